@@ -1,0 +1,83 @@
+#pragma once
+// Gef_: the root of the declaration. It holds the top-level forms as child
+// links, the partnership-wide settings the distribution needs, and the
+// caches of income forms and income items.
+
+#include "datenbase.h"
+
+#include <QList>
+#include <QVector>
+
+class CEinkunftBasis;
+class Einkunft;
+
+class Gef_ : public SteuerDatenBase {
+public:
+    Gef_(int, int, int, int);
+    ~Gef_() override;
+
+    unsigned short ID() const override { return 134; }
+    int Clear(int mode) override;
+    int Rechnung(int = 0) override { return 0; }
+    void Creat() override {}
+    bool IstGleich(DatenBase* other) override;
+    void UpdateAll(int mode) override;
+    DatenBase* build() override { return new Gef_(4, 7, 1, 1); }
+    void copy(DatenBase* target, DatenBase* source) override;
+    int KopiereDatenBase(DatenBase*, DatenBase*, int) override { return 0; }
+    void init() override;
+    QString FName() override { return DatenBase::FName(); }
+    int UpdateAllBackground() override;
+    void Kill() override;
+    int initVars() override;
+
+    Gef_& operator=(const Gef_& other);
+
+    // Settings (stored).
+    int isEKDialog = 0;
+    int isEHZDialog = 0;
+    int UpdateEinkuenfte = 1;
+    int UpdateEinkuenfteListe = 1;
+    int GesellschaftsTyp = 1;
+    int istAbweichendeAufteilung = 0;
+    rsPeriod GewinnermittlungsZeitraum;
+    zDate EndeGewinnermittlungszeitraumLF;
+    int ZeitanteilBerechnungsArt = 1;
+    bool VerteilungsArt = false;
+    bool hatP15a = false;
+    bool hatP15b = false;
+    bool hatP15Abs4 = false;
+    int anzBetOld = 0;
+    int AnteilsNeuberechnung = 0;
+    int istSonderfall_LundF = 0;
+    bool gef1_hat_DUE_Frage_Betriebsaufgabe_beantwortet = true;
+    QList<quint32> Zeilenreferenzliste;
+
+    // Caches (not stored, not shared by copies).
+    QVector<Einkunft*>* Einkuenfteliste = nullptr;
+    QList<CEinkunftBasis*>* Einkunftsformenliste = nullptr;
+
+    // Child links, in the order of the variable table.
+    DatenBase* Gef0001_Ptr = nullptr;
+    DatenBase* Gef0002_Ptr = nullptr;
+    DatenBase* Gef0004_Ptr = nullptr;
+    DatenBase* Gef0005_Ptr = nullptr;
+    DatenBase* Gef0006_Ptr = nullptr;
+    DatenBase* Gef0006EU_Ptr = nullptr;
+    DatenBase* Gef0008_Ptr = nullptr;
+    DatenBase* Gef0009b_Ptr = nullptr;
+    DatenBase* GefKv03_Ptr = nullptr;
+    DatenBase* Gef0040_Ptr[3] = {nullptr, nullptr, nullptr};
+    DatenBase* Gef0060_Ptr = nullptr;
+    DatenBase* Gef0080_Ptr = nullptr;
+    DatenBase* Gef0090_Ptr = nullptr;
+    DatenBase* Gef0019_Ptr = nullptr;
+    DatenBase* Gef0071_Ptr = nullptr;
+    DatenBase* Ad0031_Ptr = nullptr;
+    DatenBase* Ad0040_Ptr = nullptr;
+    DatenBase* GefSa04_Ptr = nullptr;
+
+private:
+    void freeCaches();
+    void newCaches();
+};

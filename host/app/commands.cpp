@@ -1,0 +1,397 @@
+#include "commands.h"
+
+#include "archive.h"
+#include "arraydlist.h"
+#include "datenbase.h"
+#include "registry.h"
+#include "steuer.h"
+#include "store.h"
+#include "tabliste.h"
+
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTextStream>
+#include <memory>
+
+namespace {
+
+// ---- helpers ---------------------------------------------------------------
+
+int usage(CommandContext& c, const char* name)
+{
+    const Command* cmd = findCommand(QString::fromLatin1(name));
+    *c.err << "usage: gefhost " << (cmd ? cmd->usage : name) << "\n";
+    return ExitUsage;
+}
+
+int badInput(CommandContext& c, const QString& message)
+{
+    *c.err << "gefhost: " << message << "\n";
+    return ExitBadInput;
+}
+
+/// Splits the flags off the positional arguments.
+QStringList positional(const QStringList& args, QStringList* flags)
+{
+    QStringList pos;
+    for (const QString& a : args) {
+        if (a.startsWith(QLatin1String("--")))
+            flags->append(a);
+        else
+            pos.append(a);
+    }
+    return pos;
+}
+
+bool openCase(CommandContext& c, Steuer& st, const QString& path, int* rc)
+{
+    QString error;
+    if (!CaseStore::load(&st, path, &error)) {
+        *rc = badInput(c, error);
+        return false;
+    }
+    return true;
+}
+
+bool saveCase(CommandContext& c, Steuer& st, const QString& path, int* rc)
+{
+    QString error;
+    if (!CaseStore::save(&st, path, &error)) {
+        *c.err << "gefhost: " << error << "\n";
+        *rc = ExitFailure;
+        return false;
+    }
+    return true;
+}
+
+QJsonValue showJson(DatenBase* obj, Variable* v)
+{
+    const DatenTyp& d = v->value();
+    switch (d.typeCode()) {
+    case DatenTyp::Link: {
+        DatenBase* c = d.link();
+        return c ? QJsonValue(c->GetPath(0)) : QJsonValue();
+    }
+    case DatenTyp::List: {
+        QJsonArray a;
+        if (ArrayDlist_U* l = d.list())
+            for (int i = 0; i < l->Dim(); ++i)
+                if (DatenBase* e = l->Get(i))
+                    a.append(e->GetPath(0));
+        return a;
+    }
+    case DatenTyp::Table: {
+        QJsonObject o;
+        if (TabListeSum* t = d.table()) {
+            o.insert(QStringLiteral("cols"), t->columnTypes());
+            QJsonArray rows;
+            for (int r = 0; r < t->getNumRows(); ++r) {
+                QJsonArray row;
+                for (int col = 0; col < t->getNumCols(); ++col)
+                    row.append(RS_Archive::valueToJson(t->data(r, col)));
+                rows.append(row);
+            }
+            o.insert(QStringLiteral("rows"), rows);
+        }
+        return o;
+    }
+    case DatenTyp::Generic: {
+        RS_Archive ar(CaseStore::datenVersion());
+        if (GenericData* g = d.generic())
+            g->io(ar);
+        return ar.stream();
+    }
+    default:
+        Q_UNUSED(obj);
+        return RS_Archive::valueToJson(d);
+    }
+}
+
+QString showText(const QJsonValue& v)
+{
+    switch (v.type()) {
+    case QJsonValue::Null: return QStringLiteral("-");
+    case QJsonValue::Bool: return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QJsonValue::Double: {
+        const double d = v.toDouble();
+        return QString::number(d, 'g', 15);
+    }
+    case QJsonValue::String: return v.toString();
+    case QJsonValue::Array: {
+        const QJsonArray a = v.toArray();
+        // A period shows as "von..bis".
+        if (a.size() == 2 && (a.at(0).isString() || a.at(0).isNull()) && (a.at(1).isString() || a.at(1).isNull()) &&
+            !(a.at(0).isNull() && a.at(1).isNull()) && !a.at(0).toString().contains(QLatin1Char('\\')))
+            return a.at(0).toString() + QStringLiteral("..") + a.at(1).toString();
+        QStringList parts;
+        for (const QJsonValue& x : a)
+            parts.append(showText(x));
+        return QLatin1Char('[') + parts.join(QStringLiteral(", ")) + QLatin1Char(']');
+    }
+    default: return QString::fromUtf8(QJsonDocument(v.toObject()).toJson(QJsonDocument::Compact));
+    }
+}
+
+/// One JSON value in compact form.
+QByteArray compactJson(const QJsonValue& v)
+{
+    QByteArray s = QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact);
+    return s.mid(1, s.size() - 2);
+}
+
+DatenBase* resolve(Steuer& st, const QString& path)
+{
+    if (path.isEmpty())
+        return st.moduleRoot(QStringLiteral("Gef_"), false);
+    return st.GetDB(path, false);
+}
+
+// ---- commands ----------------------------------------------------------------
+
+int cmdNew(CommandContext& c)
+{
+    QStringList flags;
+    const QStringList pos = positional(c.args, &flags);
+    if (pos.size() != 1 || !flags.isEmpty())
+        return usage(c, "new");
+    const QString path = pos.first();
+    if (QFileInfo::exists(path))
+        return badInput(c, QStringLiteral("%1: file exists; a new case is never written over one").arg(path));
+    Steuer st;
+    DatenBase* root = st.moduleRoot(QStringLiteral("Gef_"), true);
+    if (!root) {
+        *c.err << "gefhost: the declaration root \"Gef_\" is not registered\n";
+        return ExitFailure;
+    }
+    CaseStore::recalculate(&st);
+    int rc = ExitOk;
+    if (!saveCase(c, st, path, &rc))
+        return rc;
+    *c.out << path << "\n";
+    return ExitOk;
+}
+
+int cmdInfo(CommandContext& c)
+{
+    if (!c.args.isEmpty())
+        return usage(c, "info");
+    const QStringList classes = HostRegistry::dataClasses();
+    const QStringList dialogs = HostRegistry::dialogs();
+    const QStringList functions = HostRegistry::publishedFunctions();
+    *c.out << "data classes: " << classes.size() << "\n";
+    for (const QString& s : classes)
+        *c.out << "  " << s << "\n";
+    *c.out << "dialogs: " << dialogs.size() << "\n";
+    for (const QString& s : dialogs)
+        *c.out << "  " << s << "\n";
+    *c.out << "published functions: " << functions.size() << "\n";
+    for (const QString& s : functions)
+        *c.out << "  " << s << "\n";
+    return ExitOk;
+}
+
+int cmdShow(CommandContext& c)
+{
+    QStringList flags;
+    const QStringList pos = positional(c.args, &flags);
+    const bool json = flags.removeAll(QStringLiteral("--json")) > 0;
+    if (pos.isEmpty() || pos.size() > 2 || !flags.isEmpty())
+        return usage(c, "show");
+    Steuer st;
+    int rc = ExitOk;
+    if (!openCase(c, st, pos.at(0), &rc))
+        return rc;
+    const QString path = pos.size() > 1 ? pos.at(1) : QString();
+    DatenBase* obj = resolve(st, path);
+    if (!obj)
+        return badInput(c, QStringLiteral("no object at \"%1\"").arg(path));
+
+    QByteArray varsJson = "{";
+    QStringList lines;
+    rsVarListHash* t = obj->varListHash();
+    for (Variable* v : t->all()) {
+        if (!t->isPreferred(v))
+            continue;
+        const QJsonValue j = showJson(obj, v);
+        if (varsJson.size() > 1)
+            varsJson += ", ";
+        varsJson += compactJson(QJsonValue(v->name())) + ": " + compactJson(j);
+        lines.append(v->name() + QStringLiteral(" = ") + showText(j));
+    }
+    QJsonArray children;
+    for (DatenBase* ch : obj->childObjects())
+        children.append(ch->GetPath(0));
+
+    if (json) {
+        // Keys in a fixed order: class, path, variante, vars (in table order), children.
+        QByteArray s = "{\"class\": " + compactJson(QJsonValue(obj->className()));
+        s += ", \"path\": " + compactJson(QJsonValue(obj->GetPath(0)));
+        s += ", \"variante\": " + QByteArray::number(obj->GetVariante());
+        s += ", \"vars\": " + varsJson + "}";
+        s += ", \"children\": " + QJsonDocument(children).toJson(QJsonDocument::Compact) + "}";
+        *c.out << QString::fromUtf8(s) << "\n";
+        return ExitOk;
+    }
+    *c.out << "class: " << obj->className() << "\n";
+    *c.out << "variante: " << obj->GetVariante() << "\n";
+    *c.out << "path: " << obj->GetPath(0) << "\n";
+    for (const QString& l : lines)
+        *c.out << "  " << l << "\n";
+    *c.out << "children:\n";
+    for (const QJsonValue& ch : children)
+        *c.out << "  " << ch.toString() << "\n";
+    return ExitOk;
+}
+
+int cmdSet(CommandContext& c)
+{
+    QStringList flags;
+    const QStringList pos = positional(c.args, &flags);
+    flags.removeAll(QStringLiteral("--yes"));
+    flags.removeAll(QStringLiteral("--no"));
+    flags.removeAll(QStringLiteral("--no-dialog"));
+    if (pos.size() < 3 || !flags.isEmpty())
+        return usage(c, "set");
+    Steuer st;
+    int rc = ExitOk;
+    if (!openCase(c, st, pos.at(0), &rc))
+        return rc;
+    DatenBase* obj = resolve(st, pos.at(1));
+    if (!obj)
+        return badInput(c, QStringLiteral("no object at \"%1\"").arg(pos.at(1)));
+    // Every assignment is checked before any is stored.
+    QList<QPair<Variable*, QString>> edits;
+    for (int i = 2; i < pos.size(); ++i) {
+        const int eq = pos.at(i).indexOf(QLatin1Char('='));
+        if (eq <= 0)
+            return usage(c, "set");
+        const QString name = pos.at(i).left(eq);
+        Variable* v = obj->getVar(name);
+        if (!v)
+            return badInput(c, QStringLiteral("%1 has no variable \"%2\"").arg(obj->className(), name));
+        if (!v->value().isValueKind())
+            return badInput(c, QStringLiteral("\"%1\" is not a value variable").arg(name));
+        DatenTyp probe = DatenTyp::owned(v->value().typeCode());
+        if (!probe.parseText(pos.at(i).mid(eq + 1)))
+            return badInput(c, QStringLiteral("\"%1\" is not a valid value for %2").arg(pos.at(i).mid(eq + 1), name));
+        edits.append(qMakePair(v, pos.at(i).mid(eq + 1)));
+    }
+    for (const auto& e : edits) {
+        Variable* v = e.first;
+        v->value().parseText(e.second);
+        v->value().pushHistory(2);
+        const int id = v->ControlId();
+        obj->postEditDB(v->name(), id);
+        obj->Set(0);
+        obj->initAfterSet(0);
+    }
+    CaseStore::recalculate(&st);
+    if (!saveCase(c, st, pos.at(0), &rc))
+        return rc;
+    return ExitOk;
+}
+
+int cmdAdd(CommandContext& c)
+{
+    QStringList flags;
+    const QStringList pos = positional(c.args, &flags);
+    if (pos.size() != 2 || !flags.isEmpty())
+        return usage(c, "add");
+    Steuer st;
+    int rc = ExitOk;
+    if (!openCase(c, st, pos.at(0), &rc))
+        return rc;
+    const QString path = pos.at(1);
+    DatenBase* created = nullptr;
+    if (DatenBase* holder = st.GetDB(path, false)) {
+        ArrayDlist_U** slot = holder->GetListBoxArrayAdr();
+        if (!slot)
+            return badInput(c, QStringLiteral("\"%1\" exists and holds no list").arg(path));
+        if (holder->maxListboxNumberReached())
+            return badInput(c, holder->getMaxNumberMessage());
+        if (!*slot) {
+            Variable* lv = nullptr;
+            for (Variable* v : holder->getVars())
+                if (v->value().listSlot() == slot)
+                    lv = v;
+            *slot = new ArrayDlist_U(lv ? lv->value().className() : QString(), holder);
+        }
+        (*slot)->setHolder(holder);
+        created = (*slot)->appendNew();
+        if (!created)
+            return badInput(c, QStringLiteral("no entry can be built for \"%1\"").arg(path));
+        created->initAfterOpen();
+        holder->afterSubListBoxDlgDB();
+    } else {
+        created = st.GetDB(path, true);
+        if (!created)
+            return badInput(c, QStringLiteral("no object can be created at \"%1\"").arg(path));
+        created->initAfterOpen();
+    }
+    const QString createdPath = created->GetPath(0);
+    CaseStore::recalculate(&st);
+    if (!saveCase(c, st, pos.at(0), &rc))
+        return rc;
+    *c.out << createdPath << "\n";
+    return ExitOk;
+}
+
+int cmdRemove(CommandContext& c)
+{
+    QStringList flags;
+    const QStringList pos = positional(c.args, &flags);
+    if (pos.size() != 2 || !flags.isEmpty())
+        return usage(c, "remove");
+    Steuer st;
+    int rc = ExitOk;
+    if (!openCase(c, st, pos.at(0), &rc))
+        return rc;
+    DatenBase* obj = st.GetDB(pos.at(1), false);
+    if (!obj)
+        return badInput(c, QStringLiteral("no object at \"%1\"").arg(pos.at(1)));
+    if (ArrayDlist_U* l = obj->ownerList()) {
+        l->Del(obj, 1);
+    } else {
+        delete obj; // the owner's link is cleared by the deletion
+    }
+    CaseStore::recalculate(&st);
+    if (!saveCase(c, st, pos.at(0), &rc))
+        return rc;
+    return ExitOk;
+}
+
+const QList<Command> kCommands = {
+    {"new", "new CASE", "Creates a new declaration (the root \"Gef_\") and saves it as CASE.", cmdNew},
+    {"info", "info", "Lists the registered data classes, dialogs and published functions, each list headed by its "
+                     "count, in registration order.",
+     cmdInfo},
+    {"show", "show CASE [PATH] [--json]",
+     "Shows an object of the case (default: the root): class, variant, path, every variable as\n"
+     "'name = value' in table order and the paths of its children. --json prints one JSON object\n"
+     "{\"class\", \"path\", \"variante\", \"vars\", \"children\"}.",
+     cmdShow},
+    {"set", "set CASE PATH NAME=VALUE... [--yes|--no]",
+     "Stores each value into its variable as an edit would, runs the object's reaction and the\n"
+     "overall update, and saves. Numbers take '.' or ',' as decimal mark; dates 2015-07-01 or\n"
+     "01.07.2015; periods two dates joined by '..'; booleans 0/1/true/false. Questions are answered\n"
+     "by --yes or --no (default no).",
+     cmdSet},
+    {"add", "add CASE PATH",
+     "Appends a new entry to the list held by the object at PATH (as a list dialog's \"new\" does),\n"
+     "or creates the missing child at PATH; prints the new object's path and saves.",
+     cmdAdd},
+    {"remove", "remove CASE PATH", "Deletes the object at PATH with its children and saves.", cmdRemove},
+};
+} // namespace
+
+const QList<Command>& commandTable() { return kCommands; }
+
+const Command* findCommand(const QString& name)
+{
+    for (const Command& c : kCommands)
+        if (name == QLatin1String(c.name))
+            return &c;
+    return nullptr;
+}

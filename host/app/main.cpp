@@ -1,0 +1,111 @@
+// gefhost: loads the declaration module and runs one command on a case file.
+//
+//   gefhost [--plugin PATH] [--settings FILE] COMMAND [ARGS...]
+//
+// The module is looked for beside this program unless --plugin or the
+// environment variable GEF_PLUGIN names it.
+
+#include "commands.h"
+#include "global.h"
+#include "logging.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibrary>
+#include <QTextStream>
+#include <cstdio>
+
+namespace {
+QString defaultPluginPath()
+{
+    const QDir dir(QCoreApplication::applicationDirPath());
+#if defined(Q_OS_WIN)
+    return dir.filePath(QStringLiteral("gef.dll"));
+#elif defined(Q_OS_MACOS)
+    return dir.filePath(QStringLiteral("libgef.so"));
+#else
+    return dir.filePath(QStringLiteral("libgef.so"));
+#endif
+}
+
+void printUsage(QTextStream& s)
+{
+    s << "usage: gefhost [--plugin PATH] [--settings FILE] COMMAND [ARGS...]\n\ncommands:\n";
+    for (const Command& c : commandTable())
+        s << "  " << c.usage << "\n";
+    s << "\n'gefhost COMMAND --help' describes a command.\n";
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    out.setCodec("UTF-8");
+    err.setCodec("UTF-8");
+
+    QStringList args = app.arguments().mid(1);
+    QString pluginPath = qEnvironmentVariable("GEF_PLUGIN");
+    QString settingsPath = qEnvironmentVariable("GEF_SETTINGS");
+    while (!args.isEmpty() && args.first().startsWith(QLatin1String("--"))) {
+        const QString a = args.takeFirst();
+        if (a == QLatin1String("--help")) {
+            printUsage(out);
+            return ExitOk;
+        }
+        if ((a == QLatin1String("--plugin") || a == QLatin1String("--settings")) && !args.isEmpty()) {
+            (a == QLatin1String("--plugin") ? pluginPath : settingsPath) = args.takeFirst();
+            continue;
+        }
+        err << "gefhost: unknown option " << a << "\n";
+        printUsage(err);
+        return ExitUsage;
+    }
+    if (args.isEmpty()) {
+        printUsage(err);
+        return ExitUsage;
+    }
+    const Command* cmd = findCommand(args.first());
+    if (!cmd) {
+        err << "gefhost: unknown command \"" << args.first() << "\"\n";
+        printUsage(err);
+        return ExitUsage;
+    }
+    args.removeFirst();
+    if (args.contains(QStringLiteral("--help"))) {
+        out << "usage: gefhost " << cmd->usage << "\n\n" << cmd->help << "\n";
+        return ExitOk;
+    }
+
+    if (!settingsPath.isEmpty()) {
+        QString e;
+        if (!rsOptionsGlobal::loadFile(settingsPath, &e)) {
+            err << "gefhost: " << e << "\n";
+            return ExitBadInput;
+        }
+    }
+
+    if (pluginPath.isEmpty())
+        pluginPath = defaultPluginPath();
+    QLibrary plugin(pluginPath);
+    if (!QFileInfo::exists(pluginPath)) {
+        err << "gefhost: declaration module not found: " << pluginPath << "\n";
+        return ExitFailure;
+    }
+    if (!plugin.load()) {
+        err << "gefhost: declaration module cannot be loaded: " << plugin.errorString() << "\n";
+        return ExitFailure;
+    }
+    if (!plugin.resolve("VEMO2_ExportFunction")) {
+        err << "gefhost: " << pluginPath << " is not a declaration module\n";
+        return ExitFailure;
+    }
+
+    CommandContext ctx{args, &out, &err};
+    const int rc = cmd->run(ctx);
+    out.flush();
+    err.flush();
+    return rc;
+}

@@ -1,0 +1,129 @@
+#pragma once
+// RS_Archive: what a data object sees of storage. The case store gives each
+// object an archive; the object's io writes or reads its variables (by name)
+// and any stream part of its own (typed values in order) through it.
+
+#include "datum.h"
+#include "euro.h"
+#include "kernix_export.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QString>
+#include <utility>
+#include <vector>
+
+class Varlist;
+class Variable;
+
+/// An object's JSON members in the order written (Qt's JSON objects sort
+/// their keys; the case file keeps table order).
+using OrderedJson = std::vector<std::pair<QString, QJsonValue>>;
+
+class KERNIX_EXPORT zArchive {
+public:
+    virtual ~zArchive() = default;
+    bool good() const { return m_error.isEmpty(); }
+    /// The first error met: a message and the place in the file.
+    const QString& error() const { return m_error; }
+    const QString& errorPlace() const { return m_errorPlace; }
+    void setError(const QString& place, const QString& message);
+
+private:
+    QString m_error;
+    QString m_errorPlace;
+};
+
+class KERNIX_EXPORT RS_Archive : public zArchive {
+public:
+    /// An archive for writing.
+    explicit RS_Archive(unsigned long version);
+    /// An archive for reading one object's stored data.
+    RS_Archive(unsigned long version, int datenVorjahr, const QJsonObject& vars, const QJsonArray& stream,
+               const QString& place);
+
+    bool isOutput() const { return m_output; }
+    /// 1 or 2: data taken over from the previous year; 0 a normal load.
+    int GetDatenVorjahr() const { return m_vorjahr; }
+    void setDatenVorjahr(int v) { m_vorjahr = v; }
+    /// The data being loaded are older than n (never while writing).
+    bool IstDatenVersionAelter(unsigned long n) const { return !m_output && m_version < n; }
+    unsigned long datenVersion() const { return m_version; }
+    void setDatenVersion(unsigned long v) { m_version = v; }
+
+    // ---- stream part: typed values in order
+    RS_Archive& operator<<(int v);
+    RS_Archive& operator<<(unsigned int v);
+    RS_Archive& operator<<(unsigned long v);
+    RS_Archive& operator<<(double v);
+    RS_Archive& operator<<(bool v);
+    RS_Archive& operator<<(const QString& v);
+    RS_Archive& operator<<(const EuroType& v);
+    RS_Archive& operator<<(const zDate& v);
+    RS_Archive& operator>>(int& v);
+    RS_Archive& operator>>(unsigned int& v);
+    RS_Archive& operator>>(unsigned long& v);
+    RS_Archive& operator>>(double& v);
+    RS_Archive& operator>>(bool& v);
+    RS_Archive& operator>>(QString& v);
+    RS_Archive& operator>>(EuroType& v);
+    RS_Archive& operator>>(zDate& v);
+    /// Values left unread in the stream part.
+    int streamRemaining() const { return m_stream.size() - m_pos; }
+
+    // ---- variables
+    /// Writes or reads the declared value, table and generic variables of the
+    /// list: writing keeps only values that differ from the default or empty
+    /// value; reading sets missing ones to their default and puts stored names
+    /// the list does not declare into its old-data list 42.
+    void ioVariables(Varlist* list);
+
+    // ---- for the store
+    const OrderedJson& writtenVars() const { return m_outVars; }
+    const QJsonArray& stream() const { return m_stream; }
+    const QJsonObject& storedVars() const { return m_inVars; }
+    const QString& place() const { return m_place; }
+
+    /// JSON form of a value variable; null JSON for the empty value.
+    static QJsonValue valueToJson(const DatenTyp& v);
+    /// Reads a JSON value into a value variable; false on a value of the
+    /// wrong type.
+    static bool valueFromJson(const QJsonValue& j, DatenTyp& v);
+    /// A free-standing value for a stored variable the class no longer knows.
+    static DatenTyp guessFromJson(const QJsonValue& j);
+
+private:
+    void put(const char* type, const QJsonValue& v);
+    bool take(const char* type, QJsonValue* out);
+    void writeVar(Variable* v);
+    void readVar(Variable* v, const QJsonValue& j);
+
+    OrderedJson m_outVars;
+    QJsonObject m_inVars;
+    QJsonArray m_stream;
+    QString m_place;
+    unsigned long m_version = 0;
+    int m_pos = 0;
+    int m_vorjahr = 0;
+    bool m_output = true;
+};
+
+/// Something that stores itself beside the variables.
+class KERNIX_EXPORT RS_Storable {
+public:
+    virtual ~RS_Storable() = default;
+    virtual QString typeInfo() const { return QString(); }
+    virtual void io(RS_Archive&) {}
+    virtual void io_vorjahr(RS_Archive& ar) { io(ar); }
+};
+
+/// A persistent list of the library's own, held by a variable; it stores
+/// itself as a stream of typed values.
+class KERNIX_EXPORT GenericData : public RS_Storable {
+public:
+    virtual char getTyp() { return 'G'; }
+    virtual void* getDaten() { return nullptr; }
+    /// Empty lists are not written.
+    virtual bool isEmptyData() const { return false; }
+};

@@ -1,0 +1,232 @@
+#include "arraydlist.h"
+
+#include "datenbase.h"
+#include "formel.h"
+#include "registry.h"
+#include "steuer.h"
+
+#include <algorithm>
+
+ArrayDlist_U::ArrayDlist_U(const QString& entryClassName, DatenBase* holder)
+    : m_entryClass(entryClassName), m_holder(holder)
+{
+}
+
+ArrayDlist_U::~ArrayDlist_U()
+{
+    const QList<DatenBase*> entries = m_entries;
+    m_entries.clear();
+    for (DatenBase* e : entries) {
+        if (!e)
+            continue;
+        e->m_inList = nullptr;
+        delete e;
+    }
+}
+
+int ArrayDlist_U::count() const
+{
+    int n = 0;
+    for (DatenBase* e : m_entries)
+        if (e)
+            ++n;
+    return n;
+}
+
+DatenBase* ArrayDlist_U::Get(int i) const
+{
+    if (i < 0 || i >= m_entries.size())
+        return nullptr;
+    return m_entries.at(i);
+}
+
+int ArrayDlist_U::indexOf(const DatenBase* entry) const
+{
+    if (!entry)
+        return -1;
+    for (int i = 0; i < m_entries.size(); ++i)
+        if (m_entries.at(i) == entry)
+            return i;
+    return -1;
+}
+
+namespace {
+struct SortValue {
+    bool numeric = false;
+    double number = 0;
+    qint64 units = 0;
+    bool isAmount = false;
+    QString text;
+};
+
+SortValue sortValueOf(DatenBase* e, const SortKey& key)
+{
+    SortValue s;
+    if (key.kind == 'e') {
+        const EuroType a = rsFormel::evaluateAmount(key.text, [e](const QString& ref, DatenTyp* out) {
+            Variable* v = e->getVar(ref);
+            if (!v)
+                return false;
+            *out = v->value();
+            return true;
+        });
+        s.isAmount = true;
+        s.numeric = true;
+        s.units = a.units();
+        return s;
+    }
+    Variable* v = e->getVar(key.text);
+    if (!v)
+        return s;
+    const DatenTyp& d = v->value();
+    switch (d.typeCode()) {
+    case DatenTyp::Euro:
+        s.numeric = true;
+        s.isAmount = true;
+        s.units = d.toEuro().units();
+        break;
+    case DatenTyp::Int:
+    case DatenTyp::UInt:
+    case DatenTyp::Double:
+    case DatenTyp::Bool:
+        s.numeric = true;
+        s.number = d.toDouble();
+        break;
+    case DatenTyp::Date:
+        s.numeric = true;
+        s.number = d.toDate().toArchive();
+        break;
+    default:
+        s.text = d.toString();
+        break;
+    }
+    return s;
+}
+
+int compareSortValues(const SortValue& a, const SortValue& b)
+{
+    if (a.numeric && b.numeric) {
+        if (a.isAmount && b.isAmount)
+            return a.units < b.units ? -1 : (a.units > b.units ? 1 : 0);
+        const double x = a.isAmount ? double(a.units) / 1e8 : a.number;
+        const double y = b.isAmount ? double(b.units) / 1e8 : b.number;
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    return QString::localeAwareCompare(a.text, b.text);
+}
+} // namespace
+
+void ArrayDlist_U::fillSort(DatenBaseListe& out) const
+{
+    out.clear();
+    QList<DatenBase*> entries;
+    for (DatenBase* e : m_entries)
+        if (e)
+            entries.append(e);
+    QList<SortKey> keys;
+    if (m_holder) {
+        const QStringList order = m_holder->defaultSortModus().split(QLatin1Char('|'), Qt::SkipEmptyParts);
+        for (const QString& k : order) {
+            const int n = k.trimmed().toInt();
+            for (const SortKey& sk : m_holder->orderVarnames())
+                if (sk.key == n)
+                    keys.append(sk);
+        }
+    }
+    if (!keys.isEmpty() && entries.size() > 1) {
+        // Sort keys are computed once per entry, not per comparison.
+        QVector<QVector<SortValue>> values(entries.size());
+        QVector<int> order(entries.size());
+        for (int i = 0; i < entries.size(); ++i) {
+            order[i] = i;
+            for (const SortKey& k : keys)
+                values[i].append(sortValueOf(entries.at(i), k));
+        }
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+            for (int k = 0; k < keys.size(); ++k) {
+                const int c = compareSortValues(values[a][k], values[b][k]);
+                if (c != 0)
+                    return c < 0;
+            }
+            return false;
+        });
+        for (int i : order)
+            out.append(entries.at(i));
+        return;
+    }
+    for (DatenBase* e : entries)
+        out.append(e);
+}
+
+DatenBase* ArrayDlist_U::take(DatenBase* entry)
+{
+    const int i = indexOf(entry);
+    if (i < 0)
+        return nullptr;
+    m_entries.removeAt(i);
+    entry->m_inList = nullptr;
+    renumber();
+    return entry;
+}
+
+void ArrayDlist_U::Del(DatenBase* entry, int)
+{
+    if (!take(entry))
+        return;
+    delete entry;
+}
+
+void ArrayDlist_U::deleteDB(DatenBase* entry) { Del(entry, 1); }
+
+void ArrayDlist_U::Reset(bool)
+{
+    m_entries.removeAll(nullptr);
+    renumber();
+}
+
+DatenBase* ArrayDlist_U::append(DatenBase* entry)
+{
+    if (!entry)
+        return nullptr;
+    if (entry->m_inList && entry->m_inList != this)
+        entry->m_inList->take(entry);
+    if (indexOf(entry) < 0)
+        m_entries.append(entry);
+    entry->m_inList = this;
+    if (m_holder && entry->parentObject() != m_holder)
+        entry->SetParent(m_holder, false);
+    if (entry->getUniqueLb() == 0) {
+        if (Steuer* st = Steuer::current())
+            entry->setUniqueLb(st->nextUniqueLb());
+    }
+    entry->setListBoxNr(m_entries.size());
+    return entry;
+}
+
+DatenBase* ArrayDlist_U::appendNew()
+{
+    DatenBase* slot = nullptr;
+    DatenBase* e = rs_callDatenBaseBuildProc(m_entryClass, m_holder, &slot, 0, m_holder ? m_holder->getBesitzer() : 3,
+                                             false);
+    if (!e)
+        return nullptr;
+    e->SetDBPtr(nullptr);
+    return append(e);
+}
+
+void ArrayDlist_U::renumber()
+{
+    int n = 0;
+    for (DatenBase* e : m_entries) {
+        ++n;
+        if (e)
+            e->setListBoxNr(n);
+    }
+}
+
+void ArrayDlist_U::forget(DatenBase* entry)
+{
+    const int i = indexOf(entry);
+    if (i >= 0)
+        m_entries[i] = nullptr;
+}

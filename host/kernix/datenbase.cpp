@@ -1,0 +1,473 @@
+#include "datenbase.h"
+
+#include "arraydlist.h"
+#include "logging.h"
+#include "steuer.h"
+#include "tabliste.h"
+
+void (*DatenBaseHooks::closeDialog)(zWinDialog*) = nullptr;
+bool (*DatenBaseHooks::formularSeen)(FormularType&, DatenBase*) = nullptr;
+
+// ---------------------------------------------------------------------------
+
+void rsStatusFlags::setFlag(quint32 mask, int) { m_flags |= mask; }
+void rsStatusFlags::clearFlag(quint32 mask) { m_flags &= ~mask; }
+bool rsStatusFlags::isFlag(quint32 mask) const { return (m_flags & mask) == mask; }
+bool rsStatusFlags::isFlag(quint32 mask, quint32 notAll) const
+{
+    return isFlag(mask) && !isFlag(notAll);
+}
+
+Steuer* PtrBaseClass::GetSteuerPtr(int which) const { return ::GetSteuerPtr(which); }
+
+int FormularDatenBase::Formular(FormularType&) { return 0; }
+int PrintDatenBase::Print(zPrintString&) { return SetPrintStatus(); }
+
+QString noxStringAusLiteral(const char* literal) { return QString::fromUtf8(literal); }
+
+// ---------------------------------------------------------------------------
+
+DatenBase::DatenBase() = default;
+DatenBase::DatenBase(int, int, int, int) {}
+
+DatenBase::~DatenBase()
+{
+    m_inDestructor = true;
+    if (m_dialog) {
+        zWinDialog* d = m_dialog;
+        m_dialog = nullptr;
+        if (DatenBaseHooks::closeDialog)
+            DatenBaseHooks::closeDialog(d);
+    }
+    // Children the library did not free (a dialog held this object, or a
+    // child only registered) go with their parent; a copy owns none.
+    if (!m_genTemp) {
+        while (!m_children.isEmpty()) {
+            DatenBase* c = m_children.takeLast();
+            c->m_parent = nullptr;
+            delete c;
+        }
+    }
+    m_children.clear();
+    detachFromOwner();
+}
+
+void DatenBase::detachFromOwner()
+{
+    if (m_genTemp) {
+        // A temporary copy never clears the links of the object it copies.
+        m_slot = nullptr;
+        m_inList = nullptr;
+    }
+    if (m_slot && *m_slot == this)
+        *m_slot = nullptr;
+    m_slot = nullptr;
+    if (m_inList) {
+        m_inList->forget(this);
+        m_inList = nullptr;
+    }
+    if (m_parent) {
+        m_parent->unregisterChild(this);
+        m_parent = nullptr;
+    }
+}
+
+void DatenBase::registerChild(DatenBase* c)
+{
+    if (c && c != this && !m_children.contains(c))
+        m_children.append(c);
+}
+
+void DatenBase::unregisterChild(DatenBase* c) { m_children.removeOne(c); }
+
+QString DatenBase::IDname() { return m_className; }
+
+void DatenBase::init() { varListHash(); }
+
+int DatenBase::Clear(int)
+{
+    rsVarListHash* t = varListHash();
+    for (Variable* v : t->all()) {
+        if (v->isDynamic() || !t->isPreferred(v))
+            continue;
+        v->resetToDefault();
+    }
+    return 0;
+}
+
+void DatenBase::ClearAll(int mode)
+{
+    Clear(mode);
+    for (DatenBase* c : childObjects())
+        c->ClearAll(mode);
+}
+
+void DatenBase::UpdateAll(int mode)
+{
+    Set_U();
+    for (DatenBase* c : childObjects())
+        c->UpdateAll(mode);
+    Get_U();
+    Rechnung();
+    Set_U();
+    UpdateDependants();
+}
+
+void DatenBase::Kill() {}
+
+bool DatenBase::IstGleich(DatenBase* other)
+{
+    if (!other || other->className() != className())
+        return false;
+    return isEqualVar(other);
+}
+
+void DatenBase::copy(DatenBase* target, DatenBase* source)
+{
+    if (!target || !source)
+        return;
+    beforeCopy(target, source);
+    *target = *source;
+    // Host default: the declared variables by name, links as pointer values.
+    rsVarListHash* src = source->varListHash();
+    rsVarListHash* dst = target->varListHash();
+    for (Variable* v : src->all()) {
+        if (!src->isPreferred(v) || v->isDynamic())
+            continue;
+        Variable* t = dst->find(v->name());
+        if (!t)
+            continue;
+        const char k = v->value().typeCode();
+        if (v->value().isValueKind() || k == DatenTyp::Link)
+            t->value().SetValue(v->value());
+        else if (k == DatenTyp::List && t->value().listSlot() && v->value().listSlot())
+            *t->value().listSlot() = *v->value().listSlot();
+        else if (k == DatenTyp::Table && t->value().table() && v->value().table())
+            *t->value().table() = *v->value().table();
+    }
+}
+
+void DatenBase::copyToParent(DatenBase* target, DatenBase* source)
+{
+    if (target && source && target != source)
+        target->copy(target, source);
+}
+
+QString DatenBase::FName() { return m_className; }
+
+int DatenBase::UpdateAfterLoading(unsigned long) { return 1; }
+
+int DatenBase::postEditDB(const QString&, const int&) { return 1; }
+
+rsWhisperList DatenBase::getWhisperList(const QString&) { return rsWhisperList(); }
+
+ArrayDlist_U* DatenBase::GetListBoxArray()
+{
+    ArrayDlist_U** a = GetListBoxArrayAdr();
+    return a ? *a : nullptr;
+}
+
+ArrayDlist_U** DatenBase::GetListBoxArrayAdr()
+{
+    for (Variable* v : varListHash()->all())
+        if (v->value().typeCode() == DatenTyp::List)
+            return v->value().listSlot();
+    return nullptr;
+}
+
+QString DatenBase::getMaxNumberMessage()
+{
+    return QStringLiteral("Die maximale Anzahl von Einträgen ist erreicht.");
+}
+
+bool DatenBase::isEmpty(bool values, bool children)
+{
+    rsVarListHash* t = varListHash();
+    if (values) {
+        for (Variable* v : t->all()) {
+            if (v->isDynamic() || !t->isPreferred(v))
+                continue;
+            const char k = v->value().typeCode();
+            if (v->value().isValueKind() && !v->holdsDefault())
+                return false;
+            if (k == DatenTyp::Table && v->value().table() && !v->value().table()->isEmpty())
+                return false;
+        }
+    }
+    if (children) {
+        for (DatenBase* c : childObjects())
+            if (!c->isEmpty(values, children))
+                return false;
+    }
+    return true;
+}
+
+int DatenBase::Set(int)
+{
+    setEditingStatus(5);
+    return 1;
+}
+
+QString DatenBase::getFormatString(const QString&, bool* handled, unsigned long*)
+{
+    if (handled)
+        *handled = false;
+    return QString();
+}
+
+void DatenBase::ioData(RS_Archive& ar) { ioDataVar(ar); }
+void DatenBase::io(RS_Archive& ar) { ioData(ar); }
+
+DatenBase& DatenBase::operator=(const DatenBase& other)
+{
+    if (this == &other)
+        return *this;
+    m_className = other.m_className;
+    m_variante = other.m_variante;
+    setBesitzer(other.getBesitzer());
+    setStatusFlags(other.statusFlags());
+    m_editingStatus = other.m_editingStatus;
+    m_editingVar = other.m_editingVar;
+    return *this;
+}
+
+bool DatenBase::operator==(const DatenBase& other) const
+{
+    return m_className == other.m_className && m_variante == other.m_variante;
+}
+
+void DatenBase::beforeCopy(DatenBase* target, DatenBase*)
+{
+    if (target)
+        target->m_genTemp = true;
+}
+
+// ---------------------------------------------------------------------------
+
+void DatenBase::SetConnectionWithClear(DatenBase* parent, DatenBase** slot, int, BesitzerType owner)
+{
+    m_slot = slot;
+    if (slot)
+        *slot = this;
+    setBesitzer(owner);
+    SetParent(parent, true);
+}
+
+void DatenBase::SetDBPtr(DatenBase** slot)
+{
+    m_slot = slot;
+    if (slot)
+        *slot = this;
+}
+
+void DatenBase::SetParent(DatenBase* parent, bool)
+{
+    if (m_parent == parent)
+        return;
+    if (m_parent)
+        m_parent->unregisterChild(this);
+    m_parent = parent;
+    if (m_parent)
+        m_parent->registerChild(this);
+}
+
+DatenBase* DatenBase::GetParentPtr(int formNo) const
+{
+    if (formNo == 0)
+        return m_parent;
+    for (DatenBase* p = m_parent; p; p = p->m_parent)
+        if (p->ID() == formNo)
+            return p;
+    return nullptr;
+}
+
+void DatenBase::KillChilds()
+{
+    if (m_inDestructor && !hasVarTable()) {
+        // nothing declared: only registered children remain
+    }
+    rsVarListHash* t = varListHash();
+    for (Variable* v : t->all()) {
+        DatenTyp& d = v->value();
+        if (d.typeCode() == DatenTyp::Link) {
+            DatenBase** slot = d.linkSlot();
+            DatenBase* c = slot ? *slot : nullptr;
+            if (!c)
+                continue;
+            *slot = nullptr;
+            if (m_genTemp)
+                continue; // shared with the source: not ours to delete
+            if (c->m_parent == this)
+                unregisterChild(c);
+            c->m_parent = nullptr;
+            c->m_slot = nullptr;
+            delete c;
+        } else if (d.typeCode() == DatenTyp::List) {
+            ArrayDlist_U** slot = d.listSlot();
+            ArrayDlist_U* l = slot ? *slot : nullptr;
+            if (!l)
+                continue;
+            *slot = nullptr;
+            if (m_genTemp)
+                continue;
+            for (int i = 0; i < l->Dim(); ++i)
+                if (DatenBase* e = l->Get(i))
+                    unregisterChild(e), e->m_parent = nullptr;
+            delete l;
+        }
+    }
+    if (m_genTemp) {
+        m_children.clear();
+        return;
+    }
+    while (!m_children.isEmpty()) {
+        DatenBase* c = m_children.takeLast();
+        c->m_parent = nullptr;
+        delete c;
+    }
+}
+
+void DatenBase::KillAppendingDialog(DatenBase** link)
+{
+    if (!link || !*link)
+        return;
+    DatenBase* obj = *link;
+    if (obj->m_dialog) {
+        zWinDialog* d = obj->m_dialog;
+        obj->m_dialog = nullptr;
+        if (DatenBaseHooks::closeDialog)
+            DatenBaseHooks::closeDialog(d);
+    }
+    delete obj;
+    *link = nullptr;
+}
+
+QList<DatenBase*> DatenBase::childObjects()
+{
+    QList<DatenBase*> out;
+    rsVarListHash* t = varListHash();
+    QList<ArrayDlist_U*> lists;
+    for (Variable* v : t->all()) {
+        if (!t->isPreferred(v))
+            continue;
+        const DatenTyp& d = v->value();
+        if (d.typeCode() == DatenTyp::Link) {
+            if (DatenBase* c = d.link())
+                if (!out.contains(c))
+                    out.append(c);
+        } else if (d.typeCode() == DatenTyp::List) {
+            if (ArrayDlist_U* l = d.list()) {
+                if (!l->holder())
+                    l->setHolder(this);
+                lists.append(l);
+            }
+        }
+    }
+    for (ArrayDlist_U* l : lists)
+        for (int i = 0; i < l->Dim(); ++i)
+            if (DatenBase* e = l->Get(i))
+                out.append(e);
+    return out;
+}
+
+bool DatenBase::IstDatenVersionAelter(unsigned long n) const { return m_loadedVersion != 0 && m_loadedVersion < n; }
+
+void DatenBase::addOrderVarname(int key, const QString& text, char kind)
+{
+    m_sortKeys.append(SortKey{key, text, kind});
+}
+
+void DatenBase::setEditingStatus(int status, int)
+{
+    m_editingStatus = status;
+}
+
+void DatenBase::setEditingStatus(int status, const QString& varName)
+{
+    m_editingStatus = status;
+    m_editingVar = varName;
+}
+
+void DatenBase::setEditingStatusAllChilds(int status)
+{
+    m_editingStatus = status;
+    for (DatenBase* c : childObjects())
+        c->setEditingStatusAllChilds(status);
+}
+
+int DatenBase::FormularAll(FormularType& form)
+{
+    if (DatenBaseHooks::formularSeen && DatenBaseHooks::formularSeen(form, this))
+        return 0;
+    const int r = Formular(form);
+    if (r == 0)
+        for (DatenBase* c : childObjects())
+            c->FormularAll(form);
+    return r;
+}
+
+// ---------------------------------------------------------------------------
+// Merged partner variables
+
+namespace {
+// "stem[n]" selects "stem_…[n]"; a plain stem selects "stem_…"; an empty
+// selector selects every value variable.
+bool selectedBy(const QString& name, const QString& praefix2)
+{
+    if (praefix2.isEmpty())
+        return true;
+    const int br = praefix2.indexOf(QLatin1Char('['));
+    if (br > 0 && praefix2.endsWith(QLatin1Char(']'))) {
+        const QString stem = praefix2.left(br) + QLatin1Char('_');
+        const QString index = praefix2.mid(br);
+        return name.startsWith(stem) && name.endsWith(index);
+    }
+    return name.startsWith(praefix2 + QLatin1Char('_'));
+}
+
+QString mergedName(const QString& name, const QString& praefix1)
+{
+    return praefix1.isEmpty() ? name : name + QLatin1Char('_') + praefix1;
+}
+} // namespace
+
+void DatenBase::integrateVarListSet(Varlist* list, const QString& praefix1, const QString& praefix2)
+{
+    if (!list)
+        return;
+    rsVarListHash* src = list->varListHash();
+    for (Variable* v : src->all()) {
+        if (!v->value().isValueKind() || !src->isPreferred(v) || v->isDynamic())
+            continue;
+        if (!selectedBy(v->name(), praefix2))
+            continue;
+        addDynamic(mergedName(v->name(), praefix1), v->value());
+    }
+}
+
+void DatenBase::integrateVarListDel(Varlist* list, const QString& praefix1, const QString& praefix2)
+{
+    if (!list)
+        return;
+    rsVarListHash* src = list->varListHash();
+    rsVarListHash* mine = varListHash();
+    for (Variable* v : src->all()) {
+        if (!v->value().isValueKind() || !src->isPreferred(v) || v->isDynamic())
+            continue;
+        if (!selectedBy(v->name(), praefix2))
+            continue;
+        const QString n = mergedName(v->name(), praefix1);
+        Variable* m = mine->find(n);
+        if (m && m->isDynamic())
+            mine->remove(n);
+    }
+}
+
+QList<Variable*> DatenBase::mergedVars()
+{
+    QList<Variable*> out;
+    for (Variable* v : varListHash()->all())
+        if (v->isDynamic())
+            out.append(v);
+    return out;
+}

@@ -1,0 +1,307 @@
+#pragma once
+// The host's data object. Every data class of a declaration derives from it
+// (through SteuerDatenBase); it owns its children through its link and list
+// variables, keeps its place in the tree (parent, slot, list), its host
+// variant, unique list number, status flags and editing status.
+
+#include "kernix_export.h"
+#include "varlist.h"
+
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QPair>
+#include <QStringList>
+
+class ArrayDlist_U;
+class FormularType;
+class RS_Archive;
+class Steuer;
+class zPrintString;
+class zWinDialog;
+
+typedef int BesitzerType;
+
+/// Suggestion list of a text control.
+class KERNIX_EXPORT rsWhisperList : public QStringList {
+public:
+    rsWhisperList() = default;
+    rsWhisperList(const QStringList& l) : QStringList(l) {}
+};
+
+class KERNIX_EXPORT rsStatusFlags {
+public:
+    virtual ~rsStatusFlags() = default;
+    /// Sets the bits of the mask; the option is not used.
+    void setFlag(quint32 mask, int option = 0);
+    void clearFlag(quint32 mask);
+    /// True only when every bit of the mask is set.
+    bool isFlag(quint32 mask) const;
+    /// Every bit of `mask` set and not every bit of `notAll` set.
+    bool isFlag(quint32 mask, quint32 notAll) const;
+    quint32 statusFlags() const { return m_flags; }
+    void setStatusFlags(quint32 f) { m_flags = f; }
+
+private:
+    quint32 m_flags = 0;
+};
+
+class KERNIX_EXPORT Besitzer {
+public:
+    virtual ~Besitzer() = default;
+    void setBesitzer(BesitzerType b) { m_besitzer = b; }
+    BesitzerType getBesitzer() const { return m_besitzer; }
+
+private:
+    BesitzerType m_besitzer = 3;
+};
+
+class KERNIX_EXPORT PtrBaseClass {
+public:
+    virtual ~PtrBaseClass() = default;
+    /// The current tax case of the process (null only when none exists).
+    Steuer* GetSteuerPtr(int which = -1) const;
+};
+
+class KERNIX_EXPORT FormularDatenBase {
+public:
+    virtual ~FormularDatenBase() = default;
+    /// Fills the object's official form pages; results 0/1 are not errors.
+    virtual int Formular(FormularType& form);
+};
+
+class KERNIX_EXPORT PrintDatenBase {
+public:
+    virtual ~PrintDatenBase() = default;
+    virtual int Print(zPrintString& out);
+    int SetPrintStatus() { m_printStatus = 1; return m_printStatus; }
+    int printStatus() const { return m_printStatus; }
+
+private:
+    int m_printStatus = 0;
+};
+
+/// One sort key of a list holder: a variable name of the entries (kind 0) or a
+/// formula yielding an amount (kind 'e').
+struct KERNIX_EXPORT SortKey {
+    int key = 0;
+    QString text;
+    char kind = 0;
+};
+
+class KERNIX_EXPORT DatenBase : public QObject,
+                                public Varlist,
+                                public rsStatusFlags,
+                                public Besitzer,
+                                public PtrBaseClass,
+                                public FormularDatenBase,
+                                public PrintDatenBase {
+public:
+    DatenBase();
+    DatenBase(int, int, int, int);
+    ~DatenBase() override;
+
+    // ---- identity
+    void setClassName(const QString& name) { m_className = name; }
+    QString className() const { return m_className; }
+    virtual QString IDname();
+    virtual unsigned short ID() const { return 0; }
+    /// Host initialisation run by each derived constructor after setting the
+    /// class name: builds the variable table.
+    virtual void init();
+
+    // ---- values
+    /// Resets every declared value variable to its default or empty value;
+    /// links, lists, tables and generic data stay.
+    virtual int Clear(int mode);
+    /// Clear on the object, then ClearAll on every child; deletes nothing.
+    virtual void ClearAll(int mode);
+    virtual void ClearPartly(int) {}
+
+    // ---- recalculation
+    virtual int Rechnung(int = 0) { return 0; }
+    virtual void Set_U() {}
+    virtual void Get_U(int = 0) {}
+    /// Set_U, UpdateAll of every child, Get_U, Rechnung, Set_U, UpdateDependants.
+    virtual void UpdateAll(int mode);
+    virtual void UpdateDependants(int = 0) {}
+    virtual int UpdateAllBackground() { return 0; }
+
+    // ---- life cycle
+    virtual void Creat() {}
+    virtual void Kill();
+    virtual bool IstGleich(DatenBase* other);
+    virtual DatenBase* build() { return nullptr; }
+    virtual void copy(DatenBase* target, DatenBase* source);
+    virtual void copyToParent(DatenBase* target, DatenBase* source);
+    virtual int KopiereDatenBase(DatenBase*, DatenBase*, int) { return 0; }
+    virtual QString FName();
+    virtual int UpdateAfterLoading(unsigned long version);
+    virtual int initAfterOpen() { return 1; }
+    virtual void initAfterSet(int = 0) {}
+    virtual int initForNaviTree() { return 0; }
+    virtual void Initialisierung(int) {}
+    virtual void ClearViewPtr(int) {}
+    virtual void UpdateDate() {}
+    virtual bool ParentUpdateAllowed() { return true; }
+    virtual int postEditDB(const QString& name, const int& id);
+    virtual rsWhisperList getWhisperList(const QString& varName);
+    virtual ArrayDlist_U* GetListBoxArray();
+    virtual ArrayDlist_U** GetListBoxArrayAdr();
+    virtual bool maxListboxNumberReached() { return false; }
+    virtual QString getMaxNumberMessage();
+    virtual int afterSubListBoxDlgDB() { return 1; }
+    virtual bool isEmpty(bool values, bool children);
+    bool IstLeer() { return isEmpty(true, false); }
+    /// The host's "values were set" step: marks the object edited.
+    virtual int Set(int mode);
+    virtual QString getFormatString(const QString& varName, bool* handled = nullptr,
+                                    unsigned long* flags = nullptr);
+    virtual unsigned int ViewNo() { return 0; }
+
+    // ---- storage beyond the variables
+    /// Standard storage of the variables; classes add their own stream parts.
+    virtual void ioData(RS_Archive& ar);
+    virtual void io(RS_Archive& ar);
+
+    // ---- host part: assignment and comparison
+    DatenBase& operator=(const DatenBase& other);
+    bool operator==(const DatenBase& other) const;
+    DatenBase(const DatenBase&) = delete;
+
+    /// Prelude of every copy: marks the target as a non-owning temporary.
+    void beforeCopy(DatenBase* target, DatenBase* source);
+    bool isGenTemp() const { return m_genTemp; }
+    /// Makes a copy an owning object (used by the host's list duplicate).
+    void setGenTemp(bool on) { m_genTemp = on; }
+
+    // ---- tree and ownership
+    void SetConnectionWithClear(DatenBase* parent, DatenBase** slot, int n, BesitzerType owner);
+    void SetDBPtr(DatenBase** slot);
+    void SetParent(DatenBase* parent, bool connect);
+    void SetIsNotDialog() { m_isNotDialog = true; }
+    bool isNotDialog() const { return m_isNotDialog; }
+    /// 0: the parent; a form number: the nearest ancestor with that ID().
+    DatenBase* GetParentPtr(int formNo = 0) const;
+    DatenBase* parentObject() const { return m_parent; }
+    DatenBase** slot() const { return m_slot; }
+    ArrayDlist_U* ownerList() const { return m_inList; }
+    void setOwnerList(ArrayDlist_U* l) { m_inList = l; }
+    /// Deletes every child held in the link and list variables (and any still
+    /// in the child registry), nulling each link.
+    void KillChilds();
+    /// Closes a dialog showing the linked object, deletes it, nulls the link.
+    void KillAppendingDialog(DatenBase** link);
+    /// Children in storage order: links in declaration order, then list entries.
+    QList<DatenBase*> childObjects();
+    const QList<DatenBase*>& childRegistry() const { return m_children; }
+
+    DatenBase* GetDBPtr() { return this; }
+    zWinDialog* GetDialog() const { return m_dialog; }
+    void setDialog(zWinDialog* d) { m_dialog = d; }
+
+    // ---- navigation
+    DatenBase* GetDB(const QString& path, bool create = false, bool b2 = true, bool b3 = false,
+                     bool b4 = false);
+    QString GetPath(int = 0) const;
+
+    unsigned short GetVariante() const { return m_variante; }
+    void SetVariante(unsigned short v) { m_variante = v; }
+
+    // ---- loading state
+    bool IstDatenVersionAelter(unsigned long n) const;
+    unsigned long loadedDatenVersion() const { return m_loadedVersion; }
+    void setLoadedDatenVersion(unsigned long v) { m_loadedVersion = v; }
+
+    // ---- list entries
+    int GetListBoxNr() const { return m_listBoxNr; }
+    void setListBoxNr(int n) { m_listBoxNr = n; }
+    unsigned long getUniqueLb() const { return m_uniqueLb; }
+    void setUniqueLb(unsigned long n) { m_uniqueLb = n; }
+    quint8 hostFlagByte() const { return m_flagByte; }
+    void setHostFlagByte(quint8 b) { m_flagByte = b; }
+
+    // ---- list holder keys and object paths
+    void addOrderVarname(int key, const QString& text, char kind);
+    void setDefaultSortModus(const QString& keys) { m_sortModus = keys; }
+    const QList<SortKey>& orderVarnames() const { return m_sortKeys; }
+    QString defaultSortModus() const { return m_sortModus; }
+    void addObjektPfad(quint32 key, const QString& path) { m_pfade[key].append(path); }
+    QStringList objektPfade(quint32 key) const { return m_pfade.value(key); }
+
+    // ---- editing status (the host's modified mark)
+    void setEditingStatus(int status, int = 0);
+    void setEditingStatus(int status, const QString& varName);
+    void setEditingStatusAllChilds(int status);
+    int editingStatus() const { return m_editingStatus; }
+    QString editingStatusVar() const { return m_editingVar; }
+
+    // ---- form output
+    /// Own Formular, then the children's, once per output run.
+    int FormularAll(FormularType& form);
+
+    // ---- merged partner variables
+    void integrateVarListSet(Varlist* list, const QString& praefix1, const QString& praefix2);
+    void integrateVarListDel(Varlist* list, const QString& praefix1, const QString& praefix2);
+    /// The variables added by integrateVarListSet, in the order added.
+    QList<Variable*> mergedVars();
+
+protected:
+    DatenBase* varOwner() override { return this; }
+
+private:
+    friend class ArrayDlist_U;
+    void detachFromOwner();
+    void registerChild(DatenBase* c);
+    void unregisterChild(DatenBase* c);
+
+    QString m_className;
+    DatenBase* m_parent = nullptr;
+    DatenBase** m_slot = nullptr;
+    ArrayDlist_U* m_inList = nullptr;
+    zWinDialog* m_dialog = nullptr;
+    QList<DatenBase*> m_children;
+    QList<SortKey> m_sortKeys;
+    QString m_sortModus;
+    QMap<quint32, QStringList> m_pfade;
+    QString m_editingVar;
+    unsigned long m_uniqueLb = 0;
+    unsigned long m_loadedVersion = 0;
+    int m_listBoxNr = 0;
+    int m_editingStatus = 0;
+    unsigned short m_variante = 0;
+    quint8 m_flagByte = 0;
+    bool m_genTemp = false;
+    bool m_isNotDialog = false;
+    bool m_inDestructor = false;
+};
+
+class KERNIX_EXPORT SteuerDatenBase : public DatenBase {
+public:
+    SteuerDatenBase() = default;
+    SteuerDatenBase(int a, int b, int c, int d) : DatenBase(a, b, c, d) {}
+    SteuerDatenBase& operator=(const SteuerDatenBase& other)
+    {
+        DatenBase::operator=(other);
+        return *this;
+    }
+};
+
+/// An iterable list of data objects (filled by ArrayDlist_U::fillSort).
+class KERNIX_EXPORT DatenBaseListe : public QList<DatenBase*> {};
+
+/// Host hooks that the dialog layer installs: how to close a dialog bound to
+/// an object that goes away, and how a form run marks objects output.
+struct KERNIX_EXPORT DatenBaseHooks {
+    static void (*closeDialog)(zWinDialog* dlg);
+    /// Returns true when the object was already output in the running run
+    /// (and marks it otherwise). Without a form layer every call is new.
+    static bool (*formularSeen)(FormularType& form, DatenBase* obj);
+};
+
+/// Host constant text holder.
+struct KERNIX_EXPORT NoxStringLiteralInit {
+    const char* text;
+    operator QString() const { return QString::fromUtf8(text); }
+};
+KERNIX_EXPORT QString noxStringAusLiteral(const char* literal);

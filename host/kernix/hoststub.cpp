@@ -1,0 +1,129 @@
+#include "hoststub.h"
+
+#include "registry.h"
+
+#include <QStringList>
+
+struct HostStubSpec {
+    const char* className;
+    unsigned short id;
+    /// "name:kind,…" with the kind letters of the variable tables.
+    const char* vars;
+    /// "linkVariable:ChildClass:Instanznummer,…"
+    const char* links;
+};
+
+namespace {
+// The four quantities of a profit module that the declaration takes over.
+#define PROFIT_QUANTITIES(p)                                                                   \
+    p "_Ueberentnahme:e," p "_SchuldzinsenFinanzierung:e," p "_Par7g1:e," p "_Par7g2:e"
+
+const HostStubSpec kSpecs[] = {
+    {"Ad0031_", 31, "ad31_Bundesland:i,ad31_FANr:u,ad31_Finanzamt:S,ad31_Steuernummer:S", ""},
+    {"Ad0040_", 40, "", ""},
+    {"Ge_", 0, "", "Ge0001_Ptr:Ge0001_:0,Ge0002_Ptr:Ge0002_:0"},
+    {"Fb_", 0, "", "Fb0001_Ptr:Fb0001_:0"},
+    {"Lf_", 0, "", "Lf0001_Ptr:Lf0001_:0"},
+    {"Kv_", 0, "", "Kv10u11_Ptr:Kv10u11_:0"},
+    {"Ge0001_", 0, "", "Eue0001_Ptr[0]:Eue0001_:0,Eue0001_Ptr[1]:Eue0001_:1"},
+    {"Ge0002_", 0, PROFIT_QUANTITIES("ge2"), ""},
+    {"Fb0001_", 0, "", "Eue0001_Ptr[0]:Eue0001_:0,Eue0001_Ptr[1]:Eue0001_:1,Eue0001_Ptr[2]:Eue0001_:2"},
+    {"Lf0001_", 0, PROFIT_QUANTITIES("lf1"), ""},
+    {"Eue0001_", 0, PROFIT_QUANTITIES("eue1"), ""},
+    {"Kv10u11_", 0, "", ""},
+};
+#undef PROFIT_QUANTITIES
+
+const HostStubSpec* specOf(const char* className)
+{
+    for (const HostStubSpec& s : kSpecs)
+        if (qstrcmp(s.className, className) == 0)
+            return &s;
+    return nullptr;
+}
+
+} // namespace
+
+HostStub::HostStub(const char* className) : m_spec(specOf(className)) { setClassName(QString::fromLatin1(className)); }
+
+HostStub::~HostStub()
+{
+    if (!GetDialog()) {
+        KillChilds();
+        Kill();
+    }
+}
+
+unsigned short HostStub::ID() const { return m_spec ? m_spec->id : 0; }
+
+int HostStub::initVars()
+{
+    if (varCount() > 0)
+        return varCount();
+    Varlist::initVars();
+    if (!m_spec)
+        return varCount();
+    const QStringList links = QString::fromLatin1(m_spec->links).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    int li = 0;
+    for (const QString& l : links) {
+        const QStringList parts = l.split(QLatin1Char(':'));
+        if (parts.size() != 3 || li >= 8)
+            continue;
+        declare(parts.at(0), DatenTyp(m_links[li++], parts.at(1)), 0, 0, 0, quint16(parts.at(2).toUInt()));
+    }
+    const QStringList vars = QString::fromLatin1(m_spec->vars).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (const QString& v : vars) {
+        const QStringList parts = v.split(QLatin1Char(':'));
+        if (parts.size() != 2 || parts.at(1).isEmpty())
+            continue;
+        declare(parts.at(0), DatenTyp::owned(parts.at(1).at(0).toLatin1()));
+    }
+    return varCount();
+}
+
+int HostStub::Formular(FormularType&)
+{
+    ++m_formularCalls;
+    return 0;
+}
+
+int HostStub::postEditDB(const QString& name, const int&)
+{
+    m_postEdits.append(name);
+    return 1;
+}
+
+EuroType HostStub::amount(const QString& varName)
+{
+    Variable* v = getVar(varName);
+    return v ? v->value().toEuro() : EuroType();
+}
+
+void HostStub::setAmount(const QString& varName, const EuroType& e)
+{
+    if (Variable* v = getVar(varName))
+        v->value().setEuro(e);
+}
+
+void HostStub::registerAll()
+{
+    HostRegistry::addHostClass(QStringLiteral("Ad0031_"), &rsDatenBaseBuild<Ad0031_>);
+    HostRegistry::addHostClass(QStringLiteral("Ad0040_"), &rsDatenBaseBuild<Ad0040_>);
+    HostRegistry::addHostClass(QStringLiteral("Ge_"), &rsDatenBaseBuild<Ge_>);
+    HostRegistry::addHostClass(QStringLiteral("Fb_"), &rsDatenBaseBuild<Fb_>);
+    HostRegistry::addHostClass(QStringLiteral("Lf_"), &rsDatenBaseBuild<Lf_>);
+    HostRegistry::addHostClass(QStringLiteral("Kv_"), &rsDatenBaseBuild<Kv_>);
+    HostRegistry::addHostClass(QStringLiteral("Ge0001_"), &rsDatenBaseBuild<Ge0001_>);
+    HostRegistry::addHostClass(QStringLiteral("Ge0002_"), &rsDatenBaseBuild<Ge0002_>);
+    HostRegistry::addHostClass(QStringLiteral("Fb0001_"), &rsDatenBaseBuild<Fb0001_>);
+    HostRegistry::addHostClass(QStringLiteral("Lf0001_"), &rsDatenBaseBuild<Lf0001_>);
+    HostRegistry::addHostClass(QStringLiteral("Eue0001_"), &rsDatenBaseBuild<Eue0001_>);
+    HostRegistry::addHostClass(QStringLiteral("Kv10u11_"), &rsDatenBaseBuild<Kv10u11_>);
+}
+
+namespace {
+// The host's classes are known from the moment the host library is loaded.
+struct RegisterHostStubs {
+    RegisterHostStubs() { HostStub::registerAll(); }
+} g_registerHostStubs;
+} // namespace

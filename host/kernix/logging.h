@@ -1,0 +1,35 @@
+#pragma once
+// Assertion logging of the host platform: a failed check is logged with its
+// source, line and expression text, and execution goes on. Nothing throws.
+
+#include "kernix_export.h"
+#include <QList>
+#include <QString>
+
+KERNIX_EXPORT void rs_logAssert(const char* source, int line, const char* format, const char* text);
+KERNIX_EXPORT void nox_logAssert(const char* source, int line, const QString& message);
+
+/// One logged entry, kept by the capturing sink.
+struct KERNIX_EXPORT AssertEntry {
+    QString source;
+    int line = 0;
+    QString text;
+};
+
+/// Where assertion entries go. By default they are written to stderr; tests
+/// switch on capturing and read the entries back.
+class KERNIX_EXPORT AssertLog {
+public:
+    static void setCapturing(bool on);
+    static bool isCapturing();
+    static const QList<AssertEntry>& entries();
+    static void clear();
+    /// Number of captured entries whose text equals `text`.
+    static int count(const QString& text);
+    /// Mutes the stderr echo (the command line uses it for --quiet runs).
+    static void setEcho(bool on);
+};
+
+/// Host test mode: suppresses a few notices meant for interactive use.
+KERNIX_EXPORT bool rs_isAnyTest();
+KERNIX_EXPORT void rs_setAnyTest(bool on);

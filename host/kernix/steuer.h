@@ -1,0 +1,82 @@
+#pragma once
+// The tax case: the roots of the modules of one case (this declaration's
+// root "Gef_" and the host's other modules), the counter of unique list
+// numbers, and the host objects the declaration reads.
+
+#include "datenbase.h"
+#include "kernix_export.h"
+
+class Gef_;
+class EPA_;
+class PersonenList;
+
+class KERNIX_EXPORT Steuer : public DatenBase {
+public:
+    Steuer();
+    ~Steuer() override;
+
+    /// The process's current tax case (null only when none exists).
+    static Steuer* current();
+    static void setCurrent(Steuer* st);
+
+    /// This declaration's root; defined by the declaration module.
+    Gef_* Gef();
+    DatenBase* gefRoot() const { return m_gef; }
+    DatenBase** gefSlot() { return &m_gef; }
+
+    /// The root of a module by class name ("Gef_", "Ge_", "Fb_", "Lf_",
+    /// "Kv_"); created through the registry when asked to.
+    DatenBase* moduleRoot(const QString& className, bool create);
+    /// The slot of a module root, or null for a name that is not a module.
+    DatenBase** moduleSlot(const QString& className);
+    static QStringList moduleNames();
+
+    /// The capital-income module root for an owner, or null.
+    DatenBase* Kv(BesitzerType owner);
+    /// The two capital-income module objects the root refreshes (each may be
+    /// absent): index 0 and 1.
+    DatenBase* kvModulObjekt(int i) const;
+    void setKvModulObjekt(int i, DatenBase* obj);
+    /// The additional form object of the case (may be null).
+    DatenBase* zusatzFormular() const { return m_zusatz; }
+
+    EPA_* EPA() { return nullptr; }
+    PersonenList* PN(int = -1);
+
+    /// Unique list numbers: one counter per case, never reused.
+    unsigned long nextUniqueLb() { return m_nextLb++; }
+    unsigned long uniqueLbCounter() const { return m_nextLb; }
+    /// After loading: the counter goes above every number seen.
+    void noteUniqueLb(unsigned long seen)
+    {
+        if (seen >= m_nextLb)
+            m_nextLb = seen + 1;
+    }
+    void setUniqueLbCounter(unsigned long n) { m_nextLb = n < 1 ? 1 : n; }
+
+    int initVars() override;
+    unsigned short ID() const override { return 1; }
+
+private:
+    DatenBase* m_gef = nullptr;
+    DatenBase* m_ge = nullptr;
+    DatenBase* m_fb = nullptr;
+    DatenBase* m_lf = nullptr;
+    DatenBase* m_kv = nullptr;
+    DatenBase* m_kvObj[2] = {nullptr, nullptr};
+    DatenBase* m_zusatz = nullptr;
+    PersonenList* m_pn = nullptr;
+    unsigned long m_nextLb = 1;
+};
+
+KERNIX_EXPORT Steuer* GetSteuerPtr(int which = -1);
+
+/// The persons of the case.
+class KERNIX_EXPORT PersonenList {
+public:
+    bool getBeideErklaerungenAbgabe() const { return m_beide; }
+    void setBeideErklaerungenAbgabe(bool b) { m_beide = b; }
+
+private:
+    bool m_beide = false;
+};

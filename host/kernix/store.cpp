@@ -1,0 +1,680 @@
+#include "store.h"
+
+#include "archive.h"
+#include "arraydlist.h"
+#include "datenbase.h"
+#include "registry.h"
+#include "steuer.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
+#include <QPointer>
+#include <QSaveFile>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace {
+constexpr unsigned long kDatenVersion = 60200;
+constexpr int kMaxDepth = 64;
+constexpr int kMaxObjects = 2000000;
+constexpr int kMaxListEntries = 100000;
+constexpr qint64 kMaxFileSize = qint64(2) * 1024 * 1024 * 1024 - 1;
+
+// ---------------------------------------------------------------------------
+// An indenting JSON writer that keeps the order of members as written.
+
+class Writer {
+public:
+    QByteArray out;
+
+    void beginObject() { open('{'); }
+    void endObject() { close('}'); }
+    void beginArray() { open('['); }
+    void endArray() { close(']'); }
+    void key(const QString& k)
+    {
+        separate();
+        string(k);
+        out += ": ";
+        m_afterKey = true;
+    }
+    void value(const QJsonValue& v)
+    {
+        separate();
+        scalar(v);
+    }
+    // Short arrays of scalars (stream items, periods, table rows) on one line.
+    void inlineValue(const QJsonValue& v)
+    {
+        separate();
+        compact(v);
+    }
+
+private:
+    struct Level {
+        bool first = true;
+    };
+    std::vector<Level> m_levels;
+    bool m_afterKey = false;
+
+    void indent()
+    {
+        out += '\n';
+        out.append(int(m_levels.size()) * 2, ' ');
+    }
+    void separate()
+    {
+        if (m_afterKey) {
+            m_afterKey = false;
+            return;
+        }
+        if (m_levels.empty())
+            return;
+        if (!m_levels.back().first)
+            out += ',';
+        m_levels.back().first = false;
+        indent();
+    }
+    void open(char c)
+    {
+        separate();
+        out += c;
+        m_levels.push_back(Level());
+    }
+    void close(char c)
+    {
+        const bool empty = m_levels.back().first;
+        m_levels.pop_back();
+        if (!empty)
+            indent();
+        out += c;
+    }
+    void string(const QString& s)
+    {
+        out += '"';
+        const QByteArray u = s.toUtf8();
+        for (char ch : u) {
+            const unsigned char c = static_cast<unsigned char>(ch);
+            switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (c < 0x20) {
+                    char buf[8];
+                    qsnprintf(buf, sizeof buf, "\\u%04x", c);
+                    out += buf;
+                } else {
+                    out += ch;
+                }
+            }
+        }
+        out += '"';
+    }
+    void number(double d)
+    {
+        if (!std::isfinite(d))
+            d = 0;
+        if (d == std::floor(d) && std::fabs(d) < 9007199254740992.0)
+            out += QByteArray::number(qint64(d));
+        else
+            out += QByteArray::number(d, 'g', QLocale::FloatingPointShortest);
+    }
+    void scalar(const QJsonValue& v)
+    {
+        switch (v.type()) {
+        case QJsonValue::Null: out += "null"; break;
+        case QJsonValue::Bool: out += v.toBool() ? "true" : "false"; break;
+        case QJsonValue::Double: number(v.toDouble()); break;
+        case QJsonValue::String: string(v.toString()); break;
+        default: compact(v); break;
+        }
+    }
+    void compact(const QJsonValue& v)
+    {
+        if (v.isArray()) {
+            out += '[';
+            const QJsonArray a = v.toArray();
+            for (int i = 0; i < a.size(); ++i) {
+                if (i)
+                    out += ", ";
+                compact(a.at(i));
+            }
+            out += ']';
+        } else if (v.isObject()) {
+            out += QJsonDocument(v.toObject()).toJson(QJsonDocument::Compact);
+        } else {
+            scalar(v);
+        }
+    }
+};
+
+void writeObject(Writer& w, DatenBase* obj, unsigned long version);
+
+void writeTable(Writer& w, const QJsonObject& t)
+{
+    w.beginObject();
+    w.key(QStringLiteral("cols"));
+    w.value(t.value(QStringLiteral("cols")));
+    w.key(QStringLiteral("rows"));
+    w.beginArray();
+    for (const QJsonValue& r : t.value(QStringLiteral("rows")).toArray())
+        w.inlineValue(r);
+    w.endArray();
+    w.endObject();
+}
+
+void writeObject(Writer& w, DatenBase* obj, unsigned long version)
+{
+    RS_Archive ar(version);
+    obj->io(ar);
+    w.beginObject();
+    w.key(QStringLiteral("class"));
+    w.value(obj->className());
+    if (obj->GetVariante() != 0) {
+        w.key(QStringLiteral("variante"));
+        w.value(int(obj->GetVariante()));
+    }
+    if (obj->getUniqueLb() != 0) {
+        w.key(QStringLiteral("uniqueLb"));
+        w.value(double(obj->getUniqueLb()));
+    }
+    if (obj->statusFlags() != 0) {
+        w.key(QStringLiteral("statusFlags"));
+        w.value(double(obj->statusFlags()));
+    }
+    if (obj->editingStatus() != 0) {
+        w.key(QStringLiteral("editingStatus"));
+        w.value(obj->editingStatus());
+    }
+    if (!ar.writtenVars().empty()) {
+        w.key(QStringLiteral("vars"));
+        w.beginObject();
+        for (const auto& kv : ar.writtenVars()) {
+            w.key(kv.first);
+            if (kv.second.isObject())
+                writeTable(w, kv.second.toObject());
+            else if (kv.second.isArray() && !kv.second.toArray().isEmpty() && kv.second.toArray().at(0).isArray()) {
+                // a stream of typed values (a persistent list)
+                w.beginArray();
+                for (const QJsonValue& item : kv.second.toArray())
+                    w.inlineValue(item);
+                w.endArray();
+            } else {
+                w.inlineValue(kv.second);
+            }
+        }
+        w.endObject();
+    }
+    const QList<Variable*> merged = obj->mergedVars();
+    if (!merged.isEmpty()) {
+        w.key(QStringLiteral("merged"));
+        w.beginArray();
+        for (Variable* v : merged) {
+            QJsonArray item;
+            item.append(v->name());
+            item.append(QString(QChar::fromLatin1(v->value().typeCode())));
+            item.append(RS_Archive::valueToJson(v->value()));
+            w.inlineValue(item);
+        }
+        w.endArray();
+    }
+    if (!ar.stream().isEmpty()) {
+        w.key(QStringLiteral("stream"));
+        w.beginArray();
+        for (const QJsonValue& item : ar.stream())
+            w.inlineValue(item);
+        w.endArray();
+    }
+    // Children: links in declaration order, then lists.
+    rsVarListHash* t = obj->varListHash();
+    bool anyLink = false;
+    for (Variable* v : t->all()) {
+        if (v->value().typeCode() != DatenTyp::Link || !t->isPreferred(v) || !v->value().link())
+            continue;
+        if (!anyLink) {
+            w.key(QStringLiteral("links"));
+            w.beginObject();
+            anyLink = true;
+        }
+        w.key(v->name());
+        writeObject(w, v->value().link(), version);
+    }
+    if (anyLink)
+        w.endObject();
+    bool anyList = false;
+    for (Variable* v : t->all()) {
+        if (v->value().typeCode() != DatenTyp::List || !t->isPreferred(v) || !v->value().list())
+            continue;
+        ArrayDlist_U* l = v->value().list();
+        if (!anyList) {
+            w.key(QStringLiteral("lists"));
+            w.beginObject();
+            anyList = true;
+        }
+        w.key(v->name());
+        w.beginArray();
+        for (int i = 0; i < l->Dim(); ++i)
+            if (DatenBase* e = l->Get(i))
+                writeObject(w, e, version);
+        w.endArray();
+    }
+    if (anyList)
+        w.endObject();
+    w.endObject();
+}
+
+// ---------------------------------------------------------------------------
+// Loading
+
+struct Loaded {
+    QPointer<DatenBase> obj;
+    std::unique_ptr<RS_Archive> ar;
+};
+
+class Reader {
+public:
+    Reader(Steuer* st, unsigned long version, int vorjahr) : m_st(st), m_version(version), m_vorjahr(vorjahr) {}
+
+    QString error;
+    QString place;
+    std::vector<Loaded> loaded; // children before their parents
+
+    bool fail(const QString& where, const QString& what)
+    {
+        if (error.isEmpty()) {
+            error = what;
+            place = where;
+        }
+        return false;
+    }
+
+    bool readObject(DatenBase* obj, const QJsonObject& j, const QString& where, int depth)
+    {
+        if (depth > kMaxDepth)
+            return fail(where, QStringLiteral("objects nested too deeply"));
+        if (++m_objects > kMaxObjects)
+            return fail(where, QStringLiteral("too many objects"));
+        // host part
+        if (!readUInt(j, QStringLiteral("variante"), where, 0xffff, [obj](quint64 v) { obj->SetVariante(quint16(v)); }))
+            return false;
+        if (!readUInt(j, QStringLiteral("statusFlags"), where, 0xffffffffu,
+                      [obj](quint64 v) { obj->setStatusFlags(quint32(v)); }))
+            return false;
+        if (!readUInt(j, QStringLiteral("editingStatus"), where, 0x7fffffff,
+                      [obj](quint64 v) { obj->setEditingStatus(int(v)); }))
+            return false;
+        if (!readUInt(j, QStringLiteral("uniqueLb"), where, 0xffffffffu, [this, obj](quint64 v) {
+                obj->setUniqueLb((unsigned long)v);
+                m_st->noteUniqueLb((unsigned long)v);
+            }))
+            return false;
+        const QJsonValue vars = j.value(QStringLiteral("vars"));
+        const QJsonValue stream = j.value(QStringLiteral("stream"));
+        if (!vars.isUndefined() && !vars.isObject())
+            return fail(where + QStringLiteral("/vars"), QStringLiteral("expected an object"));
+        if (!stream.isUndefined() && !stream.isArray())
+            return fail(where + QStringLiteral("/stream"), QStringLiteral("expected an array"));
+        obj->setLoadedDatenVersion(m_version);
+        auto ar = std::make_unique<RS_Archive>(m_version, m_vorjahr, vars.toObject(), stream.toArray(), where);
+        if (ar->good())
+            obj->io(*ar);
+        if (!ar->good())
+            return fail(ar->errorPlace(), ar->error());
+        if (!readMerged(obj, j, where))
+            return false;
+        if (!readChildren(obj, j, where, depth))
+            return false;
+        loaded.push_back(Loaded{QPointer<DatenBase>(obj), std::move(ar)});
+        return true;
+    }
+
+private:
+    Steuer* m_st;
+    unsigned long m_version;
+    int m_vorjahr;
+    int m_objects = 0;
+
+    template <class F>
+    bool readUInt(const QJsonObject& j, const QString& key, const QString& where, quint64 max, F set)
+    {
+        const QJsonValue v = j.value(key);
+        if (v.isUndefined())
+            return true;
+        const double d = v.toDouble(-1);
+        if (!v.isDouble() || d < 0 || d != std::floor(d) || d > double(max))
+            return fail(where + QLatin1Char('/') + key, QStringLiteral("expected a whole number from 0 to %1").arg(max));
+        set(quint64(d));
+        return true;
+    }
+
+    bool readMerged(DatenBase* obj, const QJsonObject& j, const QString& where)
+    {
+        const QJsonValue m = j.value(QStringLiteral("merged"));
+        if (m.isUndefined())
+            return true;
+        if (!m.isArray())
+            return fail(where + QStringLiteral("/merged"), QStringLiteral("expected an array"));
+        const QJsonArray a = m.toArray();
+        for (int i = 0; i < a.size(); ++i) {
+            const QString at = where + QStringLiteral("/merged[%1]").arg(i);
+            const QJsonArray item = a.at(i).toArray();
+            if (item.size() != 3 || !item.at(0).isString() || item.at(1).toString().size() != 1)
+                return fail(at, QStringLiteral("expected [name, type, value]"));
+            DatenTyp v = DatenTyp::owned(item.at(1).toString().at(0).toLatin1());
+            if (!v.isValueKind())
+                return fail(at, QStringLiteral("unknown value type \"%1\"").arg(item.at(1).toString()));
+            if (!RS_Archive::valueFromJson(item.at(2), v))
+                return fail(at, QStringLiteral("value does not fit its type"));
+            obj->addDynamic(item.at(0).toString(), v);
+        }
+        return true;
+    }
+
+    // Stored data of a class or place that has gone, kept for the conversions.
+    Varlist* readOld(const QJsonObject& j, int depth)
+    {
+        auto* l = new OldVarlist;
+        const QJsonObject vars = j.value(QStringLiteral("vars")).toObject();
+        for (auto it = vars.constBegin(); it != vars.constEnd(); ++it)
+            l->addDynamic(it.key(), RS_Archive::guessFromJson(it.value()));
+        if (depth < kMaxDepth) {
+            const QJsonObject links = j.value(QStringLiteral("links")).toObject();
+            for (auto it = links.constBegin(); it != links.constEnd(); ++it) {
+                const QJsonObject c = it.value().toObject();
+                l->addDueSubList(c.value(QStringLiteral("class")).toString(), readOld(c, depth + 1));
+            }
+        }
+        return l;
+    }
+
+    bool oldDataAllowed() const { return m_version < kDatenVersion; }
+
+    bool readChildren(DatenBase* obj, const QJsonObject& j, const QString& where, int depth)
+    {
+        const QJsonValue lv = j.value(QStringLiteral("links"));
+        const QJsonValue av = j.value(QStringLiteral("lists"));
+        if (!lv.isUndefined() && !lv.isObject())
+            return fail(where + QStringLiteral("/links"), QStringLiteral("expected an object"));
+        if (!av.isUndefined() && !av.isObject())
+            return fail(where + QStringLiteral("/lists"), QStringLiteral("expected an object"));
+        const QJsonObject links = lv.toObject();
+        const QJsonObject lists = av.toObject();
+        rsVarListHash* t = obj->varListHash();
+        for (auto it = links.constBegin(); it != links.constEnd(); ++it) {
+            const QString at = where + QStringLiteral("/links/") + it.key();
+            if (!it.value().isObject())
+                return fail(at, QStringLiteral("expected an object"));
+            const QJsonObject cj = it.value().toObject();
+            const QString cls = cj.value(QStringLiteral("class")).toString();
+            if (cls.isEmpty())
+                return fail(at + QStringLiteral("/class"), QStringLiteral("missing class name"));
+            Variable* v = t->find(it.key());
+            const bool known = HostRegistry::isDataClass(cls);
+            if (!v || v->value().typeCode() != DatenTyp::Link || !known) {
+                if (!oldDataAllowed()) {
+                    if (!known)
+                        return fail(at + QStringLiteral("/class"), QStringLiteral("unknown class \"%1\"").arg(cls));
+                    return fail(at, QStringLiteral("\"%1\" is not a link of %2").arg(it.key(), obj->className()));
+                }
+                obj->dueListCreate(42)->addDueSubList(cls, readOld(cj, depth + 1));
+                continue;
+            }
+            DatenBase** slot = v->value().linkSlot();
+            if (*slot)
+                return fail(at, QStringLiteral("link stored twice"));
+            DatenBase* c = rs_callDatenBaseBuildProc(cls, obj, slot, 0, obj->getBesitzer(), true);
+            if (!c)
+                return fail(at + QStringLiteral("/class"), QStringLiteral("class \"%1\" cannot be built").arg(cls));
+            c->SetVariante(v->Instanznummer());
+            c->Creat();
+            if (!readObject(c, cj, at, depth + 1))
+                return false;
+        }
+        for (auto it = lists.constBegin(); it != lists.constEnd(); ++it) {
+            const QString at = where + QStringLiteral("/lists/") + it.key();
+            Variable* v = t->find(it.key());
+            if (!it.value().isArray())
+                return fail(at, QStringLiteral("expected an array"));
+            const QJsonArray entries = it.value().toArray();
+            if (entries.size() > kMaxListEntries)
+                return fail(at, QStringLiteral("too many list entries (%1)").arg(entries.size()));
+            if (!v || v->value().typeCode() != DatenTyp::List) {
+                if (!oldDataAllowed())
+                    return fail(at, QStringLiteral("\"%1\" is not a list of %2").arg(it.key(), obj->className()));
+                continue;
+            }
+            ArrayDlist_U** ls = v->value().listSlot();
+            if (!*ls)
+                *ls = new ArrayDlist_U(v->value().className(), obj);
+            ArrayDlist_U* l = *ls;
+            l->setHolder(obj);
+            if (l->entryClassName().isEmpty())
+                l->setEntryClassName(v->value().className());
+            for (int i = 0; i < entries.size(); ++i) {
+                const QString eat = at + QStringLiteral("[%1]").arg(i);
+                if (!entries.at(i).isObject())
+                    return fail(eat, QStringLiteral("expected an object"));
+                const QJsonObject ej = entries.at(i).toObject();
+                const QString cls = ej.value(QStringLiteral("class")).toString();
+                if (!HostRegistry::isDataClass(cls))
+                    return fail(eat + QStringLiteral("/class"), QStringLiteral("unknown class \"%1\"").arg(cls));
+                DatenBase* tmp = nullptr;
+                DatenBase* e = rs_callDatenBaseBuildProc(cls, obj, &tmp, 0, obj->getBesitzer(), false);
+                if (!e)
+                    return fail(eat + QStringLiteral("/class"), QStringLiteral("class \"%1\" cannot be built").arg(cls));
+                e->SetDBPtr(nullptr);
+                // The stored unique number is the entry's; it must be set
+                // before the list would hand out a new one.
+                const double lb = ej.value(QStringLiteral("uniqueLb")).toDouble(0);
+                if (lb >= 1 && lb <= 4294967295.0)
+                    e->setUniqueLb((unsigned long)lb);
+                l->append(e);
+                e->Creat();
+                if (!readObject(e, ej, eat, depth + 1))
+                    return false;
+            }
+        }
+        return true;
+    }
+};
+
+void preorder(DatenBase* obj, QList<QPointer<DatenBase>>& out)
+{
+    out.append(QPointer<DatenBase>(obj));
+    for (DatenBase* c : obj->childObjects())
+        preorder(c, out);
+}
+
+QString lineColumn(const QByteArray& data, int offset)
+{
+    int line = 1, col = 1;
+    for (int i = 0; i < offset && i < data.size(); ++i) {
+        if (data.at(i) == '\n') {
+            ++line;
+            col = 1;
+        } else {
+            ++col;
+        }
+    }
+    return QStringLiteral("line %1, column %2").arg(line).arg(col);
+}
+} // namespace
+
+QString CaseStore::formatName() { return QStringLiteral("gef-fall"); }
+unsigned long CaseStore::datenVersion() { return kDatenVersion; }
+
+QByteArray CaseStore::serialize(Steuer* st)
+{
+    Writer w;
+    w.beginObject();
+    w.key(QStringLiteral("format"));
+    w.value(formatName());
+    w.key(QStringLiteral("datenVersion"));
+    w.value(double(kDatenVersion));
+    w.key(QStringLiteral("steuerjahr"));
+    w.value(2015);
+    w.key(QStringLiteral("uniqueLbCounter"));
+    w.value(double(st->uniqueLbCounter()));
+    w.key(QStringLiteral("modules"));
+    w.beginArray();
+    for (const QString& m : Steuer::moduleNames())
+        if (DatenBase* root = st->moduleRoot(m, false))
+            writeObject(w, root, kDatenVersion);
+    w.endArray();
+    w.endObject();
+    w.out += '\n';
+    return w.out;
+}
+
+bool CaseStore::save(Steuer* st, const QString& path, QString* error)
+{
+    const QByteArray data = serialize(st);
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = QStringLiteral("%1: cannot be written: %2").arg(path, f.errorString());
+        return false;
+    }
+    if (f.write(data) != data.size()) {
+        if (error)
+            *error = QStringLiteral("%1: cannot be written: %2").arg(path, f.errorString());
+        f.cancelWriting();
+        return false;
+    }
+    if (!f.commit()) {
+        if (error)
+            *error = QStringLiteral("%1: cannot be written: %2").arg(path, f.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool CaseStore::load(Steuer* st, const QString& path, QString* error, int vorjahr)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = QStringLiteral("%1: cannot be opened: %2").arg(path, f.errorString());
+        return false;
+    }
+    if (f.size() > kMaxFileSize) {
+        if (error)
+            *error = QStringLiteral("%1: file too large").arg(path);
+        return false;
+    }
+    return loadBytes(st, f.readAll(), path, error, vorjahr);
+}
+
+bool CaseStore::loadBytes(Steuer* st, const QByteArray& data, const QString& fileName, QString* error, int vorjahr)
+{
+    auto failWith = [&](const QString& place, const QString& what) {
+        if (error)
+            *error = place.isEmpty() ? QStringLiteral("%1: %2").arg(fileName, what)
+                                     : QStringLiteral("%1: at %2: %3").arg(fileName, place, what);
+        return false;
+    };
+    for (const QString& m : Steuer::moduleNames())
+        if (st->moduleRoot(m, false))
+            return failWith(QString(), QStringLiteral("the tax case is not empty"));
+
+    QJsonParseError pe;
+    const QJsonDocument doc = QJsonDocument::fromJson(data, &pe);
+    if (pe.error != QJsonParseError::NoError)
+        return failWith(lineColumn(data, pe.offset), QStringLiteral("not a valid JSON file: ") + pe.errorString());
+    if (!doc.isObject())
+        return failWith(QString(), QStringLiteral("not a case file (expected a JSON object)"));
+    const QJsonObject top = doc.object();
+    if (top.value(QStringLiteral("format")).toString() != formatName())
+        return failWith(QStringLiteral("format"),
+                        QStringLiteral("not a case file of this program (format \"%1\" expected)").arg(formatName()));
+    const QJsonValue vv = top.value(QStringLiteral("datenVersion"));
+    const double vd = vv.toDouble(-1);
+    if (!vv.isDouble() || vd < 1 || vd != std::floor(vd) || vd > 4294967295.0)
+        return failWith(QStringLiteral("datenVersion"), QStringLiteral("missing or invalid data version"));
+    const unsigned long version = (unsigned long)vd;
+    if (version > kDatenVersion)
+        return failWith(QStringLiteral("datenVersion"),
+                        QStringLiteral("data version %1 is newer than this program's (%2)").arg(version).arg(kDatenVersion));
+    const QJsonValue year = top.value(QStringLiteral("steuerjahr"));
+    if (!year.isUndefined() && year.toInt() != 2015)
+        return failWith(QStringLiteral("steuerjahr"),
+                        QStringLiteral("case of tax year %1, this program handles 2015").arg(year.toInt()));
+    const QJsonValue counter = top.value(QStringLiteral("uniqueLbCounter"));
+    const QJsonValue mv = top.value(QStringLiteral("modules"));
+    if (!mv.isArray())
+        return failWith(QStringLiteral("modules"), QStringLiteral("expected an array"));
+
+    Reader r(st, version, vorjahr);
+    const QJsonArray modules = mv.toArray();
+    bool ok = true;
+    for (int i = 0; i < modules.size() && ok; ++i) {
+        const QString at = QStringLiteral("modules[%1]").arg(i);
+        const QJsonObject mj = modules.at(i).toObject();
+        const QString cls = mj.value(QStringLiteral("class")).toString();
+        if (!modules.at(i).isObject())
+            ok = r.fail(at, QStringLiteral("expected an object"));
+        else if (!st->moduleSlot(cls))
+            ok = r.fail(at + QStringLiteral("/class"), QStringLiteral("\"%1\" is not a module root").arg(cls));
+        else if (st->moduleRoot(cls, false))
+            ok = r.fail(at, QStringLiteral("module \"%1\" stored twice").arg(cls));
+        else if (!st->moduleRoot(cls, true))
+            ok = r.fail(at + QStringLiteral("/class"), QStringLiteral("unknown class \"%1\"").arg(cls));
+        else
+            ok = r.readObject(st->moduleRoot(cls, false), mj, at, 0);
+    }
+    if (!ok) {
+        r.loaded.clear();
+        st->KillChilds();
+        return failWith(r.place, r.error);
+    }
+    if (counter.isDouble() && counter.toDouble() >= 1)
+        st->noteUniqueLb((unsigned long)counter.toDouble() - 1);
+
+    // A takeover of the previous year rolls every object's year first.
+    if (vorjahr != 0)
+        for (Loaded& l : r.loaded)
+            if (l.obj)
+                l.obj->UpdateDate();
+    // Conversions: children before their parents, the roots last.
+    for (Loaded& l : r.loaded)
+        if (l.obj)
+            l.obj->ioUpdate(version, *l.ar, l.obj->parentObject());
+    r.loaded.clear();
+
+    for (const QString& m : Steuer::moduleNames()) {
+        DatenBase* root = st->moduleRoot(m, false);
+        if (!root)
+            continue;
+        root->UpdateAfterLoading(version);
+        QList<QPointer<DatenBase>> all;
+        preorder(root, all);
+        for (int i = 1; i < all.size(); ++i)
+            if (all.at(i))
+                all.at(i)->UpdateAfterLoading(version);
+        all.clear();
+        preorder(root, all);
+        for (const QPointer<DatenBase>& o : all)
+            if (o)
+                o->initAfterOpen();
+        for (const QPointer<DatenBase>& o : all)
+            if (o)
+                o->initForNaviTree();
+    }
+    recalculate(st);
+    return true;
+}
+
+void CaseStore::recalculate(Steuer* st)
+{
+    for (int pass = 0; pass < 2; ++pass)
+        for (const QString& m : Steuer::moduleNames())
+            if (DatenBase* root = st->moduleRoot(m, false))
+                root->UpdateAll(0);
+}

@@ -1,0 +1,247 @@
+#include "varlist.h"
+
+#include "archive.h"
+#include "datenbase.h"
+
+Variable::Variable(DatenBase* owner, const noxString& name, const DatenTyp& value, quint16 controlId,
+                   quint32 formatFlags, qint64 zusatzattribute, quint16 instanznummer, quint32 viewNo)
+    : m_owner(owner),
+      m_name(name),
+      m_value(value),
+      m_zusatz(zusatzattribute),
+      m_formatFlags(formatFlags),
+      m_viewNo(viewNo),
+      m_controlId(controlId),
+      m_instanz(instanznummer)
+{
+}
+
+Variable::~Variable() = default;
+
+void Variable::setDefaultValue(const DatenTyp& v)
+{
+    // The default is kept in the variable's own kind, so that a text default
+    // on a number variable is parsed once here.
+    if (m_value.isValueKind()) {
+        m_default = DatenTyp::owned(m_value.typeCode());
+        m_default.SetValue(v);
+    } else {
+        m_default = v;
+    }
+    m_hasDefault = true;
+}
+
+void Variable::resetToDefault()
+{
+    if (!m_value.isValueKind())
+        return;
+    if (m_hasDefault)
+        m_value.SetValue(m_default);
+    else
+        m_value.clearValue();
+}
+
+bool Variable::holdsDefault() const
+{
+    if (!m_value.isValueKind())
+        return m_value.isEmptyValue();
+    if (m_hasDefault)
+        return m_value.valueEquals(m_default);
+    return m_value.isEmptyValue();
+}
+
+// ---------------------------------------------------------------------------
+
+rsVarListHash::~rsVarListHash()
+{
+    for (Variable* v : m_vars)
+        delete v;
+}
+
+void rsVarListHash::append(Variable* v)
+{
+    if (!v)
+        return;
+    m_vars.push_back(v);
+    auto it = m_index.find(v->name());
+    if (it == m_index.end()) {
+        m_index.insert(v->name(), v);
+    } else if (v->ControlId() != 0 && it.value()->ControlId() == 0) {
+        // A name declared twice binds both declarations to one member; the one
+        // with a control gives the binding and the format.
+        it.value() = v;
+    }
+}
+
+bool rsVarListHash::remove(const QString& name)
+{
+    if (!m_index.contains(name))
+        return false;
+    m_index.remove(name);
+    for (auto it = m_vars.begin(); it != m_vars.end();) {
+        if ((*it)->name() == name) {
+            delete *it;
+            it = m_vars.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    return true;
+}
+
+Variable* rsVarListHash::find(const QString& name) const { return m_index.value(name, nullptr); }
+
+Variable* rsVarListHash::byControlId(quint16 id, quint32 viewNo) const
+{
+    if (id == 0)
+        return nullptr;
+    for (Variable* v : m_vars)
+        if (v->ControlId() == id && (v->ViewNo() & 0x7fffffffu) == (viewNo & 0x7fffffffu) && isPreferred(v))
+            return v;
+    return nullptr;
+}
+
+// ---------------------------------------------------------------------------
+
+Varlist::Varlist() = default;
+
+Varlist::~Varlist()
+{
+    delete m_table;
+    for (Varlist* l : qAsConst(m_due))
+        delete l;
+    for (Varlist* l : qAsConst(m_dueSub))
+        delete l;
+}
+
+int Varlist::initVars()
+{
+    if (!m_table)
+        m_table = new rsVarListHash;
+    return m_table->count();
+}
+
+void Varlist::ioUpdate(unsigned long, RS_Archive&, DatenBase*) {}
+
+rsVarListHash* Varlist::varListHash()
+{
+    if (!m_table && !m_building) {
+        m_building = true;
+        initVars();
+        m_building = false;
+    }
+    if (!m_table)
+        m_table = new rsVarListHash;
+    return m_table;
+}
+
+int Varlist::varCount() const { return m_table ? m_table->count() : 0; }
+
+Variable* Varlist::declare(const QString& name, const DatenTyp& value, quint16 controlId, quint32 formatFlags,
+                           qint64 zusatzattribute, quint16 instanznummer, quint32 viewNo)
+{
+    if (!m_table)
+        m_table = new rsVarListHash;
+    Variable* v = new Variable(varOwner(), name, value, controlId, formatFlags, zusatzattribute, instanznummer, viewNo);
+    m_table->append(v);
+    return v;
+}
+
+Variable* Varlist::getVar(const QString& name, const QString&, bool) { return varListHash()->find(name); }
+
+QList<Variable*> Varlist::getVars()
+{
+    const std::vector<Variable*>& all = varListHash()->all();
+    QList<Variable*> out;
+    out.reserve(int(all.size()));
+    for (Variable* v : all)
+        out.append(v);
+    return out;
+}
+
+Variable* Varlist::getVarByControlId(quint16 id, quint32 viewNo) { return varListHash()->byControlId(id, viewNo); }
+
+bool Varlist::isEqualVar(Varlist* other)
+{
+    if (!other)
+        return false;
+    rsVarListHash* mine = varListHash();
+    rsVarListHash* theirs = other->varListHash();
+    for (Variable* v : mine->all()) {
+        if (!v->value().isValueKind() || !mine->isPreferred(v) || m_excludeComp.contains(v->name()))
+            continue;
+        Variable* o = theirs->find(v->name());
+        if (!o || !v->value().valueEquals(o->value()))
+            return false;
+    }
+    return true;
+}
+
+Varlist* Varlist::GetDUEList(int kind)
+{
+    Varlist* l = m_due.value(kind, nullptr);
+    if (l && l->varCount() == 0 && l->m_dueSub.isEmpty())
+        return nullptr;
+    return l;
+}
+
+Varlist* Varlist::dueListCreate(int kind)
+{
+    Varlist*& l = m_due[kind];
+    if (!l)
+        l = new OldVarlist;
+    return l;
+}
+
+void Varlist::setDUEList(int kind, Varlist* list)
+{
+    Varlist*& l = m_due[kind];
+    if (l != list)
+        delete l;
+    l = list;
+}
+
+Varlist* Varlist::dueSubList(const QString& className) const { return m_dueSub.value(className, nullptr); }
+
+void Varlist::addDueSubList(const QString& className, Varlist* list)
+{
+    Varlist*& l = m_dueSub[className];
+    if (l != list)
+        delete l;
+    l = list;
+}
+
+QStringList Varlist::dueSubListNames() const { return m_dueSub.keys(); }
+
+int Varlist::fill(DatenTyp& target, const QString& oldName)
+{
+    Variable* v = varListHash()->find(oldName);
+    if (!v)
+        return 0;
+    target.SetValue(v->value());
+    return 1;
+}
+
+Variable* Varlist::addDynamic(const QString& name, const DatenTyp& value)
+{
+    rsVarListHash* t = varListHash();
+    if (Variable* old = t->find(name)) {
+        // Rewriting a merged value in place keeps the walk over partners linear.
+        if (old->isDynamic() && old->value().typeCode() == value.typeCode()) {
+            old->value().SetValue(value);
+            return old;
+        }
+        t->remove(name);
+    }
+    DatenTyp own = value;
+    if (!own.isOwned()) {
+        own = DatenTyp::owned(value.typeCode());
+        own.SetValue(value);
+    }
+    Variable* v = new Variable(varOwner(), name, own);
+    v->setDynamic(true);
+    t->append(v);
+    return v;
+}
+
+void Varlist::ioDataVar(RS_Archive& ar) { ar.ioVariables(this); }

@@ -1,0 +1,191 @@
+// The data tree: ownership, deletion, object paths, unique list numbers and
+// merged partner variables.
+
+#include "testklassen.h"
+
+#include "logging.h"
+#include "steuer.h"
+
+#include <gtest/gtest.h>
+
+int TestWurzel_::destroyed = 0;
+
+static const rsAddDatenBaseBuildList regWurzel(QStringLiteral("Gef_"), &rsDatenBaseBuild<TestWurzel_>);
+static const rsAddDatenBaseBuildList regKind(QStringLiteral("TestKind_"), &rsDatenBaseBuild<TestKind_>);
+static const rsAddDatenBaseBuildList regEintrag(QStringLiteral("TestEintrag_"), &rsDatenBaseBuild<TestEintrag_>);
+
+namespace {
+class Baum : public ::testing::Test {
+protected:
+    Steuer st;
+    TestWurzel_* root() { return dynamic_cast<TestWurzel_*>(st.moduleRoot(QStringLiteral("Gef_"), true)); }
+};
+} // namespace
+
+TEST_F(Baum, BuildFunctionContract)
+{
+    DatenBase* none = rs_callDatenBaseBuildProc(QStringLiteral("TestKind_"), nullptr, nullptr);
+    EXPECT_EQ(none, nullptr);
+    DatenBase* slot = nullptr;
+    DatenBase* k = rs_callDatenBaseBuildProc(QStringLiteral("TestKind_"), nullptr, &slot, 0, 3, false);
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ(slot, k);
+    EXPECT_EQ(k->parentObject(), nullptr) << "not connected";
+    EXPECT_EQ(k->slot(), nullptr) << "the caller links an unconnected object itself";
+    delete k;
+    slot = nullptr;
+    EXPECT_EQ(rs_callDatenBaseBuildProc(QStringLiteral("Unbekannt_"), nullptr, &slot), nullptr);
+    EXPECT_EQ(rs_callDatenBaseBuildProc(QStringLiteral("TestKind"), nullptr, &slot), nullptr) << "names are exact";
+}
+
+TEST_F(Baum, DeletionClearsTheOwnersLink)
+{
+    TestWurzel_* r = root();
+    DatenBase* k = r->GetDB(QStringLiteral("TestKind_"), true);
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ(r->kind, k);
+    DatenBase* e = k->GetDB(QStringLiteral("TestKind_"), true);
+    ASSERT_NE(e, nullptr);
+    delete k; // its child goes with it
+    EXPECT_EQ(r->kind, nullptr);
+    EXPECT_TRUE(r->childRegistry().isEmpty());
+
+    DatenBase* k2 = r->GetDB(QStringLiteral("TestKind_[1]"), true);
+    ASSERT_NE(k2, nullptr);
+    r->KillAppendingDialog(&r->kinder[1]);
+    EXPECT_EQ(r->kinder[1], nullptr);
+    r->KillAppendingDialog(&r->kinder[1]); // a null link: nothing
+}
+
+TEST_F(Baum, ListEntriesDeletedDirectlyLeaveAnEmptyPosition)
+{
+    TestWurzel_* r = root();
+    r->Creat();
+    ArrayDlist_U* l = r->liste;
+    DatenBase* a = l->appendNew();
+    DatenBase* b = l->appendNew();
+    DatenBase* c = l->appendNew();
+    ASSERT_TRUE(a && b && c);
+    delete b;
+    EXPECT_EQ(l->Dim(), 3);
+    EXPECT_EQ(l->count(), 2);
+    EXPECT_EQ(l->Get(1), nullptr);
+    EXPECT_EQ(l->Get(7), nullptr);
+    l->Del(a, 4); // later entries move up
+    EXPECT_EQ(l->Dim(), 2);
+    l->Reset(true);
+    EXPECT_EQ(l->Dim(), 1);
+    EXPECT_EQ(l->Get(0), c);
+    EXPECT_EQ(c->GetListBoxNr(), 1);
+}
+
+TEST_F(Baum, ObjectPathsFindAndCreate)
+{
+    TestWurzel_* r = root();
+    EXPECT_EQ(st.GetDB(QStringLiteral("Gef_[M]")), r);
+    EXPECT_EQ(st.GetDB(QStringLiteral("Gef_[M]\\TestKind_")), nullptr) << "nothing is created without create";
+    DatenBase* k1 = st.GetDB(QStringLiteral("Gef_[M]\\TestKind_[1]"), true);
+    ASSERT_NE(k1, nullptr);
+    EXPECT_EQ(k1->GetVariante(), 500) << "the variant comes from the link";
+    EXPECT_EQ(k1->GetPath(0), QStringLiteral("Gef_[M]\\TestKind_[1](500)"));
+    EXPECT_EQ(st.GetDB(QStringLiteral("Gef_[M]\\TestKind_[1](500)")), k1);
+    EXPECT_EQ(st.GetDB(QStringLiteral("Gef_[M]\\TestKind_[1](400)")), nullptr) << "variant must match";
+    EXPECT_EQ(st.GetDB(QStringLiteral("Gef_[M]\\TestKind_[5]")), nullptr);
+    EXPECT_EQ(st.GetDB(QStringLiteral("Gef_[M]\\Unbekannt_"), true), nullptr);
+    EXPECT_EQ(k1->GetDB(QStringLiteral("TestKind_(7)"), true)->GetVariante(), 7);
+
+    // Entries of a list by {n}; n = Dim() + 1 with create appends one.
+    r->Creat();
+    DatenBase* e1 = st.GetDB(QStringLiteral("Gef_[M]\\TestEintrag_{1}"), true);
+    ASSERT_NE(e1, nullptr);
+    EXPECT_EQ(st.GetDB(QStringLiteral("Gef_[M]\\TestEintrag_{3}"), true), nullptr);
+    EXPECT_EQ(e1->GetPath(0), QStringLiteral("Gef_[M]\\TestEintrag_{1}"));
+    EXPECT_EQ(e1->GetParentPtr(0), r);
+    EXPECT_EQ(e1->GetParentPtr(134), r);
+    EXPECT_EQ(e1->GetParentPtr(999), nullptr);
+    EXPECT_EQ(st.GetDB(QStringLiteral("Ge_[M]\\Ge0001_\\Eue0001_[1]"), true)->className(), QStringLiteral("Eue0001_"));
+    EXPECT_EQ(st.GetDB(QStringLiteral("nonsense[[")), nullptr);
+}
+
+TEST_F(Baum, UniqueListNumbersAreNeverReused)
+{
+    TestWurzel_* r = root();
+    r->Creat();
+    DatenBase* a = r->liste->appendNew();
+    DatenBase* b = r->liste->appendNew();
+    EXPECT_NE(a->getUniqueLb(), 0u);
+    EXPECT_NE(a->getUniqueLb(), b->getUniqueLb());
+    const unsigned long highest = b->getUniqueLb();
+    r->liste->Del(b, 1);
+    DatenBase* c = r->liste->appendNew();
+    EXPECT_GT(c->getUniqueLb(), highest);
+}
+
+TEST_F(Baum, ClearKeepsChildrenAndResetsToDefaults)
+{
+    TestWurzel_* r = root();
+    EXPECT_EQ(r->art, 142) << "the default is visible after building";
+    r->GetDB(QStringLiteral("TestKind_"), true);
+    r->art = 140;
+    r->text = QStringLiteral("x");
+    r->tabelle.create(QStringLiteral("uSe"), 2);
+    r->Clear(0);
+    EXPECT_EQ(r->art, 142);
+    EXPECT_TRUE(r->text.isEmpty());
+    EXPECT_NE(r->kind, nullptr);
+    EXPECT_EQ(r->tabelle.getNumRows(), 2) << "tables are not touched";
+}
+
+TEST_F(Baum, CopyIsANonOwningTemporary)
+{
+    TestWurzel_* r = root();
+    DatenBase* k = r->GetDB(QStringLiteral("TestKind_"), true);
+    r->text = QStringLiteral("Quelle");
+    {
+        TestWurzel_ kopie(4, 7, 1, 1);
+        r->copy(&kopie, r);
+        EXPECT_TRUE(kopie.isGenTemp());
+        EXPECT_EQ(kopie.kind, k) << "links are copied as pointer values";
+        EXPECT_EQ(kopie.text, QStringLiteral("Quelle"));
+    }
+    EXPECT_EQ(r->kind, k) << "the copy's end must not touch the source's children";
+    EXPECT_EQ(k->parentObject(), r);
+}
+
+TEST_F(Baum, MergedVariablesFollowTheNamingRules)
+{
+    TestWurzel_* r = root();
+    TestKind_ tabelle(4, 7, 1, 1);
+    tabelle.declare(QStringLiteral("gef493_GewinnBerechnet[1]"), DatenTyp::ofEuro(EuroType(12.5, 8)));
+    tabelle.declare(QStringLiteral("gef493_GewinnBerechnet[2]"), DatenTyp::ofEuro(EuroType(7, 8)));
+    tabelle.declare(QStringLiteral("gef4930_Fremd[1]"), DatenTyp::ofInt(3));
+    r->integrateVarListSet(&tabelle, QStringLiteral("LB(3)"), QStringLiteral("gef493[1]"));
+    Variable* v = r->getVar(QStringLiteral("gef493_GewinnBerechnet[1]_LB(3)"));
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->value().toEuro(), EuroType(12.5, 8));
+    EXPECT_EQ(r->getVar(QStringLiteral("gef493_GewinnBerechnet[2]_LB(3)")), nullptr);
+    EXPECT_EQ(r->getVar(QStringLiteral("gef4930_Fremd[1]_LB(3)")), nullptr);
+
+    r->integrateVarListSet(&tabelle, QString(), QStringLiteral("gef493"));
+    EXPECT_NE(r->getVar(QStringLiteral("gef493_GewinnBerechnet[2]")), nullptr) << "empty key: bare name";
+    // The values are copies: the table's scratch values may change.
+    tabelle.getVar(QStringLiteral("gef493_GewinnBerechnet[1]"))->value().setEuro(EuroType(99, 8));
+    EXPECT_EQ(v->value().toEuro(), EuroType(12.5, 8));
+    r->integrateVarListDel(&tabelle, QStringLiteral("LB(3)"), QStringLiteral("gef493[1]"));
+    EXPECT_EQ(r->getVar(QStringLiteral("gef493_GewinnBerechnet[1]_LB(3)")), nullptr);
+    r->integrateVarListSet(nullptr, QString(), QString()); // nothing
+    EXPECT_EQ(r->mergedVars().size(), 2);
+}
+
+TEST(Flags, IsFlagNeedsEveryBit)
+{
+    rsStatusFlags f;
+    f.setFlag(8, 0);
+    EXPECT_TRUE(f.isFlag(8));
+    EXPECT_FALSE(f.isFlag(0x800008));
+    EXPECT_TRUE(f.isFlag(8, 0x800008));
+    f.setFlag(0x800000);
+    EXPECT_FALSE(f.isFlag(8, 0x800008));
+    f.clearFlag(8);
+    EXPECT_FALSE(f.isFlag(8));
+}
