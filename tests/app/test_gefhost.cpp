@@ -1,0 +1,130 @@
+// The host program from the outside: commands, exit codes, and that a
+// failed command leaves the case file as it was.
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+struct Lauf {
+    int rc = -1;
+    QString out;
+    QString err;
+};
+
+Lauf gefhost(const QStringList& args)
+{
+    QProcess p;
+    p.setProgram(QStringLiteral(GEF_BIN_DIR "/gefhost"));
+    p.setArguments(args);
+    p.start();
+    p.waitForFinished(60000);
+    return Lauf{p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
+               QString::fromUtf8(p.readAllStandardError())};
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class Gefhost : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString fall;
+    void SetUp() override
+    {
+        fall = dir.filePath(QStringLiteral("fall.json"));
+        const Lauf r = gefhost({QStringLiteral("new"), fall});
+        ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    }
+};
+} // namespace
+
+TEST_F(Gefhost, NewShowRoundTrip)
+{
+    const Lauf show = gefhost({QStringLiteral("show"), fall, QStringLiteral("--json")});
+    ASSERT_EQ(show.rc, 0) << qPrintable(show.err);
+    const QJsonObject o = QJsonDocument::fromJson(show.out.toUtf8()).object();
+    EXPECT_EQ(o.value(QStringLiteral("class")).toString(), QStringLiteral("Gef_"));
+    EXPECT_EQ(o.value(QStringLiteral("path")).toString(), QStringLiteral("Gef_[M]"));
+    const QJsonObject vars = o.value(QStringLiteral("vars")).toObject();
+    EXPECT_EQ(vars.value(QStringLiteral("GesellschaftsTyp")).toInt(), 1);
+    EXPECT_TRUE(vars.value(QStringLiteral("Gef0001_Ptr")).isNull());
+    EXPECT_EQ(vars.value(QStringLiteral("GewinnermittlungsZeitraum")).toArray().at(1).toString(),
+              QStringLiteral("2015-12-31"));
+    EXPECT_EQ(gefhost({QStringLiteral("new"), fall}).rc, 3) << "an existing file is never written over";
+}
+
+TEST_F(Gefhost, SetAddRemove)
+{
+    Lauf r = gefhost({QStringLiteral("set"), fall, QStringLiteral("Gef_[M]"), QStringLiteral("anzBetOld=4"),
+                     QStringLiteral("hatP15a=true")});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    r = gefhost({QStringLiteral("add"), fall, QStringLiteral("Gef_[M]\\Ad0031_")});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    EXPECT_EQ(r.out.trimmed(), QStringLiteral("Gef_[M]\\Ad0031_"));
+    r = gefhost({QStringLiteral("show"), fall});
+    EXPECT_TRUE(r.out.contains(QStringLiteral("anzBetOld = 4")));
+    EXPECT_TRUE(r.out.contains(QStringLiteral("hatP15a = true")));
+    EXPECT_TRUE(r.out.contains(QStringLiteral("Ad0031_Ptr = Gef_[M]\\Ad0031_")));
+    r = gefhost({QStringLiteral("remove"), fall, QStringLiteral("Gef_[M]\\Ad0031_")});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    EXPECT_TRUE(gefhost({QStringLiteral("show"), fall}).out.contains(QStringLiteral("Ad0031_Ptr = -")));
+}
+
+TEST_F(Gefhost, ErrorsLeaveTheCaseUntouched)
+{
+    const QByteArray before = readAll(fall);
+    struct Case {
+        QStringList args;
+        int rc;
+    };
+    const QString bad = dir.filePath(QStringLiteral("kaputt.json"));
+    {
+        QFile f(bad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("{ nicht json");
+    }
+    const Case cases[] = {
+        {{QStringLiteral("set"), fall, QStringLiteral("Gef_[M]"), QStringLiteral("anzBetOld=x")}, 3},
+        {{QStringLiteral("set"), fall, QStringLiteral("Gef_[M]"), QStringLiteral("anzBetOld=1"),
+          QStringLiteral("gibtEsNicht=1")},
+         3},
+        {{QStringLiteral("set"), fall, QStringLiteral("Gef_[M]\\Gef0001_"), QStringLiteral("a=1")}, 3},
+        {{QStringLiteral("set"), fall, QStringLiteral("Gef_[M]"), QStringLiteral("ohneGleich")}, 2},
+        {{QStringLiteral("add"), fall, QStringLiteral("Gef_[M]")}, 3},
+        {{QStringLiteral("remove"), fall, QStringLiteral("Gef_[M]\\Gef0004_")}, 3},
+        {{QStringLiteral("show"), bad}, 3},
+        {{QStringLiteral("frobnicate")}, 2},
+        {{QStringLiteral("show")}, 2},
+    };
+    for (const Case& c : cases) {
+        const Lauf r = gefhost(c.args);
+        EXPECT_EQ(r.rc, c.rc) << qPrintable(c.args.join(' ')) << ": " << qPrintable(r.err);
+        EXPECT_FALSE(r.err.trimmed().isEmpty()) << qPrintable(c.args.join(' '));
+        EXPECT_EQ(readAll(fall), before) << qPrintable(c.args.join(' '));
+    }
+    const Lauf r = gefhost({QStringLiteral("show"), bad});
+    EXPECT_TRUE(r.err.contains(bad)) << "the message names the file";
+    EXPECT_TRUE(r.err.contains(QStringLiteral("line 1"))) << qPrintable(r.err);
+}
+
+TEST_F(Gefhost, InfoAndMissingModule)
+{
+    const Lauf info = gefhost({QStringLiteral("info")});
+    ASSERT_EQ(info.rc, 0);
+    EXPECT_TRUE(info.out.startsWith(QStringLiteral("data classes: ")));
+    EXPECT_TRUE(info.out.contains(QStringLiteral("published functions: 1\n  rs_gef4a_Get_Einkunft3")));
+    const Lauf missing = gefhost({QStringLiteral("--plugin"), dir.filePath(QStringLiteral("nichts.so")),
+                                 QStringLiteral("info")});
+    EXPECT_NE(missing.rc, 0);
+    EXPECT_TRUE(missing.err.contains(QStringLiteral("nichts.so")));
+    EXPECT_EQ(gefhost({QStringLiteral("set"), QStringLiteral("--help")}).rc, 0);
+}
