@@ -315,7 +315,7 @@ void RS_Archive::writeVar(Variable* v)
     if (val.isValueKind()) {
         if (v->holdsDefault())
             return;
-        m_outVars.emplace_back(v->name(), valueToJson(val));
+        m_outVars.push_back(WrittenVar{v, QJsonValue(QJsonValue::Undefined)});
         return;
     }
     if (k == DatenTyp::Table) {
@@ -332,7 +332,7 @@ void RS_Archive::writeVar(Variable* v)
             rows.append(row);
         }
         o.insert(QStringLiteral("rows"), rows);
-        m_outVars.emplace_back(v->name(), o);
+        m_outVars.push_back(WrittenVar{v, o});
         return;
     }
     if (k == DatenTyp::Generic) {
@@ -341,7 +341,7 @@ void RS_Archive::writeVar(Variable* v)
             return;
         RS_Archive sub(m_version);
         g->io(sub);
-        m_outVars.emplace_back(v->name(), sub.stream());
+        m_outVars.push_back(WrittenVar{v, sub.stream()});
     }
 }
 

@@ -17,9 +17,14 @@
 class Varlist;
 class Variable;
 
-/// An object's JSON members in the order written (Qt's JSON objects sort
-/// their keys; the case file keeps table order).
-using OrderedJson = std::vector<std::pair<QString, QJsonValue>>;
+/// One variable as written: value variables are formatted by the store
+/// straight from the member; tables and item lists carry their JSON form.
+struct WrittenVar {
+    const Variable* var;
+    QJsonValue json;
+};
+/// The variables in the order written (table order).
+using WrittenVars = std::vector<WrittenVar>;
 
 class KERNIX_EXPORT zArchive {
 public:
@@ -80,7 +85,7 @@ public:
     void ioVariables(Varlist* list);
 
     // ---- for the store
-    const OrderedJson& writtenVars() const { return m_outVars; }
+    const WrittenVars& writtenVars() const { return m_outVars; }
     const QJsonArray& stream() const { return m_stream; }
     const QJsonObject& storedVars() const { return m_inVars; }
     const QString& place() const { return m_place; }
@@ -99,7 +104,7 @@ private:
     void writeVar(Variable* v);
     void readVar(Variable* v, const QJsonValue& j);
 
-    OrderedJson m_outVars;
+    WrittenVars m_outVars;
     QJsonObject m_inVars;
     QJsonArray m_stream;
     QString m_place;

@@ -13,8 +13,10 @@
 #include <QLocale>
 #include <QPointer>
 #include <QSaveFile>
+#include <charconv>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -29,7 +31,7 @@ constexpr qint64 kMaxFileSize = qint64(2) * 1024 * 1024 * 1024 - 1;
 
 class Writer {
 public:
-    QByteArray out;
+    std::string out;
 
     void beginObject() { open('{'); }
     void endObject() { close('}'); }
@@ -53,6 +55,30 @@ public:
         separate();
         compact(v);
     }
+    /// A value variable, formatted straight from its member.
+    void datenTyp(const DatenTyp& d)
+    {
+        separate();
+        switch (d.typeCode()) {
+        case DatenTyp::Int: integer(d.toInt()); break;
+        case DatenTyp::UInt: integer(qint64(d.toUInt())); break;
+        case DatenTyp::Bool: out += d.toBool() ? "true" : "false"; break;
+        case DatenTyp::Double: number(d.toDouble()); break;
+        case DatenTyp::String: string(*static_cast<const QString*>(d.rawPtr())); break;
+        case DatenTyp::Euro: euro(*static_cast<const EuroType*>(d.rawPtr())); break;
+        case DatenTyp::Date: date(*static_cast<const zDate*>(d.rawPtr())); break;
+        case DatenTyp::Period: {
+            const rsPeriod& p = *static_cast<const rsPeriod*>(d.rawPtr());
+            out += '[';
+            date(p.getVon());
+            out += ", ";
+            date(p.getBis());
+            out += ']';
+            break;
+        }
+        default: out += "null"; break;
+        }
+    }
 
 private:
     struct Level {
@@ -64,7 +90,7 @@ private:
     void indent()
     {
         out += '\n';
-        out.append(int(m_levels.size()) * 2, ' ');
+        out.append(m_levels.size() * 2, ' ');
     }
     void separate()
     {
@@ -96,35 +122,92 @@ private:
     void string(const QString& s)
     {
         out += '"';
-        const QByteArray u = s.toUtf8();
-        for (char ch : u) {
-            const unsigned char c = static_cast<unsigned char>(ch);
-            switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default:
-                if (c < 0x20) {
-                    char buf[8];
-                    qsnprintf(buf, sizeof buf, "\\u%04x", c);
-                    out += buf;
-                } else {
-                    out += ch;
-                }
+        const QChar* p = s.constData();
+        const int n = s.size();
+        for (int i = 0; i < n; ++i) {
+            const ushort c = p[i].unicode();
+            if (c >= 0x80) {
+                // Beyond ASCII: let Qt encode the rest of the text.
+                const QByteArray u = s.mid(i).toUtf8();
+                for (char ch : u)
+                    escapeByte(static_cast<unsigned char>(ch));
+                break;
             }
+            escapeByte(static_cast<unsigned char>(c));
         }
         out += '"';
+    }
+    void escapeByte(unsigned char c)
+    {
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (c < 0x20) {
+                char buf[8];
+                qsnprintf(buf, sizeof buf, "\\u%04x", c);
+                out += buf;
+            } else {
+                out += char(c);
+            }
+        }
+    }
+    void integer(qint64 v)
+    {
+        char buf[24];
+        const auto r = std::to_chars(buf, buf + sizeof buf, v);
+        out.append(buf, r.ptr);
     }
     void number(double d)
     {
         if (!std::isfinite(d))
             d = 0;
-        if (d == std::floor(d) && std::fabs(d) < 9007199254740992.0)
-            out += QByteArray::number(qint64(d));
-        else
-            out += QByteArray::number(d, 'g', QLocale::FloatingPointShortest);
+        if (d == std::floor(d) && std::fabs(d) < 9007199254740992.0) {
+            integer(qint64(d));
+            return;
+        }
+        char buf[32];
+        const auto r = std::to_chars(buf, buf + sizeof buf, d);
+        out.append(buf, r.ptr);
+    }
+    // The same text as EuroType::toString: at least two decimals, no
+    // trailing zeros beyond them.
+    void euro(const EuroType& e)
+    {
+        const qint64 units = e.units();
+        quint64 u = units < 0 ? quint64(0) - quint64(units) : quint64(units);
+        const quint64 whole = u / 100000000ULL;
+        quint64 frac = u % 100000000ULL;
+        out += '"';
+        if (units < 0)
+            out += '-';
+        char buf[24];
+        const auto r = std::to_chars(buf, buf + sizeof buf, whole);
+        out.append(buf, r.ptr);
+        out += '.';
+        char digits[8];
+        for (int i = 7; i >= 0; --i) {
+            digits[i] = char('0' + frac % 10);
+            frac /= 10;
+        }
+        int len = 8;
+        while (len > 2 && digits[len - 1] == '0')
+            --len;
+        out.append(digits, size_t(len));
+        out += '"';
+    }
+    void date(const zDate& d)
+    {
+        if (!d.isValid()) {
+            out += "null";
+            return;
+        }
+        char buf[16];
+        qsnprintf(buf, sizeof buf, "\"%04d-%02d-%02d\"", d.year(), d.month(), d.day());
+        out += buf;
     }
     void scalar(const QJsonValue& v)
     {
@@ -148,7 +231,7 @@ private:
             }
             out += ']';
         } else if (v.isObject()) {
-            out += QJsonDocument(v.toObject()).toJson(QJsonDocument::Compact);
+            out += QJsonDocument(v.toObject()).toJson(QJsonDocument::Compact).toStdString();
         } else {
             scalar(v);
         }
@@ -196,18 +279,20 @@ void writeObject(Writer& w, DatenBase* obj, unsigned long version)
     if (!ar.writtenVars().empty()) {
         w.key(QStringLiteral("vars"));
         w.beginObject();
-        for (const auto& kv : ar.writtenVars()) {
-            w.key(kv.first);
-            if (kv.second.isObject())
-                writeTable(w, kv.second.toObject());
-            else if (kv.second.isArray() && !kv.second.toArray().isEmpty() && kv.second.toArray().at(0).isArray()) {
+        for (const WrittenVar& wv : ar.writtenVars()) {
+            w.key(wv.var->name());
+            if (wv.json.isUndefined())
+                w.datenTyp(wv.var->value());
+            else if (wv.json.isObject())
+                writeTable(w, wv.json.toObject());
+            else if (wv.json.isArray()) {
                 // a stream of typed values (a persistent list)
                 w.beginArray();
-                for (const QJsonValue& item : kv.second.toArray())
+                for (const QJsonValue& item : wv.json.toArray())
                     w.inlineValue(item);
                 w.endArray();
             } else {
-                w.inlineValue(kv.second);
+                w.inlineValue(wv.json);
             }
         }
         w.endObject();
@@ -530,7 +615,7 @@ QByteArray CaseStore::serialize(Steuer* st)
     w.endArray();
     w.endObject();
     w.out += '\n';
-    return w.out;
+    return QByteArray(w.out.data(), int(w.out.size()));
 }
 
 bool CaseStore::save(Steuer* st, const QString& path, QString* error)

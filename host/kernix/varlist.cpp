@@ -66,10 +66,13 @@ void rsVarListHash::append(Variable* v)
     auto it = m_index.find(v->name());
     if (it == m_index.end()) {
         m_index.insert(v->name(), v);
+        v->m_preferred = true;
     } else if (v->ControlId() != 0 && it.value()->ControlId() == 0) {
         // A name declared twice binds both declarations to one member; the one
         // with a control gives the binding and the format.
+        it.value()->m_preferred = false;
         it.value() = v;
+        v->m_preferred = true;
     }
 }
 

@@ -66,6 +66,8 @@ private:
     quint16 m_instanz;
     bool m_hasDefault = false;
     bool m_dynamic = false;
+    bool m_preferred = false;
+    friend class rsVarListHash;
 };
 
 /// The variables of one object, in declaration order, found by name.
@@ -86,7 +88,7 @@ public:
     const std::vector<Variable*>& all() const { return m_vars; }
     /// Position of the preferred declaration of a name in declaration order
     /// (stable; used to emit each stored name once).
-    bool isPreferred(const Variable* v) const { return find(v->name()) == v; }
+    bool isPreferred(const Variable* v) const { return v->m_preferred; }
     Variable* byControlId(quint16 id, quint32 viewNo = 0) const;
 
 private:
