@@ -58,15 +58,25 @@ rsVarListHash::~rsVarListHash()
         delete v;
 }
 
-void rsVarListHash::append(Variable* v)
+void rsVarListHash::indexAppend(Variable* v)
 {
-    if (!v)
-        return;
-    m_vars.push_back(v);
     auto it = m_index.find(v->name());
     if (it == m_index.end()) {
-        m_index.insert(v->name(), v);
-        v->m_preferred = true;
+        // a name the schema part holds already stays answered from there
+        Variable* inSchema = nullptr;
+        if (m_schema) {
+            const int i = m_schema->index.value(v->name(), -1);
+            if (i >= 0 && i < m_matched)
+                inSchema = m_vars[size_t(i)];
+        }
+        if (!inSchema) {
+            m_index.insert(v->name(), v);
+            v->m_preferred = true;
+        } else if (v->ControlId() != 0 && inSchema->ControlId() == 0) {
+            inSchema->m_preferred = false;
+            m_index.insert(v->name(), v);
+            v->m_preferred = true;
+        }
     } else if (v->ControlId() != 0 && it.value()->ControlId() == 0) {
         // A name declared twice binds both declarations to one member; the one
         // with a control gives the binding and the format.
@@ -76,10 +86,62 @@ void rsVarListHash::append(Variable* v)
     }
 }
 
+void rsVarListHash::append(Variable* v)
+{
+    if (!v)
+        return;
+    const size_t pos = m_vars.size();
+    if (m_schema && !v->isDynamic() && int(pos) == m_matched && pos < m_schema->names.size() &&
+        m_schema->names[pos] == v->name()) {
+        // Follows its class: share the name and the look-up index.
+        v->m_name = m_schema->names[pos];
+        v->m_preferred = m_schema->preferred[pos];
+        m_vars.push_back(v);
+        ++m_matched;
+        return;
+    }
+    if (m_schema && int(pos) == m_matched && pos < m_schema->names.size() && !v->isDynamic())
+        ownIndex(); // this object declares otherwise than its class
+    m_vars.push_back(v);
+    indexAppend(v);
+}
+
+void rsVarListHash::ownIndex()
+{
+    if (!m_schema)
+        return;
+    m_index.clear();
+    const std::vector<Variable*> vars = m_vars;
+    m_schema = nullptr;
+    m_matched = 0;
+    m_vars.clear();
+    for (Variable* v : vars) {
+        v->m_preferred = false;
+        m_vars.push_back(v);
+        indexAppend(v);
+    }
+}
+
+VarSchema* rsVarListHash::makeSchema() const
+{
+    auto* s = new VarSchema;
+    for (Variable* v : m_vars) {
+        if (v->isDynamic())
+            break;
+        s->names.push_back(v->name());
+        s->preferred.push_back(v->m_preferred);
+        if (v->m_preferred)
+            s->index.insert(v->name(), int(s->names.size()) - 1);
+    }
+    return s;
+}
+
 bool rsVarListHash::remove(const QString& name)
 {
-    if (!m_index.contains(name))
+    if (!find(name))
         return false;
+    if (m_schema && m_schema->index.contains(name))
+        ownIndex();
     m_index.remove(name);
     for (auto it = m_vars.begin(); it != m_vars.end();) {
         if ((*it)->name() == name) {
@@ -92,7 +154,18 @@ bool rsVarListHash::remove(const QString& name)
     return true;
 }
 
-Variable* rsVarListHash::find(const QString& name) const { return m_index.value(name, nullptr); }
+Variable* rsVarListHash::find(const QString& name) const
+{
+    if (m_schema) {
+        const int i = m_schema->index.value(name, -1);
+        if (i >= 0 && i < m_matched) {
+            Variable* v = m_vars[size_t(i)];
+            if (v->m_preferred)
+                return v;
+        }
+    }
+    return m_index.value(name, nullptr);
+}
 
 Variable* rsVarListHash::byControlId(quint16 id, quint32 viewNo) const
 {
@@ -117,10 +190,23 @@ Varlist::~Varlist()
         delete l;
 }
 
+namespace {
+// Class schemas by class name; everything runs on the GUI thread.
+QHash<QString, VarSchema*>& schemas()
+{
+    static QHash<QString, VarSchema*> s;
+    return s;
+}
+} // namespace
+
 int Varlist::initVars()
 {
-    if (!m_table)
-        m_table = new rsVarListHash;
+    if (!m_table) {
+        const VarSchema* schema = nullptr;
+        if (DatenBase* o = varOwner())
+            schema = schemas().value(o->className(), nullptr);
+        m_table = new rsVarListHash(schema);
+    }
     return m_table->count();
 }
 
@@ -132,6 +218,10 @@ rsVarListHash* Varlist::varListHash()
         m_building = true;
         initVars();
         m_building = false;
+        // The first finished table of a class becomes the class's schema.
+        DatenBase* o = varOwner();
+        if (m_table && o && !o->className().isEmpty() && !schemas().contains(o->className()))
+            schemas().insert(o->className(), m_table->makeSchema());
     }
     if (!m_table)
         m_table = new rsVarListHash;

@@ -70,12 +70,21 @@ private:
     friend class rsVarListHash;
 };
 
+/// The declared names of a class, shared by all its objects: every object
+/// of a class declares the same table, so the name index is built once.
+struct VarSchema {
+    std::vector<QString> names;
+    std::vector<bool> preferred;
+    QHash<QString, int> index; // name -> position of the preferred declaration
+};
+
 /// The variables of one object, in declaration order, found by name.
 /// A name declared twice binds both declarations to one member; look-ups
 /// answer the declaration that carries a ControlId.
 class KERNIX_EXPORT rsVarListHash {
 public:
-    rsVarListHash() = default;
+    /// A table; with the schema of its class when one is known.
+    explicit rsVarListHash(const VarSchema* schema = nullptr) : m_schema(schema) {}
     ~rsVarListHash();
     rsVarListHash(const rsVarListHash&) = delete;
     rsVarListHash& operator=(const rsVarListHash&) = delete;
@@ -86,14 +95,24 @@ public:
     Variable* find(const QString& name) const;
     int count() const { return int(m_vars.size()); }
     const std::vector<Variable*>& all() const { return m_vars; }
-    /// Position of the preferred declaration of a name in declaration order
-    /// (stable; used to emit each stored name once).
+    /// The declaration of a name that look-ups answer (each stored name is
+    /// written once, from this declaration).
     bool isPreferred(const Variable* v) const { return v->m_preferred; }
     Variable* byControlId(quint16 id, quint32 viewNo = 0) const;
 
+    /// The class schema of a finished table (names and look-up index).
+    VarSchema* makeSchema() const;
+
 private:
+    void ownIndex();
+    void indexAppend(Variable* v);
+
     std::vector<Variable*> m_vars;
+    /// Own index: every name when the table left its class schema, else only
+    /// the names appended beyond it.
     QHash<QString, Variable*> m_index;
+    const VarSchema* m_schema;
+    int m_matched = 0; // leading declarations that follow the schema
 };
 
 class KERNIX_EXPORT Varlist {
