@@ -3,6 +3,7 @@
 // function known to the host by name, in this order. A registrar does its
 // work in its constructor and holds nothing.
 
+#include "gef0002.h"
 #include "gefbaum.h"
 #include "gefconst.h"
 #include "gefexport.h"
@@ -48,10 +49,192 @@ quintptr rs_gef4a_Get_Einkunft3(quintptr record)
 // ---- registration, in the host's order -----------------------------------
 // Data classes up to the root (the published function right after the
 // partner list), then the dialogs, then the data classes of the income
-// kinds.
+// kinds. A class that is not built yet keeps its place as a comment line
+// ("// class X" / "// dialog X"), which the class's registrar replaces.
 
+// class CEinkunftBasis
+// class Gef0001_
+static const rsAddDatenBaseBuildList reg_Gef0002_(QStringLiteral("Gef0002_"), &erzeuge<Gef0002_>);
+// class Gef0004_
 static const rsAddAcrossDllBoundaryFuncList reg_Get_Einkunft3("rs_gef4a_Get_Einkunft3", &rs_gef4a_Get_Einkunft3);
+// class Gef0004a_
+// class Gef0004b_
+// class Gef0005_
+// class Gef0006_
+// class Gef0006EU_
+// class Gef0008_
+// class Gef0009_
+// class Gef0009b_
+// class Gef0015_
+// class Gef0017_
+// class Gef0018_
+// class Gef0019_
+// class Gef0020_
+// class Gef0022_
+// class Gef0024_
+// class Gef0027_
+// class Gef0028_
+// class Gef0029_
+// class Gef0030_
+// class Gef0035_
+// class Gef0035a_
+// class Gef0036_
+// class Gef0036a_
+// class Gef0037_
+// class Gef0040_
+// class Gef0043_
+// class Gef0044_
+// class Gef0045_
+// class Gef0046_
+// class Gef0047_
+// class Gef0048_
+// class Gef0049_
+// class Gef0060_
+// class Gef0071_
+// class Gef0080_
+// class Gef0086_
+// class Gef0086a_
+// class Gef0089_
+// class Gef0090_
+// class Gef0093b_
+// class Gef0117_
+// class Gef0117a_
+// class Gef0122_
+// class Gef0123_
+// class Gef0124_
+// class Gef0125_
+// class Gef0127_
+// class Gef0127a_
+// class Gef0134_
+// class Gef0135_
+// class Gef0137_
+// class Gef0137a_
+// class Gef0144_
+// class Gef0145_
+// class Gef0152_
+// class Gef0160_
+// class Gef0190_
+// class Gef0191_
+// class Gef0192_
+// class Gef0193_
+// class Gef0194_
+// class Gef0290_
+// class Gef0291_
+// class Gef0292_
+// class Gef0390_
+// class Gef0391_
+// class Gef0490_
+// class Gef0491_
+// class Gef0492_
+// class Gef0493_
+// class Gef0525_
+// class Gef0590_
+// class Gef0690_
 static const rsAddDatenBaseBuildList reg_Gef_(QStringLiteral("Gef_"), &erzeuge<Gef_>);
+
+// dialog Gef0001
+// dialog Gef0002
+// dialog Gef0004
+// dialog Gef0004a
+// dialog Gef0004b
+// dialog Gef0005
+// dialog Gef0006
+// dialog Gef0006EU
+// dialog Gef0008
+// dialog Gef0009
+// dialog Gef0009b
+// dialog Gef0015
+// dialog Gef0017
+// dialog Gef0018
+// dialog Gef0019
+// dialog Gef0020
+// dialog Gef0022
+// dialog Gef0122
+// dialog Gef0123
+// dialog Gef0124
+// dialog Gef0125
+// dialog Gef0134
+// dialog Gef0135
+// dialog Gef0144
+// dialog Gef0145
+// dialog Gef0152
+// dialog Gef0160
+// dialog Gef0024
+// dialog Gef0027
+// dialog Gef0117
+// dialog Gef0117a
+// dialog Gef0127
+// dialog Gef0127a
+// dialog Gef0137
+// dialog Gef0137a
+// dialog Gef0028
+// dialog Gef0029
+// dialog Gef0030
+// dialog Gef0035
+// dialog Gef0035a
+// dialog Gef0036
+// dialog Gef0036a
+// dialog Gef0037
+// dialog Gef0040
+// dialog Gef0043
+// dialog Gef0044
+// dialog Gef0045
+// dialog Gef0046
+// dialog Gef0047
+// dialog Gef0048
+// dialog Gef0049
+// dialog Gef0060
+// dialog Gef0071
+// dialog Gef0080
+// dialog Gef0086
+// dialog Gef0086a
+// dialog Gef0089
+// dialog Gef0090
+// dialog Gef0190
+// dialog Gef0191
+// dialog Gef0192
+// dialog Gef0193
+// dialog Gef0194
+// dialog Gef0290
+// dialog Gef0291
+// dialog Gef0292
+// dialog Gef0390
+// dialog Gef0391
+// dialog Gef0490
+// dialog Gef0491
+// dialog Gef0492
+// dialog Gef0493
+// dialog Gef0525
+// dialog Gef0590
+// dialog Gef0690
+// dialog Gef0093b
+// dialog GefFb01
+// dialog GefGe01
+// dialog GefLf01
+// dialog GefKv03
+// dialog GefKv03a
+// dialog GefKv03a6
+// dialog GefKv07
+// dialog GefKv11
+// dialog GefKv12
+// dialog GefKv13
+// dialog GefKv14
+// dialog GefSa04
+// dialog GefSa04a
+
+// class GefFb01_
+// class GefGe01_
+// class GefKv03_
+// class GefKv03a_
+// class GefKv03a6_
+// class GefKv07_
+// class GefKv11_
+// class GefKv12_
+// class GefKv13_
+// class GefKv14_
+// class GefLf01_
+// class GefSa04_
+// class GefSa04a_
 
 // The constant texts are built among the registrations.
 static const bool g_texte = (DatumsFehlertexte(), DatumsFehlertexteAnteile(), ZeitraumFehlertexte(), GefTrenner(), true);

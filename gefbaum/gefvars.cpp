@@ -2,6 +2,7 @@
 // stored and addressable members here, once; storage, dialogs and form pages
 // all work from these tables.
 
+#include "gef0002.h"
 #include "gefbaum.h"
 #include "global.h"
 
@@ -51,3 +52,28 @@ int Gef_::initVars()
             DatenTyp(gef1_hat_DUE_Frage_Betriebsaufgabe_beantwortet));
     return varCount();
 }
+
+int Gef0002_::initVars()
+{
+    if (varCount() > 0)
+        return varCount();
+    Varlist::initVars();
+    declare(QStringLiteral("gef2_ZustimmungEmpfangsvollmacht"), DatenTyp(gef2_ZustimmungEmpfangsvollmacht), 112);
+    declare(QStringLiteral("gef2_BescheidZusendungsZiel"), DatenTyp(gef2_BescheidZusendungsZiel), 199);
+    declare(QStringLiteral("gef2_Mitwirkung"), DatenTyp(gef2_Mitwirkung), 105);
+    declare(QStringLiteral("gef2_Vorname"), DatenTyp(gef2_Vorname), 101);
+    declare(QStringLiteral("gef2_Name"), DatenTyp(gef2_Name), 100);
+    declare(QStringLiteral("gef2_NurStrasse"), DatenTyp(gef2_NurStrasse), 102);
+    declare(QStringLiteral("gef2_HausnummerUndZusatz"), DatenTyp(gef2_HausnummerUndZusatz), 110);
+    declare(QStringLiteral("gef2_Adressergaenzung"), DatenTyp(gef2_Adressergaenzung), 111);
+    declare(QStringLiteral("gef2_Postfach"), DatenTyp(gef2_Postfach), 106);
+    declare(QStringLiteral("gef2_Plz"), DatenTyp(gef2_Plz), 103);
+    declare(QStringLiteral("gef2_Wohnort"), DatenTyp(gef2_Wohnort), 104);
+    declare(QStringLiteral("gef2_overwrite"), DatenTyp(gef2_overwrite));
+    declare(QStringLiteral("gef2_Hausnummer"), DatenTyp(gef2_Hausnummer));
+    declare(QStringLiteral("gef2_Hausnummerzusatz"), DatenTyp(gef2_Hausnummerzusatz));
+    declare(QStringLiteral("gef2_Strasse_Zusammengesetzt"), DatenTyp(gef2_Strasse_Zusammengesetzt));
+    return varCount();
+}
+
+// ==== end of tables ====
