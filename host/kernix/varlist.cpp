@@ -191,10 +191,18 @@ Varlist::~Varlist()
 }
 
 namespace {
-// Class schemas by class name; everything runs on the GUI thread.
-QHash<QString, VarSchema*>& schemas()
+// Class schemas by class name; everything runs on the GUI thread. They live
+// as long as the program.
+struct SchemaTable {
+    QHash<QString, VarSchema*> byClass;
+    ~SchemaTable() { qDeleteAll(byClass); }
+    VarSchema* value(const QString& c, VarSchema* d) const { return byClass.value(c, d); }
+    bool contains(const QString& c) const { return byClass.contains(c); }
+    void insert(const QString& c, VarSchema* s) { byClass.insert(c, s); }
+};
+SchemaTable& schemas()
 {
-    static QHash<QString, VarSchema*> s;
+    static SchemaTable s;
     return s;
 }
 } // namespace
