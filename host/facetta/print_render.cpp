@@ -1,0 +1,371 @@
+// Rendering of print texts: plain text, the JSON document model and A4 PDF.
+// Text and PDF share one layout of table rows; they differ only in the unit
+// of a column position and in how the width of a text is measured.
+
+#include "print.h"
+
+#include <QCoreApplication>
+#include <QFont>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+namespace {
+
+using Run = zPrintString::Run;
+using Runs = QVector<Run>;
+
+struct Placed {
+    double x = 0;
+    Run run;
+};
+using VisualLine = QVector<Placed>;
+
+void appendRun(Runs& runs, const Run& r)
+{
+    if (r.text.isEmpty())
+        return;
+    if (!runs.isEmpty() && runs.last().bold == r.bold && runs.last().path == r.path)
+        runs.last().text += r.text;
+    else
+        runs.append(r);
+}
+
+// The runs split at '\n' into lines.
+QVector<Runs> splitLines(const Runs& runs)
+{
+    QVector<Runs> lines(1);
+    for (const Run& r : runs) {
+        const QStringList parts = r.text.split(QLatin1Char('\n'));
+        for (int i = 0; i < parts.size(); ++i) {
+            if (i > 0)
+                lines.append(Runs());
+            Run piece = r;
+            piece.text = parts.at(i);
+            appendRun(lines.last(), piece);
+        }
+    }
+    return lines;
+}
+
+void trimTrailing(Runs& runs)
+{
+    while (!runs.isEmpty()) {
+        QString& t = runs.last().text;
+        int n = t.size();
+        while (n > 0 && t.at(n - 1).isSpace())
+            --n;
+        t.truncate(n);
+        if (!t.isEmpty())
+            return;
+        runs.removeLast();
+    }
+}
+
+template <class Measure>
+double widthOf(const Runs& runs, const Measure& measure)
+{
+    double w = 0;
+    for (const Run& r : runs)
+        w += measure(r);
+    return w;
+}
+
+// One line of runs wrapped at blanks to `maxWidth` (negative: no limit). A
+// word wider than the limit stays whole on its own line.
+template <class Measure>
+QVector<Runs> wrap(const Runs& line, double maxWidth, const Measure& measure)
+{
+    Runs trimmed = line;
+    trimTrailing(trimmed);
+    if (maxWidth < 0 || widthOf(trimmed, measure) <= maxWidth)
+        return {line};
+    QVector<Runs> out(1);
+    double w = 0;
+    for (const Run& r : line) {
+        const QString& t = r.text;
+        for (int i = 0; i < t.size();) {
+            const bool blank = t.at(i).isSpace();
+            int j = i;
+            while (j < t.size() && t.at(j).isSpace() == blank)
+                ++j;
+            Run token = r;
+            token.text = t.mid(i, j - i);
+            i = j;
+            const double tw = measure(token);
+            if (blank) {
+                if (out.last().isEmpty() && out.size() > 1)
+                    continue; // no blanks at the start of a wrapped line
+            } else if (!out.last().isEmpty() && w + tw > maxWidth) {
+                trimTrailing(out.last());
+                out.append(Runs());
+                w = 0;
+            }
+            appendRun(out.last(), token);
+            w += tw;
+        }
+    }
+    return out;
+}
+
+// The visual lines of one table row. `unit` is the width of one column unit,
+// `gap` the least space between two texts of a line.
+template <class Measure>
+QVector<VisualLine> layoutRow(const zPrintString::Row& row, double unit, double gap,
+                              const Measure& measure)
+{
+    QVector<QVector<Runs>> cells;
+    int height = 1;
+    for (int c = 0; c < row.cells.size(); ++c) {
+        const double maxWidth = c < row.columns.size() ? row.columns.at(c).width * unit : -1.0;
+        QVector<Runs> lines;
+        for (const Runs& l : splitLines(row.cells.at(c).runs)) {
+            for (Runs w : wrap(l, maxWidth, measure)) {
+                trimTrailing(w);
+                lines.append(w);
+            }
+        }
+        height = qMax(height, lines.size());
+        cells.append(lines);
+    }
+    double columnsEnd = 0;
+    for (const zPrintString::Column& col : row.columns)
+        columnsEnd = qMax(columnsEnd, (col.position + col.width) * unit);
+
+    QVector<VisualLine> out(height);
+    for (int k = 0; k < height; ++k) {
+        double end = -1; // right edge of the last text of this line
+        for (int c = 0; c < cells.size(); ++c) {
+            if (k >= cells.at(c).size() || cells.at(c).at(k).isEmpty())
+                continue;
+            const Runs& runs = cells.at(c).at(k);
+            const double w = widthOf(runs, measure);
+            double x;
+            if (c < row.columns.size()) {
+                const zPrintString::Column& col = row.columns.at(c);
+                x = col.position * unit;
+                if (col.align == zPrintString::AlignRight)
+                    x = qMax(x, (col.position + col.width) * unit - w);
+            } else {
+                x = end >= 0 ? end + gap : (row.columns.isEmpty() ? 0.0 : columnsEnd + gap);
+            }
+            if (end >= 0 && x < end + gap)
+                x = end + gap;
+            for (const Run& r : runs) {
+                out[k].append(Placed{x, r});
+                x += measure(r);
+            }
+            end = x;
+        }
+    }
+    return out;
+}
+
+QString runsText(const Runs& runs)
+{
+    QString s;
+    for (const Run& r : runs)
+        s += r.text;
+    return s;
+}
+
+QJsonArray runsJson(const Runs& runs)
+{
+    QJsonArray a;
+    for (const Run& r : runs) {
+        QJsonObject o{{QStringLiteral("text"), r.text}};
+        if (r.bold)
+            o.insert(QStringLiteral("bold"), true);
+        if (!r.path.isEmpty())
+            o.insert(QStringLiteral("path"), r.path);
+        a.append(o);
+    }
+    return a;
+}
+
+QJsonArray columnsJson(const QVector<zPrintString::Column>& cols)
+{
+    QJsonArray a;
+    for (const zPrintString::Column& c : cols)
+        a.append(QJsonObject{{QStringLiteral("position"), c.position},
+                             {QStringLiteral("width"), c.width},
+                             {QStringLiteral("align"), c.align}});
+    return a;
+}
+
+bool sameColumns(const QVector<zPrintString::Column>& a, const QVector<zPrintString::Column>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i)
+        if (a.at(i).position != b.at(i).position || a.at(i).width != b.at(i).width
+            || a.at(i).align != b.at(i).align)
+            return false;
+    return true;
+}
+
+// The PDF shows a tab as a blank: fonts have no glyph for it.
+QString pdfText(const QString& s)
+{
+    QString t = s;
+    t.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    return t;
+}
+
+} // namespace
+
+QString zPrintString::toText() const
+{
+    const auto measure = [](const Run& r) { return double(r.text.size()); };
+    QString out;
+    for (int b = 0; b < m_blocks.size(); ++b) {
+        const Block& block = m_blocks.at(b);
+        if (block.kind == Block::Line) {
+            out += runsText(block.runs);
+            if (!(b == m_blocks.size() - 1 && m_open == OpenLine))
+                out += QLatin1Char('\n');
+            continue;
+        }
+        for (const Row& row : block.rows) {
+            for (const VisualLine& vl : layoutRow(row, 1.0, 1.0, measure)) {
+                QString line;
+                for (const Placed& p : vl) {
+                    const int x = int(p.x + 0.5);
+                    if (line.size() < x)
+                        line += QString(x - line.size(), QLatin1Char(' '));
+                    line += p.run.text;
+                }
+                out += line + QLatin1Char('\n');
+            }
+        }
+    }
+    return out;
+}
+
+QJsonObject zPrintString::toJson() const
+{
+    QJsonArray blocks;
+    for (const Block& block : m_blocks) {
+        if (block.kind == Block::Line) {
+            blocks.append(QJsonObject{{QStringLiteral("type"), QStringLiteral("line")},
+                                      {QStringLiteral("runs"), runsJson(block.runs)}});
+            continue;
+        }
+        QJsonArray rows;
+        for (const Row& row : block.rows) {
+            QJsonArray cells;
+            for (const Cell& c : row.cells)
+                cells.append(QJsonObject{{QStringLiteral("runs"), runsJson(c.runs)}});
+            QJsonObject r{{QStringLiteral("cells"), cells}};
+            if (!sameColumns(row.columns, block.columns))
+                r.insert(QStringLiteral("columns"), columnsJson(row.columns));
+            rows.append(r);
+        }
+        blocks.append(QJsonObject{{QStringLiteral("type"), QStringLiteral("table")},
+                                  {QStringLiteral("columns"), columnsJson(block.columns)},
+                                  {QStringLiteral("rows"), rows}});
+    }
+    QJsonObject o{{QStringLiteral("blocks"), blocks}};
+    o.insert(QStringLiteral("anlagenId"),
+             m_hasAnlagenId ? QJsonValue(m_anlagenId.getNummer()) : QJsonValue(QJsonValue::Null));
+    return o;
+}
+
+bool zPrintString::toPdf(const QString& path, QString* error) const
+{
+    const auto fail = [error](const QString& message) {
+        if (error)
+            *error = message;
+        return false;
+    };
+    if (path.isEmpty())
+        return fail(QStringLiteral("Für die PDF-Ausgabe ist keine Datei angegeben."));
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return fail(QStringLiteral("Die PDF-Ausgabe braucht eine laufende Anwendung mit Oberfläche."));
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(QStringLiteral("Die Datei %1 kann nicht geschrieben werden: %2").arg(path, file.errorString()));
+
+    {
+        QPdfWriter writer(&file);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+
+        QFont plain(QStringLiteral("DejaVu Sans"));
+        if (QFontInfo(plain).family() != plain.family())
+            plain = QGuiApplication::font();
+        plain.setPointSizeF(9);
+        QFont boldFont = plain;
+        boldFont.setBold(true);
+        const QFontMetricsF fmPlain(plain, &writer);
+        const QFontMetricsF fmBold(boldFont, &writer);
+        const auto measure = [&](const Run& r) {
+            return (r.bold ? fmBold : fmPlain).horizontalAdvance(pdfText(r.text));
+        };
+
+        QPainter p;
+        if (!p.begin(&writer)) {
+            file.cancelWriting();
+            return fail(QStringLiteral("Die PDF-Datei %1 kann nicht angelegt werden.").arg(path));
+        }
+        const double pageW = writer.width();
+        const double pageH = writer.height();
+        const double unit = pageW / kPageUnits;
+        const double gap = fmPlain.horizontalAdvance(QLatin1Char(' '));
+        const double lineH = qMax(fmPlain.lineSpacing(), fmBold.lineSpacing());
+        const double ascent = qMax(fmPlain.ascent(), fmBold.ascent());
+        double y = 0;
+
+        // A group of lines that belong together (one table row) starts on a
+        // new page when it does not fit the rest of the current one.
+        const auto room = [&](int lines) {
+            if (y > 0 && y + lines * lineH > pageH) {
+                writer.newPage();
+                y = 0;
+            }
+        };
+        const auto draw = [&](const VisualLine& line) {
+            for (const Placed& placed : line) {
+                p.setFont(placed.run.bold ? boldFont : plain);
+                p.drawText(QPointF(placed.x, y + ascent), pdfText(placed.run.text));
+            }
+            y += lineH;
+        };
+
+        for (const Block& block : m_blocks) {
+            if (block.kind == Block::Line) {
+                for (const Runs& wrapped : wrap(block.runs, pageW, measure)) {
+                    VisualLine line;
+                    double x = 0;
+                    for (const Run& r : wrapped) {
+                        line.append(Placed{x, r});
+                        x += measure(r);
+                    }
+                    room(1);
+                    draw(line);
+                }
+                continue;
+            }
+            for (const Row& row : block.rows) {
+                const QVector<VisualLine> lines = layoutRow(row, unit, gap, measure);
+                room(lines.size());
+                for (const VisualLine& line : lines)
+                    draw(line);
+            }
+        }
+        if (!p.end()) {
+            file.cancelWriting();
+            return fail(QStringLiteral("Die PDF-Datei %1 konnte nicht vollständig geschrieben werden.").arg(path));
+        }
+    }
+    if (!file.commit())
+        return fail(QStringLiteral("Die Datei %1 kann nicht geschrieben werden: %2").arg(path, file.errorString()));
+    return true;
+}
