@@ -7,7 +7,10 @@
 #include "steuer.h"
 #include "store.h"
 
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <vector>
 
 namespace {
 constexpr int kVars = 800;
@@ -25,11 +28,20 @@ public:
         if (varCount() > 0)
             return varCount();
         Varlist::initVars();
+        // The names are made once: the figures are the host's, not the
+        // formatting of 800 names per object.
+        static const std::vector<QString> names = [] {
+            std::vector<QString> n;
+            for (int i = 0; i < kVars / 4; ++i)
+                for (const char* stem : {"b_Betrag[%1]", "b_Zahl[%1]", "b_Text[%1]", "b_Datum[%1]"})
+                    n.push_back(QString::fromLatin1(stem).arg(i));
+            return n;
+        }();
         for (int i = 0; i < kVars / 4; ++i) {
-            declare(QStringLiteral("b_Betrag[%1]").arg(i), DatenTyp(betrag[i]), quint16(100 + i));
-            declare(QStringLiteral("b_Zahl[%1]").arg(i), DatenTyp(zahl[i]));
-            declare(QStringLiteral("b_Text[%1]").arg(i), DatenTyp(text[i]));
-            declare(QStringLiteral("b_Datum[%1]").arg(i), DatenTyp(datum[i]));
+            declare(names[size_t(4 * i)], DatenTyp(betrag[i]), quint16(100 + i));
+            declare(names[size_t(4 * i + 1)], DatenTyp(zahl[i]));
+            declare(names[size_t(4 * i + 2)], DatenTyp(text[i]));
+            declare(names[size_t(4 * i + 3)], DatenTyp(datum[i]));
         }
         return varCount();
     }
@@ -95,13 +107,14 @@ void BM_Save(benchmark::State& state)
 {
     Steuer st;
     fill(st, int(state.range(0)));
-    qint64 bytes = 0;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("fall.json"));
     for (auto _ : state) {
-        const QByteArray data = CaseStore::serialize(&st);
-        bytes = data.size();
-        benchmark::DoNotOptimize(data.constData());
+        QString error;
+        if (!CaseStore::save(&st, path, &error))
+            state.SkipWithError(qPrintable(error));
     }
-    state.counters["MB"] = double(bytes) / 1e6;
+    state.counters["MB"] = double(QFileInfo(path).size()) / 1e6;
     state.SetComplexityN(state.range(0));
 }
 

@@ -4,6 +4,7 @@
 #include "tabliste.h"
 #include "varlist.h"
 
+#include <QJsonDocument>
 #include <cmath>
 
 namespace {
@@ -40,13 +41,27 @@ void zArchive::setError(const QString& place, const QString& message)
 
 RS_Archive::RS_Archive(unsigned long version) : m_version(version), m_output(true) {}
 
-RS_Archive::RS_Archive(unsigned long version, int datenVorjahr, const QJsonObject& vars, const QJsonArray& stream,
-                       const QString& place)
-    : m_inVars(vars), m_stream(stream), m_place(place), m_version(version), m_vorjahr(datenVorjahr), m_output(false)
+RS_Archive::RS_Archive(unsigned long version, int datenVorjahr, JsonRef vars, JsonRef stream, const QString& place)
+    : m_inVars(vars), m_inStream(stream), m_place(place), m_version(version), m_vorjahr(datenVorjahr), m_output(false)
 {
-    if (m_stream.size() > kMaxStream)
+    if (m_inStream.size() > kMaxStream)
         setError(m_place + QStringLiteral("/stream"), QStringLiteral("too many stream values"));
 }
+
+RS_Archive::RS_Archive(unsigned long version, int datenVorjahr, const QJsonObject& vars, const QJsonArray& stream,
+                       const QString& place)
+    : m_place(place), m_version(version), m_vorjahr(datenVorjahr), m_output(false)
+{
+    QJsonObject both;
+    both.insert(QStringLiteral("v"), vars);
+    both.insert(QStringLiteral("s"), stream);
+    m_ownDom = std::make_unique<JsonDom>();
+    m_ownDom->parse(QJsonDocument(both).toJson(QJsonDocument::Compact));
+    m_inVars = m_ownDom->root().find(QLatin1String("v"));
+    m_inStream = m_ownDom->root().find(QLatin1String("s"));
+}
+
+RS_Archive::~RS_Archive() = default;
 
 void RS_Archive::put(const char* type, const QJsonValue& v)
 {
@@ -56,22 +71,21 @@ void RS_Archive::put(const char* type, const QJsonValue& v)
     m_stream.append(item);
 }
 
-bool RS_Archive::take(const char* type, QJsonValue* out)
+bool RS_Archive::take(const char* type, JsonRef* out)
 {
     const QString where = m_place + QStringLiteral("/stream[%1]").arg(m_pos);
     if (!good())
         return false;
-    if (m_pos >= m_stream.size()) {
+    if (m_pos >= m_inStream.size()) {
         setError(where, QStringLiteral("stream part ends early"));
         return false;
     }
-    const QJsonValue item = m_stream.at(m_pos++);
-    const QJsonArray a = item.toArray();
-    if (!item.isArray() || a.size() != 2 || a.at(0).toString() != QLatin1String(type)) {
+    const JsonRef item = m_inStream.at(m_pos++);
+    if (!item.isArray() || item.size() != 2 || !item.at(0).equals(QLatin1String(type))) {
         setError(where, QStringLiteral("expected a value of type \"%1\"").arg(QLatin1String(type)));
         return false;
     }
-    *out = a.at(1);
+    *out = item.at(1);
     return true;
 }
 
@@ -90,10 +104,10 @@ RS_Archive& RS_Archive::operator<<(const zDate& v)
 
 RS_Archive& RS_Archive::operator>>(int& v)
 {
-    QJsonValue j;
+    JsonRef j;
     if (take("i", &j)) {
         const double d = j.toDouble();
-        if (!j.isDouble() || d != std::floor(d) || d < -2147483648.0 || d > 2147483647.0)
+        if (!j.isNumber() || d != std::floor(d) || d < -2147483648.0 || d > 2147483647.0)
             setError(m_place + QStringLiteral("/stream[%1]").arg(m_pos - 1), QStringLiteral("not a whole number"));
         else
             v = int(d);
@@ -102,10 +116,10 @@ RS_Archive& RS_Archive::operator>>(int& v)
 }
 RS_Archive& RS_Archive::operator>>(unsigned int& v)
 {
-    QJsonValue j;
+    JsonRef j;
     if (take("u", &j)) {
         const double d = j.toDouble();
-        if (!j.isDouble() || d != std::floor(d) || d < 0 || d > 4294967295.0)
+        if (!j.isNumber() || d != std::floor(d) || d < 0 || d > 4294967295.0)
             setError(m_place + QStringLiteral("/stream[%1]").arg(m_pos - 1), QStringLiteral("not an unsigned number"));
         else
             v = static_cast<unsigned int>(d);
@@ -114,7 +128,7 @@ RS_Archive& RS_Archive::operator>>(unsigned int& v)
 }
 RS_Archive& RS_Archive::operator>>(unsigned long& v)
 {
-    QJsonValue j;
+    JsonRef j;
     if (take("l", &j)) {
         bool ok = false;
         const unsigned long n = j.toString().toULong(&ok);
@@ -127,9 +141,9 @@ RS_Archive& RS_Archive::operator>>(unsigned long& v)
 }
 RS_Archive& RS_Archive::operator>>(double& v)
 {
-    QJsonValue j;
+    JsonRef j;
     if (take("d", &j)) {
-        if (!j.isDouble())
+        if (!j.isNumber())
             setError(m_place + QStringLiteral("/stream[%1]").arg(m_pos - 1), QStringLiteral("not a number"));
         else
             v = j.toDouble();
@@ -138,7 +152,7 @@ RS_Archive& RS_Archive::operator>>(double& v)
 }
 RS_Archive& RS_Archive::operator>>(bool& v)
 {
-    QJsonValue j;
+    JsonRef j;
     if (take("b", &j)) {
         if (!j.isBool())
             setError(m_place + QStringLiteral("/stream[%1]").arg(m_pos - 1), QStringLiteral("not a boolean"));
@@ -149,7 +163,7 @@ RS_Archive& RS_Archive::operator>>(bool& v)
 }
 RS_Archive& RS_Archive::operator>>(QString& v)
 {
-    QJsonValue j;
+    JsonRef j;
     if (take("S", &j)) {
         if (!j.isString())
             setError(m_place + QStringLiteral("/stream[%1]").arg(m_pos - 1), QStringLiteral("not a text"));
@@ -160,7 +174,7 @@ RS_Archive& RS_Archive::operator>>(QString& v)
 }
 RS_Archive& RS_Archive::operator>>(EuroType& v)
 {
-    QJsonValue j;
+    JsonRef j;
     if (take("e", &j)) {
         EuroType e;
         if (!j.isString() || !EuroType::fromString(j.toString(), &e))
@@ -172,7 +186,7 @@ RS_Archive& RS_Archive::operator>>(EuroType& v)
 }
 RS_Archive& RS_Archive::operator>>(zDate& v)
 {
-    QJsonValue j;
+    JsonRef j;
     if (take("D", &j)) {
         zDate d;
         if (j.isNull())
@@ -214,21 +228,34 @@ QJsonValue RS_Archive::valueToJson(const DatenTyp& v)
     }
 }
 
-bool RS_Archive::valueFromJson(const QJsonValue& j, DatenTyp& v)
+namespace {
+bool dateFromJson(JsonRef j, zDate* out)
+{
+    if (j.isNull()) {
+        *out = zDate();
+        return true;
+    }
+    return j.isString() && zDate::fromString(j.toString(), out);
+}
+} // namespace
+
+bool RS_Archive::valueFromJson(JsonRef j, DatenTyp& v)
 {
     switch (v.typeCode()) {
     case DatenTyp::Int: {
-        const double d = j.toDouble();
-        if (!j.isDouble() || d != std::floor(d) || d < -2147483648.0 || d > 2147483647.0)
+        bool ok = false;
+        const qint64 n = j.toInt64(&ok);
+        if (!ok || n < -2147483648LL || n > 2147483647LL)
             return false;
-        v.setInt(int(d));
+        v.setInt(int(n));
         return true;
     }
     case DatenTyp::UInt: {
-        const double d = j.toDouble();
-        if (!j.isDouble() || d != std::floor(d) || d < 0 || d > 4294967295.0)
+        bool ok = false;
+        const qint64 n = j.toInt64(&ok);
+        if (!ok || n < 0 || n > 4294967295LL)
             return false;
-        v.setUInt(static_cast<unsigned int>(d));
+        v.setUInt(static_cast<unsigned int>(n));
         return true;
     }
     case DatenTyp::Bool:
@@ -237,7 +264,7 @@ bool RS_Archive::valueFromJson(const QJsonValue& j, DatenTyp& v)
         v.setBool(j.toBool());
         return true;
     case DatenTyp::Double:
-        if (!j.isDouble())
+        if (!j.isNumber())
             return false;
         v.setDouble(j.toDouble());
         return true;
@@ -254,28 +281,18 @@ bool RS_Archive::valueFromJson(const QJsonValue& j, DatenTyp& v)
         return true;
     }
     case DatenTyp::Date: {
-        if (j.isNull()) {
-            v.setDate(zDate());
-            return true;
-        }
         zDate d;
-        if (!j.isString() || !zDate::fromString(j.toString(), &d))
+        if (!dateFromJson(j, &d))
             return false;
         v.setDate(d);
         return true;
     }
     case DatenTyp::Period: {
-        const QJsonArray a = j.toArray();
-        if (!j.isArray() || a.size() != 2)
+        if (!j.isArray() || j.size() != 2)
             return false;
         zDate von, bis;
-        for (int i = 0; i < 2; ++i) {
-            zDate& d = i == 0 ? von : bis;
-            if (a.at(i).isNull())
-                continue;
-            if (!a.at(i).isString() || !zDate::fromString(a.at(i).toString(), &d))
-                return false;
-        }
+        if (!dateFromJson(j.at(0), &von) || !dateFromJson(j.at(1), &bis))
+            return false;
         v.setPeriod(rsPeriod(von, bis));
         return true;
     }
@@ -283,20 +300,28 @@ bool RS_Archive::valueFromJson(const QJsonValue& j, DatenTyp& v)
     }
 }
 
-DatenTyp RS_Archive::guessFromJson(const QJsonValue& j)
+bool RS_Archive::valueFromJson(const QJsonValue& j, DatenTyp& v)
+{
+    JsonDom dom;
+    if (!dom.parse(QJsonDocument(QJsonArray{j}).toJson(QJsonDocument::Compact)))
+        return false;
+    return valueFromJson(dom.root().at(0), v);
+}
+
+DatenTyp RS_Archive::guessFromJson(JsonRef j)
 {
     if (j.isBool())
         return DatenTyp::ofBool(j.toBool());
-    if (j.isDouble()) {
-        const double d = j.toDouble();
-        if (d == std::floor(d) && std::fabs(d) < 2147483647.0)
-            return DatenTyp::ofInt(int(d));
-        return DatenTyp::ofDouble(d);
+    if (j.isNumber()) {
+        bool ok = false;
+        const qint64 n = j.toInt64(&ok);
+        if (ok && n >= -2147483647LL && n <= 2147483647LL)
+            return DatenTyp::ofInt(int(n));
+        return DatenTyp::ofDouble(j.toDouble());
     }
     if (j.isArray()) {
-        // a period or an unknown structure: kept as text "von..bis"
-        const QJsonArray a = j.toArray();
-        if (a.size() == 2 && !a.at(0).isArray()) {
+        // a period, or an unknown structure kept as an empty text
+        if (j.size() == 2 && !j.at(0).isArray()) {
             DatenTyp p = DatenTyp::owned(DatenTyp::Period);
             if (valueFromJson(j, p))
                 return p;
@@ -345,7 +370,7 @@ void RS_Archive::writeVar(Variable* v)
     }
 }
 
-void RS_Archive::readVar(Variable* v, const QJsonValue& j)
+void RS_Archive::readVar(Variable* v, JsonRef j)
 {
     const QString where = m_place + QStringLiteral("/vars/") + v->name();
     DatenTyp& val = v->value();
@@ -357,10 +382,9 @@ void RS_Archive::readVar(Variable* v, const QJsonValue& j)
     }
     if (k == DatenTyp::Table) {
         TabListeSum* t = val.table();
-        const QJsonObject o = j.toObject();
-        const QString cols = o.value(QStringLiteral("cols")).toString();
-        const QJsonArray rows = o.value(QStringLiteral("rows")).toArray();
-        if (!t || !j.isObject() || cols.isEmpty() || cols.size() > kMaxTableCols) {
+        const QString cols = j.find(QLatin1String("cols")).toString();
+        const JsonRef rows = j.find(QLatin1String("rows"));
+        if (!t || !j.isObject() || cols.isEmpty() || cols.size() > kMaxTableCols || !rows.isArray()) {
             setError(where, QStringLiteral("expected a table"));
             return;
         }
@@ -370,8 +394,8 @@ void RS_Archive::readVar(Variable* v, const QJsonValue& j)
         }
         t->create(cols, rows.size());
         for (int r = 0; r < rows.size(); ++r) {
-            const QJsonArray row = rows.at(r).toArray();
-            if (row.size() != cols.size()) {
+            const JsonRef row = rows.at(r);
+            if (!row.isArray() || row.size() != cols.size()) {
                 setError(where + QStringLiteral("/rows[%1]").arg(r), QStringLiteral("row does not fit the columns"));
                 return;
             }
@@ -391,7 +415,7 @@ void RS_Archive::readVar(Variable* v, const QJsonValue& j)
             setError(where, QStringLiteral("expected %1").arg(kindName(k)));
             return;
         }
-        RS_Archive sub(m_version, m_vorjahr, QJsonObject(), j.toArray(), where);
+        RS_Archive sub(m_version, m_vorjahr, JsonRef(), j, where);
         g->io(sub);
         if (!sub.good())
             setError(sub.errorPlace(), sub.error());
@@ -411,29 +435,60 @@ void RS_Archive::ioVariables(Varlist* list)
         }
         return;
     }
-    for (Variable* v : table->all()) {
+    // The stored names come in table order: each is matched against the
+    // next declarations first, and looked up by name only when the order
+    // differs (a file of an older table).
+    const std::vector<Variable*>& all = table->all();
+    std::vector<JsonRef> stored(all.size());
+    QHash<const Variable*, size_t> position;
+    size_t cursor = 0;
+    const int n = m_inVars.size();
+    for (int i = 0; i < n; ++i) {
+        const JsonRef key = m_inVars.key(i);
+        size_t at = all.size();
+        for (size_t p = cursor; p < all.size(); ++p) {
+            Variable* v = all[p];
+            const char kind = v->value().typeCode();
+            if (!table->isPreferred(v) || v->isDynamic() || kind == DatenTyp::Link || kind == DatenTyp::List)
+                continue;
+            if (key.equals(v->name()))
+                at = p;
+            break;
+        }
+        if (at == all.size()) {
+            Variable* v = table->find(key.toString());
+            if (v && !v->isDynamic()) {
+                if (position.isEmpty())
+                    for (size_t p = 0; p < all.size(); ++p)
+                        position.insert(all[p], p);
+                at = position.value(v, all.size());
+            }
+        }
+        if (at == all.size()) {
+            // Stored names that the class no longer declares are kept for the
+            // conversions after loading.
+            list->dueListCreate(42)->addDynamic(key.toString(), guessFromJson(m_inVars.value(i)));
+            continue;
+        }
+        stored[at] = m_inVars.value(i);
+        if (at >= cursor)
+            cursor = at + 1;
+    }
+    for (size_t p = 0; p < all.size(); ++p) {
+        Variable* v = all[p];
         if (!table->isPreferred(v) || v->isDynamic())
             continue;
         const char k = v->value().typeCode();
         if (k == DatenTyp::Link || k == DatenTyp::List)
             continue;
-        const auto it = m_inVars.constFind(v->name());
-        if (it == m_inVars.constEnd()) {
+        if (!stored[p].isValid()) {
             v->resetToDefault();
             if (k == DatenTyp::Table && v->value().table())
                 v->value().table()->Clear(true);
             continue;
         }
-        readVar(v, it.value());
+        readVar(v, stored[p]);
         if (!good())
             return;
-    }
-    // Stored names that the class no longer declares are kept for the
-    // conversions after loading.
-    for (auto it = m_inVars.constBegin(); it != m_inVars.constEnd(); ++it) {
-        Variable* v = table->find(it.key());
-        if (v && !v->isDynamic())
-            continue;
-        list->dueListCreate(42)->addDynamic(it.key(), guessFromJson(it.value()));
     }
 }

@@ -5,12 +5,14 @@
 
 #include "datum.h"
 #include "euro.h"
+#include "jsondom.h"
 #include "kernix_export.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -44,9 +46,15 @@ class KERNIX_EXPORT RS_Archive : public zArchive {
 public:
     /// An archive for writing.
     explicit RS_Archive(unsigned long version);
-    /// An archive for reading one object's stored data.
+    /// An archive for reading one object's stored data: its variables (an
+    /// object) and its stream part (an array) in a parsed case file.
+    RS_Archive(unsigned long version, int datenVorjahr, JsonRef vars, JsonRef stream, const QString& place);
+    /// The same from Qt JSON values (tests, small parts).
     RS_Archive(unsigned long version, int datenVorjahr, const QJsonObject& vars, const QJsonArray& stream,
                const QString& place);
+    ~RS_Archive() override;
+    RS_Archive(const RS_Archive&) = delete;
+    RS_Archive& operator=(const RS_Archive&) = delete;
 
     bool isOutput() const { return m_output; }
     /// 1 or 2: data taken over from the previous year; 0 a normal load.
@@ -75,7 +83,7 @@ public:
     RS_Archive& operator>>(EuroType& v);
     RS_Archive& operator>>(zDate& v);
     /// Values left unread in the stream part.
-    int streamRemaining() const { return m_stream.size() - m_pos; }
+    int streamRemaining() const { return (m_output ? m_stream.size() : m_inStream.size()) - m_pos; }
 
     // ---- variables
     /// Writes or reads the declared value, table and generic variables of the
@@ -86,27 +94,30 @@ public:
 
     // ---- for the store
     const WrittenVars& writtenVars() const { return m_outVars; }
+    /// The stream part as written.
     const QJsonArray& stream() const { return m_stream; }
-    const QJsonObject& storedVars() const { return m_inVars; }
     const QString& place() const { return m_place; }
 
     /// JSON form of a value variable; null JSON for the empty value.
     static QJsonValue valueToJson(const DatenTyp& v);
     /// Reads a JSON value into a value variable; false on a value of the
     /// wrong type.
+    static bool valueFromJson(JsonRef j, DatenTyp& v);
     static bool valueFromJson(const QJsonValue& j, DatenTyp& v);
     /// A free-standing value for a stored variable the class no longer knows.
-    static DatenTyp guessFromJson(const QJsonValue& j);
+    static DatenTyp guessFromJson(JsonRef j);
 
 private:
     void put(const char* type, const QJsonValue& v);
-    bool take(const char* type, QJsonValue* out);
+    bool take(const char* type, JsonRef* out);
     void writeVar(Variable* v);
-    void readVar(Variable* v, const QJsonValue& j);
+    void readVar(Variable* v, JsonRef j);
 
     WrittenVars m_outVars;
-    QJsonObject m_inVars;
     QJsonArray m_stream;
+    JsonRef m_inVars;
+    JsonRef m_inStream;
+    std::unique_ptr<JsonDom> m_ownDom;
     QString m_place;
     unsigned long m_version = 0;
     int m_pos = 0;

@@ -169,7 +169,7 @@ ArrayDlist_U* DatenBase::GetListBoxArray()
 
 ArrayDlist_U** DatenBase::GetListBoxArrayAdr()
 {
-    for (Variable* v : varListHash()->all())
+    for (Variable* v : varListHash()->structural())
         if (v->value().typeCode() == DatenTyp::List)
             return v->value().listSlot();
     return nullptr;
@@ -287,7 +287,8 @@ void DatenBase::KillChilds()
         // nothing declared: only registered children remain
     }
     rsVarListHash* t = varListHash();
-    for (Variable* v : t->all()) {
+    const std::vector<Variable*> structural = t->structural();
+    for (Variable* v : structural) {
         DatenTyp& d = v->value();
         if (d.typeCode() == DatenTyp::Link) {
             DatenBase** slot = d.linkSlot();
@@ -347,7 +348,7 @@ QList<DatenBase*> DatenBase::childObjects()
     QList<DatenBase*> out;
     rsVarListHash* t = varListHash();
     QList<ArrayDlist_U*> lists;
-    for (Variable* v : t->all()) {
+    for (Variable* v : t->structural()) {
         if (!t->isPreferred(v))
             continue;
         const DatenTyp& d = v->value();

@@ -3,9 +3,11 @@
 #include "archive.h"
 #include "arraydlist.h"
 #include "datenbase.h"
+#include "jsondom.h"
 #include "registry.h"
 #include "steuer.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -31,7 +33,23 @@ constexpr qint64 kMaxFileSize = qint64(2) * 1024 * 1024 * 1024 - 1;
 
 class Writer {
 public:
+    /// Text not yet handed to the device; written out in pieces so that a
+    /// large case never sits in memory twice.
     std::string out;
+    explicit Writer(QIODevice* dev) : m_dev(dev) { out.reserve(kChunk + 4096); }
+    bool flush()
+    {
+        if (!out.empty() && m_dev->write(out.data(), qint64(out.size())) != qint64(out.size()))
+            m_failed = true;
+        out.clear();
+        return !m_failed;
+    }
+    void maybeFlush()
+    {
+        if (out.size() >= kChunk)
+            flush();
+    }
+    bool failed() const { return m_failed; }
 
     void beginObject() { open('{'); }
     void endObject() { close('}'); }
@@ -81,11 +99,14 @@ public:
     }
 
 private:
+    static constexpr size_t kChunk = 1 << 20;
     struct Level {
         bool first = true;
     };
     std::vector<Level> m_levels;
+    QIODevice* m_dev;
     bool m_afterKey = false;
+    bool m_failed = false;
 
     void indent()
     {
@@ -320,7 +341,7 @@ void writeObject(Writer& w, DatenBase* obj, unsigned long version)
     // Children: links in declaration order, then lists.
     rsVarListHash* t = obj->varListHash();
     bool anyLink = false;
-    for (Variable* v : t->all()) {
+    for (Variable* v : t->structural()) {
         if (v->value().typeCode() != DatenTyp::Link || !t->isPreferred(v) || !v->value().link())
             continue;
         if (!anyLink) {
@@ -334,7 +355,7 @@ void writeObject(Writer& w, DatenBase* obj, unsigned long version)
     if (anyLink)
         w.endObject();
     bool anyList = false;
-    for (Variable* v : t->all()) {
+    for (Variable* v : t->structural()) {
         if (v->value().typeCode() != DatenTyp::List || !t->isPreferred(v) || !v->value().list())
             continue;
         ArrayDlist_U* l = v->value().list();
@@ -353,6 +374,7 @@ void writeObject(Writer& w, DatenBase* obj, unsigned long version)
     if (anyList)
         w.endObject();
     w.endObject();
+    w.maybeFlush();
 }
 
 // ---------------------------------------------------------------------------
@@ -380,34 +402,32 @@ public:
         return false;
     }
 
-    bool readObject(DatenBase* obj, const QJsonObject& j, const QString& where, int depth)
+    bool readObject(DatenBase* obj, JsonRef j, const QString& where, int depth)
     {
         if (depth > kMaxDepth)
             return fail(where, QStringLiteral("objects nested too deeply"));
         if (++m_objects > kMaxObjects)
             return fail(where, QStringLiteral("too many objects"));
         // host part
-        if (!readUInt(j, QStringLiteral("variante"), where, 0xffff, [obj](quint64 v) { obj->SetVariante(quint16(v)); }))
+        if (!readUInt(j, "variante", where, 0xffff, [obj](quint64 v) { obj->SetVariante(quint16(v)); }))
             return false;
-        if (!readUInt(j, QStringLiteral("statusFlags"), where, 0xffffffffu,
-                      [obj](quint64 v) { obj->setStatusFlags(quint32(v)); }))
+        if (!readUInt(j, "statusFlags", where, 0xffffffffu, [obj](quint64 v) { obj->setStatusFlags(quint32(v)); }))
             return false;
-        if (!readUInt(j, QStringLiteral("editingStatus"), where, 0x7fffffff,
-                      [obj](quint64 v) { obj->setEditingStatus(int(v)); }))
+        if (!readUInt(j, "editingStatus", where, 0x7fffffff, [obj](quint64 v) { obj->setEditingStatus(int(v)); }))
             return false;
-        if (!readUInt(j, QStringLiteral("uniqueLb"), where, 0xffffffffu, [this, obj](quint64 v) {
+        if (!readUInt(j, "uniqueLb", where, 0xffffffffu, [this, obj](quint64 v) {
                 obj->setUniqueLb((unsigned long)v);
                 m_st->noteUniqueLb((unsigned long)v);
             }))
             return false;
-        const QJsonValue vars = j.value(QStringLiteral("vars"));
-        const QJsonValue stream = j.value(QStringLiteral("stream"));
-        if (!vars.isUndefined() && !vars.isObject())
+        const JsonRef vars = j.find(QLatin1String("vars"));
+        const JsonRef stream = j.find(QLatin1String("stream"));
+        if (vars.isValid() && !vars.isObject())
             return fail(where + QStringLiteral("/vars"), QStringLiteral("expected an object"));
-        if (!stream.isUndefined() && !stream.isArray())
+        if (stream.isValid() && !stream.isArray())
             return fail(where + QStringLiteral("/stream"), QStringLiteral("expected an array"));
         obj->setLoadedDatenVersion(m_version);
-        auto ar = std::make_unique<RS_Archive>(m_version, m_vorjahr, vars.toObject(), stream.toArray(), where);
+        auto ar = std::make_unique<RS_Archive>(m_version, m_vorjahr, vars, stream, where);
         if (ar->good())
             obj->io(*ar);
         if (!ar->good())
@@ -427,34 +447,36 @@ private:
     int m_objects = 0;
 
     template <class F>
-    bool readUInt(const QJsonObject& j, const QString& key, const QString& where, quint64 max, F set)
+    bool readUInt(JsonRef j, const char* key, const QString& where, quint64 max, F set)
     {
-        const QJsonValue v = j.value(key);
-        if (v.isUndefined())
+        const JsonRef v = j.find(QLatin1String(key));
+        if (!v.isValid())
             return true;
-        const double d = v.toDouble(-1);
-        if (!v.isDouble() || d < 0 || d != std::floor(d) || d > double(max))
-            return fail(where + QLatin1Char('/') + key, QStringLiteral("expected a whole number from 0 to %1").arg(max));
-        set(quint64(d));
+        bool ok = false;
+        const qint64 n = v.toInt64(&ok);
+        if (!ok || n < 0 || quint64(n) > max)
+            return fail(where + QLatin1Char('/') + QLatin1String(key),
+                        QStringLiteral("expected a whole number from 0 to %1").arg(max));
+        set(quint64(n));
         return true;
     }
 
-    bool readMerged(DatenBase* obj, const QJsonObject& j, const QString& where)
+    bool readMerged(DatenBase* obj, JsonRef j, const QString& where)
     {
-        const QJsonValue m = j.value(QStringLiteral("merged"));
-        if (m.isUndefined())
+        const JsonRef a = j.find(QLatin1String("merged"));
+        if (!a.isValid())
             return true;
-        if (!m.isArray())
+        if (!a.isArray())
             return fail(where + QStringLiteral("/merged"), QStringLiteral("expected an array"));
-        const QJsonArray a = m.toArray();
         for (int i = 0; i < a.size(); ++i) {
             const QString at = where + QStringLiteral("/merged[%1]").arg(i);
-            const QJsonArray item = a.at(i).toArray();
-            if (item.size() != 3 || !item.at(0).isString() || item.at(1).toString().size() != 1)
+            const JsonRef item = a.at(i);
+            const QString type = item.at(1).toString();
+            if (!item.isArray() || item.size() != 3 || !item.at(0).isString() || type.size() != 1)
                 return fail(at, QStringLiteral("expected [name, type, value]"));
-            DatenTyp v = DatenTyp::owned(item.at(1).toString().at(0).toLatin1());
+            DatenTyp v = DatenTyp::owned(type.at(0).toLatin1());
             if (!v.isValueKind())
-                return fail(at, QStringLiteral("unknown value type \"%1\"").arg(item.at(1).toString()));
+                return fail(at, QStringLiteral("unknown value type \"%1\"").arg(type));
             if (!RS_Archive::valueFromJson(item.at(2), v))
                 return fail(at, QStringLiteral("value does not fit its type"));
             obj->addDynamic(item.at(0).toString(), v);
@@ -463,17 +485,17 @@ private:
     }
 
     // Stored data of a class or place that has gone, kept for the conversions.
-    Varlist* readOld(const QJsonObject& j, int depth)
+    Varlist* readOld(JsonRef j, int depth)
     {
         auto* l = new OldVarlist;
-        const QJsonObject vars = j.value(QStringLiteral("vars")).toObject();
-        for (auto it = vars.constBegin(); it != vars.constEnd(); ++it)
-            l->addDynamic(it.key(), RS_Archive::guessFromJson(it.value()));
+        const JsonRef vars = j.find(QLatin1String("vars"));
+        for (int i = 0; i < vars.size(); ++i)
+            l->addDynamic(vars.key(i).toString(), RS_Archive::guessFromJson(vars.value(i)));
         if (depth < kMaxDepth) {
-            const QJsonObject links = j.value(QStringLiteral("links")).toObject();
-            for (auto it = links.constBegin(); it != links.constEnd(); ++it) {
-                const QJsonObject c = it.value().toObject();
-                l->addDueSubList(c.value(QStringLiteral("class")).toString(), readOld(c, depth + 1));
+            const JsonRef links = j.find(QLatin1String("links"));
+            for (int i = 0; i < links.size(); ++i) {
+                const JsonRef c = links.value(i);
+                l->addDueSubList(c.find(QLatin1String("class")).toString(), readOld(c, depth + 1));
             }
         }
         return l;
@@ -481,32 +503,31 @@ private:
 
     bool oldDataAllowed() const { return m_version < kDatenVersion; }
 
-    bool readChildren(DatenBase* obj, const QJsonObject& j, const QString& where, int depth)
+    bool readChildren(DatenBase* obj, JsonRef j, const QString& where, int depth)
     {
-        const QJsonValue lv = j.value(QStringLiteral("links"));
-        const QJsonValue av = j.value(QStringLiteral("lists"));
-        if (!lv.isUndefined() && !lv.isObject())
+        const JsonRef links = j.find(QLatin1String("links"));
+        const JsonRef lists = j.find(QLatin1String("lists"));
+        if (links.isValid() && !links.isObject())
             return fail(where + QStringLiteral("/links"), QStringLiteral("expected an object"));
-        if (!av.isUndefined() && !av.isObject())
+        if (lists.isValid() && !lists.isObject())
             return fail(where + QStringLiteral("/lists"), QStringLiteral("expected an object"));
-        const QJsonObject links = lv.toObject();
-        const QJsonObject lists = av.toObject();
         rsVarListHash* t = obj->varListHash();
-        for (auto it = links.constBegin(); it != links.constEnd(); ++it) {
-            const QString at = where + QStringLiteral("/links/") + it.key();
-            if (!it.value().isObject())
+        for (int li = 0; li < links.size(); ++li) {
+            const QString name = links.key(li).toString();
+            const QString at = where + QStringLiteral("/links/") + name;
+            const JsonRef cj = links.value(li);
+            if (!cj.isObject())
                 return fail(at, QStringLiteral("expected an object"));
-            const QJsonObject cj = it.value().toObject();
-            const QString cls = cj.value(QStringLiteral("class")).toString();
+            const QString cls = cj.find(QLatin1String("class")).toString();
             if (cls.isEmpty())
                 return fail(at + QStringLiteral("/class"), QStringLiteral("missing class name"));
-            Variable* v = t->find(it.key());
+            Variable* v = t->find(name);
             const bool known = HostRegistry::isDataClass(cls);
             if (!v || v->value().typeCode() != DatenTyp::Link || !known) {
                 if (!oldDataAllowed()) {
                     if (!known)
                         return fail(at + QStringLiteral("/class"), QStringLiteral("unknown class \"%1\"").arg(cls));
-                    return fail(at, QStringLiteral("\"%1\" is not a link of %2").arg(it.key(), obj->className()));
+                    return fail(at, QStringLiteral("\"%1\" is not a link of %2").arg(name, obj->className()));
                 }
                 obj->dueListCreate(42)->addDueSubList(cls, readOld(cj, depth + 1));
                 continue;
@@ -522,17 +543,18 @@ private:
             if (!readObject(c, cj, at, depth + 1))
                 return false;
         }
-        for (auto it = lists.constBegin(); it != lists.constEnd(); ++it) {
-            const QString at = where + QStringLiteral("/lists/") + it.key();
-            Variable* v = t->find(it.key());
-            if (!it.value().isArray())
+        for (int li = 0; li < lists.size(); ++li) {
+            const QString name = lists.key(li).toString();
+            const QString at = where + QStringLiteral("/lists/") + name;
+            const JsonRef entries = lists.value(li);
+            Variable* v = t->find(name);
+            if (!entries.isArray())
                 return fail(at, QStringLiteral("expected an array"));
-            const QJsonArray entries = it.value().toArray();
             if (entries.size() > kMaxListEntries)
                 return fail(at, QStringLiteral("too many list entries (%1)").arg(entries.size()));
             if (!v || v->value().typeCode() != DatenTyp::List) {
                 if (!oldDataAllowed())
-                    return fail(at, QStringLiteral("\"%1\" is not a list of %2").arg(it.key(), obj->className()));
+                    return fail(at, QStringLiteral("\"%1\" is not a list of %2").arg(name, obj->className()));
                 continue;
             }
             ArrayDlist_U** ls = v->value().listSlot();
@@ -544,21 +566,21 @@ private:
                 l->setEntryClassName(v->value().className());
             for (int i = 0; i < entries.size(); ++i) {
                 const QString eat = at + QStringLiteral("[%1]").arg(i);
-                if (!entries.at(i).isObject())
+                const JsonRef ej = entries.at(i);
+                if (!ej.isObject())
                     return fail(eat, QStringLiteral("expected an object"));
-                const QJsonObject ej = entries.at(i).toObject();
-                const QString cls = ej.value(QStringLiteral("class")).toString();
+                const QString cls = ej.find(QLatin1String("class")).toString();
                 if (!HostRegistry::isDataClass(cls))
                     return fail(eat + QStringLiteral("/class"), QStringLiteral("unknown class \"%1\"").arg(cls));
                 DatenBase* tmp = nullptr;
                 DatenBase* e = rs_callDatenBaseBuildProc(cls, obj, &tmp, 0, obj->getBesitzer(), false);
                 if (!e)
                     return fail(eat + QStringLiteral("/class"), QStringLiteral("class \"%1\" cannot be built").arg(cls));
-                e->SetDBPtr(nullptr);
                 // The stored unique number is the entry's; it must be set
                 // before the list would hand out a new one.
-                const double lb = ej.value(QStringLiteral("uniqueLb")).toDouble(0);
-                if (lb >= 1 && lb <= 4294967295.0)
+                bool ok = false;
+                const qint64 lb = ej.find(QLatin1String("uniqueLb")).toInt64(&ok);
+                if (ok && lb >= 1 && lb <= 4294967295LL)
                     e->setUniqueLb((unsigned long)lb);
                 l->append(e);
                 e->Creat();
@@ -595,12 +617,13 @@ QString lineColumn(const QByteArray& data, int offset)
 QString CaseStore::formatName() { return QStringLiteral("gef-fall"); }
 unsigned long CaseStore::datenVersion() { return kDatenVersion; }
 
-QByteArray CaseStore::serialize(Steuer* st)
+namespace {
+bool writeCase(Steuer* st, QIODevice* dev)
 {
-    Writer w;
+    Writer w(dev);
     w.beginObject();
     w.key(QStringLiteral("format"));
-    w.value(formatName());
+    w.value(CaseStore::formatName());
     w.key(QStringLiteral("datenVersion"));
     w.value(double(kDatenVersion));
     w.key(QStringLiteral("steuerjahr"));
@@ -615,19 +638,28 @@ QByteArray CaseStore::serialize(Steuer* st)
     w.endArray();
     w.endObject();
     w.out += '\n';
-    return QByteArray(w.out.data(), int(w.out.size()));
+    return w.flush();
+}
+} // namespace
+
+QByteArray CaseStore::serialize(Steuer* st)
+{
+    QByteArray data;
+    QBuffer buf(&data);
+    buf.open(QIODevice::WriteOnly);
+    writeCase(st, &buf);
+    return data;
 }
 
 bool CaseStore::save(Steuer* st, const QString& path, QString* error)
 {
-    const QByteArray data = serialize(st);
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly)) {
         if (error)
             *error = QStringLiteral("%1: cannot be written: %2").arg(path, f.errorString());
         return false;
     }
-    if (f.write(data) != data.size()) {
+    if (!writeCase(st, &f)) {
         if (error)
             *error = QStringLiteral("%1: cannot be written: %2").arg(path, f.errorString());
         f.cancelWriting();
@@ -669,41 +701,42 @@ bool CaseStore::loadBytes(Steuer* st, const QByteArray& data, const QString& fil
         if (st->moduleRoot(m, false))
             return failWith(QString(), QStringLiteral("the tax case is not empty"));
 
-    QJsonParseError pe;
-    const QJsonDocument doc = QJsonDocument::fromJson(data, &pe);
-    if (pe.error != QJsonParseError::NoError)
-        return failWith(lineColumn(data, pe.offset), QStringLiteral("not a valid JSON file: ") + pe.errorString());
-    if (!doc.isObject())
+    JsonDom dom;
+    QString parseError;
+    qint64 offset = 0;
+    if (!dom.parse(data, &parseError, &offset))
+        return failWith(lineColumn(data, int(qMin<qint64>(offset, data.size()))),
+                        QStringLiteral("not a valid JSON file: ") + parseError);
+    const JsonRef top = dom.root();
+    if (!top.isObject())
         return failWith(QString(), QStringLiteral("not a case file (expected a JSON object)"));
-    const QJsonObject top = doc.object();
-    if (top.value(QStringLiteral("format")).toString() != formatName())
+    if (!top.find(QLatin1String("format")).equals(formatName()))
         return failWith(QStringLiteral("format"),
                         QStringLiteral("not a case file of this program (format \"%1\" expected)").arg(formatName()));
-    const QJsonValue vv = top.value(QStringLiteral("datenVersion"));
-    const double vd = vv.toDouble(-1);
-    if (!vv.isDouble() || vd < 1 || vd != std::floor(vd) || vd > 4294967295.0)
+    bool versionOk = false;
+    const qint64 vd = top.find(QLatin1String("datenVersion")).toInt64(&versionOk);
+    if (!versionOk || vd < 1 || vd > 4294967295LL)
         return failWith(QStringLiteral("datenVersion"), QStringLiteral("missing or invalid data version"));
     const unsigned long version = (unsigned long)vd;
     if (version > kDatenVersion)
         return failWith(QStringLiteral("datenVersion"),
                         QStringLiteral("data version %1 is newer than this program's (%2)").arg(version).arg(kDatenVersion));
-    const QJsonValue year = top.value(QStringLiteral("steuerjahr"));
-    if (!year.isUndefined() && year.toInt() != 2015)
+    const JsonRef year = top.find(QLatin1String("steuerjahr"));
+    if (year.isValid() && year.toInt64() != 2015)
         return failWith(QStringLiteral("steuerjahr"),
-                        QStringLiteral("case of tax year %1, this program handles 2015").arg(year.toInt()));
-    const QJsonValue counter = top.value(QStringLiteral("uniqueLbCounter"));
-    const QJsonValue mv = top.value(QStringLiteral("modules"));
-    if (!mv.isArray())
+                        QStringLiteral("case of tax year %1, this program handles 2015").arg(year.toInt64()));
+    const JsonRef counter = top.find(QLatin1String("uniqueLbCounter"));
+    const JsonRef modules = top.find(QLatin1String("modules"));
+    if (!modules.isArray())
         return failWith(QStringLiteral("modules"), QStringLiteral("expected an array"));
 
     Reader r(st, version, vorjahr);
-    const QJsonArray modules = mv.toArray();
     bool ok = true;
     for (int i = 0; i < modules.size() && ok; ++i) {
         const QString at = QStringLiteral("modules[%1]").arg(i);
-        const QJsonObject mj = modules.at(i).toObject();
-        const QString cls = mj.value(QStringLiteral("class")).toString();
-        if (!modules.at(i).isObject())
+        const JsonRef mj = modules.at(i);
+        const QString cls = mj.find(QLatin1String("class")).toString();
+        if (!mj.isObject())
             ok = r.fail(at, QStringLiteral("expected an object"));
         else if (!st->moduleSlot(cls))
             ok = r.fail(at + QStringLiteral("/class"), QStringLiteral("\"%1\" is not a module root").arg(cls));
@@ -719,8 +752,10 @@ bool CaseStore::loadBytes(Steuer* st, const QByteArray& data, const QString& fil
         st->KillChilds();
         return failWith(r.place, r.error);
     }
-    if (counter.isDouble() && counter.toDouble() >= 1)
-        st->noteUniqueLb((unsigned long)counter.toDouble() - 1);
+    bool counterOk = false;
+    const qint64 next = counter.toInt64(&counterOk);
+    if (counterOk && next >= 1 && next <= 4294967295LL)
+        st->noteUniqueLb((unsigned long)next - 1);
 
     // A takeover of the previous year rolls every object's year first.
     if (vorjahr != 0)

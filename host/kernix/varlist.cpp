@@ -3,6 +3,8 @@
 #include "archive.h"
 #include "datenbase.h"
 
+#include <algorithm>
+
 Variable::Variable(DatenBase* owner, const noxString& name, const DatenTyp& value, quint16 controlId,
                    quint32 formatFlags, qint64 zusatzattribute, quint16 instanznummer, quint32 viewNo)
     : m_owner(owner),
@@ -90,6 +92,9 @@ void rsVarListHash::append(Variable* v)
 {
     if (!v)
         return;
+    const char kind = v->value().typeCode();
+    if (kind == DatenTyp::Link || kind == DatenTyp::List)
+        m_structural.push_back(v);
     const size_t pos = m_vars.size();
     if (m_schema && !v->isDynamic() && int(pos) == m_matched && pos < m_schema->names.size() &&
         m_schema->names[pos] == v->name()) {
@@ -143,6 +148,9 @@ bool rsVarListHash::remove(const QString& name)
     if (m_schema && m_schema->index.contains(name))
         ownIndex();
     m_index.remove(name);
+    m_structural.erase(std::remove_if(m_structural.begin(), m_structural.end(),
+                                      [&name](Variable* v) { return v->name() == name; }),
+                       m_structural.end());
     for (auto it = m_vars.begin(); it != m_vars.end();) {
         if ((*it)->name() == name) {
             delete *it;

@@ -99,6 +99,9 @@ public:
     /// written once, from this declaration).
     bool isPreferred(const Variable* v) const { return v->m_preferred; }
     Variable* byControlId(quint16 id, quint32 viewNo = 0) const;
+    /// The link and list variables, in declaration order (the walks over an
+    /// object's children need only these).
+    const std::vector<Variable*>& structural() const { return m_structural; }
 
     /// The class schema of a finished table (names and look-up index).
     VarSchema* makeSchema() const;
@@ -108,6 +111,7 @@ private:
     void indexAppend(Variable* v);
 
     std::vector<Variable*> m_vars;
+    std::vector<Variable*> m_structural;
     /// Own index: every name when the table left its class schema, else only
     /// the names appended beyond it.
     QHash<QString, Variable*> m_index;
