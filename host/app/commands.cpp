@@ -7,8 +7,11 @@
 #include "steuer.h"
 #include "store.h"
 #include "tabliste.h"
+#include "form.h"
+#include "print.h"
 
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -362,6 +365,67 @@ int cmdRemove(CommandContext& c)
     return ExitOk;
 }
 
+int cmdForms(CommandContext& c)
+{
+    QStringList flags;
+    const QStringList pos = positional(c.args, &flags);
+    const bool est1d = flags.removeAll(QStringLiteral("--est1d")) > 0;
+    if (pos.size() != 2 || !flags.isEmpty())
+        return usage(c, "forms");
+    Steuer st;
+    int rc = ExitOk;
+    if (!openCase(c, st, pos.at(0), &rc))
+        return rc;
+    DatenBase* root = st.moduleRoot(QStringLiteral("Gef_"), false);
+    if (!root)
+        return badInput(c, QStringLiteral("%1 holds no declaration").arg(pos.at(0)));
+    // One output run: a fresh form set with the run's flags; the root fills
+    // its general pages and runs the other objects itself.
+    FormularType form(est1d ? 0x800008u : 8u);
+    root->Formular(form);
+    QString error;
+    if (!writeRun(form, pos.at(1), &error)) {
+        *c.err << "gefhost: " << error << "\n";
+        return ExitFailure;
+    }
+    *c.out << pos.at(1) << "\n";
+    return ExitOk;
+}
+
+int cmdPrint(CommandContext& c)
+{
+    QStringList flags;
+    const QStringList pos = positional(c.args, &flags);
+    if (pos.size() != 2 || !flags.isEmpty())
+        return usage(c, "print");
+    Steuer st;
+    int rc = ExitOk;
+    if (!openCase(c, st, pos.at(0), &rc))
+        return rc;
+    DatenBase* root = st.moduleRoot(QStringLiteral("Gef_"), false);
+    if (!root)
+        return badInput(c, QStringLiteral("%1 holds no declaration").arg(pos.at(0)));
+    zPrintString page;
+    root->Print(page);
+    const QString out = pos.at(1);
+    if (out.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
+        QString error;
+        if (!page.toPdf(out, &error)) {
+            *c.err << "gefhost: " << out << ": " << error << "\n";
+            return ExitFailure;
+        }
+    } else {
+        QSaveFile f(out);
+        const QByteArray text = page.toText().toUtf8();
+        if (!f.open(QIODevice::WriteOnly) || f.write(text) != text.size() || !f.commit()) {
+            *c.err << "gefhost: " << out << ": cannot be written: " << f.errorString() << "\n";
+            return ExitFailure;
+        }
+    }
+    *c.out << out << "\n";
+    return ExitOk;
+}
+
 const QList<Command> kCommands = {
     {"new", "new CASE", "Creates a new declaration (the root \"Gef_\") and saves it as CASE.", cmdNew},
     {"info", "info", "Lists the registered data classes, dialogs and published functions, each list headed by its "
@@ -383,6 +447,13 @@ const QList<Command> kCommands = {
      "or creates the missing child at PATH; prints the new object's path and saves.",
      cmdAdd},
     {"remove", "remove CASE PATH", "Deletes the object at PATH with its children and saves.", cmdRemove},
+    {"forms", "forms CASE OUTDIR [--est1d]",
+     "Runs the form output of the declaration and writes every filled page as JSON into OUTDIR,\n"
+     "one file per page, with an index (index.json). --est1d selects the alternative pages.",
+     cmdForms},
+    {"print", "print CASE OUT",
+     "Prints the overview of the share distribution: PDF when OUT ends in .pdf, plain text otherwise.",
+     cmdPrint},
 };
 } // namespace
 

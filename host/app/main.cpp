@@ -9,7 +9,7 @@
 #include "global.h"
 #include "logging.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
@@ -40,7 +40,15 @@ void printUsage(QTextStream& s)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    // Only the window needs a display; every other command runs headless
+    // (dialogs and print pages work off screen).
+    bool window = false;
+    for (int i = 1; i < argc; ++i)
+        if (qstrcmp(argv[i], "gui") == 0)
+            window = true;
+    if (!window && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
     out.setCodec("UTF-8");
