@@ -29,6 +29,16 @@ QString defaultPluginPath()
 #endif
 }
 
+// Qt's note about a missing runtime folder says nothing to the user of a
+// command; everything else Qt reports goes to stderr as usual.
+void messages(QtMsgType type, const QMessageLogContext& ctx, const QString& msg)
+{
+    if (type == QtWarningMsg && msg.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")))
+        return;
+    Q_UNUSED(ctx);
+    std::fprintf(stderr, "%s\n", msg.toLocal8Bit().constData());
+}
+
 void printUsage(QTextStream& s)
 {
     s << "usage: gefhost [--plugin PATH] [--settings FILE] COMMAND [ARGS...]\n\ncommands:\n";
@@ -43,18 +53,23 @@ int main(int argc, char** argv)
     // Only the window needs a display; every other command runs headless
     // (dialogs and print pages work off screen).
     bool window = false;
-    for (int i = 1; i < argc; ++i)
+    QStringList args;
+    for (int i = 1; i < argc; ++i) {
+        args.append(QString::fromLocal8Bit(argv[i]));
         if (qstrcmp(argv[i], "gui") == 0)
             window = true;
+    }
     if (!window && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    qInstallMessageHandler(messages);
+    // The program's own options are not Qt's: Qt sees only the program name.
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
     out.setCodec("UTF-8");
     err.setCodec("UTF-8");
 
-    QStringList args = app.arguments().mid(1);
     QString pluginPath = qEnvironmentVariable("GEF_PLUGIN");
     QString settingsPath = qEnvironmentVariable("GEF_SETTINGS");
     while (!args.isEmpty() && args.first().startsWith(QLatin1String("--"))) {
