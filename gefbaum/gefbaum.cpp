@@ -1,5 +1,8 @@
 #include "gefbaum.h"
 
+#include "gef0001.h"
+
+#include "einkbase.h"
 #include "global.h"
 #include "steuer.h"
 
@@ -162,7 +165,136 @@ void Gef_::UpdateAll(int)
     for (DatenBase* c : order)
         if (c)
             c->UpdateAll(0);
+    updateAlleEinkuenfte();
     if (Gef0090_Ptr)
         Gef0090_Ptr->UpdateAll(0);
     Set_U();
+}
+
+// ---- income caches ---------------------------------------------------------
+
+QVector<Einkunft*>* Gef_::getEinkuenfte()
+{
+    if (UpdateEinkuenfte == 1 || !Einkuenfteliste)
+        erstelleEinkuenfte();
+    return Einkuenfteliste;
+}
+
+QList<CEinkunftBasis*>* Gef_::getEinkuenfteListe()
+{
+    if (UpdateEinkuenfteListe == 1 || !Einkunftsformenliste)
+        erstelleEinkuenfteListe();
+    return Einkunftsformenliste;
+}
+
+void Gef_::setUpdateEinkuenfte() { UpdateEinkuenfte = 1; }
+
+void Gef_::setUpdateAlleEinkuenfte()
+{
+    UpdateEinkuenfte = 1;
+    UpdateEinkuenfteListe = 1;
+}
+
+void Gef_::updateAlleEinkuenfte()
+{
+    setUpdateAlleEinkuenfte();
+    // A copy: a form that marks the caches stale while it rebuilds its items
+    // does not disturb the walk.
+    const QList<CEinkunftBasis*> formen = *getEinkuenfteListe();
+    for (CEinkunftBasis* f : formen)
+        f->updateEinkuenfte();
+}
+
+void Gef_::erstelleEinkuenfteListe()
+{
+    UpdateEinkuenfteListe = 0;
+    if (!Einkunftsformenliste)
+        Einkunftsformenliste = new QList<CEinkunftBasis*>;
+    Einkunftsformenliste->clear();
+    DatenBase* const reihenfolge[] = {Gef0019_Ptr,    Gef0071_Ptr,    GefKv03_Ptr, Gef0040_Ptr[0],
+                                      Gef0040_Ptr[1], Gef0040_Ptr[2], Gef0080_Ptr, Gef0005_Ptr,
+                                      Gef0006_Ptr,    Gef0006EU_Ptr,  GefSa04_Ptr};
+    for (DatenBase* d : reihenfolge)
+        if (CEinkunftBasis* f = dynamic_cast<CEinkunftBasis*>(d))
+            Einkunftsformenliste->append(f);
+}
+
+void Gef_::erstelleEinkuenfte()
+{
+    UpdateEinkuenfte = 0;
+    if (!Einkuenfteliste)
+        Einkuenfteliste = new QVector<Einkunft*>;
+    Einkuenfteliste->clear();
+    const QList<CEinkunftBasis*> formen = *getEinkuenfteListe();
+    for (CEinkunftBasis* f : formen) {
+        if (!f->einkuenfte)
+            continue;
+        for (Einkunft* e : *f->einkuenfte)
+            if (e)
+                Einkuenfteliste->append(e);
+    }
+}
+
+void Gef_::Get_U(int)
+{
+    const int jahr = GetGlobal()->getSteuerjahr_4(0);
+    const zDate jahresEnde = DateHelper::fromDMYtoDate(31, 12, jahr);
+    ZeitanteilBerechnungsArt = 1;
+    GewinnermittlungsZeitraum = rsPeriod(DateHelper::fromDMYtoDate(1, 1, jahr), jahresEnde);
+    EndeGewinnermittlungszeitraumLF = zDate();
+    VerteilungsArt = hatP15a = hatP15b = hatP15Abs4 = false;
+    if (auto* allg = dynamic_cast<Gef0001_*>(Gef0001_Ptr)) {
+        if (allg->gef1_Gesellschaftsform != Gef0001_::EINZELUNTERNEHMEN) {
+            GewinnermittlungsZeitraum = allg->gef1_GewinnermittlungsZeitraum;
+            EndeGewinnermittlungszeitraumLF =
+                allg->gef1_endeGewinnermittlungszeitraumLF != jahresEnde ? allg->gef1_endeGewinnermittlungszeitraumLF : zDate();
+            ZeitanteilBerechnungsArt = allg->gef1_ZeitanteilBerechnungsArt == Gef0001_::ZEITANTEIL_TAGE ? 1 : 2;
+        }
+        hatP15a = allg->gef1_Par15a;
+        hatP15b = allg->gef1_Par15b;
+        VerteilungsArt = allg->gef1_VerteilungsArt != Gef0001_::VERTEILUNG_SCHLUESSEL;
+    }
+    // The capital-income module objects of the case follow the capital node.
+    if (GefKv03_Ptr) {
+        if (Steuer* st = GetSteuerPtr(-1)) {
+            if (DatenBase* m = st->kvModulObjekt(0)) {
+                m->Get_U();
+                m->Rechnung();
+            }
+            if (GefKv03_Ptr) {
+                if (DatenBase* m = st->kvModulObjekt(1)) {
+                    m->Get_U();
+                    m->Rechnung();
+                }
+            }
+        }
+    }
+    istSonderfall_LundF = (Gef0040_Ptr[1] && Gef0004_Ptr && EndeGewinnermittlungszeitraumLF.isValid()) ? 1 : 0;
+    if (Gef0090_Ptr)
+        istAbweichendeAufteilung |= 1;
+    else
+        istAbweichendeAufteilung &= ~1;
+    Set_U();
+}
+
+void Gef_::UpdateDependants(int)
+{
+    if (!GetGlobal()->isModiActive(8) || !GefKv03_Ptr)
+        return;
+    Steuer* st = GetSteuerPtr(-1);
+    if (!st || !st->Kv(getBesitzer()))
+        return;
+    if (DatenBase* m = st->kvModulObjekt(1)) {
+        m->Get_U();
+        m->Rechnung();
+    }
+}
+
+int Gef_::istZeitanteilBerechnungsArtUmschaltungErlaubt(const int& unused)
+{
+    int code = 1;
+    if (auto* allg = dynamic_cast<Gef0001_*>(Gef0001_Ptr))
+        code |= allg->istZeitanteilBerechnungsArtUmschaltungErlaubt(unused);
+    // The partner list and the shares per period answer once they exist.
+    return code;
 }

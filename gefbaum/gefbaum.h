@@ -22,6 +22,13 @@ public:
     void Creat() override {}
     bool IstGleich(DatenBase* other) override;
     void UpdateAll(int mode) override;
+    /// Takes the general settings of the general data, then recalculates.
+    void Get_U(int = 0) override;
+    void UpdateDependants(int = 0) override;
+    /// Whether time shares may be computed by whole months: 1 alone means
+    /// yes; 2 (profit period), 4 (a partner's presence) and 8 (a share
+    /// period's start) name the reasons against.
+    int istZeitanteilBerechnungsArtUmschaltungErlaubt(const int& unused);
     DatenBase* build() override { return new Gef_(4, 7, 1, 1); }
     void copy(DatenBase* target, DatenBase* source) override;
     int KopiereDatenBase(DatenBase*, DatenBase*, int) override { return 0; }
@@ -56,6 +63,26 @@ public:
     // Caches (not stored, not shared by copies).
     QVector<Einkunft*>* Einkuenfteliste = nullptr;
     QList<CEinkunftBasis*>* Einkunftsformenliste = nullptr;
+
+    // ---- income caches
+    /// Every income item of every income form, grouped by form in the order
+    /// of the form list; rebuilt first when stale. Read in place: the items
+    /// belong to the forms.
+    QVector<Einkunft*>* getEinkuenfte();
+    /// The existing income forms in their fixed order; rebuilt first when
+    /// stale. Read in place.
+    QList<CEinkunftBasis*>* getEinkuenfteListe();
+    /// Marks the item cache stale.
+    void setUpdateEinkuenfte();
+    /// Marks both caches stale.
+    void setUpdateAlleEinkuenfte();
+    /// Every income form rebuilds its items.
+    void updateAlleEinkuenfte();
+    void erstelleEinkuenfteListe();
+    void erstelleEinkuenfte();
+    /// The income code of a deviating-distribution key (1 to 7 trade, 11 to
+    /// 17 self-employment, 21 to 27 agriculture and forestry, 31 rental), or 0.
+    static int getEinkunftsKennziffer(int schluessel);
 
     // Child links, in the order of the variable table.
     DatenBase* Gef0001_Ptr = nullptr;

@@ -3,6 +3,8 @@
 // function known to the host by name, in this order. A registrar does its
 // work in its constructor and holds nothing.
 
+#include "einkbase.h"
+#include "gef0001.h"
 #include "gef0002.h"
 #include "gefbaum.h"
 #include "gefconst.h"
@@ -52,8 +54,8 @@ quintptr rs_gef4a_Get_Einkunft3(quintptr record)
 // kinds. A class that is not built yet keeps its place as a comment line
 // ("// class X" / "// dialog X"), which the class's registrar replaces.
 
-// class CEinkunftBasis
-// class Gef0001_
+static const rsAddDatenBaseBuildList reg_CEinkunftBasis(QStringLiteral("CEinkunftBasis"), &erzeuge<CEinkunftBasis>);
+static const rsAddDatenBaseBuildList reg_Gef0001_(QStringLiteral("Gef0001_"), &erzeuge<Gef0001_>);
 static const rsAddDatenBaseBuildList reg_Gef0002_(QStringLiteral("Gef0002_"), &erzeuge<Gef0002_>);
 // class Gef0004_
 static const rsAddAcrossDllBoundaryFuncList reg_Get_Einkunft3("rs_gef4a_Get_Einkunft3", &rs_gef4a_Get_Einkunft3);

@@ -2,6 +2,8 @@
 // stored and addressable members here, once; storage, dialogs and form pages
 // all work from these tables.
 
+#include "einkbase.h"
+#include "gef0001.h"
 #include "gef0002.h"
 #include "gefbaum.h"
 #include "global.h"
@@ -73,6 +75,135 @@ int Gef0002_::initVars()
     declare(QStringLiteral("gef2_Hausnummer"), DatenTyp(gef2_Hausnummer));
     declare(QStringLiteral("gef2_Hausnummerzusatz"), DatenTyp(gef2_Hausnummerzusatz));
     declare(QStringLiteral("gef2_Strasse_Zusammengesetzt"), DatenTyp(gef2_Strasse_Zusammengesetzt));
+    return varCount();
+}
+
+int CEinkunftBasis::initVars()
+{
+    if (varCount() > 0)
+        return varCount();
+    Varlist::initVars();
+    return varCount();
+}
+
+int Gef0001_::initVars()
+{
+    if (varCount() > 0)
+        return varCount();
+    Varlist::initVars();
+    // A default by the host's type name and its text.
+    auto vorgabe = [](Variable* v, const char* typName, const QString& text) {
+        DatenTyp def;
+        def.set(0, char(rs_translate(QString::fromLatin1(typName)).toShort()), nullptr);
+        def.DatenTypFromString(text);
+        v->setDefaultValue(def);
+    };
+    vorgabe(declare(QStringLiteral("gef1_Einkunftsart"), DatenTyp(gef1_Einkunftsart), 162), "ZSTRING_TYPE",
+            QStringLiteral("Gewerbebetrieb"));
+    declare(QStringLiteral("gef1_Name1"), DatenTyp(gef1_Name1), 100);
+    declare(QStringLiteral("gef1_Name2"), DatenTyp(gef1_Name2), 101);
+    declare(QStringLiteral("gef1_Name3"), DatenTyp(gef1_Name3), 102);
+    declare(QStringLiteral("gef1_Name5"), DatenTyp(gef1_Name5), 127);
+    declare(QStringLiteral("gef1_NurStrasse"), DatenTyp(gef1_NurStrasse), 106);
+    declare(QStringLiteral("gef1_HausnummerUndZusatz"), DatenTyp(gef1_HausnummerUndZusatz), 170);
+    declare(QStringLiteral("gef1_Adressergaenzung"), DatenTyp(gef1_Adressergaenzung), 173);
+    declare(QStringLiteral("gef1_Plz"), DatenTyp(gef1_Plz), 107);
+    declare(QStringLiteral("gef1_Ort"), DatenTyp(gef1_Ort), 108);
+    declare(QStringLiteral("gef1_Bundesland"), DatenTyp(gef1_Bundesland), 110);
+    declare(QStringLiteral("gef1_Telefon"), DatenTyp(gef1_Telefon), 109);
+    declare(QStringLiteral("gef1_Rechtsform"), DatenTyp(gef1_Rechtsform), 149);
+    declare(QStringLiteral("gef1_RechtsformGf"), DatenTyp(gef1_RechtsformGf), 175);
+    declare(QStringLiteral("gef1_ArtderTaetigkeit"), DatenTyp(gef1_ArtderTaetigkeit), 128);
+    declare(QStringLiteral("gef1_hatGrundstuecksgemeinschaft"), DatenTyp(gef1_hatGrundstuecksgemeinschaft), 155);
+    declare(QStringLiteral("gef1_NurStrasseGrdStk"), DatenTyp(gef1_NurStrasseGrdStk), 156);
+    declare(QStringLiteral("gef1_HausnummerUndZusatzGrdStk"), DatenTyp(gef1_HausnummerUndZusatzGrdStk), 179);
+    declare(QStringLiteral("gef1_AdressergaenzungGrdStk"), DatenTyp(gef1_AdressergaenzungGrdStk), 180);
+    declare(QStringLiteral("gef1_PLZGrdStk"), DatenTyp(gef1_PLZGrdStk), 158);
+    declare(QStringLiteral("gef1_WohnortGrdStk"), DatenTyp(gef1_WohnortGrdStk), 159);
+    declare(QStringLiteral("gef1_PostfachGrdStk"), DatenTyp(gef1_PostfachGrdStk), 157);
+    declare(QStringLiteral("gef1_PLZAuslandGrdStk"), DatenTyp(gef1_PLZAuslandGrdStk), 160);
+    declare(QStringLiteral("gef1_StaatGrdStk"), DatenTyp(gef1_StaatGrdStk), 161);
+    declare(QStringLiteral("gef1_PrivatTitel"), DatenTyp(gef1_PrivatTitel), 129);
+    declare(QStringLiteral("gef1_PrivatName2"), DatenTyp(gef1_PrivatName2), 131);
+    declare(QStringLiteral("gef1_PrivatName3"), DatenTyp(gef1_PrivatName3), 137);
+    declare(QStringLiteral("gef1_PrivatName1"), DatenTyp(gef1_PrivatName1), 130);
+    declare(QStringLiteral("gef1_PrivatGeburtsdatum"), DatenTyp(gef1_PrivatGeburtsdatum), 154, 0x70000);
+    declare(QStringLiteral("gef1_WohntImAusland"), DatenTyp(gef1_WohntImAusland), 144);
+    declare(QStringLiteral("gef1_AusLand"), DatenTyp(gef1_AusLand), 152);
+    declare(QStringLiteral("gef1_PrivatNurStrasse"), DatenTyp(gef1_PrivatNurStrasse), 132);
+    declare(QStringLiteral("gef1_PrivatHausnummerUndZusatz"), DatenTyp(gef1_PrivatHausnummerUndZusatz), 174);
+    declare(QStringLiteral("gef1_PrivatAdressergaenzung"), DatenTyp(gef1_PrivatAdressergaenzung), 177);
+    declare(QStringLiteral("gef1_PrivatPlz"), DatenTyp(gef1_PrivatPlz), 133);
+    declare(QStringLiteral("gef1_PrivatOrt"), DatenTyp(gef1_PrivatOrt), 134);
+    declare(QStringLiteral("gef1_AuslandStrasse"), DatenTyp(gef1_AuslandStrasse), 178);
+    declare(QStringLiteral("gef1_AuslandPostleitzahl"), DatenTyp(gef1_AuslandPostleitzahl), 150);
+    declare(QStringLiteral("gef1_AuslandWohnort"), DatenTyp(gef1_AuslandWohnort), 151);
+    declare(QStringLiteral("gef1_PrivatBundesland"), DatenTyp(gef1_PrivatBundesland), 145);
+    declare(QStringLiteral("gef1_PrivatFinanzamt"), DatenTyp(gef1_PrivatFinanzamt), 135);
+    declare(QStringLiteral("gef1_PrivatSteuernummer"), DatenTyp(gef1_PrivatSteuernummer), 136);
+    declare(QStringLiteral("gef1_IDNummer"), DatenTyp(gef1_IDNummer), 147);
+    declare(QStringLiteral("gef1_Par15b"), DatenTyp(gef1_Par15b), 105);
+    declare(QStringLiteral("gef1_Par15Abs4_nurFormular"), DatenTyp(gef1_Par15Abs4_nurFormular), 146);
+    declare(QStringLiteral("gef14_NUR_Landwirtschaft"), DatenTyp(gef14_NUR_Landwirtschaft), 111);
+    declare(QStringLiteral("gef1_endeGewinnermittlungszeitraumLF"), DatenTyp(gef1_endeGewinnermittlungszeitraumLF),
+            104, 0x30000);
+    declare(QStringLiteral("gef14_abweichendWirtschaftsjahr"), DatenTyp(gef14_abweichendWirtschaftsjahr), 138);
+    declare(QStringLiteral("gef14_rumpfWirtschaftsjahr"), DatenTyp(gef14_rumpfWirtschaftsjahr), 139);
+    vorgabe(declare(QStringLiteral("gef1_VerteilungsArt"), DatenTyp(gef1_VerteilungsArt), 142), "INT_TYPE",
+            QStringLiteral("142"));
+    vorgabe(declare(QStringLiteral("gef1_ZeitanteilBerechnungsArt"), DatenTyp(gef1_ZeitanteilBerechnungsArt), 140),
+            "INT_TYPE", QStringLiteral("140"));
+    declare(QStringLiteral("gef1_VertragsunterlagenSchonVorgelegt"), DatenTyp(gef1_VertragsunterlagenSchonVorgelegt),
+            165);
+    declare(QStringLiteral("gef1_VertragsunterlagenJetztBeigefuegt"),
+            DatenTyp(gef1_VertragsunterlagenJetztBeigefuegt), 166);
+    declare(QStringLiteral("gef1_VeraeusserungAufgabe"), DatenTyp(gef1_VeraeusserungAufgabe), 188);
+    declare(QStringLiteral("gef1_AufgabeDatum"), DatenTyp(gef1_AufgabeDatum), 118, 0x70000);
+    vorgabe(declare(QStringLiteral("gef1_Aufgabeform"), DatenTyp(gef1_Aufgabeform), 115), "INT_TYPE",
+            QStringLiteral("115"));
+    declare(QStringLiteral("gef1_Grundbesitz"), DatenTyp(gef1_Grundbesitz), 153);
+    declare(QStringLiteral("gef1_Ehegatte"), DatenTyp(gef1_Ehegatte), 190);
+    declare(QStringLiteral("gef13_EmpfaengerVerguetung"), DatenTyp(gef13_EmpfaengerVerguetung), 112);
+    declare(QStringLiteral("gef13_ArtVerguetung"), DatenTyp(gef13_ArtVerguetung), 113);
+    declare(QStringLiteral("gef13_BeteiligtenFBNr"), DatenTyp(gef13_BeteiligtenFBNr), 114);
+    declare(QStringLiteral("gef13_VerguetungEhegatte"), DatenTyp(gef13_VerguetungEhegatte), 119, 0xA00000);
+    declare(QStringLiteral("gef1_IAB"), DatenTyp(gef1_IAB), 191);
+    declare(QStringLiteral("gef13_InvestAbzugP7gA1"), DatenTyp(gef13_InvestAbzugP7gA1), 122, 0x700000);
+    declare(QStringLiteral("gef13_InvestAbzugP7gA2"), DatenTyp(gef13_InvestAbzugP7gA2), 123, 0x700000);
+    declare(QStringLiteral("gef13_SaldoNachP4Abs4a"), DatenTyp(gef13_SaldoNachP4Abs4a), 120, 0x80A00000);
+    declare(QStringLiteral("gef13_SchuldzinsenFinanzierungWirtschaftsgueter"),
+            DatenTyp(gef13_SchuldzinsenFinanzierungWirtschaftsgueter), 121, 0xA00000);
+    declare(QStringLiteral("gef1_Gesellschaftsform"), DatenTyp(gef1_Gesellschaftsform));
+    declare(QStringLiteral("gef1_Hausnummer"), DatenTyp(gef1_Hausnummer));
+    declare(QStringLiteral("gef1_Hausnummerzusatz"), DatenTyp(gef1_Hausnummerzusatz));
+    declare(QStringLiteral("gef1_Strasse_Zusammengesetzt"), DatenTyp(gef1_Strasse_Zusammengesetzt));
+    declare(QStringLiteral("gef1_PlzAlt"), DatenTyp(gef1_PlzAlt));
+    declare(QStringLiteral("gef1_BundeslandAlt"), DatenTyp(gef1_BundeslandAlt));
+    declare(QStringLiteral("gef1_Name4"), DatenTyp(gef1_Name4));
+    declare(QStringLiteral("gef1_PrivatHausnummer"), DatenTyp(gef1_PrivatHausnummer));
+    declare(QStringLiteral("gef1_PrivatHausnummerzusatz"), DatenTyp(gef1_PrivatHausnummerzusatz));
+    declare(QStringLiteral("gef1_PrivatStrasse_Zusammengesetzt"), DatenTyp(gef1_PrivatStrasse_Zusammengesetzt));
+    declare(QStringLiteral("gef1_PrivatPlzAlt"), DatenTyp(gef1_PrivatPlzAlt));
+    declare(QStringLiteral("gef1_PrivatBundeslandAlt"), DatenTyp(gef1_PrivatBundeslandAlt));
+    declare(QStringLiteral("gef1_PrivatElsterSteuernummer"), DatenTyp(gef1_PrivatElsterSteuernummer));
+    declare(QStringLiteral("gef1_PrivatBuFaNrFromPostleitzahl"), DatenTyp(gef1_PrivatBuFaNrFromPostleitzahl));
+    declare(QStringLiteral("gef1_PrivatBuFaNrFromPostleitzahlAlt"), DatenTyp(gef1_PrivatBuFaNrFromPostleitzahlAlt));
+    declare(QStringLiteral("gef1_PrivatFinanzamtFromPostleitzahl"), DatenTyp(gef1_PrivatFinanzamtFromPostleitzahl));
+    declare(QStringLiteral("gef1_SteuernummerOk"), DatenTyp(gef1_SteuernummerOk));
+    declare(QStringLiteral("gef1_FANrOk"), DatenTyp(gef1_FANrOk));
+    declare(QStringLiteral("gef1_Par15a"), DatenTyp(gef1_Par15a));
+    declare(QStringLiteral("gef1_HausnummerGrdStk"), DatenTyp(gef1_HausnummerGrdStk));
+    declare(QStringLiteral("gef1_HausnummerzusatzGrdStk"), DatenTyp(gef1_HausnummerzusatzGrdStk));
+    declare(QStringLiteral("gef1_StrasseGrdStk_Zusammengesetzt"), DatenTyp(gef1_StrasseGrdStk_Zusammengesetzt));
+    declare(QStringLiteral("gef1_RechtsformGfNr"), DatenTyp(gef1_RechtsformGfNr));
+    declare(QStringLiteral("gef1_RechtsformNr"), DatenTyp(gef1_RechtsformNr));
+    declare(QStringLiteral("gef1_Vertragsunterlagen"), DatenTyp(gef1_Vertragsunterlagen));
+    declare(QStringLiteral("gef1_vorherEndeGewinnermittlungszeitraumLF"),
+            DatenTyp(gef1_vorherEndeGewinnermittlungszeitraumLF));
+    declare(QStringLiteral("gef1_istAbweichenderGewinnermittlungszeitraum"),
+            DatenTyp(gef1_istAbweichenderGewinnermittlungszeitraum));
+    declare(QStringLiteral("gef1_GewinnermittlungsZeitraum"), DatenTyp(gef1_GewinnermittlungsZeitraum));
+    declare(QStringLiteral("gef1_vorherGewinnermittlungsZeitraum"), DatenTyp(gef1_vorherGewinnermittlungsZeitraum));
     return varCount();
 }
 

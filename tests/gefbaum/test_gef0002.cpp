@@ -117,6 +117,7 @@ TEST_F(Empfaenger, RoundTripThroughTheStore)
         g->gef2_Mitwirkung = true;
         g->gef2_Name = QStringLiteral("Öztürk");
         g->gef2_BescheidZusendungsZiel = 1;
+        CaseStore::recalculate(&st); // as after every edit
         gespeichert = CaseStore::serialize(&st);
     }
     Steuer st;
