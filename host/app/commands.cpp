@@ -69,6 +69,43 @@ bool saveCase(CommandContext& c, Steuer& st, const QString& path, int* rc)
     return true;
 }
 
+/// A command on a case file: checks its arguments (`minPos` to `maxPos`
+/// positional ones, only the flags in `allowed`) and loads the case named by
+/// the first. On failure `*rc` holds the exit code.
+bool openCommand(CommandContext& c, const char* name, int minPos, int maxPos, const QStringList& allowed, Steuer& st,
+                 QStringList* pos, QStringList* flags, int* rc)
+{
+    *pos = positional(c.args, flags);
+    for (const QString& f : *flags)
+        if (!allowed.contains(f)) {
+            *rc = usage(c, name);
+            return false;
+        }
+    if (pos->size() < minPos || pos->size() > maxPos) {
+        *rc = usage(c, name);
+        return false;
+    }
+    return openCase(c, st, pos->first(), rc);
+}
+
+/// The end of every edit: the recalculation, then the save.
+int commitCase(CommandContext& c, Steuer& st, const QString& path)
+{
+    CaseStore::recalculate(&st);
+    int rc = ExitOk;
+    saveCase(c, st, path, &rc);
+    return rc;
+}
+
+/// The declaration's root of a loaded case, or null with the message given.
+DatenBase* declarationRoot(CommandContext& c, Steuer& st, const QString& path, int* rc)
+{
+    DatenBase* root = st.moduleRoot(QStringLiteral("Gef_"), false);
+    if (!root)
+        *rc = badInput(c, QStringLiteral("%1 holds no declaration").arg(path));
+    return root;
+}
+
 QJsonValue showJson(DatenBase* obj, Variable* v)
 {
     const DatenTyp& d = v->value();
@@ -197,15 +234,12 @@ int cmdInfo(CommandContext& c)
 
 int cmdShow(CommandContext& c)
 {
-    QStringList flags;
-    const QStringList pos = positional(c.args, &flags);
-    const bool json = flags.removeAll(QStringLiteral("--json")) > 0;
-    if (pos.isEmpty() || pos.size() > 2 || !flags.isEmpty())
-        return usage(c, "show");
     Steuer st;
+    QStringList pos, flags;
     int rc = ExitOk;
-    if (!openCase(c, st, pos.at(0), &rc))
+    if (!openCommand(c, "show", 1, 2, {QStringLiteral("--json")}, st, &pos, &flags, &rc))
         return rc;
+    const bool json = flags.contains(QStringLiteral("--json"));
     const QString path = pos.size() > 1 ? pos.at(1) : QString();
     DatenBase* obj = resolve(st, path);
     if (!obj)
@@ -250,16 +284,11 @@ int cmdShow(CommandContext& c)
 
 int cmdSet(CommandContext& c)
 {
-    QStringList flags;
-    const QStringList pos = positional(c.args, &flags);
-    flags.removeAll(QStringLiteral("--yes"));
-    flags.removeAll(QStringLiteral("--no"));
-    flags.removeAll(QStringLiteral("--no-dialog"));
-    if (pos.size() < 3 || !flags.isEmpty())
-        return usage(c, "set");
     Steuer st;
+    QStringList pos, flags;
     int rc = ExitOk;
-    if (!openCase(c, st, pos.at(0), &rc))
+    if (!openCommand(c, "set", 3, 1000, {QStringLiteral("--yes"), QStringLiteral("--no"), QStringLiteral("--no-dialog")},
+                     st, &pos, &flags, &rc))
         return rc;
     DatenBase* obj = resolve(st, pos.at(1));
     if (!obj)
@@ -290,21 +319,15 @@ int cmdSet(CommandContext& c)
         obj->Set(0);
         obj->initAfterSet(0);
     }
-    CaseStore::recalculate(&st);
-    if (!saveCase(c, st, pos.at(0), &rc))
-        return rc;
-    return ExitOk;
+    return commitCase(c, st, pos.at(0));
 }
 
 int cmdAdd(CommandContext& c)
 {
-    QStringList flags;
-    const QStringList pos = positional(c.args, &flags);
-    if (pos.size() != 2 || !flags.isEmpty())
-        return usage(c, "add");
     Steuer st;
+    QStringList pos, flags;
     int rc = ExitOk;
-    if (!openCase(c, st, pos.at(0), &rc))
+    if (!openCommand(c, "add", 2, 2, {}, st, &pos, &flags, &rc))
         return rc;
     const QString path = pos.at(1);
     DatenBase* created = nullptr;
@@ -334,22 +357,18 @@ int cmdAdd(CommandContext& c)
         created->initAfterOpen();
     }
     const QString createdPath = created->GetPath(0);
-    CaseStore::recalculate(&st);
-    if (!saveCase(c, st, pos.at(0), &rc))
-        return rc;
-    *c.out << createdPath << "\n";
-    return ExitOk;
+    rc = commitCase(c, st, pos.at(0));
+    if (rc == ExitOk)
+        *c.out << createdPath << "\n";
+    return rc;
 }
 
 int cmdRemove(CommandContext& c)
 {
-    QStringList flags;
-    const QStringList pos = positional(c.args, &flags);
-    if (pos.size() != 2 || !flags.isEmpty())
-        return usage(c, "remove");
     Steuer st;
+    QStringList pos, flags;
     int rc = ExitOk;
-    if (!openCase(c, st, pos.at(0), &rc))
+    if (!openCommand(c, "remove", 2, 2, {}, st, &pos, &flags, &rc))
         return rc;
     DatenBase* obj = st.GetDB(pos.at(1), false);
     if (!obj)
@@ -359,26 +378,20 @@ int cmdRemove(CommandContext& c)
     } else {
         delete obj; // the owner's link is cleared by the deletion
     }
-    CaseStore::recalculate(&st);
-    if (!saveCase(c, st, pos.at(0), &rc))
-        return rc;
-    return ExitOk;
+    return commitCase(c, st, pos.at(0));
 }
 
 int cmdForms(CommandContext& c)
 {
-    QStringList flags;
-    const QStringList pos = positional(c.args, &flags);
-    const bool est1d = flags.removeAll(QStringLiteral("--est1d")) > 0;
-    if (pos.size() != 2 || !flags.isEmpty())
-        return usage(c, "forms");
     Steuer st;
+    QStringList pos, flags;
     int rc = ExitOk;
-    if (!openCase(c, st, pos.at(0), &rc))
+    if (!openCommand(c, "forms", 2, 2, {QStringLiteral("--est1d")}, st, &pos, &flags, &rc))
         return rc;
-    DatenBase* root = st.moduleRoot(QStringLiteral("Gef_"), false);
+    const bool est1d = flags.contains(QStringLiteral("--est1d"));
+    DatenBase* root = declarationRoot(c, st, pos.at(0), &rc);
     if (!root)
-        return badInput(c, QStringLiteral("%1 holds no declaration").arg(pos.at(0)));
+        return rc;
     // One output run: a fresh form set with the run's flags; the root fills
     // its general pages and runs the other objects itself.
     FormularType form(est1d ? 0x800008u : 8u);
@@ -394,17 +407,14 @@ int cmdForms(CommandContext& c)
 
 int cmdPrint(CommandContext& c)
 {
-    QStringList flags;
-    const QStringList pos = positional(c.args, &flags);
-    if (pos.size() != 2 || !flags.isEmpty())
-        return usage(c, "print");
     Steuer st;
+    QStringList pos, flags;
     int rc = ExitOk;
-    if (!openCase(c, st, pos.at(0), &rc))
+    if (!openCommand(c, "print", 2, 2, {}, st, &pos, &flags, &rc))
         return rc;
-    DatenBase* root = st.moduleRoot(QStringLiteral("Gef_"), false);
+    DatenBase* root = declarationRoot(c, st, pos.at(0), &rc);
     if (!root)
-        return badInput(c, QStringLiteral("%1 holds no declaration").arg(pos.at(0)));
+        return rc;
     zPrintString page;
     root->Print(page);
     const QString out = pos.at(1);
