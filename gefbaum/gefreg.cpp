@@ -6,6 +6,7 @@
 #include "einkbase.h"
 #include "gef0001.h"
 #include "gef0002.h"
+#include "gef0002Dlg.h"
 #include "gefbaum.h"
 #include "gefconst.h"
 #include "gefexport.h"
@@ -25,6 +26,14 @@ DatenBase* erzeuge(DatenBase* parent, DatenBase** slot, int n, BesitzerType owne
     if (connect)
         (*slot)->SetConnectionWithClear(parent, slot, n, owner);
     return *slot;
+}
+
+/// The uniform dialog factory: the host passes the form number of the
+/// dialog's data class as the resource id.
+template <class D>
+zWinDialog* erzeugeDialog(QWidget* parent, int resId)
+{
+    return new D(parent, zResId(resId, QString()));
 }
 
 GefEinkunft3Suche g_suche = nullptr;
@@ -135,7 +144,7 @@ static const rsAddAcrossDllBoundaryFuncList reg_Get_Einkunft3("rs_gef4a_Get_Eink
 static const rsAddDatenBaseBuildList reg_Gef_(QStringLiteral("Gef_"), &erzeuge<Gef_>);
 
 // dialog Gef0001
-// dialog Gef0002
+static const rsAddBuildList reg_dlg_Gef0002(QStringLiteral("Gef0002"), &erzeugeDialog<Gef0002>);
 // dialog Gef0004
 // dialog Gef0004a
 // dialog Gef0004b

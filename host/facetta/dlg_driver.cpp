@@ -1,0 +1,200 @@
+#include "dlg_driver.h"
+
+#include "dlg_controls.h"
+#include "dlg_dialog.h"
+#include "dlg_host.h"
+#include "dlg_table.h"
+
+#include "datenbase.h"
+#include "steuer.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QRadioButton>
+
+DialogDriver::~DialogDriver()
+{
+    closeAll();
+    processEvents();
+}
+
+bool DialogDriver::failed(const QString& text)
+{
+    m_error = text;
+    return false;
+}
+
+zWinDialog* DialogDriver::open(DatenBase* obj)
+{
+    m_error.clear();
+    QString err;
+    zWinDialog* d = DialogHost::open(obj, nullptr, &err);
+    if (!d)
+        failed(err.isEmpty() ? QStringLiteral("Der Dialog kann nicht geöffnet werden.") : err);
+    return d;
+}
+
+zWinDialog* DialogDriver::open(const QString& objectPath, DatenBase* base)
+{
+    if (!base)
+        base = Steuer::current();
+    DatenBase* obj = base ? base->GetDB(objectPath, false) : nullptr;
+    if (!obj) {
+        failed(QStringLiteral("Unter „%1“ gibt es kein Objekt.").arg(objectPath));
+        return nullptr;
+    }
+    return open(obj);
+}
+
+zWinDialog* DialogDriver::dialog() const
+{
+    const QList<zWinDialog*> open = DialogHost::openDialogs();
+    return open.isEmpty() ? nullptr : open.last();
+}
+
+QWidget* DialogDriver::control(int id) const
+{
+    zWinDialog* d = dialog();
+    return d ? d->getWidget(id) : nullptr;
+}
+
+QWidget* DialogDriver::control(const QString& name) const
+{
+    zWinDialog* d = dialog();
+    return d ? d->getControl(name) : nullptr;
+}
+
+bool DialogDriver::driveEdit(QWidget* w, const QString& text)
+{
+    zWinDialog* d = dialog();
+    rsCtrlInterface* ci = rsControlInterface(w);
+    if (!d || !ci)
+        return failed(QStringLiteral("Dieses Element nimmt keine Eingabe an."));
+    if (!w->isEnabled())
+        return failed(QStringLiteral("Das Feld „%1“ ist gesperrt.").arg(w->objectName()));
+    QString err;
+    if (!ci->setUserText(text, &err) || !d->hostEdit(w, &err))
+        return failed(err);
+    return true;
+}
+
+bool DialogDriver::edit(int controlId, const QString& text)
+{
+    m_error.clear();
+    QWidget* w = control(controlId);
+    if (!w)
+        return failed(QStringLiteral("Der Dialog hat kein Element %1.").arg(controlId));
+    if (qobject_cast<QRadioButton*>(w)) {
+        for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+            if (auto* g = qobject_cast<rsRadioGroup*>(p))
+                return driveEdit(g, text.isEmpty() ? QString::number(controlId) : text);
+    }
+    return driveEdit(w, text);
+}
+
+bool DialogDriver::edit(const QString& name, const QString& text)
+{
+    m_error.clear();
+    zWinDialog* d = dialog();
+    if (!d)
+        return failed(QStringLiteral("Es ist kein Dialog geöffnet."));
+    QWidget* w = d->getControl(name);
+    if (w && rsControlInterface(w))
+        return driveEdit(w, text);
+    QString err;
+    if (!d->hostEditVariable(name, text, &err))
+        return failed(err);
+    return true;
+}
+
+bool DialogDriver::editCell(const QString& tableName, int row, int col, const QString& text)
+{
+    m_error.clear();
+    zWinDialog* d = dialog();
+    auto* t = qobject_cast<rsTableView*>(control(tableName));
+    if (!d || !t)
+        return failed(QStringLiteral("Der Dialog hat keine Tabelle „%1“.").arg(tableName));
+    if (!t->isEnabled())
+        return failed(QStringLiteral("Die Tabelle „%1“ ist gesperrt.").arg(tableName));
+    QString err;
+    if (!t->setCellText(row, col, text, &err))
+        return failed(err);
+    d->hostTableEdit(t, row, col);
+    return true;
+}
+
+bool DialogDriver::selectRow(int listId, int row)
+{
+    m_error.clear();
+    zWinDialog* d = dialog();
+    auto* l = qobject_cast<rsListBox*>(control(listId));
+    if (!d || !l)
+        return failed(QStringLiteral("Der Dialog hat keine Liste %1.").arg(listId));
+    if (l->selection(row) < 0)
+        return failed(QStringLiteral("Die Liste hat keine Zeile %1.").arg(row));
+    d->hostListSelection(l, row);
+    return true;
+}
+
+bool DialogDriver::selectRow(const QString& listName, int row)
+{
+    auto* l = qobject_cast<rsListBox*>(control(listName));
+    if (!l)
+        return failed(QStringLiteral("Der Dialog hat keine Liste „%1“.").arg(listName));
+    return selectRow(zWinDialog::controlId(l), row);
+}
+
+bool DialogDriver::click(int buttonId)
+{
+    m_error.clear();
+    zWinDialog* d = dialog();
+    if (!d)
+        return failed(QStringLiteral("Es ist kein Dialog geöffnet."));
+    QWidget* w = d->getCmdWidget(buttonId);
+    if (!w)
+        w = d->getWidget(buttonId);
+    if (!w)
+        return failed(QStringLiteral("Der Dialog hat keine Schaltfläche %1.").arg(buttonId));
+    if (w->isHidden() || !w->isEnabled())
+        return failed(QStringLiteral("Die Schaltfläche %1 ist nicht verfügbar.").arg(buttonId));
+    if (!d->hostClick(buttonId))
+        return failed(QStringLiteral("Der Dialog hat die Schaltfläche %1 abgelehnt.").arg(buttonId));
+    return true;
+}
+
+bool DialogDriver::link(const QString& link)
+{
+    m_error.clear();
+    zWinDialog* d = dialog();
+    if (!d)
+        return failed(QStringLiteral("Es ist kein Dialog geöffnet."));
+    d->hostLink(link);
+    return true;
+}
+
+bool DialogDriver::close()
+{
+    m_error.clear();
+    zWinDialog* d = dialog();
+    if (!d)
+        return failed(QStringLiteral("Es ist kein Dialog geöffnet."));
+    DialogHost::close(d);
+    return true;
+}
+
+void DialogDriver::closeAll()
+{
+    QList<zWinDialog*> open = DialogHost::openDialogs();
+    while (!open.isEmpty()) {
+        DialogHost::close(open.first());
+        open = DialogHost::openDialogs();
+    }
+}
+
+void DialogDriver::processEvents()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}

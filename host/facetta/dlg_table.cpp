@@ -1,0 +1,399 @@
+#include "dlg_table.h"
+
+#include "datenbase.h"
+#include "msg.h"
+#include "tabliste.h"
+#include "varlist.h"
+
+#include <QHeaderView>
+#include <QRegularExpression>
+#include <QStyledItemDelegate>
+
+namespace {
+
+struct ColumnFormat {
+    QChar letter;
+    int width = 0;
+    int decimals = 0;
+    bool hasNumbers = false;
+};
+
+QList<ColumnFormat> parseDisplayFormat(const QString& format)
+{
+    QList<ColumnFormat> out;
+    static const QRegularExpression re(QStringLiteral("([A-Za-z])(?:\\(\\s*([0-9]+)\\s*,\\s*([0-9]+)\\s*\\))?"));
+    auto it = re.globalMatch(format);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        ColumnFormat f;
+        f.letter = m.captured(1).at(0).toUpper();
+        if (!m.captured(2).isEmpty()) {
+            f.hasNumbers = true;
+            f.width = qBound(0, m.captured(2).toInt(), 15);
+            f.decimals = qBound(0, m.captured(3).toInt(), 15);
+        }
+        out.append(f);
+    }
+    return out;
+}
+
+quint32 flagsOf(const ColumnFormat& f)
+{
+    quint32 flags = (quint32(f.width) << 20) | (quint32(f.decimals) << 16);
+    if (f.letter != QLatin1Char('U') && f.letter != QLatin1Char('S'))
+        flags |= 0x80000000u;
+    return f.hasNumbers ? flags : 0;
+}
+
+bool isNumberKind(char k)
+{
+    return k == DatenTyp::Int || k == DatenTyp::UInt || k == DatenTyp::Double || k == DatenTyp::Euro;
+}
+
+// Edits a cell with a fresh rsEdit; the model reads the text through the
+// column's prototype editor.
+class CellDelegate : public QStyledItemDelegate {
+public:
+    explicit CellDelegate(rsTableView* view) : QStyledItemDelegate(view), m_view(view) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
+    {
+        // The cell's text is shown and read by the column's formatter
+        // (through the model); the editor holds text only.
+        auto* e = new rsEdit(parent);
+        e->setFrame(false);
+        return e;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        if (auto* e = qobject_cast<rsEdit*>(editor))
+            e->setText(m_view->tableModel()->cellText(index.row(), index.column()));
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        auto* e = qobject_cast<rsEdit*>(editor);
+        if (!e)
+            return;
+        if (!model->setData(index, e->text(), Qt::EditRole))
+            rsError(m_view, rsHtmlEscape(m_view->tableModel()->lastError()), false, QStringLiteral("Fehler"),
+                    0x2010);
+    }
+
+private:
+    rsTableView* m_view;
+};
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+
+rsTableModel::rsTableModel(rsTableView* view, TabListe* table)
+    : QAbstractTableModel(view), m_view(view), m_table(table)
+{
+    m_shownRows = tableRows();
+    m_shownCols = tableCols();
+}
+
+int rsTableModel::tableRows() const
+{
+    if (!m_table)
+        return 0;
+    const int n = m_table->getNumRows();
+    return m_visibleRows >= 0 ? qMin(n, m_visibleRows) : n;
+}
+
+int rsTableModel::tableCols() const { return m_table ? m_table->getNumCols() : 0; }
+
+void rsTableModel::setTable(TabListe* table)
+{
+    beginResetModel();
+    m_table = table;
+    m_shownRows = tableRows();
+    m_shownCols = tableCols();
+    endResetModel();
+}
+
+void rsTableModel::setVisibleRows(int n)
+{
+    m_visibleRows = n < 0 ? -1 : n;
+    resetModel(true);
+}
+
+void rsTableModel::setColumnEnabled(int col, bool on)
+{
+    if (col < 0)
+        return;
+    if (on)
+        m_disabledCols.remove(col);
+    else
+        m_disabledCols.insert(col);
+    if (m_shownRows > 0 && col < m_shownCols)
+        emit dataChanged(index(0, col), index(m_shownRows - 1, col));
+}
+
+void rsTableModel::setItemEnabled(int row, int col, bool on)
+{
+    if (!isCell(row, col))
+        return;
+    if (on)
+        m_disabledCells.remove(qMakePair(row, col));
+    else
+        m_disabledCells.insert(qMakePair(row, col));
+    if (row < m_shownRows && col < m_shownCols)
+        emit dataChanged(index(row, col), index(row, col));
+}
+
+bool rsTableModel::isItemEnabled(int row, int col) const
+{
+    return !m_disabledCols.contains(col) && !m_disabledCells.contains(qMakePair(row, col));
+}
+
+void rsTableModel::setHeadings(const QStringList& headings)
+{
+    m_headings = headings;
+    if (m_shownCols > 0)
+        emit headerDataChanged(Qt::Horizontal, 0, m_shownCols - 1);
+}
+
+void rsTableModel::setRowHeadings(const QStringList& headings)
+{
+    m_rowHeadings = headings;
+    if (m_shownRows > 0)
+        emit headerDataChanged(Qt::Vertical, 0, m_shownRows - 1);
+}
+
+void rsTableModel::resetModel(bool)
+{
+    const int rows = tableRows();
+    const int cols = tableCols();
+    if (rows != m_shownRows || cols != m_shownCols) {
+        beginResetModel();
+        m_shownRows = rows;
+        m_shownCols = cols;
+        endResetModel();
+        return;
+    }
+    if (rows > 0 && cols > 0)
+        emit dataChanged(index(0, 0), index(rows - 1, cols - 1));
+}
+
+bool rsTableModel::isCell(int row, int col) const
+{
+    return m_table && row >= 0 && col >= 0 && row < m_table->getNumRows() && col < m_table->getNumCols();
+}
+
+QString rsTableModel::cellText(int row, int col) const
+{
+    if (!isCell(row, col))
+        return QString();
+    rsFormatter* f = m_view->columnFormatter(col);
+    const DatenTyp& cell = m_table->data(row, col);
+    return f ? f->format(cell) : cell.toString();
+}
+
+bool rsTableModel::setCellText(int row, int col, const QString& text, QString* error)
+{
+    m_lastError.clear();
+    if (!isCell(row, col))
+        m_lastError = QStringLiteral("Die Zelle (%1, %2) gibt es in dieser Tabelle nicht.").arg(row).arg(col);
+    else if (!isItemEnabled(row, col))
+        m_lastError = QStringLiteral("Diese Zelle kann nicht bearbeitet werden.");
+    if (m_lastError.isEmpty()) {
+        DatenTyp& cell = m_table->data(row, col);
+        DatenTyp probe = DatenTyp::owned(cell.typeCode());
+        probe.SetValue(cell);
+        rsFormatter* f = m_view->columnFormatter(col);
+        QString err;
+        if (f && f->parse(text, probe, &err)) {
+            cell.SetValue(probe);
+            if (row < m_shownRows && col < m_shownCols)
+                emit dataChanged(index(row, col), index(row, col));
+            return true;
+        }
+        m_lastError = f ? err : QStringLiteral("Diese Zelle kann nicht bearbeitet werden.");
+    }
+    if (error)
+        *error = m_lastError;
+    return false;
+}
+
+int rsTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_shownRows; }
+int rsTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_shownCols; }
+
+QVariant rsTableModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || !isCell(index.row(), index.column()))
+        return QVariant();
+    if (role == Qt::DisplayRole || role == Qt::EditRole)
+        return cellText(index.row(), index.column());
+    if (role == Qt::TextAlignmentRole) {
+        const char k = m_table->data(index.row(), index.column()).typeCode();
+        return int((isNumberKind(k) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    }
+    return QVariant();
+}
+
+bool rsTableModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (role != Qt::EditRole || !index.isValid())
+        return false;
+    if (!setCellText(index.row(), index.column(), value.toString(), nullptr))
+        return false;
+    emit cellEdited(index.row(), index.column());
+    return true;
+}
+
+Qt::ItemFlags rsTableModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    if (!isItemEnabled(index.row(), index.column()))
+        return Qt::ItemIsSelectable;
+    return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable;
+}
+
+QVariant rsTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role == Qt::DisplayRole) {
+        const QStringList& h = orientation == Qt::Horizontal ? m_headings : m_rowHeadings;
+        if (section >= 0 && section < h.size())
+            return h.at(section);
+    }
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+// ---------------------------------------------------------------------------
+
+rsTableView::rsTableView(QWidget* parent, TabListe* table, const QString& displayFormat, int id,
+                         const QStringList& headings, const QStringList& rowHeadings, int rows, int, int)
+    : QTableView(parent), m_model(nullptr), m_displayFormat(displayFormat)
+{
+    setProperty("controlId", id);
+    m_model = new rsTableModel(this, table);
+    buildPrototypes();
+    m_model->setHeadings(headings);
+    m_model->setRowHeadings(rowHeadings);
+    if (rows >= 0)
+        m_model->setVisibleRows(rows);
+    setModel(m_model);
+    setItemDelegate(new CellDelegate(this));
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                    | QAbstractItemView::AnyKeyPressed);
+    // The dialog hears of a cell edit after the editor has closed.
+    connect(m_model, &rsTableModel::cellEdited, this, &rsTableView::userCellEdited, Qt::QueuedConnection);
+}
+
+rsTableView::~rsTableView() = default;
+
+TabListe* rsTableView::table() const { return m_model->table(); }
+
+void rsTableView::setTable(TabListe* table)
+{
+    // The old table may be gone already (its object is being deleted): it
+    // is not read here.
+    m_model->setTable(table);
+    if (table && table->getNumCols() != m_prototypes.size())
+        buildPrototypes();
+}
+
+void rsTableView::buildPrototypes()
+{
+    TabListe* t = m_model->table();
+    const int cols = t ? t->getNumCols() : 0;
+    const QList<ColumnFormat> formats = parseDisplayFormat(m_displayFormat);
+    for (int c = 0; c < cols; ++c) {
+        if (c >= m_prototypes.size())
+            m_prototypes.append(QPointer<rsEdit>());
+        if (!m_prototypes.at(c)) {
+            auto* e = new rsEdit(this);
+            e->setObjectName(QStringLiteral("column%1").arg(c));
+            e->hide();
+            m_prototypes[c] = e;
+        }
+        const char kind = t->columnTypes().at(c).toLatin1();
+        quint32 flags = t->formatFlags(c);
+        if (c < formats.size() && formats.at(c).hasNumbers)
+            flags = flagsOf(formats.at(c));
+        m_prototypes.at(c)->setDefaultFormat(kind, flags);
+    }
+}
+
+QWidget* rsTableView::itemPrototypeEditorForColumn(int col)
+{
+    if (col < 0 || col >= m_prototypes.size())
+        return nullptr;
+    return m_prototypes.at(col);
+}
+
+rsFormatter* rsTableView::columnFormatter(int col)
+{
+    if (col < 0 || col >= m_prototypes.size() || !m_prototypes.at(col))
+        return nullptr;
+    return m_prototypes.at(col)->formatter();
+}
+
+void rsTableView::setVisibleColumns(int n)
+{
+    const int cols = m_model->columnCount();
+    for (int c = 0; c < cols; ++c)
+        setColumnHidden(c, c >= n);
+}
+
+void rsTableView::setColumnEnabled(int col, bool on) { m_model->setColumnEnabled(col, on); }
+void rsTableView::setItemEnabled(int row, int col, bool on) { m_model->setItemEnabled(row, col, on); }
+void rsTableView::setColumnHeaderTexts(const QStringList& texts) { m_model->setHeadings(texts); }
+void rsTableView::setRowHeaderTexts(const QStringList& texts) { m_model->setRowHeadings(texts); }
+void rsTableView::setVisibleRows(int n) { m_model->setVisibleRows(n); }
+int rsTableView::visibleRows() const { return m_model->visibleRows(); }
+void rsTableView::setTableItemsToDefault() { m_model->resetModel(true); }
+
+void rsTableView::adjustTable(bool)
+{
+    resizeColumnsToContents();
+    resizeRowsToContents();
+    updateGeometry();
+}
+
+bool rsTableView::setCellText(int row, int col, const QString& text, QString* error)
+{
+    return m_model->setCellText(row, col, text, error);
+}
+
+void rsTableView::setToDefault()
+{
+    if (Variable* v = boundVariable())
+        if (v->value().table() != m_model->table())
+            setTable(v->value().table());
+    setTableItemsToDefault();
+}
+
+bool rsTableView::setUserText(const QString&, QString* error)
+{
+    if (error)
+        *error = QStringLiteral("Eine Tabelle wird Zelle für Zelle bearbeitet.");
+    return false;
+}
+
+void rsTableView::bindVariable(DatenBase* obj, const QString& varName)
+{
+    rsCtrlInterface::bindVariable(obj, varName);
+    if (Variable* v = boundVariable())
+        if (v->value().table() != m_model->table())
+            setTable(v->value().table());
+}
+
+void rsTableView::unbindVariable()
+{
+    rsCtrlInterface::unbindVariable();
+    // The table belongs to the object: never touch it once unbound.
+    setTable(nullptr);
+}
+
+void rsTableView::showEvent(QShowEvent* e)
+{
+    QTableView::showEvent(e);
+    if (!m_readySent) {
+        m_readySent = true;
+        emit tableIsReady();
+    }
+}
