@@ -7,9 +7,15 @@
 #include "steuer.h"
 #include "store.h"
 #include "tabliste.h"
+#include "dlg_driver.h"
+#include "dlg_format.h"
+#include "dlg_host.h"
 #include "form.h"
+#include "mainwindow.h"
+#include "msg.h"
 #include "print.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QJsonArray>
@@ -282,6 +288,30 @@ int cmdShow(CommandContext& c)
     return ExitOk;
 }
 
+/// Message boxes on the command line: answered by --yes/--no (default no)
+/// and printed to stderr as they are shown.
+class CommandLineMessages {
+public:
+    CommandLineMessages(CommandContext& c, const QStringList& flags)
+    {
+        MessageAnswers::reset();
+        MessageAnswers::setMode(MessageAnswers::Scripted);
+        MessageAnswers::setDefaultAnswer(flags.contains(QStringLiteral("--yes")) ? MessageAnswer::Yes
+                                                                                 : MessageAnswer::No);
+        QTextStream* err = c.err;
+        MessageAnswers::setListener([err](const MessageRecord& r) {
+            bool html = false;
+            const QString text = rsMessageDisplayText(r.text, &html);
+            *err << r.title << ": " << text;
+            if (MessageAnswers::isQuestionStyle(r.style))
+                *err << " [" << (r.answer == MessageAnswer::Yes ? "Ja" : "Nein") << "]";
+            *err << "\n";
+            err->flush();
+        });
+    }
+    ~CommandLineMessages() { MessageAnswers::reset(); }
+};
+
 int cmdSet(CommandContext& c)
 {
     Steuer st;
@@ -290,11 +320,13 @@ int cmdSet(CommandContext& c)
     if (!openCommand(c, "set", 3, 1000, {QStringLiteral("--yes"), QStringLiteral("--no"), QStringLiteral("--no-dialog")},
                      st, &pos, &flags, &rc))
         return rc;
+    if (flags.contains(QStringLiteral("--yes")) && flags.contains(QStringLiteral("--no")))
+        return usage(c, "set");
     DatenBase* obj = resolve(st, pos.at(1));
     if (!obj)
         return badInput(c, QStringLiteral("no object at \"%1\"").arg(pos.at(1)));
     // Every assignment is checked before any is stored.
-    QList<QPair<Variable*, QString>> edits;
+    QList<QPair<Variable*, DatenTyp>> edits;
     for (int i = 2; i < pos.size(); ++i) {
         const int eq = pos.at(i).indexOf(QLatin1Char('='));
         if (eq <= 0)
@@ -308,16 +340,39 @@ int cmdSet(CommandContext& c)
         DatenTyp probe = DatenTyp::owned(v->value().typeCode());
         if (!probe.parseText(pos.at(i).mid(eq + 1)))
             return badInput(c, QStringLiteral("\"%1\" is not a valid value for %2").arg(pos.at(i).mid(eq + 1), name));
-        edits.append(qMakePair(v, pos.at(i).mid(eq + 1)));
+        edits.append(qMakePair(v, probe));
     }
-    for (const auto& e : edits) {
-        Variable* v = e.first;
-        v->value().parseText(e.second);
-        v->value().pushHistory(2);
-        const int id = v->ControlId();
-        obj->postEditDB(v->name(), id);
-        obj->Set(0);
-        obj->initAfterSet(0);
+    CommandLineMessages messages(c, flags);
+    const bool viaDialog = !flags.contains(QStringLiteral("--no-dialog")) &&
+                           HostRegistry::dialogFactory(DialogHost::dialogName(obj)) != nullptr;
+    if (viaDialog) {
+        // The edit runs through the object's dialog, as in the window: the
+        // same reactions, checks and questions.
+        struct Recalculation {
+            explicit Recalculation(Steuer* st) { DialogHost::setRecalculation([st] { CaseStore::recalculate(st); }); }
+            ~Recalculation() { DialogHost::setRecalculation(nullptr); }
+        } recalculation(&st);
+        DialogDriver driver;
+        if (!driver.open(obj))
+            return badInput(c, QStringLiteral("the dialog of %1 cannot be opened: %2").arg(obj->className(), driver.lastError()));
+        for (const auto& e : edits) {
+            Variable* v = e.first;
+            const QString text = rsValueFormatter(v->value().typeCode(), v->FormatFlags()).format(e.second);
+            if (!driver.edit(v->name(), text))
+                return badInput(c, QStringLiteral("%1: %2").arg(v->name(), driver.lastError()));
+        }
+        driver.closeAll();
+        DialogDriver::processEvents();
+    } else {
+        for (const auto& e : edits) {
+            Variable* v = e.first;
+            v->value().SetValue(e.second);
+            v->value().pushHistory(2);
+            const int id = v->ControlId();
+            obj->postEditDB(v->name(), id);
+            obj->Set(0);
+            obj->initAfterSet(0);
+        }
     }
     return commitCase(c, st, pos.at(0));
 }
@@ -436,6 +491,30 @@ int cmdPrint(CommandContext& c)
     return ExitOk;
 }
 
+int cmdGui(CommandContext& c)
+{
+    QStringList flags;
+    const QStringList pos = positional(c.args, &flags);
+    if (pos.size() > 1 || !flags.isEmpty())
+        return usage(c, "gui");
+    Steuer st;
+    QString path = pos.value(0);
+    if (path.isEmpty())
+        return usage(c, "gui");
+    if (QFileInfo::exists(path)) {
+        int rc = ExitOk;
+        if (!openCase(c, st, path, &rc))
+            return rc;
+    } else if (!st.moduleRoot(QStringLiteral("Gef_"), true)) {
+        *c.err << "gefhost: the declaration root \"Gef_\" is not registered\n";
+        return ExitFailure;
+    }
+    MessageAnswers::setMode(MessageAnswers::Interactive);
+    HostWindow window(&st, path);
+    window.show();
+    return qApp->exec();
+}
+
 const QList<Command> kCommands = {
     {"new", "new CASE", "Creates a new declaration (the root \"Gef_\") and saves it as CASE.", cmdNew},
     {"info", "info", "Lists the registered data classes, dialogs and published functions, each list headed by its "
@@ -446,11 +525,13 @@ const QList<Command> kCommands = {
      "'name = value' in table order and the paths of its children. --json prints one JSON object\n"
      "{\"class\", \"path\", \"variante\", \"vars\", \"children\"}.",
      cmdShow},
-    {"set", "set CASE PATH NAME=VALUE... [--yes|--no]",
+    {"set", "set CASE PATH NAME=VALUE... [--yes|--no] [--no-dialog]",
      "Stores each value into its variable as an edit would, runs the object's reaction and the\n"
      "overall update, and saves. Numbers take '.' or ',' as decimal mark; dates 2015-07-01 or\n"
-     "01.07.2015; periods two dates joined by '..'; booleans 0/1/true/false. Questions are answered\n"
-     "by --yes or --no (default no).",
+     "01.07.2015; periods two dates joined by '..'; booleans 0/1/true/false. When the object has a\n"
+     "dialog the edit runs through it, with the same reactions and questions as in the window;\n"
+     "questions are answered by --yes or --no (default no) and every message is printed to stderr.\n"
+     "--no-dialog stores through the data object alone.",
      cmdSet},
     {"add", "add CASE PATH",
      "Appends a new entry to the list held by the object at PATH (as a list dialog's \"new\" does),\n"
@@ -461,6 +542,9 @@ const QList<Command> kCommands = {
      "Runs the form output of the declaration and writes every filled page as JSON into OUTDIR,\n"
      "one file per page, with an index (index.json). --est1d selects the alternative pages.",
      cmdForms},
+    {"gui", "gui CASE", "Opens the window on CASE (a new case when the file does not exist yet): the tree of\n"
+                          "the declaration; activating an object opens its dialog; Datei/Speichern saves.",
+     cmdGui},
     {"print", "print CASE OUT",
      "Prints the overview of the share distribution: PDF when OUT ends in .pdf, plain text otherwise.",
      cmdPrint},

@@ -33,7 +33,8 @@ QString defaultPluginPath()
 // command; everything else Qt reports goes to stderr as usual.
 void messages(QtMsgType type, const QMessageLogContext& ctx, const QString& msg)
 {
-    if (type == QtWarningMsg && msg.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")))
+    if (type == QtWarningMsg && (msg.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")) ||
+                                 msg.startsWith(QLatin1String("This plugin does not support"))))
         return;
     Q_UNUSED(ctx);
     std::fprintf(stderr, "%s\n", msg.toLocal8Bit().constData());

@@ -128,3 +128,44 @@ TEST_F(Gefhost, InfoAndMissingModule)
     EXPECT_TRUE(missing.err.contains(QStringLiteral("nichts.so")));
     EXPECT_EQ(gefhost({QStringLiteral("set"), QStringLiteral("--help")}).rc, 0);
 }
+
+TEST_F(Gefhost, SetRunsTheDialogAndAnswersItsQuestions)
+{
+    const QString ini = dir.filePath(QStringLiteral("optionen.ini"));
+    {
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[options]\nMITWIRK_NAME=Beraterin\nMITWIRK_ORT=K\xc3\xb6ln\n");
+    }
+    const QString e = QStringLiteral("Gef_[M]\\Gef0002_");
+    const QStringList opt = {QStringLiteral("--settings"), ini};
+    ASSERT_EQ(gefhost(opt + QStringList{QStringLiteral("add"), fall, e}).rc, 0);
+    ASSERT_EQ(gefhost(opt + QStringList{QStringLiteral("set"), fall, e, QStringLiteral("gef2_Name=Müller")}).rc, 0);
+    Lauf r = gefhost(opt + QStringList{QStringLiteral("set"), fall, e, QStringLiteral("gef2_Mitwirkung=1")});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("Achtung: Wenn Sie diese Frage mit Ja beantworten"))) << qPrintable(r.err);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("[Nein]")));
+    EXPECT_TRUE(gefhost({QStringLiteral("show"), fall, e}).out.contains(QStringLiteral("gef2_Name = Müller")));
+    r = gefhost(opt + QStringList{QStringLiteral("set"), fall, e, QStringLiteral("gef2_Mitwirkung=1"), QStringLiteral("--yes")});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("[Ja]")));
+    // Every recalculation takes the address from the options again, so the
+    // case is shown with the same settings.
+    const QString shown = gefhost(opt + QStringList{QStringLiteral("show"), fall, e}).out;
+    EXPECT_TRUE(shown.contains(QStringLiteral("gef2_Name = Beraterin")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("gef2_Wohnort = Köln")));
+}
+
+TEST_F(Gefhost, FormsAndPrintWriteTheirFiles)
+{
+    const QString out = dir.filePath(QStringLiteral("formulare"));
+    Lauf r = gefhost({QStringLiteral("forms"), fall, out});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    EXPECT_TRUE(QFile::exists(out + QStringLiteral("/index.json")));
+    const QString txt = dir.filePath(QStringLiteral("uebersicht.txt"));
+    const QString pdf = dir.filePath(QStringLiteral("uebersicht.pdf"));
+    EXPECT_EQ(gefhost({QStringLiteral("print"), fall, txt}).rc, 0);
+    r = gefhost({QStringLiteral("print"), fall, pdf});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    EXPECT_TRUE(readAll(pdf).startsWith("%PDF"));
+}

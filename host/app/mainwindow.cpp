@@ -1,0 +1,79 @@
+#include "mainwindow.h"
+
+#include "datenbase.h"
+#include "dlg_dialog.h"
+#include "dlg_host.h"
+#include "msg.h"
+#include "steuer.h"
+#include "store.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTreeWidget>
+
+HostWindow::HostWindow(Steuer* st, const QString& casePath, QWidget* parent)
+    : QMainWindow(parent), m_st(st), m_path(casePath), m_tree(new QTreeWidget(this))
+{
+    setWindowTitle(QStringLiteral("Gesonderte Feststellung 2015 – %1").arg(casePath));
+    m_tree->setHeaderLabels({QStringLiteral("Objekt"), QStringLiteral("Pfad")});
+    m_tree->header()->setStretchLastSection(true);
+    setCentralWidget(m_tree);
+    connect(m_tree, &QTreeWidget::itemActivated, this, &HostWindow::openItem);
+
+    QMenu* datei = menuBar()->addMenu(QStringLiteral("&Datei"));
+    QAction* speichern = datei->addAction(QStringLiteral("&Speichern"));
+    speichern->setShortcut(QKeySequence::Save);
+    connect(speichern, &QAction::triggered, this, [this] { save(); });
+    QAction* ende = datei->addAction(QStringLiteral("&Beenden"));
+    connect(ende, &QAction::triggered, this, &QWidget::close);
+
+    DialogHost::setRecalculation([this] {
+        CaseStore::recalculate(m_st);
+        refresh();
+    });
+    refresh();
+    resize(720, 520);
+}
+
+void HostWindow::addObject(QTreeWidgetItem* parent, DatenBase* obj)
+{
+    auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(m_tree);
+    item->setText(0, obj->className());
+    item->setText(1, obj->GetPath(0));
+    for (DatenBase* c : obj->childObjects())
+        addObject(item, c);
+}
+
+void HostWindow::refresh()
+{
+    m_tree->clear();
+    for (const QString& m : Steuer::moduleNames())
+        if (DatenBase* root = m_st->moduleRoot(m, false))
+            addObject(nullptr, root);
+    m_tree->expandAll();
+    m_tree->resizeColumnToContents(0);
+}
+
+void HostWindow::openItem(QTreeWidgetItem* item)
+{
+    DatenBase* obj = item ? m_st->GetDB(item->text(1), false) : nullptr;
+    if (!obj)
+        return;
+    QString error;
+    if (!DialogHost::open(obj, nullptr, &error))
+        Hinweis(this, rsHtmlEscape(error), QStringLiteral("Hinweis"));
+}
+
+bool HostWindow::save()
+{
+    QString error;
+    if (!CaseStore::save(m_st, m_path, &error)) {
+        rsError(this, rsHtmlEscape(error), false, QStringLiteral("Fehler"), 0x2010);
+        return false;
+    }
+    statusBar()->showMessage(QStringLiteral("Gespeichert: %1").arg(m_path), 4000);
+    return true;
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The host's window: the declaration's tree, the registered dialog of the
+// selected object, and saving on request. It is the host's frame around the
+// declaration's dialogs, nothing more.
+
+#include <QMainWindow>
+#include <QString>
+
+class QTreeWidget;
+class QTreeWidgetItem;
+class Steuer;
+class DatenBase;
+
+class HostWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    HostWindow(Steuer* st, const QString& casePath, QWidget* parent = nullptr);
+
+    /// Fills the tree from the case again (after a dialog closed).
+    void refresh();
+    bool save();
+
+private slots:
+    void openItem(QTreeWidgetItem* item);
+
+private:
+    void addObject(QTreeWidgetItem* parent, DatenBase* obj);
+
+    Steuer* m_st;
+    QString m_path;
+    QTreeWidget* m_tree;
+};
