@@ -229,13 +229,75 @@ QJsonValue RS_Archive::valueToJson(const DatenTyp& v)
 }
 
 namespace {
+int digitsAt(const char* p, int n)
+{
+    int v = 0;
+    for (int i = 0; i < n; ++i) {
+        if (p[i] < '0' || p[i] > '9')
+            return -1;
+        v = v * 10 + (p[i] - '0');
+    }
+    return v;
+}
+
+// The case file writes dates as "YYYY-MM-DD"; other spellings go through
+// the general parser.
 bool dateFromJson(JsonRef j, zDate* out)
 {
     if (j.isNull()) {
         *out = zDate();
         return true;
     }
+    const char* p = nullptr;
+    int n = 0;
+    if (j.asciiText(&p, &n) && n == 10 && p[4] == '-' && p[7] == '-') {
+        const int y = digitsAt(p, 4), m = digitsAt(p + 5, 2), d = digitsAt(p + 8, 2);
+        if (y < 0 || m < 0 || d < 0)
+            return false;
+        const zDate z = DateHelper::fromDMYtoDate(d, m, y);
+        if (!z.isValid())
+            return false;
+        *out = z;
+        return true;
+    }
     return j.isString() && zDate::fromString(j.toString(), out);
+}
+
+// Amounts as the case file writes them: an optional "-", digits, "." and 1
+// to 8 decimals. Anything else goes through the general parser.
+bool euroFromJson(JsonRef j, EuroType* out)
+{
+    const char* p = nullptr;
+    int n = 0;
+    if (j.asciiText(&p, &n) && n > 0 && n <= 24) {
+        int i = 0;
+        const bool negative = p[0] == '-';
+        if (negative)
+            ++i;
+        quint64 whole = 0;
+        int wholeDigits = 0;
+        while (i < n && p[i] >= '0' && p[i] <= '9' && wholeDigits < 12) {
+            whole = whole * 10 + quint64(p[i] - '0');
+            ++i;
+            ++wholeDigits;
+        }
+        if (wholeDigits > 0 && i < n && p[i] == '.' && n - i - 1 >= 1 && n - i - 1 <= 8) {
+            quint64 frac = 0;
+            int k = 0;
+            for (++i; i < n; ++i, ++k) {
+                if (p[i] < '0' || p[i] > '9')
+                    return j.isString() && EuroType::fromString(j.toString(), out);
+                frac = frac * 10 + quint64(p[i] - '0');
+            }
+            for (; k < 8; ++k)
+                frac *= 10;
+            // Twelve whole digits stay far inside the 64-bit range.
+            const qint64 units = qint64(whole * 100000000ULL + frac);
+            *out = EuroType::fromUnits(negative ? -units : units);
+            return true;
+        }
+    }
+    return j.isString() && EuroType::fromString(j.toString(), out);
 }
 } // namespace
 
@@ -275,7 +337,7 @@ bool RS_Archive::valueFromJson(JsonRef j, DatenTyp& v)
         return true;
     case DatenTyp::Euro: {
         EuroType e;
-        if (!j.isString() || !EuroType::fromString(j.toString(), &e))
+        if (!euroFromJson(j, &e))
             return false;
         v.setEuro(e);
         return true;
@@ -372,14 +434,14 @@ void RS_Archive::writeVar(Variable* v)
 
 void RS_Archive::readVar(Variable* v, JsonRef j)
 {
-    const QString where = m_place + QStringLiteral("/vars/") + v->name();
     DatenTyp& val = v->value();
     const char k = val.typeCode();
     if (val.isValueKind()) {
         if (!valueFromJson(j, val))
-            setError(where, QStringLiteral("expected %1").arg(kindName(k)));
+            setError(m_place + QStringLiteral("/vars/") + v->name(), QStringLiteral("expected %1").arg(kindName(k)));
         return;
     }
+    const QString where = m_place + QStringLiteral("/vars/") + v->name();
     if (k == DatenTyp::Table) {
         TabListeSum* t = val.table();
         const QString cols = j.find(QLatin1String("cols")).toString();

@@ -190,7 +190,7 @@ DatenBase* ArrayDlist_U::append(DatenBase* entry)
         return nullptr;
     if (entry->m_inList && entry->m_inList != this)
         entry->m_inList->take(entry);
-    if (indexOf(entry) < 0)
+    if (entry->m_inList != this)
         m_entries.append(entry);
     entry->m_inList = this;
     if (m_holder && entry->parentObject() != m_holder)

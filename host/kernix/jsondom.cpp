@@ -624,6 +624,18 @@ qint64 JsonRef::toInt64(bool* ok) const
     return qint64(d);
 }
 
+bool JsonRef::asciiText(const char** text, int* length) const
+{
+    if (!isString())
+        return false;
+    const JsonDom::Node& n = m_dom->node(m_index);
+    if ((n.flags & JsonDom::kEscaped) || !(n.flags & JsonDom::kAscii))
+        return false;
+    *text = m_dom->text(n);
+    *length = int(n.u.s.count);
+    return true;
+}
+
 QString JsonRef::toString() const
 {
     if (!isString())

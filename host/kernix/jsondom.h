@@ -50,6 +50,9 @@ public:
     /// The decoded string; a null QString for anything else.
     QString toString() const;
 
+    /// The bytes of a string written without escapes and without bytes
+    /// beyond ASCII (amounts, dates, most names): true with the text in place.
+    bool asciiText(const char** text, int* length) const;
     /// Whether this is a string equal to `s`; allocates nothing.
     bool equals(QLatin1String s) const;
     bool equals(const QString& s) const;

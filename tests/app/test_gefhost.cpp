@@ -169,3 +169,31 @@ TEST_F(Gefhost, FormsAndPrintWriteTheirFiles)
     ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
     EXPECT_TRUE(readAll(pdf).startsWith("%PDF"));
 }
+
+// The module exports the marker and the general data class; everything else
+// of the declaration stays inside it.
+TEST(Modul, ExportsOnlyTheMarkerAndTheGeneralData)
+{
+    QProcess nm;
+    nm.start(QStringLiteral("sh"), {QStringLiteral("-c"),
+                                    QStringLiteral("nm -D --defined-only '" GEF_BIN_DIR "/libgef.so' | c++filt")});
+    if (!nm.waitForFinished(30000) || nm.exitCode() != 0)
+        GTEST_SKIP() << "nm or c++filt is not available";
+    const QStringList lines = QString::fromUtf8(nm.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    int eigene = 0;
+    for (const QString& line : lines) {
+        const QString sym = line.section(QLatin1Char(' '), 2);
+        if (sym.startsWith(QLatin1Char('_')))
+            continue; // linker and runtime symbols
+        if (sym == QLatin1String("VEMO2_ExportFunction") || sym.contains(QLatin1String("Gef0001_"))) {
+            ++eigene;
+            continue;
+        }
+        // Host classes' vague-linkage data and the host's own member that the
+        // module defines are the host's.
+        const bool host = sym.contains(QLatin1String("SteuerDatenBase")) || sym.contains(QLatin1String("GenericData")) ||
+                          sym.contains(QLatin1String("RS_Storable")) || sym.startsWith(QLatin1String("Steuer::"));
+        EXPECT_TRUE(host) << qPrintable(sym);
+    }
+    EXPECT_GT(eigene, 2);
+}
