@@ -7,13 +7,25 @@
 
 #include <algorithm>
 
-ArrayDlist_U::ArrayDlist_U(const QString& entryClassName, DatenBase* holder)
-    : m_entryClass(entryClassName), m_holder(holder)
+ArrayDlist_U::ArrayDlist_U(const QString& entryClassName, DatenBase* holder) : m_entryClass(entryClassName)
 {
+    setHolder(holder);
+}
+
+void ArrayDlist_U::setHolder(DatenBase* h)
+{
+    if (h == m_holder)
+        return;
+    if (m_holder)
+        m_holder->m_lists.removeOne(this);
+    m_holder = h;
+    if (m_holder && !m_holder->m_lists.contains(this))
+        m_holder->m_lists.append(this);
 }
 
 ArrayDlist_U::~ArrayDlist_U()
 {
+    setHolder(nullptr);
     const QList<DatenBase*> entries = m_entries;
     m_entries.clear();
     for (DatenBase* e : entries) {

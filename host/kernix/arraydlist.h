@@ -48,7 +48,9 @@ public:
     const QString& entryClassName() const { return m_entryClass; }
     void setEntryClassName(const QString& c) { m_entryClass = c; }
     DatenBase* holder() const { return m_holder; }
-    void setHolder(DatenBase* h) { m_holder = h; }
+    /// The object that holds this list; it frees the list if its class
+    /// does not.
+    void setHolder(DatenBase* h);
 
 private:
     friend class DatenBase;

@@ -47,8 +47,14 @@ DatenBase::~DatenBase()
             c->m_parent = nullptr;
             delete c;
         }
+        // Lists the class did not free go with their holder too.
+        while (!m_lists.isEmpty())
+            delete m_lists.takeLast();
     }
     m_children.clear();
+    for (ArrayDlist_U* l : qAsConst(m_lists))
+        l->m_holder = nullptr;
+    m_lists.clear();
     detachFromOwner();
 }
 

@@ -261,6 +261,7 @@ private:
     ArrayDlist_U* m_inList = nullptr;
     zWinDialog* m_dialog = nullptr;
     QList<DatenBase*> m_children;
+    QList<ArrayDlist_U*> m_lists; // the lists this object holds
     QList<SortKey> m_sortKeys;
     QString m_sortModus;
     QMap<quint32, QStringList> m_pfade;
