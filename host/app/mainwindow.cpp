@@ -4,6 +4,7 @@
 #include "dlg_dialog.h"
 #include "dlg_host.h"
 #include "msg.h"
+#include "print.h"
 #include "steuer.h"
 #include "store.h"
 
@@ -15,7 +16,7 @@
 #include <QTreeWidget>
 
 HostWindow::HostWindow(Steuer* st, const QString& casePath, QWidget* parent)
-    : QMainWindow(parent), m_st(st), m_path(casePath), m_tree(new QTreeWidget(this))
+    : rsCommonMainWindow(parent), m_st(st), m_path(casePath), m_tree(new QTreeWidget(this))
 {
     setWindowTitle(QStringLiteral("Gesonderte Feststellung 2015 – %1").arg(casePath));
     m_tree->setHeaderLabels({QStringLiteral("Objekt"), QStringLiteral("Pfad")});
@@ -33,6 +34,25 @@ HostWindow::HostWindow(Steuer* st, const QString& casePath, QWidget* parent)
     DialogHost::setRecalculation([this] {
         CaseStore::recalculate(m_st);
         refresh();
+    });
+    rsCommonApplication::setMainWidget(this);
+    // Attachments printed from a dialog go to a PDF beside the case.
+    WmCommands::setPrintHandler([this](int, const declSlist<Identifikator>& ids) {
+        for (const Identifikator& id : ids) {
+            if (id.getNummer() != 2499)
+                continue;
+            DatenBase* root = m_st->moduleRoot(QStringLiteral("Gef_"), false);
+            if (!root)
+                continue;
+            zPrintString page;
+            root->Print(page);
+            const QString pdf = m_path + QStringLiteral(".uebersicht.pdf");
+            QString error;
+            if (page.toPdf(pdf, &error))
+                statusBar()->showMessage(QStringLiteral("Gedruckt: %1").arg(pdf), 4000);
+            else
+                rsError(this, rsHtmlEscape(error), false, QStringLiteral("Fehler"), 0x2010);
+        }
     });
     refresh();
     resize(720, 520);

@@ -3,6 +3,8 @@
 // selected object, and saving on request. It is the host's frame around the
 // declaration's dialogs, nothing more.
 
+#include "mainwin.h"
+
 #include <QMainWindow>
 #include <QString>
 
@@ -11,13 +13,13 @@ class QTreeWidgetItem;
 class Steuer;
 class DatenBase;
 
-class HostWindow : public QMainWindow {
+class HostWindow : public rsCommonMainWindow {
     Q_OBJECT
 public:
     HostWindow(Steuer* st, const QString& casePath, QWidget* parent = nullptr);
 
     /// Fills the tree from the case again (after a dialog closed).
-    void refresh();
+    void refresh() override;
     bool save();
 
 private slots:

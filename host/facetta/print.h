@@ -57,13 +57,30 @@
 /// with the attachment number (2499 for the share overview) and status flags.
 class FACETTA_EXPORT Identifikator : public rsStatusFlags {
 public:
+    typedef int IdType;
     explicit Identifikator(int nummer = 0) : m_nummer(nummer) {}
+    /// An attachment of an owner: (2499, 1, 3, 1, 0, 0) is the share overview
+    /// that the declaration's root prints.
+    Identifikator(int nummer, int instanz, BesitzerType besitzer, IdType typ, int, int)
+        : m_nummer(nummer), m_instanz(instanz), m_besitzer(besitzer), m_typ(typ)
+    {
+    }
     int getNummer() const { return m_nummer; }
     void setNummer(int nummer) { m_nummer = nummer; }
+    int instanz() const { return m_instanz; }
+    BesitzerType besitzer() const { return m_besitzer; }
+    IdType typ() const { return m_typ; }
 
 private:
     int m_nummer = 0;
+    int m_instanz = 0;
+    BesitzerType m_besitzer = 3;
+    IdType m_typ = 0;
 };
+
+/// A list of identifiers handed to the main window's print commands.
+template <class T>
+class declSlist : public QList<T> {};
 
 /// One argument of zPrintString::printf, its kind taken from the C++ type at
 /// the call: integers, floating point, texts (const char* as UTF-8, QString)
