@@ -30,6 +30,25 @@ public:
     static void setEcho(bool on);
 };
 
+/// Captures the assertion log while it lives (a test's fixture member):
+/// starts empty, and leaves the log empty and echoing again.
+class KERNIX_EXPORT AssertCapture {
+public:
+    AssertCapture()
+    {
+        AssertLog::setCapturing(true);
+        AssertLog::clear();
+    }
+    ~AssertCapture()
+    {
+        AssertLog::clear();
+        AssertLog::setCapturing(false);
+    }
+    AssertCapture(const AssertCapture&) = delete;
+    AssertCapture& operator=(const AssertCapture&) = delete;
+    static int logged() { return AssertLog::entries().size(); }
+};
+
 /// Host test mode: suppresses a few notices meant for interactive use.
 KERNIX_EXPORT bool rs_isAnyTest();
 KERNIX_EXPORT void rs_setAnyTest(bool on);

@@ -74,17 +74,8 @@ public:
 
 class Einkuenfte : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        AssertLog::setCapturing(true);
-        AssertLog::clear();
-    }
-    void TearDown() override
-    {
-        AssertLog::clear();
-        AssertLog::setCapturing(false);
-        GetGlobal()->setModiActive(8, true);
-    }
+    AssertCapture capture;
+    void TearDown() override { GetGlobal()->setModiActive(8, true); }
     /// A form linked into one of the root's slots, its items built.
     Testform* haenge(Gef_* root, DatenBase** slot, QVector<unsigned> c, std::vector<Testform*>* p = nullptr)
     {

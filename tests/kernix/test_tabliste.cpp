@@ -17,17 +17,8 @@ EuroType eur(const char* text)
 
 class TabListeTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        AssertLog::setCapturing(true);
-        AssertLog::clear();
-    }
-    void TearDown() override
-    {
-        AssertLog::clear();
-        AssertLog::setCapturing(false);
-    }
-    static int logged() { return AssertLog::entries().size(); }
+    AssertCapture capture;
+    static int logged() { return AssertCapture::logged(); }
 };
 
 // A share-table-like subclass: column 2 := column 4 × column 5, and it

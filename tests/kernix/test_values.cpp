@@ -29,17 +29,8 @@ zDate d(int day, int month, int year) { return zDate(day, month, year); }
 /// Captures the assertion log for one test.
 class LoggedTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        AssertLog::setCapturing(true);
-        AssertLog::clear();
-    }
-    void TearDown() override
-    {
-        AssertLog::clear();
-        AssertLog::setCapturing(false);
-    }
-    static int logged() { return AssertLog::entries().size(); }
+    AssertCapture capture;
+    static int logged() { return AssertCapture::logged(); }
 };
 
 using EuroTypeTest = LoggedTest;
