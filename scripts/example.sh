@@ -1,5 +1,7 @@
 #!/bin/sh
-# The main job: builds if needed, then runs gefhost on the bundled example.
+# The main job: builds if needed, then runs gefhost on the bundled example
+# case (cases/beispiel.json). The case is worked on in a copy; the pages and
+# the share overview land in example-output/.
 set -e
 cd "$(dirname "$0")/.."
 if [ ! -x build/bin/gefhost ]; then
@@ -8,8 +10,14 @@ if [ ! -x build/bin/gefhost ]; then
   cmake --build build -j "$(nproc 2>/dev/null || echo 4)"
 fi
 GEFHOST=build/bin/gefhost
-OUT=$(mktemp -d)
-trap 'rm -rf "$OUT"' EXIT
+OUT=example-output
+rm -rf "$OUT"
+mkdir -p "$OUT"
+cp cases/beispiel.json "$OUT/fall.json"
 $GEFHOST info
-$GEFHOST new "$OUT/fall.json"
-$GEFHOST show "$OUT/fall.json"
+$GEFHOST show "$OUT/fall.json" 'Gef_[M]\Gef0001_'
+$GEFHOST show "$OUT/fall.json" 'Gef_[M]\Gef0002_'
+$GEFHOST forms "$OUT/fall.json" "$OUT/formulare"
+$GEFHOST print "$OUT/fall.json" "$OUT/uebersicht.pdf"
+$GEFHOST print "$OUT/fall.json" "$OUT/uebersicht.txt"
+echo "pages and overview written to $OUT/"
