@@ -194,3 +194,13 @@ TEST(Modul, ExportsOnlyTheMarkerAndTheGeneralData)
     }
     EXPECT_GT(eigene, 2);
 }
+
+// The bundled example case loads and keeps what it holds.
+TEST(Beispiel, TheBundledCaseLoads)
+{
+    const QString fall = QStringLiteral(GEF_TEST_DATA_DIR "/../../cases/beispiel.json");
+    const Lauf r = gefhost({QStringLiteral("show"), fall, QStringLiteral("Gef_[M]\\Gef0001_")});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    EXPECT_TRUE(r.out.contains(QStringLiteral("gef1_Name1 = Müller & Schmidt GbR")));
+    EXPECT_TRUE(r.out.contains(QStringLiteral("gef1_Strasse_Zusammengesetzt = Lindenallee 12a")));
+}
