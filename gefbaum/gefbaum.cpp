@@ -1,6 +1,7 @@
 #include "gefbaum.h"
 
 #include "gef0001.h"
+#include "gef0004.h"
 
 #include "einkbase.h"
 #include "global.h"
@@ -295,6 +296,8 @@ int Gef_::istZeitanteilBerechnungsArtUmschaltungErlaubt(const int& unused)
     int code = 1;
     if (auto* allg = dynamic_cast<Gef0001_*>(Gef0001_Ptr))
         code |= allg->istZeitanteilBerechnungsArtUmschaltungErlaubt(unused);
-    // The partner list and the shares per period answer once they exist.
+    if (auto* liste = dynamic_cast<Gef0004_*>(Gef0004_Ptr))
+        code |= liste->getZeitanteilMethode(unused);
+    // The shares per period answer once they exist.
     return code;
 }

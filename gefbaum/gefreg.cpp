@@ -6,6 +6,11 @@
 #include "einkbase.h"
 #include "gef0001.h"
 #include "gef0002.h"
+#include "gef0004.h"
+#include "gef0004a.h"
+#include "gef0004b.h"
+#include "gef0008.h"
+#include "gef0060.h"
 #include "gef0002Dlg.h"
 #include "gefbaum.h"
 #include "gefconst.h"
@@ -66,14 +71,14 @@ quintptr rs_gef4a_Get_Einkunft3(quintptr record)
 static const rsAddDatenBaseBuildList reg_CEinkunftBasis(QStringLiteral("CEinkunftBasis"), &erzeuge<CEinkunftBasis>);
 static const rsAddDatenBaseBuildList reg_Gef0001_(QStringLiteral("Gef0001_"), &erzeuge<Gef0001_>);
 static const rsAddDatenBaseBuildList reg_Gef0002_(QStringLiteral("Gef0002_"), &erzeuge<Gef0002_>);
-// class Gef0004_
+static const rsAddDatenBaseBuildList reg_Gef0004_(QStringLiteral("Gef0004_"), &erzeuge<Gef0004_>);
 static const rsAddAcrossDllBoundaryFuncList reg_Get_Einkunft3("rs_gef4a_Get_Einkunft3", &rs_gef4a_Get_Einkunft3);
-// class Gef0004a_
-// class Gef0004b_
+static const rsAddDatenBaseBuildList reg_Gef0004a_(QStringLiteral("Gef0004a_"), &erzeuge<Gef0004a_>);
+static const rsAddDatenBaseBuildList reg_Gef0004b_(QStringLiteral("Gef0004b_"), &erzeuge<Gef0004b_>);
 // class Gef0005_
 // class Gef0006_
 // class Gef0006EU_
-// class Gef0008_
+static const rsAddDatenBaseBuildList reg_Gef0008_(QStringLiteral("Gef0008_"), &erzeuge<Gef0008_>);
 // class Gef0009_
 // class Gef0009b_
 // class Gef0015_
@@ -100,7 +105,7 @@ static const rsAddAcrossDllBoundaryFuncList reg_Get_Einkunft3("rs_gef4a_Get_Eink
 // class Gef0047_
 // class Gef0048_
 // class Gef0049_
-// class Gef0060_
+static const rsAddDatenBaseBuildList reg_Gef0060_(QStringLiteral("Gef0060_"), &erzeuge<Gef0060_>);
 // class Gef0071_
 // class Gef0080_
 // class Gef0086_

@@ -5,6 +5,11 @@
 #include "einkbase.h"
 #include "gef0001.h"
 #include "gef0002.h"
+#include "gef0004.h"
+#include "gef0004a.h"
+#include "gef0004b.h"
+#include "gef0008.h"
+#include "gef0060.h"
 #include "gefbaum.h"
 #include "global.h"
 
@@ -204,6 +209,259 @@ int Gef0001_::initVars()
             DatenTyp(gef1_istAbweichenderGewinnermittlungszeitraum));
     declare(QStringLiteral("gef1_GewinnermittlungsZeitraum"), DatenTyp(gef1_GewinnermittlungsZeitraum));
     declare(QStringLiteral("gef1_vorherGewinnermittlungsZeitraum"), DatenTyp(gef1_vorherGewinnermittlungsZeitraum));
+    return varCount();
+}
+
+int Gef0004a_::initVars()
+{
+    if (varCount() > 0)
+        return varCount();
+    Varlist::initVars();
+    declare(QStringLiteral("Gef0004b_Ptr"), DatenTyp(Gef0004b_Ptr, QStringLiteral("Gef0004b_")), 800);
+
+    // The per-kind arrays, element by element: "gef4a_FEVM4_GE[3]".
+    auto element = [](const char* familie, const QString& suffix, int i) {
+        return QStringLiteral("%1_%2[%3]").arg(QLatin1String(familie), suffix).arg(i, 0, 10, QChar(' '));
+    };
+    static const char* const ZEHNER[6] = {"gef4a_FEVM1", "gef4a_FEVM2", "gef4a_FEVM3",
+                                          "gef4a_FE51",  "gef4a_FE52",  "gef4a_FE53"};
+    for (int i = 0; i < 20; ++i) {
+        for (int b = 0; b < ANZAHL_ARTEN; ++b)
+            declare(element("gef4a_AnteilHEVP8b", arraySuffix(b), i), DatenTyp(anteilHEVP8b(b).at(i)));
+        if (i > 11)
+            continue;
+        for (int b = 0; b < ANZAHL_ARTEN; ++b)
+            declare(element("gef4a_FEVM4", arraySuffix(b), i), DatenTyp(fevm4(b).at(i)));
+        if (i > 9)
+            continue;
+        for (int b = 0; b < ANZAHL_ARTEN; ++b) {
+            const QString s = arraySuffix(b);
+            declare(element("gef4a_Werbungskosten", s, i), DatenTyp(werbungskosten(b).at(i)));
+            for (int f = 0; f < 3; ++f)
+                declare(element(ZEHNER[f], s, i), DatenTyp(zehnerFamilie(f, b).at(i)));
+            declare(element("gef4a_ZeitpunktVerkaufAnteil", s, i), DatenTyp(zeitpunktVerkaufAnteil(b).at(i)));
+            for (int f = 3; f < 6; ++f)
+                declare(element(ZEHNER[f], s, i), DatenTyp(zehnerFamilie(f, b).at(i)));
+        }
+    }
+
+    declare(QStringLiteral("gef4a_checkAndereNummer"), DatenTyp(gef4a_checkAndereNummer), 109);
+    declare(QStringLiteral("gef4a_laufendeNummer"), DatenTyp(gef4a_laufendeNummer), 108, 0x500000);
+    declare(QStringLiteral("gef4a_Anrede"), DatenTyp(gef4a_Anrede), 100);
+    declare(QStringLiteral("gef4a_Titel"), DatenTyp(gef4a_Titel), 114);
+    declare(QStringLiteral("gef4a_Vorname"), DatenTyp(gef4a_Vorname), 101);
+    declare(QStringLiteral("gef4a_Namensbestandteil"), DatenTyp(gef4a_Namensbestandteil), 115);
+    declare(QStringLiteral("gef4a_Name"), DatenTyp(gef4a_Name), 105);
+    declare(QStringLiteral("gef4a_Geburtsdatum"), DatenTyp(gef4a_Geburtsdatum), 117, 0x70000);
+    declare(QStringLiteral("gef4a_WohntImAusland"), DatenTyp(gef4a_WohntImAusland), 130);
+    declare(QStringLiteral("gef4a_Land"), DatenTyp(gef4a_Land), 133);
+    declare(QStringLiteral("gef4a_NurStrasse"), DatenTyp(gef4a_NurStrasse), 102);
+    declare(QStringLiteral("gef4a_HausnummerUndZusatz"), DatenTyp(gef4a_HausnummerUndZusatz), 170);
+    declare(QStringLiteral("gef4a_Hausnummer"), DatenTyp(gef4a_Hausnummer), 171);
+    declare(QStringLiteral("gef4a_Hausnummerzusatz"), DatenTyp(gef4a_Hausnummerzusatz), 172);
+    declare(QStringLiteral("gef4a_Adressergaenzung"), DatenTyp(gef4a_Adressergaenzung), 173);
+    declare(QStringLiteral("gef4a_Plz"), DatenTyp(gef4a_Plz), 103);
+    declare(QStringLiteral("gef4a_Wohnort"), DatenTyp(gef4a_Wohnort), 104);
+    declare(QStringLiteral("gef4a_AuslandStrasse"), DatenTyp(gef4a_AuslandStrasse), 174);
+    declare(QStringLiteral("gef4a_AuslandPostleitzahl"), DatenTyp(gef4a_AuslandPostleitzahl), 131);
+    declare(QStringLiteral("gef4a_AuslandWohnort"), DatenTyp(gef4a_AuslandWohnort), 132);
+    declare(QStringLiteral("gef4a_Bundesland"), DatenTyp(gef4a_Bundesland), 121);
+    declare(QStringLiteral("gef4a_istAnderesBundeslandFuerFinanzamt"),
+            DatenTyp(gef4a_istAnderesBundeslandFuerFinanzamt), 118);
+    declare(QStringLiteral("gef4a_AnderesBundesland"), DatenTyp(gef4a_AnderesBundesland), 119);
+    declare(QStringLiteral("gef4a_FA"), DatenTyp(gef4a_FA), 120);
+    declare(QStringLiteral("gef4a_Steuernummer"), DatenTyp(gef4a_Steuernummer), 106);
+    declare(QStringLiteral("gef4a_IDNummer"), DatenTyp(gef4a_IDNummer), 111);
+    declare(QStringLiteral("gef4a_BeiteiligungTyp"), DatenTyp(gef4a_BeiteiligungTyp), 107);
+    declare(QStringLiteral("gef4a_Zeichnernummer"), DatenTyp(gef4a_Zeichnernummer), 110);
+    Variable* privatOderBetrieb = declare(QStringLiteral("gef4a_PrivatOderBetriebsvermoegen"),
+                                          DatenTyp(gef4a_PrivatOderBetriebsvermoegen), 122);
+    {
+        DatenTyp def;
+        def.set(0, char(rs_translate(QStringLiteral("INT_TYPE")).toShort()), nullptr);
+        def.DatenTypFromString(QStringLiteral("122"));
+        privatOderBetrieb->setDefaultValue(def);
+    }
+    declare(QStringLiteral("gef4a_EinkunftsartBetriebsvermoegen"), DatenTyp(gef4a_EinkunftsartBetriebsvermoegen),
+            128);
+    declare(QStringLiteral("gef4a_BetriebsTyp"), DatenTyp(gef4a_BetriebsTyp), 124);
+    declare(QStringLiteral("gef4a_AnteilBeteiligung"), DatenTyp(gef4a_AnteilBeteiligung), 125, 0x360000);
+    declare(QStringLiteral("gef4a_istBeschraenktSteuerpflichtig"), DatenTyp(gef4a_istBeschraenktSteuerpflichtig),
+            126);
+    declare(QStringLiteral("gef4a_Einlage"), DatenTyp(gef4a_Einlage), 127, 0x80720000);
+    for (int zeile = 0; zeile < 2; ++zeile)
+        for (int j = 0; j < 15; ++j)
+            declare(QStringLiteral("gef4a_SonderEA[%1][%2]")
+                        .arg(zeile, 0, 10, QChar(' '))
+                        .arg(j, 0, 10, QChar(' ')),
+                    DatenTyp(gef4a_SonderEA.at(zeile).at(j)));
+    declare(QStringLiteral("gef4a_isAktiv"), DatenTyp(gef4a_isAktiv));
+    declare(QStringLiteral("gef4a_Strasse_Zusammengesetzt"), DatenTyp(gef4a_Strasse_Zusammengesetzt));
+    declare(QStringLiteral("gef4a_PlzAlt"), DatenTyp(gef4a_PlzAlt));
+    declare(QStringLiteral("gef4a_BundeslandAlt"), DatenTyp(gef4a_BundeslandAlt));
+    declare(QStringLiteral("gef4a_AnderesBundeslandAlt"), DatenTyp(gef4a_AnderesBundeslandAlt));
+    declare(QStringLiteral("gef4a_FAalt"), DatenTyp(gef4a_FAalt));
+    declare(QStringLiteral("gef4a_FANr"), DatenTyp(gef4a_FANr));
+    declare(QStringLiteral("gef4a_FANralt"), DatenTyp(gef4a_FANralt));
+    declare(QStringLiteral("gef4a_SteuernummerOk"), DatenTyp(gef4a_SteuernummerOk));
+    declare(QStringLiteral("gef4a_FANrOk"), DatenTyp(gef4a_FANrOk));
+    declare(QStringLiteral("gef4a_ListBoxName"), DatenTyp(gef4a_ListBoxName));
+    declare(QStringLiteral("gef4a_Anteil"), DatenTyp(gef4a_Anteil));
+    declare(QStringLiteral("gef4a_Gezeichnet"), DatenTyp(gef4a_Gezeichnet));
+    declare(QStringLiteral("gef4a_Zaehler"), DatenTyp(gef4a_Zaehler));
+    declare(QStringLiteral("gef4a_Nenner"), DatenTyp(gef4a_Nenner));
+    declare(QStringLiteral("gef4a_Eingezahlt"), DatenTyp(gef4a_Eingezahlt));
+    declare(QStringLiteral("gef4a_Aufteilungsart"), DatenTyp(gef4a_Aufteilungsart));
+    declare(QStringLiteral("gef4a_Anteil_SN"), DatenTyp(gef4a_Anteil_SN));
+    declare(QStringLiteral("gef4a_Gezeichnet_SN"), DatenTyp(gef4a_Gezeichnet_SN));
+    declare(QStringLiteral("gef4a_Zaehler_SN"), DatenTyp(gef4a_Zaehler_SN));
+    declare(QStringLiteral("gef4a_Nenner_SN"), DatenTyp(gef4a_Nenner_SN));
+    declare(QStringLiteral("gef4a_Eingezahlt_SN"), DatenTyp(gef4a_Eingezahlt_SN));
+    declare(QStringLiteral("gef4a_Aufteilungsart_SN"), DatenTyp(gef4a_Aufteilungsart_SN));
+    declare(QStringLiteral("LaufendeEinkuenfte"), DatenTyp(LaufendeEinkuenfte));
+    declare(QStringLiteral("Verguetungen"), DatenTyp(Verguetungen));
+    declare(QStringLiteral("Ergaenzungsbilanzen"), DatenTyp(Ergaenzungsbilanzen));
+    declare(QStringLiteral("Sondereinnahmen"), DatenTyp(Sondereinnahmen));
+    declare(QStringLiteral("Sonderwerbungskosten"), DatenTyp(Sonderwerbungskosten));
+    declare(QStringLiteral("ZuzurechnendeEinkuenfte"), DatenTyp(ZuzurechnendeEinkuenfte));
+    declare(QStringLiteral("e_AnteilPar10f"), DatenTyp(e_AnteilPar10f));
+    for (int b = 0; b < ANZAHL_ARTEN; ++b) {
+        declare(QStringLiteral("gef4a_LaufendeEinkuenfte_") + summenSuffix(b), DatenTyp(laufendeEinkuenfte(b)));
+        declare(QStringLiteral("gef4a_ZuzurechnendeEinkuenfte_") + summenSuffix(b),
+                DatenTyp(zuzurechnendeEinkuenfte(b)));
+    }
+    declare(QStringLiteral("Berechneter_Anteil"), DatenTyp(Berechneter_Anteil));
+    declare(QStringLiteral("AnwesenheitsZeitraum"), DatenTyp(AnwesenheitsZeitraum));
+    declare(QStringLiteral("Abweichender_Anteil_Liste"), DatenTyp(Abweichender_Anteil_Liste));
+    declare(QStringLiteral("Einkuenfte_Anteil_Liste"), DatenTyp(Einkuenfte_Anteil_Liste));
+    return varCount();
+}
+
+int Gef0008_::initVars()
+{
+    if (varCount() > 0)
+        return varCount();
+    Varlist::initVars();
+    declare(QStringLiteral("gef8_Aufteilungsart"), DatenTyp(gef8_Aufteilungsart), 100);
+    declare(QStringLiteral("gef8_InsgesamtGezeichnet"), DatenTyp(gef8_InsgesamtGezeichnet), 107, 0x800000);
+    declare(QStringLiteral("gef8_InsgesamtEingezahlt"), DatenTyp(gef8_InsgesamtEingezahlt), 108, 0x800000);
+    declare(QStringLiteral("gef8_BetZaehler"), DatenTyp(gef8_BetZaehler), 109, 0x600000);
+    declare(QStringLiteral("gef8_BetNenner"), DatenTyp(gef8_BetNenner), 110, 0x600000);
+    declare(QStringLiteral("gef8_BetAnteil"), DatenTyp(gef8_BetAnteil), 111, 0x340000);
+    declare(QStringLiteral("gef8_BetKapital"), DatenTyp(gef8_BetKapital), 112, 0x800000);
+    declare(QStringLiteral("gef8_lastAufteilungsart"), DatenTyp(gef8_lastAufteilungsart));
+    declare(QStringLiteral("gef8_maxBeteiligte"), DatenTyp(gef8_maxBeteiligte));
+    declare(QStringLiteral("gef8_Zaehler"), DatenTyp(gef8_Zaehler));
+    declare(QStringLiteral("gef8_Nenner"), DatenTyp(gef8_Nenner));
+    DatenTyp def;
+    def.set(0, char(rs_translate(QStringLiteral("INT_TYPE")).toShort()), nullptr);
+    def.DatenTypFromString(QStringLiteral("100"));
+    getVar(QStringLiteral("gef8_Aufteilungsart"))->setDefaultValue(def);
+    return varCount();
+}
+
+int Gef0060_::initVars()
+{
+    if (varCount() > 0)
+        return varCount();
+    Varlist::initVars();
+    auto name = [](const char* muster, int i) { return QString::fromLatin1(muster).arg(i, 0, 10, QChar(' ')); };
+    // Every element, without a control.
+    for (int i = 0; i < 13; ++i) {
+        const unsigned u = unsigned(i);
+        declare(name("gef60_oldStart[%1]", i), DatenTyp(gef60_oldStart.at(u)));
+        declare(name("gef60_start[%1]", i), DatenTyp(gef60_start.at(u)));
+        declare(name("gef60_oldArt[%1]", i), DatenTyp(gef60_oldArt.at(u)));
+        declare(name("gef60_art[%1]", i), DatenTyp(gef60_art.at(u)));
+        declare(name("gef60_artText[%1]", i), DatenTyp(gef60_artText.at(u)));
+        declare(name("gef60_ModifyTyp[%1]", i), DatenTyp(gef60_ModifyTyp.at(u)));
+        declare(name("gef60_AnteilsSumme[%1]", i), DatenTyp(gef60_AnteilsSumme.at(u)));
+    }
+    declare(QStringLiteral("gef60_manuelleEingabe"), DatenTyp(gef60_manuelleEingabe), 125);
+    // The start and key of each period once more, on the dialog's controls.
+    for (int i = 0; i < 12; ++i) {
+        const unsigned u = unsigned(i);
+        declare(name("gef60_start[%1]", i), DatenTyp(gef60_start.at(u)), quint16(100 + 2 * i), 0x70000);
+        declare(name("gef60_art[%1]", i), DatenTyp(gef60_art.at(u)), quint16(101 + 2 * i));
+        if (Variable* v = getVar(name("gef60_art[%1]", i)))
+            v->setComboboxStringvariable(name("gef60_artText[%1]", i));
+    }
+    declare(QStringLiteral("gef60_tabellenDaten"), DatenTyp(gef60_tabellenDaten), 200, 0, 0x82888080);
+    declare(QStringLiteral("gef60_exist"), DatenTyp(gef60_exist));
+    declare(QStringLiteral("gef60_anzZeitraum"), DatenTyp(gef60_anzZeitraum));
+    declare(QStringLiteral("gef60_anzZeitraumOld"), DatenTyp(gef60_anzZeitraumOld));
+    declare(QStringLiteral("gef60_anzBeteiligter"), DatenTyp(gef60_anzBeteiligter));
+    declare(QStringLiteral("gef60_manuell"), DatenTyp(gef60_manuell));
+    declare(QStringLiteral("gef60_ZeitanteilBerechnungsArt"), DatenTyp(gef60_ZeitanteilBerechnungsArt));
+    declare(QStringLiteral("gef60_GZStart"), DatenTyp(gef60_GZStart));
+    declare(QStringLiteral("gef60_GZEnde"), DatenTyp(gef60_GZEnde));
+    declare(QStringLiteral("gef60_istAbweichenderGewinnermittlungszeitraumLF"),
+            DatenTyp(gef60_istAbweichenderGewinnermittlungszeitraumLF));
+    declare(QStringLiteral("gef60_BeteiligterAnteilNeedRecalc"), DatenTyp(gef60_BeteiligterAnteilNeedRecalc));
+    return varCount();
+}
+
+int Gef0004_::initVars()
+{
+    if (varCount() > 0)
+        return varCount();
+    Varlist::initVars();
+    // A list holder: the host keeps and hands out the partners by running
+    // number, then by list-box name.
+    setFlag(0x400, 0);
+    declare(QStringLiteral("Gef0004a_Arr"), DatenTyp(Gef0004a_Arr, QStringLiteral("Gef0004a_Array")));
+    setDefaultSortModus(QStringLiteral("1|2"));
+    addOrderVarname(1, QStringLiteral("gef4a_laufendeNummer"), 0);
+    addOrderVarname(2, QStringLiteral("gef4a_ListBoxName"), 0);
+    declare(QStringLiteral("gef4_GewinnermittlungsZeitraum"), DatenTyp(gef4_GewinnermittlungsZeitraum));
+    declare(QStringLiteral("gef4_manuelleAnteile"), DatenTyp(gef4_manuelleAnteile));
+    return varCount();
+}
+
+int Gef0004b_::initVars()
+{
+    if (varCount() > 0)
+        return varCount();
+    Varlist::initVars();
+    declare(QStringLiteral("gef4b_zeigeEinAustritt"), DatenTyp(gef4b_zeigeEinAustritt), 123);
+    declare(QStringLiteral("gef4b_mitEintritt"), DatenTyp(gef4b_mitEintritt), 121);
+    declare(QStringLiteral("gef4b_Eintrittsdatum"), DatenTyp(gef4b_Eintrittsdatum), 101, 0x70000);
+    declare(QStringLiteral("gef4b_mitAustritt"), DatenTyp(gef4b_mitAustritt), 122);
+    declare(QStringLiteral("gef4b_Austrittsdatum"), DatenTyp(gef4b_Austrittsdatum), 102, 0x70000);
+    declare(QStringLiteral("gef4b_hatEintrittsdatumLF"), DatenTyp(gef4b_hatEintrittsdatumLF), 142);
+    declare(QStringLiteral("gef4b_hatAustrittsdatumLF"), DatenTyp(gef4b_hatAustrittsdatumLF), 143);
+    declare(QStringLiteral("gef4b_BeteiligterIstVerstorben"), DatenTyp(gef4b_BeteiligterIstVerstorben), 116);
+    declare(QStringLiteral("gef4b_BeteiligterAnteilVererbt"), DatenTyp(gef4b_BeteiligterAnteilVererbt), 130);
+    declare(QStringLiteral("gef4b_BeteiligterAnteilVerschenkt"), DatenTyp(gef4b_BeteiligterAnteilVerschenkt), 131);
+    declare(QStringLiteral("gef4b_hatUnentgeldlicherErwerbVon"), DatenTyp(gef4b_hatUnentgeldlicherErwerbVon), 119);
+    declare(QStringLiteral("gef4b_UnentgeldlicherErwerbVon"), DatenTyp(gef4b_UnentgeldlicherErwerbVon), 113,
+            0x500000);
+    declare(QStringLiteral("gef4b_AnteilUnentgeldlicherErwerbZaehler"),
+            DatenTyp(gef4b_AnteilUnentgeldlicherErwerbZaehler), 114, 0x500000);
+    declare(QStringLiteral("gef4b_AnteilUnentgeldlicherErwerbNenner"),
+            DatenTyp(gef4b_AnteilUnentgeldlicherErwerbNenner), 115, 0x500000);
+    declare(QStringLiteral("gef4b_hatEntgeldlicherErwerbVon"), DatenTyp(gef4b_hatEntgeldlicherErwerbVon), 125);
+    declare(QStringLiteral("gef4b_EntgeldlicherErwerbVon"), DatenTyp(gef4b_EntgeldlicherErwerbVon), 126, 0x500000);
+    declare(QStringLiteral("gef4b_AnteilEntgeldlicherErwerbZaehler"),
+            DatenTyp(gef4b_AnteilEntgeldlicherErwerbZaehler), 127, 0x500000);
+    declare(QStringLiteral("gef4b_AnteilEntgeldlicherErwerbNenner"),
+            DatenTyp(gef4b_AnteilEntgeldlicherErwerbNenner), 128, 0x500000);
+    declare(QStringLiteral("gef4b_AbweichendeBeteiligungsQuoteZumVorjahr"),
+            DatenTyp(gef4b_AbweichendeBeteiligungsQuoteZumVorjahr), 118);
+    declare(QStringLiteral("gef4b_anzZeitraum"), DatenTyp(gef4b_anzZeitraum));
+    {
+        DatenTyp def;
+        def.set(0, char(rs_translate(QStringLiteral("INT_TYPE")).toShort()), nullptr);
+        def.DatenTypFromString(QStringLiteral("1"));
+        getVar(QStringLiteral("gef4b_anzZeitraum"))->setDefaultValue(def);
+    }
+    declare(QStringLiteral("gef4b_hatEintrittsdatum"), DatenTyp(gef4b_hatEintrittsdatum));
+    declare(QStringLiteral("gef4b_hatAustrittsdatum"), DatenTyp(gef4b_hatAustrittsdatum));
+    declare(QStringLiteral("gef4b_vorherEintrittsdatum"), DatenTyp(gef4b_vorherEintrittsdatum));
+    declare(QStringLiteral("gef4b_vorherAustrittsdatum"), DatenTyp(gef4b_vorherAustrittsdatum));
+    declare(QStringLiteral("gef4b_istAbweichenderGewinnermittlungszeitraumLF"),
+            DatenTyp(gef4b_istAbweichenderGewinnermittlungszeitraumLF));
+    declare(QStringLiteral("gef4b_EndeGewinnermittlungszeitraumLF"), DatenTyp(gef4b_EndeGewinnermittlungszeitraumLF));
     return varCount();
 }
 

@@ -1,0 +1,479 @@
+#include "gef0004b.h"
+
+#include "gef0001.h"
+#include "gef0004.h"
+#include "gef0004a.h"
+#include "gefbaum.h"
+#include "gefconst.h"
+
+#include "archive.h"
+#include "global.h"
+#include "logging.h"
+#include "mainwin.h"
+#include "msg.h"
+#include "steuer.h"
+
+namespace {
+const char* const QUELLE = "gefbaum/gef0004b";
+
+zDate naechsterTag(const zDate& d) { return DateHelper::incDate(d, 1, 0, 0); }
+
+/// The share change that a date of the kind stands for: an entry on the
+/// day itself, an exit on the day after it.
+zDate anteilswechsel(const zDate& d, int art) { return art == Gef0004b_::AUSTRITT ? naechsterTag(d) : d; }
+
+Gef_* wurzelDesFalls()
+{
+    Steuer* st = GetSteuerPtr(-1);
+    return st ? st->Gef() : nullptr;
+}
+
+QWidget* hauptfenster() { return rsCommonApplication::commonMainWidget(); }
+
+/// Whether registering the share change `wechsel` (date-check result
+/// `code`) would give the partner more share periods than the form holds.
+/// A date that already starts a period adds none; releasing the date
+/// registered before (its last use) takes one away.
+bool ueberGrenze(Gef0004_* liste, int code, int anzahl, const zDate& alterWechsel)
+{
+    if (code == 3 || code == 6)
+        return false;
+    if (alterWechsel.isValid() && liste->gef4_ZeitPunktNutzungMap.value(alterWechsel, 0) == 1)
+        --anzahl;
+    return anzahl >= Gef0004_::MAX_ANTEILSZEITRAEUME;
+}
+} // namespace
+
+Gef0004b_::Gef0004b_(int, int, int, int)
+{
+    setClassName(QStringLiteral("Gef0004b_"));
+    init();
+    Clear(0);
+}
+
+Gef0004b_::~Gef0004b_()
+{
+    if (!GetDialog()) {
+        KillChilds();
+        Kill();
+    }
+}
+
+int Gef0004b_::Clear(int)
+{
+    gef4b_zeigeEinAustritt = false;
+    gef4b_mitEintritt = false;
+    gef4b_Eintrittsdatum = zDate();
+    gef4b_mitAustritt = false;
+    gef4b_Austrittsdatum = zDate();
+    gef4b_hatEintrittsdatumLF = false;
+    gef4b_hatAustrittsdatumLF = false;
+    gef4b_BeteiligterIstVerstorben = false;
+    gef4b_BeteiligterAnteilVererbt = false;
+    gef4b_BeteiligterAnteilVerschenkt = false;
+    gef4b_hatUnentgeldlicherErwerbVon = false;
+    gef4b_UnentgeldlicherErwerbVon = 0;
+    gef4b_AnteilUnentgeldlicherErwerbZaehler = 0;
+    gef4b_AnteilUnentgeldlicherErwerbNenner = 0;
+    gef4b_hatEntgeldlicherErwerbVon = false;
+    gef4b_EntgeldlicherErwerbVon = 0;
+    gef4b_AnteilEntgeldlicherErwerbZaehler = 0;
+    gef4b_AnteilEntgeldlicherErwerbNenner = 0;
+    gef4b_AbweichendeBeteiligungsQuoteZumVorjahr = false;
+    gef4b_anzZeitraum = 1;
+    gef4b_hatEintrittsdatum = false;
+    gef4b_hatAustrittsdatum = false;
+    gef4b_vorherEintrittsdatum = zDate();
+    gef4b_vorherAustrittsdatum = zDate();
+    gef4b_istAbweichenderGewinnermittlungszeitraumLF = false;
+    gef4b_EndeGewinnermittlungszeitraumLF = zDate();
+    return 0;
+}
+
+Gef0004a_* Gef0004b_::beteiligter() const { return dynamic_cast<Gef0004a_*>(parentObject()); }
+
+Gef0004_* Gef0004b_::partnerListe() const
+{
+    Gef_* w = wurzelDesFalls();
+    return w ? dynamic_cast<Gef0004_*>(w->Gef0004_Ptr) : nullptr;
+}
+
+rsPeriod Gef0004b_::gewinnermittlungsZeitraum() const
+{
+    if (const Gef_* w = wurzelDesFalls())
+        return w->GewinnermittlungsZeitraum;
+    const int jahr = GetGlobal()->getSteuerjahr_4(0);
+    return rsPeriod(DateHelper::fromDMYtoDate(1, 1, jahr), DateHelper::fromDMYtoDate(31, 12, jahr));
+}
+
+int Gef0004b_::Rechnung(int)
+{
+    const Gef0004a_* b = beteiligter();
+    if (b)
+        gef4b_anzZeitraum = b->BeteiligterAnteil.size();
+    zDate start;
+    zDate ende;
+    if (b) {
+        if (const auto* liste = dynamic_cast<const Gef0004_*>(b->parentObject())) {
+            start = liste->gef4_GewinnermittlungsZeitraum.getVon();
+            ende = liste->gef4_GewinnermittlungsZeitraum.getBis();
+        }
+    }
+    if (!gef4b_mitEintritt)
+        gef4b_Eintrittsdatum = start;
+    if (!gef4b_mitAustritt)
+        gef4b_Austrittsdatum = ende;
+    return 0;
+}
+
+bool Gef0004b_::IstGleich(DatenBase* other)
+{
+    const auto* o = dynamic_cast<const Gef0004b_*>(other);
+    if (!o)
+        return false;
+    return gef4b_mitEintritt == o->gef4b_mitEintritt && gef4b_mitAustritt == o->gef4b_mitAustritt &&
+           gef4b_BeteiligterIstVerstorben == o->gef4b_BeteiligterIstVerstorben &&
+           gef4b_BeteiligterAnteilVererbt == o->gef4b_BeteiligterAnteilVererbt &&
+           gef4b_BeteiligterAnteilVerschenkt == o->gef4b_BeteiligterAnteilVerschenkt &&
+           gef4b_hatUnentgeldlicherErwerbVon == o->gef4b_hatUnentgeldlicherErwerbVon &&
+           gef4b_UnentgeldlicherErwerbVon == o->gef4b_UnentgeldlicherErwerbVon &&
+           gef4b_AnteilUnentgeldlicherErwerbZaehler == o->gef4b_AnteilUnentgeldlicherErwerbZaehler &&
+           gef4b_AnteilUnentgeldlicherErwerbNenner == o->gef4b_AnteilUnentgeldlicherErwerbNenner &&
+           gef4b_hatEntgeldlicherErwerbVon == o->gef4b_hatEntgeldlicherErwerbVon &&
+           gef4b_EntgeldlicherErwerbVon == o->gef4b_EntgeldlicherErwerbVon &&
+           gef4b_AnteilEntgeldlicherErwerbZaehler == o->gef4b_AnteilEntgeldlicherErwerbZaehler &&
+           gef4b_AnteilEntgeldlicherErwerbNenner == o->gef4b_AnteilEntgeldlicherErwerbNenner &&
+           gef4b_AbweichendeBeteiligungsQuoteZumVorjahr == o->gef4b_AbweichendeBeteiligungsQuoteZumVorjahr;
+}
+
+Gef0004b_& Gef0004b_::operator=(const Gef0004b_& o)
+{
+    if (this == &o)
+        return *this;
+    SteuerDatenBase::operator=(o);
+    gef4b_zeigeEinAustritt = o.gef4b_zeigeEinAustritt;
+    gef4b_mitEintritt = o.gef4b_mitEintritt;
+    gef4b_Eintrittsdatum = o.gef4b_Eintrittsdatum;
+    gef4b_mitAustritt = o.gef4b_mitAustritt;
+    gef4b_Austrittsdatum = o.gef4b_Austrittsdatum;
+    gef4b_hatEintrittsdatumLF = o.gef4b_hatEintrittsdatumLF;
+    gef4b_hatAustrittsdatumLF = o.gef4b_hatAustrittsdatumLF;
+    gef4b_BeteiligterIstVerstorben = o.gef4b_BeteiligterIstVerstorben;
+    gef4b_BeteiligterAnteilVererbt = o.gef4b_BeteiligterAnteilVererbt;
+    gef4b_BeteiligterAnteilVerschenkt = o.gef4b_BeteiligterAnteilVerschenkt;
+    gef4b_hatUnentgeldlicherErwerbVon = o.gef4b_hatUnentgeldlicherErwerbVon;
+    gef4b_UnentgeldlicherErwerbVon = o.gef4b_UnentgeldlicherErwerbVon;
+    gef4b_AnteilUnentgeldlicherErwerbZaehler = o.gef4b_AnteilUnentgeldlicherErwerbZaehler;
+    gef4b_AnteilUnentgeldlicherErwerbNenner = o.gef4b_AnteilUnentgeldlicherErwerbNenner;
+    gef4b_hatEntgeldlicherErwerbVon = o.gef4b_hatEntgeldlicherErwerbVon;
+    gef4b_EntgeldlicherErwerbVon = o.gef4b_EntgeldlicherErwerbVon;
+    gef4b_AnteilEntgeldlicherErwerbZaehler = o.gef4b_AnteilEntgeldlicherErwerbZaehler;
+    gef4b_AnteilEntgeldlicherErwerbNenner = o.gef4b_AnteilEntgeldlicherErwerbNenner;
+    gef4b_AbweichendeBeteiligungsQuoteZumVorjahr = o.gef4b_AbweichendeBeteiligungsQuoteZumVorjahr;
+    gef4b_anzZeitraum = o.gef4b_anzZeitraum;
+    gef4b_hatEintrittsdatum = o.gef4b_hatEintrittsdatum;
+    gef4b_hatAustrittsdatum = o.gef4b_hatAustrittsdatum;
+    gef4b_vorherEintrittsdatum = o.gef4b_vorherEintrittsdatum;
+    gef4b_vorherAustrittsdatum = o.gef4b_vorherAustrittsdatum;
+    gef4b_istAbweichenderGewinnermittlungszeitraumLF = o.gef4b_istAbweichenderGewinnermittlungszeitraumLF;
+    gef4b_EndeGewinnermittlungszeitraumLF = o.gef4b_EndeGewinnermittlungszeitraumLF;
+    return *this;
+}
+
+void Gef0004b_::copy(DatenBase* target, DatenBase* source)
+{
+    beforeCopy(target, source);
+    auto* t = dynamic_cast<Gef0004b_*>(target);
+    auto* s = dynamic_cast<Gef0004b_*>(source);
+    if (t && s)
+        *t = *s;
+}
+
+void Gef0004b_::ioUpdate(unsigned long, RS_Archive& ar, DatenBase*)
+{
+    if (ar.GetDatenVorjahr() != 1 && ar.GetDatenVorjahr() != 2)
+        return;
+    if (gef4b_Eintrittsdatum == zDate::badDate())
+        gef4b_mitEintritt = gef4b_hatEintrittsdatum;
+    if (gef4b_Austrittsdatum == zDate::badDate())
+        gef4b_mitAustritt = gef4b_hatAustrittsdatum;
+}
+
+int Gef0004b_::postEditDB(const QString&, const int& id)
+{
+    // Within the entry and exit dialog the dialog runs the checks itself.
+    if (GetDialog())
+        return 1;
+    return pruefeEingabe(id);
+}
+
+void Gef0004b_::initAfterSet(int)
+{
+    if (!GetDialog())
+        uebernehmeAnteilswechsel();
+}
+
+// ===== registration of the share changes =====================================
+
+void Gef0004b_::verwirfManuelleAnteile(Gef0004_* liste)
+{
+    if (liste)
+        liste->gef4_manuelleAnteile = false;
+    if (Gef_* w = wurzelDesFalls())
+        if (auto* allg = dynamic_cast<Gef0001_*>(w->Gef0001_Ptr))
+            allg->gef1_VerteilungsArt = Gef0001_::VERTEILUNG_SCHLUESSEL;
+}
+
+int Gef0004b_::aktualisiereAnteilswechsel(bool& hat, zDate& datum, zDate& vorher, int art, bool automatisch)
+{
+    static const QString frage =
+        QStringLiteral("Durch das Ändern der Datumseinträge eines Beteiligten werden die bisher manuellen "
+                       "eingetragenen Anteile der Beteiligten gelöscht.\nMöchten Sie fortfahren?");
+    Gef0004_* liste = partnerListe();
+    Gef_* w = wurzelDesFalls();
+
+    if (hat && datum.isValid()) {
+        if (datum == vorher)
+            return 1;
+        if (automatisch) {
+            rs_logAssert(QUELLE, 107, "%s", "_auto==false");
+            return 0;
+        }
+        // The date is checked before anything is asked: a date that cannot
+        // be taken changes nothing.
+        if (liste) {
+            const int code = liste->pruefeEinAustrittsdatum(anteilswechsel(datum, art));
+            int fehler = (code == 1 || code == 2 || code == 4 || code == 5) ? code : 0;
+            if (fehler == 0) {
+                const Gef0004a_* b = beteiligter();
+                const int anzahl = b ? b->BeteiligterAnteil.size() : liste->anteilszeitraeume().size();
+                const zDate alt = vorher.isValid() ? anteilswechsel(vorher, art) : zDate();
+                if (ueberGrenze(liste, code, anzahl, alt))
+                    fehler = 8;
+            }
+            if (fehler != 0) {
+                rsError(hauptfenster(),
+                        DatumsFehlertexte().at(unsigned(fehler)) + QStringLiteral(".\nBitte wiederholen Sie die Eingabe."),
+                        false, QStringLiteral("Fehler"), 0x2010);
+                datum = vorher;
+                return 0;
+            }
+        }
+        if (vorher.isValid() && liste && liste->gef4_manuelleAnteile) {
+            RS_Message m(hauptfenster(), frage, QStringLiteral("Bestätigung"), 0x124);
+            if (!m.isYes()) {
+                datum = vorher;
+                return 0;
+            }
+            verwirfManuelleAnteile(liste);
+        }
+        if (vorher.isValid() && liste)
+            liste->entferneAnteilswechsel(anteilswechsel(vorher, art));
+        if (liste) {
+            rsPeriod neu;
+            int flag = 0;
+            liste->fuegeAnteilswechselHinzu(anteilswechsel(datum, art), neu, flag);
+        }
+        vorher = datum;
+        if (w)
+            w->AnteilsNeuberechnung = 1;
+        return 1;
+    }
+
+    if (!vorher.isValid())
+        return 1;
+    if (automatisch) {
+        verwirfManuelleAnteile(liste);
+    } else if (liste && liste->gef4_manuelleAnteile) {
+        RS_Message m(hauptfenster(), frage, QStringLiteral("Bestätigung"), 0x124);
+        if (!m.isYes()) {
+            hat = true;
+            datum = vorher;
+            return 0;
+        }
+        verwirfManuelleAnteile(liste);
+    }
+    if (liste)
+        liste->entferneAnteilswechsel(anteilswechsel(vorher, art));
+    vorher = zDate();
+    if (w)
+        w->AnteilsNeuberechnung = 2;
+    return 1;
+}
+
+bool Gef0004b_::uebernehmeAnteilswechsel()
+{
+    const rsPeriod gz = gewinnermittlungsZeitraum();
+    if (gef4b_hatEintrittsdatum && gef4b_Eintrittsdatum == gz.getVon())
+        gef4b_hatEintrittsdatum = false;
+    if (gef4b_hatAustrittsdatum && gef4b_Austrittsdatum == gz.getBis())
+        gef4b_hatAustrittsdatum = false;
+    if (aktualisiereAnteilswechsel(gef4b_hatEintrittsdatum, gef4b_Eintrittsdatum, gef4b_vorherEintrittsdatum,
+                                   EINTRITT, false) == 0)
+        return false;
+    return aktualisiereAnteilswechsel(gef4b_hatAustrittsdatum, gef4b_Austrittsdatum, gef4b_vorherAustrittsdatum,
+                                      AUSTRITT, false) != 0;
+}
+
+bool Gef0004b_::entferneAnteilswechsel(bool automatisch)
+{
+    if (!gef4b_vorherEintrittsdatum.isValid() && !gef4b_vorherAustrittsdatum.isValid())
+        return true;
+    // One flag stands in for both: both registrations go.
+    bool hat = false;
+    if (aktualisiereAnteilswechsel(hat, gef4b_Eintrittsdatum, gef4b_vorherEintrittsdatum, EINTRITT, automatisch) == 0)
+        return false;
+    return aktualisiereAnteilswechsel(hat, gef4b_Austrittsdatum, gef4b_vorherAustrittsdatum, AUSTRITT,
+                                      automatisch) != 0;
+}
+
+// ===== the input's checks =====================================================
+
+void Gef0004b_::zeigeDatumsfehler(int code, zDate& datum, const zDate& vorher)
+{
+    datum = vorher;
+    rsError(hauptfenster(), DatumsFehlertexte().at(unsigned(code)) + QStringLiteral(". Bitte wiederholen Sie die Eingabe."),
+            false, QStringLiteral("Fehler"), 0x2010);
+}
+
+int Gef0004b_::pruefeEingabe(int id)
+{
+    Gef0004_* liste = partnerListe();
+    const rsPeriod gz = gewinnermittlungsZeitraum();
+    auto anzahlZeitraeume = [this]() {
+        if (const Gef0004a_* b = beteiligter())
+            gef4b_anzZeitraum = b->BeteiligterAnteil.size();
+        return gef4b_anzZeitraum;
+    };
+
+    switch (id) {
+    case ID_ZEIGE_EIN_AUSTRITT:
+        if (!gef4b_zeigeEinAustritt) {
+            gef4b_mitEintritt = gef4b_hatEintrittsdatum = false;
+            gef4b_mitAustritt = gef4b_hatAustrittsdatum = false;
+            if (gef4b_vorherEintrittsdatum != zDate::badDate())
+                aktualisiereAnteilswechsel(gef4b_hatEintrittsdatum, gef4b_Eintrittsdatum, gef4b_vorherEintrittsdatum,
+                                           EINTRITT, false);
+            if (gef4b_vorherAustrittsdatum != zDate::badDate())
+                aktualisiereAnteilswechsel(gef4b_hatAustrittsdatum, gef4b_Austrittsdatum, gef4b_vorherAustrittsdatum,
+                                           AUSTRITT, false);
+        }
+        break;
+
+    case ID_MIT_EINTRITT:
+    case ID_MIT_AUSTRITT:
+    case ID_EINTRITTSDATUM:
+    case ID_AUSTRITTSDATUM:
+        if (id == ID_MIT_EINTRITT && !gef4b_mitEintritt)
+            gef4b_hatEintrittsdatum = false;
+        if (id == ID_MIT_AUSTRITT && !gef4b_mitAustritt)
+            gef4b_hatAustrittsdatum = false;
+        if (id == ID_EINTRITTSDATUM) {
+            if (!liste || !gef4b_Eintrittsdatum.isValid())
+                break;
+            const int code = liste->pruefeEinAustrittsdatum(gef4b_Eintrittsdatum);
+            if (code == 6) {
+                gef4b_hatEintrittsdatum = false;
+            } else if (code == 0 || code == 3) {
+                if (ueberGrenze(liste, code, anzahlZeitraeume(), gef4b_vorherEintrittsdatum))
+                    zeigeDatumsfehler(8, gef4b_Eintrittsdatum, gef4b_vorherEintrittsdatum);
+                else
+                    gef4b_hatEintrittsdatum = gef4b_mitEintritt;
+            } else {
+                zeigeDatumsfehler(code, gef4b_Eintrittsdatum, gef4b_vorherEintrittsdatum);
+            }
+            break;
+        }
+        if (id == ID_AUSTRITTSDATUM) {
+            if (!liste || !gef4b_Austrittsdatum.isValid())
+                break;
+            if (gef4b_Austrittsdatum == gz.getBis()) {
+                gef4b_hatAustrittsdatum = false;
+                break;
+            }
+            const int code = liste->pruefeEinAustrittsdatum(naechsterTag(gef4b_Austrittsdatum));
+            if (code == 7) {
+                gef4b_hatAustrittsdatum = false;
+            } else if (code == 0 || code == 3) {
+                const zDate alt =
+                    gef4b_vorherAustrittsdatum.isValid() ? naechsterTag(gef4b_vorherAustrittsdatum) : zDate();
+                if (ueberGrenze(liste, code, anzahlZeitraeume(), alt))
+                    zeigeDatumsfehler(8, gef4b_Austrittsdatum, gef4b_vorherAustrittsdatum);
+                else
+                    gef4b_hatAustrittsdatum = gef4b_mitAustritt;
+            } else {
+                zeigeDatumsfehler(code, gef4b_Austrittsdatum, gef4b_vorherAustrittsdatum);
+            }
+            break;
+        }
+        if (id == ID_MIT_EINTRITT && !gef4b_hatEintrittsdatum && gef4b_vorherEintrittsdatum.isValid()) {
+            if (aktualisiereAnteilswechsel(gef4b_hatEintrittsdatum, gef4b_Eintrittsdatum, gef4b_vorherEintrittsdatum,
+                                           EINTRITT, false) == 0)
+                return 0;
+        }
+        if (id == ID_MIT_AUSTRITT && !gef4b_hatAustrittsdatum && gef4b_vorherAustrittsdatum.isValid()) {
+            if (aktualisiereAnteilswechsel(gef4b_hatAustrittsdatum, gef4b_Austrittsdatum, gef4b_vorherAustrittsdatum,
+                                           AUSTRITT, false) == 0)
+                return 0;
+        }
+        break;
+
+    case ID_EINTRITT_LF:
+    case ID_AUSTRITT_LF: {
+        // The end of the deviating agriculture and forestry period, as the
+        // input takes it from the root.
+        if (const Gef_* w = wurzelDesFalls()) {
+            if (w->EndeGewinnermittlungszeitraumLF.isValid()) {
+                gef4b_istAbweichenderGewinnermittlungszeitraumLF = true;
+                gef4b_EndeGewinnermittlungszeitraumLF = w->EndeGewinnermittlungszeitraumLF;
+            }
+        }
+        if (id == ID_EINTRITT_LF) {
+            if (gef4b_hatAustrittsdatumLF) {
+                gef4b_hatAustrittsdatumLF = false;
+                pruefeEingabe(ID_MIT_AUSTRITT);
+            }
+            if (gef4b_hatEintrittsdatumLF) {
+                gef4b_mitEintritt = true;
+                gef4b_Eintrittsdatum = naechsterTag(gef4b_EndeGewinnermittlungszeitraumLF);
+            } else {
+                gef4b_mitEintritt = false;
+                gef4b_Eintrittsdatum = zDate();
+            }
+            pruefeEingabe(ID_EINTRITTSDATUM);
+        } else {
+            if (gef4b_hatEintrittsdatumLF) {
+                gef4b_hatEintrittsdatumLF = false;
+                pruefeEingabe(ID_MIT_EINTRITT);
+            }
+            if (gef4b_hatAustrittsdatumLF) {
+                gef4b_mitAustritt = true;
+                gef4b_Austrittsdatum = gef4b_EndeGewinnermittlungszeitraumLF;
+            } else {
+                gef4b_mitAustritt = false;
+                gef4b_Austrittsdatum = zDate();
+            }
+            pruefeEingabe(ID_AUSTRITTSDATUM);
+        }
+        break;
+    }
+
+    case ID_VERERBT:
+    case ID_VERSCHENKT:
+        if (gef4b_BeteiligterAnteilVererbt && gef4b_BeteiligterAnteilVerschenkt) {
+            if (id == ID_VERERBT)
+                gef4b_BeteiligterAnteilVererbt = false;
+            else
+                gef4b_BeteiligterAnteilVerschenkt = false;
+            Hinweis(hauptfenster(),
+                    QStringLiteral("Ein Anteil kann nur vererbt ODER verschenkt werden. Bitte überprüfen Sie Ihre "
+                                   "Eingabe."),
+                    QStringLiteral("Hinweis"));
+        }
+        break;
+
+    default: break;
+    }
+    Rechnung();
+    return 1;
+}

@@ -1,0 +1,111 @@
+#include "gef0008.h"
+
+#include "arraydlist.h"
+#include "gefbaum.h"
+#include "gefbeteiligte.h"
+
+Gef0008_::Gef0008_(int, int, int, int)
+{
+    setClassName(QStringLiteral("Gef0008_"));
+    init();
+    Clear(0);
+}
+
+Gef0008_::~Gef0008_()
+{
+    if (!GetDialog()) {
+        KillChilds();
+        Kill();
+    }
+}
+
+Gef_* Gef0008_::wurzel() const { return gefWurzelVon(this); }
+
+int Gef0008_::anzahlBeteiligte() const
+{
+    ArrayDlist_U* arr = gefPartnerArrayVon(this);
+    return arr ? arr->Dim() : 0;
+}
+
+void Gef0008_::setzeGleicheAnteile()
+{
+    const int n = anzahlBeteiligte();
+    gef8_Zaehler = 1;
+    gef8_Nenner = n < 1 ? 1u : unsigned(n);
+}
+
+int Gef0008_::Clear(int mode)
+{
+    const int ergebnis = DatenBase::Clear(mode);
+    gef8_Aufteilungsart = 100;
+    gef8_lastAufteilungsart = 100;
+    gef8_maxBeteiligte = 0;
+    setzeGleicheAnteile();
+    gef8_InsgesamtGezeichnet = EuroType();
+    gef8_InsgesamtEingezahlt = EuroType();
+    gef8_BetZaehler = 0;
+    gef8_BetNenner = 0;
+    gef8_BetKapital = EuroType();
+    gef8_BetAnteil = 0.0;
+    return ergebnis;
+}
+
+int Gef0008_::Rechnung(int)
+{
+    switch (gef8_Aufteilungsart) {
+    case 100:
+        setzeGleicheAnteile();
+        break;
+    case 103:
+        // Only the subscribed capital counts under this key.
+        gef8_InsgesamtEingezahlt = EuroType();
+        break;
+    case 104:
+        // Only the paid-in capital counts under this key.
+        gef8_InsgesamtGezeichnet = EuroType();
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+bool Gef0008_::IstGleich(DatenBase* other)
+{
+    auto* o = dynamic_cast<Gef0008_*>(other);
+    return o && o->gef8_Aufteilungsart == gef8_Aufteilungsart;
+}
+
+Gef0008_& Gef0008_::operator=(const Gef0008_& o)
+{
+    if (this == &o)
+        return *this;
+    SteuerDatenBase::operator=(o);
+    gef8_Aufteilungsart = o.gef8_Aufteilungsart;
+    gef8_InsgesamtGezeichnet = o.gef8_InsgesamtGezeichnet;
+    gef8_InsgesamtEingezahlt = o.gef8_InsgesamtEingezahlt;
+    gef8_BetZaehler = o.gef8_BetZaehler;
+    gef8_BetNenner = o.gef8_BetNenner;
+    gef8_BetAnteil = o.gef8_BetAnteil;
+    gef8_BetKapital = o.gef8_BetKapital;
+    gef8_lastAufteilungsart = o.gef8_lastAufteilungsart;
+    gef8_maxBeteiligte = o.gef8_maxBeteiligte;
+    gef8_Zaehler = o.gef8_Zaehler;
+    gef8_Nenner = o.gef8_Nenner;
+    return *this;
+}
+
+void Gef0008_::copy(DatenBase* target, DatenBase* source)
+{
+    beforeCopy(target, source);
+    auto* t = dynamic_cast<Gef0008_*>(target);
+    auto* s = dynamic_cast<Gef0008_*>(source);
+    if (t && s)
+        *t = *s;
+}
+
+void Gef0008_::ioUpdate(unsigned long, RS_Archive&, DatenBase*)
+{
+    gef8_lastAufteilungsart = gef8_Aufteilungsart;
+    clearFlag(STATUS_NACH_LADEN);
+}

@@ -1,0 +1,29 @@
+#include "gefbeteiligte.h"
+
+#include "arraydlist.h"
+#include "gefbaum.h"
+#include "steuer.h"
+
+Gef_* gefWurzelVon(const DatenBase* obj)
+{
+    if (obj)
+        if (auto* g = dynamic_cast<Gef_*>(obj->parentObject()))
+            return g;
+    Steuer* st = GetSteuerPtr(-1);
+    return st ? st->Gef() : nullptr;
+}
+
+DatenBase* gefPartnerliste(const Gef_* wurzel) { return wurzel ? wurzel->Gef0004_Ptr : nullptr; }
+
+ArrayDlist_U* gefPartnerArray(DatenBase* partnerliste)
+{
+    if (!partnerliste)
+        return nullptr;
+    Variable* v = partnerliste->getVar(QStringLiteral("Gef0004a_Arr"), QString(), false);
+    return v ? v->value().list() : nullptr;
+}
+
+ArrayDlist_U* gefPartnerArrayVon(const DatenBase* obj)
+{
+    return gefPartnerArray(gefPartnerliste(gefWurzelVon(obj)));
+}
