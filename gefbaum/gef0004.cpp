@@ -49,6 +49,10 @@ AnteilDatenMap::const_iterator periodeMitDatum(const AnteilDatenMap& m, const zD
     --it;
     if (it.key().getVon() <= datum && datum <= it.key().getBis())
         return it;
+    // Periods that overlap (damaged data): the first in order that holds it.
+    for (auto k = m.constBegin(); k != it; ++k)
+        if (k.key().getVon() <= datum && datum <= k.key().getBis())
+            return k;
     return m.constEnd();
 }
 
@@ -165,7 +169,33 @@ int Gef0004_::afterSubListBoxDlgDB()
     // dates say otherwise, and take part in every share period.
     Set_U();
     ergaenzeAnteilszeitraeume();
+    gibVerwaisteAnteilswechselFrei();
     return 1;
+}
+
+void Gef0004_::gibVerwaisteAnteilswechselFrei()
+{
+    // The uses the partners hold: the start of the profit period, the share
+    // changes of their own, every registered entry and exit.
+    QMap<zDate, int> soll;
+    soll[gef4_GewinnermittlungsZeitraum.getVon()] += 1;
+    if (const Gef0004a_* erster = ersterBeteiligter())
+        for (auto it = erster->BeteiligterAnteil.constBegin(); it != erster->BeteiligterAnteil.constEnd(); ++it)
+            if (it->ModifyTyp == ZEITRAUM_EIGENER)
+                soll[it.key().getVon()] += 1;
+    const int n = anzahlPositionen();
+    for (int i = 0; i < n; ++i) {
+        if (const Gef0004b_* ea = einAustritt(beteiligter(i))) {
+            if (ea->gef4b_vorherEintrittsdatum.isValid())
+                soll[ea->gef4b_vorherEintrittsdatum] += 1;
+            if (ea->gef4b_vorherAustrittsdatum.isValid())
+                soll[naechsterTag(ea->gef4b_vorherAustrittsdatum)] += 1;
+        }
+    }
+    const QMap<zDate, int> ist = gef4_ZeitPunktNutzungMap;
+    for (auto it = ist.constBegin(); it != ist.constEnd(); ++it)
+        for (int ueber = it.value() - soll.value(it.key(), 0); ueber > 0; --ueber)
+            gibStartDatumFrei(it.key());
 }
 
 void Gef0004_::ergaenzeAnteilszeitraeume()
@@ -618,9 +648,13 @@ int Gef0004_::berechneGesamtanteile()
         const Gef0004a_* b = beteiligte.at(i);
         if (!b)
             continue;
+        // The map and the periods are both in ascending order: one walk.
+        auto it = b->BeteiligterAnteil.constBegin();
+        const auto ende = b->BeteiligterAnteil.constEnd();
         for (int j = 0; j < anzahlPerioden; ++j) {
-            auto it = b->BeteiligterAnteil.constFind(perioden.at(j));
-            if (it == b->BeteiligterAnteil.constEnd())
+            while (it != ende && it.key() < perioden.at(j))
+                ++it;
+            if (it == ende || it.key() != perioden.at(j))
                 continue;
             if (tiefste[j] < 0)
                 tiefste[j] = i;
@@ -639,12 +673,14 @@ int Gef0004_::berechneGesamtanteile()
             letzter = i;
         double summe = 0.0;
         AnteilDatenMap& m = b->BeteiligterAnteil;
+        auto it = m.begin();
         for (int j = 0; j < anzahlPerioden; ++j) {
             const rsPeriod& p = perioden.at(j);
-            auto it = m.find(p);
-            const bool neu = it == m.end();
+            while (it != m.end() && it.key() < p)
+                ++it;
+            const bool neu = it == m.end() || it.key() != p;
             if (neu)
-                it = m.insert(p, AnteilDaten());
+                it = m.insert(it, p, AnteilDaten());
             AnteilDaten& d = it.value();
             const bool zaehlteVorher = !neu && b->gef4a_isAktiv && d.Anwesend;
             if (d.ModifyTyp == ZEITRAUM_UNBESTIMMT) {

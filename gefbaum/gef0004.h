@@ -67,9 +67,10 @@ public:
     DatenBase* build() override { return new Gef0004_(4, 7, 1, 1); }
     void copy(DatenBase* target, DatenBase* source) override;
     QString FName() override { return DatenBase::FName(); }
-    /// After the host appended partners: every partner without a running
-    /// number gets the next free one, and new partners get entries for the
-    /// existing share periods.
+    /// After the host appended or removed partners: every partner without a
+    /// running number gets the next free one, new partners get entries for
+    /// the existing share periods, and the change dates of removed partners
+    /// are given back.
     int afterSubListBoxDlgDB() override;
     int initVars() override;
     /// Previous-year takeover, rebuild of the date map, older data.
@@ -196,4 +197,7 @@ private:
     int zeitanteilArt() const;
     /// Each partner gets an entry for every reference period it lacks.
     void ergaenzeAnteilszeitraeume();
+    /// Uses of change dates that no partner holds any more (a partner was
+    /// removed) are given back.
+    void gibVerwaisteAnteilswechselFrei();
 };

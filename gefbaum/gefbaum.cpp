@@ -1,6 +1,7 @@
 #include "gefbaum.h"
 
 #include "gef0001.h"
+#include "gef0060.h"
 #include "gef0004.h"
 
 #include "einkbase.h"
@@ -298,6 +299,7 @@ int Gef_::istZeitanteilBerechnungsArtUmschaltungErlaubt(const int& unused)
         code |= allg->istZeitanteilBerechnungsArtUmschaltungErlaubt(unused);
     if (auto* liste = dynamic_cast<Gef0004_*>(Gef0004_Ptr))
         code |= liste->getZeitanteilMethode(unused);
-    // The shares per period answer once they exist.
+    if (auto* anteile = dynamic_cast<Gef0060_*>(Gef0060_Ptr))
+        code |= anteile->getStartDatumTyp();
     return code;
 }

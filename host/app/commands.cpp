@@ -429,7 +429,11 @@ int cmdRemove(CommandContext& c)
     if (!obj)
         return badInput(c, QStringLiteral("no object at \"%1\"").arg(pos.at(1)));
     if (ArrayDlist_U* l = obj->ownerList()) {
+        // As the list dialog's delete: the holder hears of the change.
+        DatenBase* holder = l->holder();
         l->Del(obj, 1);
+        if (holder)
+            holder->afterSubListBoxDlgDB();
     } else {
         delete obj; // the owner's link is cleared by the deletion
     }

@@ -2,6 +2,7 @@
 // the overall update's switch, the time-share switch code and comparison.
 
 #include "gef0001.h"
+#include "gef0060.h"
 #include "gefbaum.h"
 #include "global.h"
 #include "steuer.h"
@@ -97,4 +98,16 @@ TEST_F(Wurzel, RootsWithTheSameChildrenAreEqual)
     andere.Gef0002_Ptr = r; // any other link value
     EXPECT_FALSE(r->IstGleich(&andere));
     andere.Gef0002_Ptr = nullptr;
+}
+
+TEST_F(Wurzel, SwitchCodeNamesEachReasonAgainstMonths)
+{
+    Gef_* r = root();
+    EXPECT_EQ(r->istZeitanteilBerechnungsArtUmschaltungErlaubt(0), 1);
+    allgemein()->gef1_GewinnermittlungsZeitraum = rsPeriod(zDate(15, 3, 2015), zDate(31, 12, 2015));
+    EXPECT_EQ(r->istZeitanteilBerechnungsArtUmschaltungErlaubt(0), 3);
+    auto* anteile = dynamic_cast<Gef0060_*>(r->GetDB(QStringLiteral("Gef0060_"), true));
+    ASSERT_NE(anteile, nullptr);
+    anteile->gef60_start[1] = zDate(15, 6, 2015);
+    EXPECT_EQ(r->istZeitanteilBerechnungsArtUmschaltungErlaubt(0), 11) << "short year and a period from the 15th";
 }
