@@ -370,6 +370,19 @@ rsPeriod Gef0004_::findeAnteilszeitraum(const zDate& datum) const
     return rsPeriod();
 }
 
+void Gef0004_::setzeModifyTyp(const rsPeriod& p, int typ)
+{
+    const int n = anzahlPositionen();
+    for (int i = 0; i < n; ++i) {
+        Gef0004a_* b = beteiligter(i);
+        if (!b)
+            continue;
+        auto it = b->BeteiligterAnteil.find(p);
+        if (it != b->BeteiligterAnteil.end())
+            it->ModifyTyp = typ;
+    }
+}
+
 int Gef0004_::teileZeitraum(const zDate& neuStart, rsPeriod* neu, int)
 {
     const rsPeriod p = findeAnteilszeitraum(neuStart);
@@ -382,14 +395,7 @@ int Gef0004_::teileZeitraum(const zDate& neuStart, rsPeriod* neu, int)
         if (anzahl == 0)
             nox_logAssert(QUELLE, __LINE__, QStringLiteral("gef4_ZeitPunktNutzungMap[NeuStartDatum]!=0"));
         ++anzahl;
-        for (int i = 0; i < n; ++i) {
-            Gef0004a_* b = beteiligter(i);
-            if (!b)
-                continue;
-            auto it = b->BeteiligterAnteil.find(p);
-            if (it != b->BeteiligterAnteil.end())
-                it->ModifyTyp = ZEITRAUM_BETEILIGTE;
-        }
+        setzeModifyTyp(p, ZEITRAUM_BETEILIGTE);
         return anzahl;
     }
     gef4_ZeitPunktNutzungMap.insert(neuStart, 1);
@@ -440,15 +446,7 @@ bool Gef0004_::gibStartDatumFrei(const zDate& altStart)
     if (eintrag.value() == 1 && !hatEinOderAustritt(altStart)) {
         const Gef_* w = wurzel();
         if (!w || !w->EndeGewinnermittlungszeitraumLF.isValid()) {
-            const rsPeriod p = findeAnteilszeitraum(altStart);
-            for (int i = 0; i < n; ++i) {
-                Gef0004a_* b = beteiligter(i);
-                if (!b)
-                    continue;
-                auto it = b->BeteiligterAnteil.find(p);
-                if (it != b->BeteiligterAnteil.end())
-                    it->ModifyTyp = ZEITRAUM_EIGENER;
-            }
+            setzeModifyTyp(findeAnteilszeitraum(altStart), ZEITRAUM_EIGENER);
         }
     }
     return false;

@@ -119,6 +119,8 @@ public:
     /// receives the new second part), the new use count when the date was
     /// a start already, 0 without change when no period contains it.
     int teileZeitraum(const zDate& neuStart, rsPeriod* neu = nullptr, int unused = 0);
+    /// Gives every partner's entry of the share period `p` the kind `typ`.
+    void setzeModifyTyp(const rsPeriod& p, int typ);
     /// Gives back one use of a change date; at the last use the date's
     /// period is merged into the previous one. True when a partner merged.
     bool gibStartDatumFrei(const zDate& altStart);

@@ -55,13 +55,7 @@ struct CycleGuard {
 QString shownKeyText(DatenBase* e, const SortKey& key)
 {
     if (key.kind == 'e') {
-        const EuroType a = rsFormel::evaluateAmount(key.text, [e](const QString& ref, DatenTyp* out) {
-            Variable* v = e->getVar(ref);
-            if (!v)
-                return false;
-            *out = v->value();
-            return true;
-        });
+        const EuroType a = rsFormel::evaluateAmount(key.text, rsFormel::variablesOf(e));
         return rsFormatNumber(DatenTyp::ofEuro(a), 2);
     }
     Variable* v = e->getVar(key.text);

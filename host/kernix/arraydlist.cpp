@@ -75,13 +75,7 @@ SortValue sortValueOf(DatenBase* e, const SortKey& key)
 {
     SortValue s;
     if (key.kind == 'e') {
-        const EuroType a = rsFormel::evaluateAmount(key.text, [e](const QString& ref, DatenTyp* out) {
-            Variable* v = e->getVar(ref);
-            if (!v)
-                return false;
-            *out = v->value();
-            return true;
-        });
+        const EuroType a = rsFormel::evaluateAmount(key.text, rsFormel::variablesOf(e));
         s.isAmount = true;
         s.numeric = true;
         s.units = a.units();

@@ -315,3 +315,14 @@ EuroType rsFormel::evaluateAmount(const QString& formula, const FormelResolver& 
     }
     return amount;
 }
+
+FormelResolver rsFormel::variablesOf(Varlist* object)
+{
+    return [object](const QString& ref, DatenTyp* out) {
+        Variable* v = object ? object->getVar(ref) : nullptr;
+        if (!v)
+            return false;
+        *out = v->value();
+        return true;
+    };
+}

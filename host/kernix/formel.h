@@ -18,6 +18,7 @@
 
 #include "kernix_export.h"
 #include "datentyp.h"
+#include "varlist.h"
 #include "euro.h"
 
 #include <QString>
@@ -35,4 +36,6 @@ public:
     /// The formula's text read as an amount; an empty text is 0, and so is a
     /// text that is no amount (logged).
     static EuroType evaluateAmount(const QString& formula, const FormelResolver& resolve);
+    /// Resolves variable names by the variable table of one object.
+    static FormelResolver variablesOf(Varlist* object);
 };

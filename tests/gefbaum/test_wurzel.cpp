@@ -53,24 +53,39 @@ TEST_F(Wurzel, GetUTakesTheGeneralSettings)
         {Gef0001_::GESELLSCHAFT, kJahr, zDate(31, 12, 2015), Gef0001_::ZEITANTEIL_TAGE, kJahr, false, 1},
         {Gef0001_::EINZELUNTERNEHMEN, kurz, zDate(30, 6, 2015), Gef0001_::ZEITANTEIL_MONATE, kJahr, false, 1},
     };
+    // What Get_U hands to the recalculation.
+    struct Pruefwurzel : Gef_ {
+        Pruefwurzel() : Gef_(4, 7, 1, 1) {}
+        void Set_U() override
+        {
+            zeitraum = GewinnermittlungsZeitraum;
+            endeLF = EndeGewinnermittlungszeitraumLF;
+            zeitanteil = ZeitanteilBerechnungsArt;
+        }
+        rsPeriod zeitraum;
+        zDate endeLF;
+        int zeitanteil = 0;
+    };
     for (const Fall& f : faelle) {
-        Gef0001_* a = allgemein();
-        a->gef1_Gesellschaftsform = f.form;
-        a->gef1_GewinnermittlungsZeitraum = f.zeitraum;
-        a->gef1_endeGewinnermittlungszeitraumLF = f.endeLF;
-        a->gef1_ZeitanteilBerechnungsArt = f.zeitanteil;
-        a->gef1_Par15a = true;
-        a->gef1_VerteilungsArt = Gef0001_::VERTEILUNG_ABWEICHEND;
-        Gef_* r = root();
-        r->hatP15Abs4 = true;
-        r->Get_U();
-        EXPECT_EQ(r->GewinnermittlungsZeitraum, f.sollZeitraum) << f.form;
-        EXPECT_EQ(r->EndeGewinnermittlungszeitraumLF.isValid(), f.sollEndeLF) << f.form;
-        EXPECT_EQ(r->ZeitanteilBerechnungsArt, f.sollZeitanteil) << f.form;
-        EXPECT_TRUE(r->hatP15a) << "the loss-limitation flag is taken over in every kind";
-        EXPECT_FALSE(r->hatP15Abs4);
-        EXPECT_TRUE(r->VerteilungsArt);
-        EXPECT_EQ(r->istSonderfall_LundF, 0) << "no agriculture form, no partner list";
+        Gef0001_ a(4, 7, 1, 1);
+        a.gef1_Gesellschaftsform = f.form;
+        a.gef1_GewinnermittlungsZeitraum = f.zeitraum;
+        a.gef1_endeGewinnermittlungszeitraumLF = f.endeLF;
+        a.gef1_ZeitanteilBerechnungsArt = f.zeitanteil;
+        a.gef1_Par15a = true;
+        a.gef1_VerteilungsArt = Gef0001_::VERTEILUNG_ABWEICHEND;
+        Pruefwurzel r;
+        r.Gef0001_Ptr = &a;
+        r.hatP15Abs4 = true;
+        r.Get_U();
+        EXPECT_EQ(r.zeitraum, f.sollZeitraum) << f.form;
+        EXPECT_EQ(r.endeLF.isValid(), f.sollEndeLF) << f.form;
+        EXPECT_EQ(r.zeitanteil, f.sollZeitanteil) << f.form;
+        EXPECT_TRUE(r.hatP15a) << "the loss-limitation flag is taken over in every kind";
+        EXPECT_FALSE(r.hatP15Abs4);
+        EXPECT_TRUE(r.VerteilungsArt);
+        EXPECT_EQ(r.istSonderfall_LundF, 0) << "no agriculture form, no partner list";
+        r.Gef0001_Ptr = nullptr; // the general data here are the test's own
     }
 }
 
