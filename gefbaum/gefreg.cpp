@@ -11,6 +11,7 @@
 #include "gef0004b.h"
 #include "gef0008.h"
 #include "gef0060.h"
+#include "gef0001Dlg.h"
 #include "gef0002Dlg.h"
 #include "gefbaum.h"
 #include "gefconst.h"
@@ -148,7 +149,7 @@ static const rsAddDatenBaseBuildList reg_Gef0060_(QStringLiteral("Gef0060_"), &e
 // class Gef0690_
 static const rsAddDatenBaseBuildList reg_Gef_(QStringLiteral("Gef_"), &erzeuge<Gef_>);
 
-// dialog Gef0001
+static const rsAddBuildList reg_dlg_Gef0001(QStringLiteral("Gef0001"), &erzeugeDialog<Gef0001>);
 static const rsAddBuildList reg_dlg_Gef0002(QStringLiteral("Gef0002"), &erzeugeDialog<Gef0002>);
 // dialog Gef0004
 // dialog Gef0004a
