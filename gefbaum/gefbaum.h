@@ -10,6 +10,7 @@
 
 class CEinkunftBasis;
 class Einkunft;
+class Gef0004a_;
 
 class Gef_ : public SteuerDatenBase {
 public:
@@ -24,6 +25,10 @@ public:
     void UpdateAll(int mode) override;
     /// Takes the general settings of the general data, then recalculates.
     void Get_U(int = 0) override;
+    /// The recalculation: the kind of declaration and the objects of the
+    /// other kind, the profit period, the partners' shares, the distribution
+    /// of every income item among the partners and their totals by kind.
+    void Set_U() override;
     void UpdateDependants(int = 0) override;
     /// Whether time shares may be computed by whole months: 1 alone means
     /// yes; 2 (profit period), 4 (a partner's presence) and 8 (a share
@@ -83,6 +88,10 @@ public:
     /// The income code of a deviating-distribution key (1 to 7 trade, 11 to
     /// 17 self-employment, 21 to 27 agriculture and forestry, 31 rental), or 0.
     static int getEinkunftsKennziffer(int schluessel);
+    /// The partner's totals by income kind and overall total from its amounts
+    /// for the given items (rental, capital with foreign income and
+    /// creditable taxes, self-employment, trade, agriculture, other).
+    static void berechneSummenNachArten(Gef0004a_& beteiligter, const QVector<Einkunft*>& einkuenfte);
 
     // Child links, in the order of the variable table.
     DatenBase* Gef0001_Ptr = nullptr;

@@ -1,0 +1,703 @@
+// The root's recalculation: the kind of declaration and the objects of the
+// other kind, the profit period and the amounts taken over from the host's
+// profit modules, the financial year of agriculture and forestry, the
+// partners' shares, the distribution of every income item among the
+// partners and the partners' totals by income kind.
+
+#include "gefbaum.h"
+
+#include "arraydlist.h"
+#include "einkbase.h"
+#include "gef0001.h"
+#include "gef0004.h"
+#include "gef0004a.h"
+#include "gef0008.h"
+#include "gef0060.h"
+#include "global.h"
+#include "hoststub.h"
+#include "varread.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <list>
+#include <vector>
+
+namespace {
+
+// ===== kinds of declaration ==================================================
+
+/// GesellschaftsTyp: a partnership or community with partners.
+constexpr int MIT_BETEILIGTEN = 1;
+/// GesellschaftsTyp: the separate determination of a single proprietor.
+constexpr int EINZELUNTERNEHMER = 2;
+
+/// Whether an object found for deletion is of the class the deletion names.
+using Klassenpruefung = bool (*)(const DatenBase*);
+
+template <class T>
+bool istKlasse(const DatenBase* d)
+{
+    return dynamic_cast<const T*>(d) != nullptr;
+}
+
+/// A form of the tree that the kind of declaration decides about. Forms
+/// whose data classes the library does not (yet) hold are recognised by
+/// their registered class name.
+struct Loeschziel {
+    DatenBase** link;
+    const char* klasse;
+    Klassenpruefung pruefung;
+};
+
+bool istVonKlasse(const DatenBase* d, const char* klasse, Klassenpruefung pruefung)
+{
+    if (!d)
+        return false;
+    return pruefung ? pruefung(d) : d->className() == QLatin1String(klasse);
+}
+
+/// Deletes a child of the root through its virtual destructor and clears
+/// the link at once, also when the child was linked without a connection.
+void loescheKind(const Loeschziel& z)
+{
+    DatenBase* d = *z.link;
+    if (!istVonKlasse(d, z.klasse, z.pruefung))
+        return;
+    delete d;
+    *z.link = nullptr;
+}
+
+/// Deletes an object of the host's other modules found by its path.
+void loescheModulobjekt(Gef_& w, const char* pfad, const char* klasse, Klassenpruefung pruefung)
+{
+    DatenBase* d = w.GetDB(QString::fromLatin1(pfad), false, true, false, false);
+    if (istVonKlasse(d, klasse, pruefung))
+        delete d;
+}
+
+void uebernehmeVerlustbeschraenkung(Gef_& w, const Gef0001_& allg)
+{
+    w.hatP15a = allg.gef1_Par15a;
+    w.hatP15b = allg.gef1_Par15b;
+}
+
+/// The host-wide setting can force either kind of declaration; the objects
+/// of the other kind go with the switch.
+void setzeErklaerungsart(Gef_& w)
+{
+    // A temporary copy shares the original's children: it never deletes them.
+    const bool darfLoeschen = !w.isGenTemp();
+    bool geloescht = false;
+
+    if (GetGlobal()->WelcherFreibetrag() == 2 && w.GesellschaftsTyp == EINZELUNTERNEHMER) {
+        w.GesellschaftsTyp = MIT_BETEILIGTEN;
+        if (auto* allg = dynamic_cast<Gef0001_*>(w.Gef0001_Ptr)) {
+            allg->gef1_Gesellschaftsform = Gef0001_::GESELLSCHAFT;
+            allg->gef1_VerteilungsArt = Gef0001_::VERTEILUNG_SCHLUESSEL;
+            uebernehmeVerlustbeschraenkung(w, *allg);
+        }
+        if (darfLoeschen) {
+            // The single proprietor's profit modules of the host, then the
+            // foreign income.
+            loescheModulobjekt(w, "Fb_[M]\\Fb0001_", "Fb0001_", &istKlasse<Fb0001_>);
+            loescheModulobjekt(w, "Ge_[M]\\Ge0001_", "Ge0001_", &istKlasse<Ge0001_>);
+            loescheModulobjekt(w, "Lf_[M]\\Lf0001_", "Lf0001_", &istKlasse<Lf0001_>);
+            loescheKind({&w.Gef0080_Ptr, "Gef0080_", nullptr});
+            geloescht = true;
+        }
+    }
+
+    if (GetGlobal()->WelcherFreibetrag() == 3 && w.GesellschaftsTyp == MIT_BETEILIGTEN) {
+        w.GesellschaftsTyp = EINZELUNTERNEHMER;
+        w.VerteilungsArt = false;
+        if (auto* allg = dynamic_cast<Gef0001_*>(w.Gef0001_Ptr)) {
+            allg->gef1_Gesellschaftsform = Gef0001_::EINZELUNTERNEHMEN;
+            allg->gef1_VerteilungsArt = Gef0001_::VERTEILUNG_SCHLUESSEL;
+            uebernehmeVerlustbeschraenkung(w, *allg);
+        }
+        if (darfLoeschen) {
+            // Everything that only a partnership has. The general data, the
+            // authorised recipient, the second donations form, the deviating
+            // distribution and the host objects stay.
+            const Loeschziel ziele[] = {
+                {&w.Gef0004_Ptr, "Gef0004_", &istKlasse<Gef0004_>},
+                {&w.Gef0040_Ptr[0], "Gef0040_", nullptr},
+                {&w.Gef0040_Ptr[1], "Gef0040_", nullptr},
+                {&w.Gef0040_Ptr[2], "Gef0040_", nullptr},
+                {&w.Gef0019_Ptr, "Gef0019_", nullptr},
+                {&w.Gef0071_Ptr, "Gef0071_", nullptr},
+                {&w.Gef0080_Ptr, "Gef0080_", nullptr},
+                {&w.Gef0005_Ptr, "Gef0005_", nullptr},
+                {&w.Gef0006_Ptr, "Gef0006_", nullptr},
+                {&w.Gef0008_Ptr, "Gef0008_", &istKlasse<Gef0008_>},
+                {&w.Gef0060_Ptr, "Gef0060_", &istKlasse<Gef0060_>},
+                {&w.Gef0009b_Ptr, "Gef0009b_", nullptr},
+                {&w.GefKv03_Ptr, "GefKv03_", nullptr},
+                {&w.GefSa04_Ptr, "GefSa04_", nullptr},
+            };
+            for (const Loeschziel& z : ziele)
+                loescheKind(z);
+            geloescht = true;
+        }
+    }
+
+    // The caches may point to forms that are gone, and to their items.
+    if (geloescht)
+        w.setUpdateAlleEinkuenfte();
+}
+
+// ===== profit period and the amounts of the single proprietor ===============
+
+/// The four amounts a profit module of the host hands over, by the name of
+/// the quantity after the module's prefix.
+const char* const kGewinngroessen[4] = {"_Ueberentnahme", "_SchuldzinsenFinanzierung", "_Par7g1", "_Par7g2"};
+
+struct Gewinnquelle {
+    const char* pfad;
+    const char* praefix;
+};
+
+/// The host's profit modules of a single proprietor, in the order they are
+/// added.
+const Gewinnquelle kGewinnquellen[] = {
+    {"Ge_[M]\\Ge0001_\\Eue0001_[0]", "eue1"}, {"Ge_[M]\\Ge0001_\\Eue0001_[1]", "eue1"},
+    {"Ge_[M]\\Ge0001_\\Ge0002_", "ge2"},      {"Fb_[M]\\Fb0001_\\Eue0001_[0]", "eue1"},
+    {"Fb_[M]\\Fb0001_\\Eue0001_[1]", "eue1"}, {"Fb_[M]\\Fb0001_\\Eue0001_[2]", "eue1"},
+    {"Lf_[M]\\Lf0001_", "lf1"},
+};
+
+void uebernehmeAllgemeineDaten(Gef_& w)
+{
+    auto* allg = dynamic_cast<Gef0001_*>(w.Gef0001_Ptr);
+    if (!allg) {
+        w.VerteilungsArt = false;
+        return;
+    }
+    const int jahr = GetGlobal()->getSteuerjahr_4(0);
+    const zDate jahresEnde = DateHelper::fromDMYtoDate(31, 12, jahr);
+
+    if (w.GesellschaftsTyp == MIT_BETEILIGTEN) {
+        w.GewinnermittlungsZeitraum = allg->gef1_GewinnermittlungsZeitraum;
+        // A financial year of agriculture that ends with the calendar year
+        // is no deviating one.
+        w.EndeGewinnermittlungszeitraumLF =
+            allg->gef1_endeGewinnermittlungszeitraumLF != jahresEnde ? allg->gef1_endeGewinnermittlungszeitraumLF
+                                                                     : zDate();
+    } else {
+        w.GewinnermittlungsZeitraum = rsPeriod(DateHelper::fromDMYtoDate(1, 1, jahr), jahresEnde);
+        w.EndeGewinnermittlungszeitraumLF = zDate();
+    }
+
+    if (w.GesellschaftsTyp != EINZELUNTERNEHMER) {
+        allg->gef1_Gesellschaftsform = Gef0001_::GESELLSCHAFT;
+        return;
+    }
+    allg->gef1_Gesellschaftsform = Gef0001_::EINZELUNTERNEHMEN;
+    EuroType* const ziel[4] = {&allg->gef13_SaldoNachP4Abs4a, &allg->gef13_SchuldzinsenFinanzierungWirtschaftsgueter,
+                               &allg->gef13_InvestAbzugP7gA1, &allg->gef13_InvestAbzugP7gA2};
+    for (EuroType* z : ziel)
+        *z = EuroType(0, 8);
+    allg->gef1_VerteilungsArt = Gef0001_::VERTEILUNG_SCHLUESSEL;
+    w.VerteilungsArt = false;
+    for (const Gewinnquelle& q : kGewinnquellen) {
+        DatenBase* d = w.GetDB(QString::fromLatin1(q.pfad), false, true, false, false);
+        if (!d)
+            continue;
+        // Whole euros only, each amount cut before it is added.
+        for (int r = 0; r < 4; ++r)
+            *ziel[r] += getVarEuro(d, QLatin1String(q.praefix) + QLatin1String(kGewinngroessen[r])).RundenAb(0, 0);
+    }
+}
+
+/// The financial year that the agriculture form's time shares refer to.
+void setzeWirtschaftsjahrLF(Gef_& w)
+{
+    w.istSonderfall_LundF = 0;
+    DatenBase* lf = w.Gef0040_Ptr[1];
+    DatenBase* unterformular = lf ? lf->GetDB(QStringLiteral("GefLf01_"), false, true, false, false) : nullptr;
+    if (!unterformular)
+        return;
+    const int jahr = GetGlobal()->getSteuerjahr_4(0);
+    const zDate ende = w.EndeGewinnermittlungszeitraumLF;
+    rsPeriod wirtschaftsjahr;
+    if (ende.isValid() && ende != DateHelper::fromDMYtoDate(31, 12, jahr)) {
+        wirtschaftsjahr = rsPeriod(DateHelper::incDate(ende, 1, 0, 0), DateHelper::incDate(ende, 0, 0, 1));
+        if (w.Gef0004_Ptr)
+            w.istSonderfall_LundF = 1;
+    } else {
+        wirtschaftsjahr = w.GewinnermittlungsZeitraum;
+        const zDate von = wirtschaftsjahr.getVon();
+        if (von != DateHelper::fromDMYtoDate(1, 1, jahr) && von != DateHelper::fromDMYtoDate(31, 12, jahr))
+            wirtschaftsjahr.increaseYear(1);
+    }
+    if (Variable* v = unterformular->getVar(QStringLiteral("geflf1_Wirtschaftsjahrperiod")))
+        v->value().setPeriod(wirtschaftsjahr);
+}
+
+// ===== shares ===============================================================
+
+/// Brings the partners' share periods and overall shares up to date when a
+/// request is pending. Returns the number of partner positions.
+int aktualisiereAnteile(Gef_& w)
+{
+    auto* liste = dynamic_cast<Gef0004_*>(w.Gef0004_Ptr);
+    if (!liste)
+        return 0;
+    liste->gef4_GewinnermittlungsZeitraum = w.GewinnermittlungsZeitraum;
+    if (!liste->Gef0004a_Arr)
+        return 0;
+
+    auto* zeitraeume = dynamic_cast<Gef0060_*>(w.Gef0060_Ptr);
+    if (zeitraeume) {
+        zeitraeume->gef60_manuelleEingabe = w.VerteilungsArt;
+        liste->gef4_manuelleAnteile = zeitraeume->gef60_manuelleEingabe;
+    } else {
+        liste->gef4_manuelleAnteile = false;
+    }
+    const int n = liste->Gef0004a_Arr->Dim();
+    if (w.AnteilsNeuberechnung == 0) {
+        if (n != w.anzBetOld || liste->anzFehlerhafteAnteile > 0)
+            w.AnteilsNeuberechnung = 4;
+        if (zeitraeume && zeitraeume->gef60_BeteiligterAnteilNeedRecalc == 1) {
+            w.AnteilsNeuberechnung = 8;
+            zeitraeume->gef60_BeteiligterAnteilNeedRecalc = 0;
+        }
+    }
+    w.anzBetOld = n;
+    // A temporary copy keeps the request for a later run.
+    if (w.isGenTemp() || w.AnteilsNeuberechnung == 0)
+        return n;
+    if (w.AnteilsNeuberechnung == 4 &&
+        ((!liste->hatEinOderAustritt(zDate()) && !zeitraeume) || liste->anzFehlerhafteAnteile > 0)) {
+        // A changed number of partners without any dates, or shares that
+        // could not be read: every partner gets an equal share.
+        liste->setzeGleicheAnteile();
+        liste->anzFehlerhafteAnteile = 0;
+    }
+    liste->berechneGesamtanteile();
+    w.AnteilsNeuberechnung = 0;
+    return n;
+}
+
+// ===== distribution =========================================================
+
+void leere(CEinkunftDynList& l)
+{
+    qDeleteAll(*l.liste());
+    l.liste()->clear();
+}
+
+/// The rounding of one item's shares: each share is rounded commercially to
+/// cents (whole euros for items with 0x1000), and the rounding differences
+/// are carried over the partners in the order of the walk; whenever the
+/// carry reaches one unit, that unit goes to the partner at hand. When the
+/// shares add up to 1, the rounded shares add up to the item's amount.
+class Rundung {
+public:
+    explicit Rundung(int flag)
+        : m_stellen((flag & EinkunftGanzeEuro) ? 0 : 2),
+          m_einheit(EuroType::fromUnits((flag & EinkunftGanzeEuro) ? EuroType::kUnitsPerEuro
+                                                                    : EuroType::kUnitsPerEuro / 100))
+    {
+    }
+
+    EuroType naechster(const EuroType& exakt)
+    {
+        EuroType gerundet = exakt.Runden(m_stellen, 0);
+        m_uebertrag += exakt - gerundet;
+        ++m_anzahl;
+        // Each exact share is itself held to 10^-8, so the carry may fall
+        // short of the true rounding difference by up to half of 10^-8 per
+        // share. The unit moves when the carry comes within that allowance
+        // of it; otherwise a unit that the shares owe could be lost.
+        const EuroType spielraum = EuroType::fromUnits(qMin<qint64>(m_anzahl, m_einheit.units() / 4));
+        if (m_uebertrag >= m_einheit - spielraum) {
+            gerundet += m_einheit;
+            m_uebertrag -= m_einheit;
+        } else if (m_uebertrag <= -m_einheit + spielraum) {
+            gerundet -= m_einheit;
+            m_uebertrag += m_einheit;
+        }
+        return gerundet;
+    }
+
+private:
+    int m_stellen;
+    EuroType m_einheit;
+    EuroType m_uebertrag;
+    qint64 m_anzahl = 0;
+};
+
+bool wirdVerteilt(const Einkunft& e) { return !e.betrag.isZero() || (e.flag & EinkunftAuchBeiNull); }
+
+/// A stored item list while the deviating distribution works on it: the
+/// same removals and replacements as the list's own, with the same order
+/// as result, each in constant time.
+///
+/// Removing an item makes the items after it come first and those before
+/// it last, and an added item goes last. Read as a ring, an item therefore
+/// only leaves or joins the ring, the others keep their neighbours, and the
+/// start of the ring moves to the item after a removed one. The ring is a
+/// linked list with its start marked, and its items are found by code. The
+/// items go back into the stored list, in order, when the work is done.
+class Arbeitsliste {
+public:
+    explicit Arbeitsliste(CEinkunftDynList& liste) : m_liste(&liste)
+    {
+        QVector<Einkunft*>& v = *liste.liste();
+        m_nachCode.reserve(v.size());
+        for (Einkunft* e : qAsConst(v)) {
+            const Knoten k = m_ring.insert(m_ring.end(), e);
+            if (e)
+                merke(e->id, k);
+        }
+        v.clear();
+        m_start = m_ring.begin();
+    }
+    ~Arbeitsliste()
+    {
+        QVector<Einkunft*>& v = *m_liste->liste();
+        v.reserve(v.size() + int(m_ring.size()));
+        if (!m_ring.empty()) {
+            Knoten k = m_start;
+            do {
+                v.append(*k);
+                k = weiter(k);
+            } while (k != m_start);
+        }
+    }
+    Arbeitsliste(const Arbeitsliste&) = delete;
+    Arbeitsliste& operator=(const Arbeitsliste&) = delete;
+
+    /// Removes (and destroys) the first item with the code, if any.
+    void entferne(quint32 code)
+    {
+        const auto it = m_nachCode.find(code);
+        if (it == m_nachCode.end())
+            return;
+        const Knoten k = it->anzahl == 1 ? it->knoten : ersterAbStart(code);
+        const bool einzig = m_ring.size() == 1;
+        const Knoten danach = weiter(k);
+        delete *k;
+        m_ring.erase(k);
+        m_start = einzig ? m_ring.end() : danach;
+        if (--it->anzahl == 0)
+            m_nachCode.erase(it);
+        else if (it->anzahl == 1)
+            it->knoten = ersterAbStart(code);
+    }
+
+    /// Adds a copy of the item last, replacing the first item of its code;
+    /// an item with code 0 is not added.
+    void fuegeHinzu(const Einkunft& e)
+    {
+        if (e.id == 0)
+            return;
+        auto* neu = new Einkunft(e);
+        entferne(neu->id);
+        Knoten k;
+        if (m_ring.empty()) {
+            k = m_ring.insert(m_ring.end(), neu);
+            m_start = k;
+        } else {
+            k = m_ring.insert(m_start, neu); // just before the start: last
+        }
+        merke(neu->id, k);
+    }
+
+private:
+    using Knoten = std::list<Einkunft*>::iterator;
+    /// The items of one code: how many, and the item itself while it is
+    /// the only one.
+    struct ProCode {
+        Knoten knoten;
+        int anzahl = 0;
+    };
+
+    void merke(quint32 code, Knoten k)
+    {
+        ProCode& p = m_nachCode[code];
+        if (++p.anzahl == 1)
+            p.knoten = k;
+    }
+
+    Knoten weiter(Knoten k)
+    {
+        ++k;
+        return k == m_ring.end() ? m_ring.begin() : k;
+    }
+
+    /// The first item with the code from the start of the ring; the code
+    /// must be in the ring.
+    Knoten ersterAbStart(quint32 code)
+    {
+        Knoten k = m_start;
+        while (!*k || (*k)->id != code)
+            k = weiter(k);
+        return k;
+    }
+
+    CEinkunftDynList* m_liste;
+    std::list<Einkunft*> m_ring;
+    Knoten m_start;
+    QHash<quint32, ProCode> m_nachCode;
+};
+
+/// Every partner gets its share of every item in its computed-share list;
+/// amounts entered by hand are discarded. Partner by partner, with one
+/// carry per item: each item's carry still runs over the partners in list
+/// order, and each partner's record and lists are visited once.
+void verteileNormal(const QVector<Gef0004a_*>& beteiligte, const QVector<Einkunft*>& posten, bool gleicheAnteile)
+{
+    int aktive = 0;
+    for (const Gef0004a_* b : beteiligte)
+        aktive += (b && b->gef4a_isAktiv) ? 1 : 0;
+    QVector<const Einkunft*> verteilt;
+    std::vector<Rundung> rundung;
+    verteilt.reserve(posten.size());
+    rundung.reserve(size_t(posten.size()));
+    for (const Einkunft* e : posten) {
+        if (!wirdVerteilt(*e))
+            continue;
+        verteilt.append(e);
+        rundung.emplace_back(e->flag);
+    }
+    for (Gef0004a_* b : beteiligte) {
+        if (!b)
+            continue;
+        for (int l = 0; l < 3; ++l)
+            leere(b->einkunftsListe(l));
+        QVector<Einkunft*>& ziel = *b->Berechnete_Anteil_Liste.liste();
+        ziel.reserve(verteilt.size());
+        const double anteil = b->Berechneter_Anteil;
+        const bool aktiv = b->gef4a_isAktiv;
+        for (int j = 0; j < verteilt.size(); ++j) {
+            const Einkunft* e = verteilt.at(j);
+            EuroType exakt;
+            if (!gleicheAnteile)
+                exakt = e->betrag * anteil;
+            else if (aktiv)
+                // Equal shares per head go to the active partners only.
+                exakt = e->betrag / double(aktive);
+            ziel.append(new Einkunft(e->id, rundung[size_t(j)].naechster(exakt), e->text, 0));
+        }
+    }
+}
+
+/// Amounts entered by hand per partner and code stay; what remains of an
+/// item goes to the partners without a hand amount by their shares. An
+/// item nobody entered by hand is distributed by the shares alone.
+///
+/// Partner by partner: a first walk sums the hand amounts and the shares
+/// of the others per item, a second one writes each partner's lists, with
+/// one carry per item that runs over the partners in list order. Each
+/// partner's lists see the same steps in the same order as item by item.
+void verteileAbweichend(Gef_& w, const QVector<Gef0004a_*>& beteiligte, const QVector<Einkunft*>& posten)
+{
+    QVector<const Einkunft*> verteilt;
+    verteilt.reserve(posten.size());
+    for (const Einkunft* e : posten)
+        if (wirdVerteilt(*e))
+            verteilt.append(e);
+    const int m = verteilt.size();
+    w.Zeilenreferenzliste.clear();
+
+    std::vector<EuroType> summeHand(static_cast<size_t>(m));
+    std::vector<double> restAnteil(size_t(m), 0.0);
+    std::vector<char> handbetraege(size_t(m), 0);
+    for (const Gef0004a_* b : beteiligte) {
+        if (!b)
+            continue;
+        for (int j = 0; j < m; ++j) {
+            EuroType hand;
+            if (b->getBetragZuSchluessel(verteilt.at(j)->id, hand) == 1) {
+                summeHand[size_t(j)] += hand;
+                handbetraege[size_t(j)] = 1;
+            } else {
+                restAnteil[size_t(j)] += b->Berechneter_Anteil;
+            }
+        }
+    }
+
+    std::vector<Rundung> rundung;
+    rundung.reserve(size_t(m));
+    for (const Einkunft* e : qAsConst(verteilt))
+        rundung.emplace_back(e->flag);
+    for (Gef0004a_* b : beteiligte) {
+        if (!b)
+            continue;
+        leere(b->Berechnete_Anteil_Liste);
+        Arbeitsliste rest(b->Einkuenfte_Anteil_Liste);
+        Arbeitsliste berechnet(b->Berechnete_Anteil_Liste);
+        for (int j = 0; j < m; ++j) {
+            const Einkunft* e = verteilt.at(j);
+            const size_t jj = size_t(j);
+            EuroType hand;
+            if (b->getBetragZuSchluessel(e->id, hand) == 1) {
+                // The hand amount alone stands for the partner.
+                rest.entferne(e->id);
+            } else if (handbetraege[jj]) {
+                const double r = restAnteil[jj];
+                const EuroType exakt = (r > 0.0000001 || r < -0.0000001)
+                                           ? (e->betrag - summeHand[jj]) * (b->Berechneter_Anteil / r)
+                                           : EuroType();
+                rest.fuegeHinzu(Einkunft(e->id, rundung[jj].naechster(exakt), e->text, e->flag));
+            } else {
+                const EuroType exakt = e->betrag * b->Berechneter_Anteil;
+                berechnet.fuegeHinzu(Einkunft(e->id, rundung[jj].naechster(exakt), e->text, e->flag));
+                rest.entferne(e->id);
+                // No partner holds a hand amount of this code: the list of
+                // hand amounts has nothing to give up.
+            }
+        }
+    }
+}
+
+/// Drops the items whose code no income form publishes any more; partners
+/// whose lists hold only current codes are left as they are.
+void entferneVeraltete(const QVector<Gef0004a_*>& beteiligte, const QVector<Einkunft*>& posten)
+{
+    QSet<quint32> aktuell;
+    aktuell.reserve(posten.size());
+    for (const Einkunft* e : posten)
+        aktuell.insert(e->id);
+    for (Gef0004a_* b : beteiligte) {
+        if (!b)
+            continue;
+        bool veraltet = false;
+        for (int l = 0; l < 3 && !veraltet; ++l) {
+            for (const Einkunft* e : qAsConst(*b->einkunftsListe(l).liste())) {
+                if (!e)
+                    break;
+                if (!aktuell.contains(e->id)) {
+                    veraltet = true;
+                    break;
+                }
+            }
+        }
+        if (veraltet)
+            b->sammleEinkunftsEintraege(posten);
+    }
+}
+
+/// The partner's mode of equal shares: one share period, with equal shares
+/// per head for the profit period.
+bool gleicheAnteileProKopf(const Gef_& w, const Gef0004a_* erster)
+{
+    return erster && erster->BeteiligterAnteil.size() == 1 &&
+           erster->BeteiligterAnteil.value(w.GewinnermittlungsZeitraum).Aufteilungsart == AUFTEILUNG_KOEPFE;
+}
+
+} // namespace
+
+// ===== the recalculation ====================================================
+
+void Gef_::Set_U()
+{
+    setzeErklaerungsart(*this);
+    uebernehmeAllgemeineDaten(*this);
+    setzeWirtschaftsjahrLF(*this);
+
+    const int n = aktualisiereAnteile(*this);
+    auto* liste = dynamic_cast<Gef0004_*>(Gef0004_Ptr);
+    QVector<Gef0004a_*> beteiligte(n, nullptr);
+    for (int i = 0; i < n; ++i)
+        beteiligte[i] = liste->beteiligter(i);
+
+    isEKDialog = (Gef0005_Ptr || Gef0006_Ptr || Gef0006EU_Ptr || GefSa04_Ptr || Gef0019_Ptr || Gef0071_Ptr ||
+                  GefKv03_Ptr || Gef0080_Ptr || Gef0040_Ptr[0] || Gef0040_Ptr[1] || Gef0040_Ptr[2])
+                     ? 1
+                     : 0;
+
+    if (isEKDialog == 0) {
+        // No income form at all: the partners hold no income.
+        for (Gef0004a_* b : qAsConst(beteiligte)) {
+            if (!b)
+                continue;
+            for (int l = 0; l < 3; ++l)
+                leere(b->einkunftsListe(l));
+            b->LaufendeEinkuenfte = EuroType();
+            b->ZuzurechnendeEinkuenfte = EuroType();
+            b->Sondereinnahmen = EuroType();
+            b->Sonderwerbungskosten = EuroType();
+        }
+        return;
+    }
+
+    setUpdateAlleEinkuenfte();
+    if (n > 0)
+        updateAlleEinkuenfte();
+    else
+        erstelleEinkuenfte();
+    if (n == 0)
+        return;
+
+    // The items in list order, up to the first empty entry.
+    QVector<Einkunft*> posten;
+    if (const QVector<Einkunft*>* alle = getEinkuenfte()) {
+        posten.reserve(alle->size());
+        for (Einkunft* e : *alle) {
+            if (!e)
+                break;
+            posten.append(e);
+        }
+    }
+
+    if (!posten.isEmpty()) {
+        // The normal distribution rebuilds all three lists from the current
+        // items: only the deviating one can leave outdated items behind.
+        if (istAbweichendeAufteilung == 0) {
+            verteileNormal(beteiligte, posten, gleicheAnteileProKopf(*this, beteiligte.value(0)));
+        } else {
+            verteileAbweichend(*this, beteiligte, posten);
+            entferneVeraltete(beteiligte, posten);
+        }
+    }
+
+    // The partners' totals, in the sort order of the partner list.
+    if (posten.isEmpty() && istSonderfall_LundF != 1)
+        return;
+    DatenBaseListe sortiert;
+    liste->Gef0004a_Arr->fillSort(sortiert);
+    for (DatenBase* d : qAsConst(sortiert)) {
+        auto* b = dynamic_cast<Gef0004a_*>(d);
+        if (!b)
+            break;
+        berechneSummenNachArten(*b, posten);
+    }
+}
+
+void Gef_::berechneSummenNachArten(Gef0004a_& b, const QVector<Einkunft*>& einkuenfte)
+{
+    // Kind sums 1 to 12 by the kind number of the code.
+    EuroType art[13];
+    EuroType gesamt;
+    for (const Einkunft* e : einkuenfte) {
+        if (!e)
+            break;
+        EuroType betrag;
+        b.sucheBetragZuSchluessel(e->id, betrag);
+        const unsigned k = einkunftsartziffer(e->id);
+        // A code without a kind of its own counts in the overall total only.
+        EuroType* summeArt = (k >= 1 && k <= 12) ? &art[k] : nullptr;
+        auto zu = [&](const EuroType& x) {
+            gesamt += x;
+            if (summeArt)
+                *summeArt += x;
+        };
+        if (!(e->flag & EinkunftNichtInSumme))
+            zu(betrag);
+        if (e->flag == EinkunftTeileinkuenfte)
+            zu(-(betrag * 4.0 / 10.0));
+        else if (e->flag == EinkunftAbzugVonSummen)
+            zu(-betrag);
+    }
+    b.gef4a_LaufendeEinkuenfte_VV = art[1];
+    b.gef4a_LaufendeEinkuenfte_KV = art[2] + art[6] + art[8];
+    b.gef4a_LaufendeEinkuenfte_SE = art[3];
+    b.gef4a_LaufendeEinkuenfte_GE = art[4];
+    b.gef4a_LaufendeEinkuenfte_FW = art[5];
+    b.gef4a_LaufendeEinkuenfte_SONST = art[7];
+    b.LaufendeEinkuenfte = gesamt;
+}
