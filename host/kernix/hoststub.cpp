@@ -25,7 +25,7 @@ const HostStubSpec kSpecs[] = {
     {"Fb_", 0, "", "Fb0001_Ptr:Fb0001_:0"},
     {"Lf_", 0, "", "Lf0001_Ptr:Lf0001_:0"},
     {"Kv_", 0, "", "Kv10u11_Ptr:Kv10u11_:0"},
-    {"Ge0001_", 0, "", "Eue0001_Ptr[0]:Eue0001_:0,Eue0001_Ptr[1]:Eue0001_:1"},
+    {"Ge0001_", 0, "", "Eue0001_Ptr[0]:Eue0001_:0,Eue0001_Ptr[1]:Eue0001_:1,Ge0002_Ptr:Ge0002_:0"},
     {"Ge0002_", 0, PROFIT_QUANTITIES("ge2"), ""},
     {"Fb0001_", 0, "", "Eue0001_Ptr[0]:Eue0001_:0,Eue0001_Ptr[1]:Eue0001_:1,Eue0001_Ptr[2]:Eue0001_:2"},
     {"Lf0001_", 0, PROFIT_QUANTITIES("lf1"), ""},

@@ -104,6 +104,7 @@ TEST_F(Baum, ObjectPathsFindAndCreate)
     EXPECT_EQ(e1->GetParentPtr(134), r);
     EXPECT_EQ(e1->GetParentPtr(999), nullptr);
     EXPECT_EQ(st.GetDB(QStringLiteral("Ge_[M]\\Ge0001_\\Eue0001_[1]"), true)->className(), QStringLiteral("Eue0001_"));
+    EXPECT_NE(st.GetDB(QStringLiteral("Ge_[M]\\Ge0001_\\Ge0002_"), true), nullptr);
     EXPECT_EQ(st.GetDB(QStringLiteral("nonsense[[")), nullptr);
 }
 
