@@ -1,5 +1,7 @@
 #include "einkbase.h"
 
+#include <algorithm>
+
 #include "gefbaum.h"
 #include "logging.h"
 #include "steuer.h"
@@ -93,23 +95,18 @@ CEinkunftDynList::~CEinkunftDynList()
 
 int CEinkunftDynList::entferne(const Einkunft& e)
 {
-    if (m_liste->isEmpty())
-        return 2;
     // `e` may be one of this list's own items: its code is taken first.
     const unsigned id = e.id;
-    QVector<Einkunft*> davor;
-    int ergebnis = 2;
-    while (!m_liste->isEmpty()) {
-        Einkunft* x = m_liste->takeFirst();
-        if (x && x->id == id) {
-            delete x;
-            ergebnis = 1;
-            break;
-        }
-        davor.append(x);
-    }
-    *m_liste += davor;
-    return ergebnis;
+    const QVector<Einkunft*>& liste = *m_liste;
+    const auto it = std::find_if(liste.cbegin(), liste.cend(), [id](const Einkunft* x) { return x && x->id == id; });
+    if (it == liste.cend())
+        return 2; // a look-up leaves the list's storage shared
+    const int k = int(it - liste.cbegin());
+    // The items after the removed one come first, those before it last: one
+    // rotation puts the removed item at the end.
+    std::rotate(m_liste->begin(), m_liste->begin() + k + 1, m_liste->end());
+    delete m_liste->takeLast();
+    return 1;
 }
 
 int CEinkunftDynList::fuegeHinzu(const Einkunft& e)

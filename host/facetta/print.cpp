@@ -185,7 +185,7 @@ void zPrintString::setAnlagenId(int nummer)
 
 namespace {
 
-struct Spec {
+struct Umwandlung {
     bool left = false;
     bool plus = false;
     bool space = false;
@@ -196,7 +196,7 @@ struct Spec {
     char conv = 0;
 };
 
-QString padded(const QString& sign, const QString& body, const Spec& s, bool zeroAllowed)
+QString padded(const QString& sign, const QString& body, const Umwandlung& s, bool zeroAllowed)
 {
     const int len = sign.size() + body.size();
     if (len >= s.width)
@@ -209,7 +209,7 @@ QString padded(const QString& sign, const QString& body, const Spec& s, bool zer
     return QString(fill, QLatin1Char(' ')) + sign + body;
 }
 
-QString formatInteger(quint64 magnitude, bool negative, bool withSign, const Spec& s)
+QString formatInteger(quint64 magnitude, bool negative, bool withSign, const Umwandlung& s)
 {
     QString body = (s.precision == 0 && magnitude == 0) ? QString() : QString::number(magnitude);
     if (s.precision > body.size())
@@ -224,7 +224,7 @@ QString formatInteger(quint64 magnitude, bool negative, bool withSign, const Spe
     return padded(sign, body, s, s.precision < 0);
 }
 
-QString formatDouble(double v, const Spec& s)
+QString formatDouble(double v, const Umwandlung& s)
 {
     QByteArray f("%");
     if (s.left)
@@ -247,7 +247,7 @@ QString formatDouble(double v, const Spec& s)
 
 // An amount exactly to the precision: the 10^-8 units are rounded half away
 // from zero and written digit by digit, so no binary float is involved.
-QString formatEuro(const EuroType& e, const Spec& s)
+QString formatEuro(const EuroType& e, const Umwandlung& s)
 {
     const int prec = s.precision < 0 ? 6 : s.precision;
     const qint64 units = e.Runden(qMin(prec, EuroType::kPlaces), 0).units();
@@ -272,7 +272,7 @@ QString formatEuro(const EuroType& e, const Spec& s)
     return padded(sign, body, s, true);
 }
 
-QString formatText(QString t, const Spec& s)
+QString formatText(QString t, const Umwandlung& s)
 {
     if (s.precision >= 0 && s.precision < t.size())
         t.truncate(s.precision);
@@ -297,7 +297,7 @@ const char* kindName(zPrintArg::Kind k)
 }
 
 // The conversion `s` of `a`, or false when the argument does not fit it.
-bool convert(const Spec& s, const zPrintArg& a, QString* out)
+bool convert(const Umwandlung& s, const zPrintArg& a, QString* out)
 {
     switch (s.conv) {
     case 'd':
@@ -386,7 +386,7 @@ zPrintString& zPrintString::printArgs(const char* format, const zPrintArg* args,
             ++p;
             continue;
         }
-        Spec s;
+        Umwandlung s;
         for (;; ++p) {
             if (*p == '-')
                 s.left = true;
@@ -417,19 +417,19 @@ zPrintString& zPrintString::printArgs(const char* format, const zPrintArg* args,
             break;
         }
         s.conv = *p++;
-        const QByteArray spec(start, int(p - start));
+        const QByteArray umwandlung(start, int(p - start));
         if (!QByteArray("diufFs").contains(s.conv)) {
             // The argument meant for it is passed over, so that the
             // following conversions still take their own.
-            logPrintf(format, QStringLiteral("unbekannte Umwandlung %1").arg(QString::fromUtf8(spec)));
-            out += spec;
+            logPrintf(format, QStringLiteral("unbekannte Umwandlung %1").arg(QString::fromUtf8(umwandlung)));
+            out += umwandlung;
             if (next < count)
                 ++next;
             continue;
         }
         if (next >= count) {
-            logPrintf(format, QStringLiteral("kein Argument für %1").arg(QString::fromUtf8(spec)));
-            out += spec;
+            logPrintf(format, QStringLiteral("kein Argument für %1").arg(QString::fromUtf8(umwandlung)));
+            out += umwandlung;
             continue;
         }
         const zPrintArg& a = args[next++];
@@ -437,8 +437,8 @@ zPrintString& zPrintString::printArgs(const char* format, const zPrintArg* args,
         if (!convert(s, a, &piece)) {
             logPrintf(format, QStringLiteral("Argument %1 (%2) passt nicht zu %3")
                                   .arg(next)
-                                  .arg(QString::fromLatin1(kindName(a.kind())), QString::fromUtf8(spec)));
-            out += spec;
+                                  .arg(QString::fromLatin1(kindName(a.kind())), QString::fromUtf8(umwandlung)));
+            out += umwandlung;
             continue;
         }
         out += piece.toUtf8();

@@ -4,7 +4,7 @@
 
 #include <QStringList>
 
-struct HostStubSpec {
+struct HostStubEintrag {
     const char* className;
     unsigned short id;
     /// "name:kind,…" with the kind letters of the variable tables.
@@ -18,7 +18,7 @@ namespace {
 #define PROFIT_QUANTITIES(p)                                                                   \
     p "_Ueberentnahme:e," p "_SchuldzinsenFinanzierung:e," p "_Par7g1:e," p "_Par7g2:e"
 
-const HostStubSpec kSpecs[] = {
+const HostStubEintrag kEintraege[] = {
     {"Ad0031_", 31, "ad31_Bundesland:i,ad31_FANr:u,ad31_Finanzamt:S,ad31_Steuernummer:S", ""},
     {"Ad0040_", 40, "", ""},
     {"Ge_", 0, "", "Ge0001_Ptr:Ge0001_:0,Ge0002_Ptr:Ge0002_:0"},
@@ -34,9 +34,9 @@ const HostStubSpec kSpecs[] = {
 };
 #undef PROFIT_QUANTITIES
 
-const HostStubSpec* specOf(const char* className)
+const HostStubEintrag* eintragZu(const char* className)
 {
-    for (const HostStubSpec& s : kSpecs)
+    for (const HostStubEintrag& s : kEintraege)
         if (qstrcmp(s.className, className) == 0)
             return &s;
     return nullptr;
@@ -44,7 +44,7 @@ const HostStubSpec* specOf(const char* className)
 
 } // namespace
 
-HostStub::HostStub(const char* className) : m_spec(specOf(className)) { setClassName(QString::fromLatin1(className)); }
+HostStub::HostStub(const char* className) : m_eintrag(eintragZu(className)) { setClassName(QString::fromLatin1(className)); }
 
 HostStub::~HostStub()
 {
@@ -54,16 +54,16 @@ HostStub::~HostStub()
     }
 }
 
-unsigned short HostStub::ID() const { return m_spec ? m_spec->id : 0; }
+unsigned short HostStub::ID() const { return m_eintrag ? m_eintrag->id : 0; }
 
 int HostStub::initVars()
 {
     if (varCount() > 0)
         return varCount();
     Varlist::initVars();
-    if (!m_spec)
+    if (!m_eintrag)
         return varCount();
-    const QStringList links = QString::fromLatin1(m_spec->links).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const QStringList links = QString::fromLatin1(m_eintrag->links).split(QLatin1Char(','), Qt::SkipEmptyParts);
     int li = 0;
     for (const QString& l : links) {
         const QStringList parts = l.split(QLatin1Char(':'));
@@ -71,7 +71,7 @@ int HostStub::initVars()
             continue;
         declare(parts.at(0), DatenTyp(m_links[li++], parts.at(1)), 0, 0, 0, quint16(parts.at(2).toUInt()));
     }
-    const QStringList vars = QString::fromLatin1(m_spec->vars).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const QStringList vars = QString::fromLatin1(m_eintrag->vars).split(QLatin1Char(','), Qt::SkipEmptyParts);
     for (const QString& v : vars) {
         const QStringList parts = v.split(QLatin1Char(':'));
         if (parts.size() != 2 || parts.at(1).isEmpty())

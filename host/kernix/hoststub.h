@@ -8,7 +8,7 @@
 #include "datenbase.h"
 #include "kernix_export.h"
 
-struct HostStubSpec;
+struct HostStubEintrag;
 
 class KERNIX_EXPORT HostStub : public SteuerDatenBase {
 public:
@@ -31,7 +31,7 @@ public:
     static void registerAll();
 
 private:
-    const HostStubSpec* m_spec = nullptr;
+    const HostStubEintrag* m_eintrag = nullptr;
     DatenBase* m_links[8] = {};
     int m_formularCalls = 0;
     QStringList m_postEdits;

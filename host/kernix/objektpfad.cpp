@@ -138,7 +138,7 @@ QString DatenBase::GetPath(int) const
         step += QStringLiteral("{%1}").arg(m_inList->indexOf(this) + 1);
     } else {
         // The link that holds this object tells whether it is an array element.
-        for (Variable* v : m_parent->getVars()) {
+        for (Variable* v : m_parent->varListHash()->structural()) {
             if (v->value().typeCode() != DatenTyp::Link || v->value().linkSlot() != m_slot)
                 continue;
             const int br = v->name().lastIndexOf(QLatin1Char('['));

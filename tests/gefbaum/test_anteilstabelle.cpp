@@ -2,19 +2,13 @@
 // weight with the rounding carried from row to row, and the last weighted
 // row takes what is left.
 
+#include "testhilfe.h"
 #include "anteilstabelle.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
 
 namespace {
-EuroType eur(const char* text)
-{
-    EuroType e;
-    EXPECT_TRUE(EuroType::fromString(QString::fromLatin1(text), &e)) << text;
-    return e;
-}
-
 struct Reihe {
     int fest;
     const char* festbetrag;

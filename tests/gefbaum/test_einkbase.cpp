@@ -1,6 +1,7 @@
 // Income items, the stored item lists, the income base class, the root's
 // income caches and the table of deviating-distribution keys.
 
+#include "testhilfe.h"
 #include "archive.h"
 #include "einkbase.h"
 #include "einkfkt.h"
@@ -17,13 +18,6 @@
 #include <vector>
 
 namespace {
-EuroType eur(const char* text)
-{
-    EuroType e;
-    EXPECT_TRUE(EuroType::fromString(QString::fromLatin1(text), &e)) << text;
-    return e;
-}
-
 QVector<unsigned> codes(const QVector<Einkunft*>& l)
 {
     QVector<unsigned> out;

@@ -5,6 +5,7 @@
 // the deviating agriculture and forestry period and the transfers of older
 // per-partner values.
 
+#include "testhilfe.h"
 #include "archive.h"
 #include "arraydlist.h"
 #include "gef0001.h"
@@ -31,13 +32,6 @@ rsPeriod p(int t1, int m1, int t2, int m2, int j = 2015) { return rsPeriod(d(t1,
 const rsPeriod kJahr = p(1, 1, 31, 12);
 const rsPeriod kErsteHaelfte = p(1, 1, 30, 6);
 const rsPeriod kZweiteHaelfte = p(1, 7, 31, 12);
-
-EuroType euro(const char* text)
-{
-    EuroType e;
-    EXPECT_TRUE(EuroType::fromString(QString::fromLatin1(text), &e)) << text;
-    return e;
-}
 
 /// A case with a root and its partner list.
 class Fall {
@@ -503,8 +497,8 @@ TEST_F(Liste, OverallSharesUnderEachKeyAddUpToOne)
         for (const Wert& w : c.werte) {
             Gef0004a_* b = fall.neu(unsigned(bet.size() + 1));
             AnteilDaten a = schluessel(c.art, w.zaehler, w.nenner, w.anteil);
-            a.Gezeichnet = a.Eingezahlt = euro(w.kapital);
-            a.Gesamtkapital = euro(w.gesamt);
+            a.Gezeichnet = a.Eingezahlt = eur(w.kapital);
+            a.Gesamtkapital = eur(w.gesamt);
             b->BeteiligterAnteil.insert(kJahr, a);
             bet << b;
         }
@@ -781,7 +775,7 @@ TEST_F(Liste, PreviousYearTakeoverOfFractionsAndCapital)
     Gef0004a_* weg = fall.neu(3);
     for (auto [x, betrag] : {std::make_pair(a, "1000"), std::make_pair(b, "3000"), std::make_pair(weg, "500")}) {
         AnteilDaten k = schluessel(103);
-        k.Gezeichnet = euro(betrag);
+        k.Gezeichnet = eur(betrag);
         x->BeteiligterAnteil.insert(kJahr, k);
     }
     Gef0004b_* ea = ::Fall::ea(weg);
@@ -790,7 +784,7 @@ TEST_F(Liste, PreviousYearTakeoverOfFractionsAndCapital)
     RS_Archive ar = archiv(1);
     fall.liste->ioUpdate(57600, ar, fall.wurzel);
     for (Gef0004a_* x : {a, b, weg})
-        EXPECT_EQ(x->BeteiligterAnteil[kJahr].Gesamtkapital, euro("4000"));
+        EXPECT_EQ(x->BeteiligterAnteil[kJahr].Gesamtkapital, eur("4000"));
 
     // A normal load takes nothing over.
     ::Fall normal;
@@ -931,12 +925,12 @@ TEST_F(Liste, TransfersOfOlderValues)
 {
     Gef0004a_* a = f.neu(1);
     Gef0004a_* b = f.neu(2);
-    a->gef4a_FEVM1_GE.at(0) = euro("12.75");
-    a->gef4a_FEVM1_GE.at(1) = euro("-3.5");
-    a->gef4a_FEVM1_GE.at(2) = euro("7.25");
-    b->gef4a_FEVM1_GE.at(1) = euro("1.00");
-    a->gef4a_Werbungskosten_GE.at(3) = euro("4.20");
-    a->gef4a_AnteilHEVP8b_VV.at(12) = euro("9.99");
+    a->gef4a_FEVM1_GE.at(0) = eur("12.75");
+    a->gef4a_FEVM1_GE.at(1) = eur("-3.5");
+    a->gef4a_FEVM1_GE.at(2) = eur("7.25");
+    b->gef4a_FEVM1_GE.at(1) = eur("1.00");
+    a->gef4a_Werbungskosten_GE.at(3) = eur("4.20");
+    a->gef4a_AnteilHEVP8b_VV.at(12) = eur("9.99");
 
     Tabelle_ quelle;
     quelle.zeilen = new ArrayDlist_U(QStringLiteral("Zeile_"), &quelle);
@@ -944,7 +938,7 @@ TEST_F(Liste, TransfersOfOlderValues)
     quelle.zeilen->append(z0);
     const QStringList spalten{QStringLiteral("z_betrag"), QStringLiteral("z_zahl"), QStringLiteral("z_double")};
     EXPECT_EQ(f.liste->uebertrageFEWerte(&quelle, spalten, QStringLiteral("gef4a_FEVM1"), 400, 0, 2), 1);
-    EXPECT_EQ(z0->betrag, euro("12.75"));
+    EXPECT_EQ(z0->betrag, eur("12.75"));
     EXPECT_EQ(z0->zahl, -3) << "truncated towards zero";
     EXPECT_DOUBLE_EQ(z0->wert, 7.25);
     EXPECT_EQ(z0->editingStatus(), 5);
@@ -954,7 +948,7 @@ TEST_F(Liste, TransfersOfOlderValues)
 
     TabListe t(QStringLiteral("iieie"), 3);
     EXPECT_EQ(f.liste->uebertrageWerbungskosten(&t, QStringLiteral("gef4a_Werbungskosten"), 400, 3), 2);
-    EXPECT_EQ(t.data(0, 2).toEuro(), euro("4.20"));
+    EXPECT_EQ(t.data(0, 2).toEuro(), eur("4.20"));
     EXPECT_EQ(f.liste->uebertrageWerbungskosten(&t, QStringLiteral("gef4a_Werbungskosten"), 300, 0), -5);
     EXPECT_EQ(f.liste->uebertrageWerbungskosten(&t, QStringLiteral("gef4a_Werbungskosten"), 400, 10), -3);
 
@@ -962,7 +956,7 @@ TEST_F(Liste, TransfersOfOlderValues)
     EXPECT_EQ(f.liste->uebertrageBeteiligteInSpalten(&s, QStringLiteral("gef4a_AnteilHEVP8b"), 100, {12, 0},
                                                      {3, 1}, 15),
               2);
-    EXPECT_EQ(s.data(0, 3).toEuro(), euro("9.99"));
+    EXPECT_EQ(s.data(0, 3).toEuro(), eur("9.99"));
     EXPECT_EQ(f.liste->uebertrageBeteiligteInSpalten(&s, QStringLiteral("gef4a_Werbungskosten"), 100, {0}, {0}, 10),
               -3);
     EXPECT_EQ(f.liste->uebertrageBeteiligteInSpalten(&s, QStringLiteral("gef4a_Anderes"), 100, {0}, {0}, 1), -3);
@@ -970,10 +964,10 @@ TEST_F(Liste, TransfersOfOlderValues)
     EXPECT_EQ(f.liste->setzeFesteBetraege(&t, 3, 5), -1);
     EXPECT_EQ(f.liste->setzeFesteBetraege(&t, 0, -1), -2);
     const unsigned code = unsigned(Gef_::getEinkunftsKennziffer(2));
-    b->Abweichender_Anteil_Liste.liste()->append(new Einkunft(code, euro("88.00"), QString(), 0));
+    b->Abweichender_Anteil_Liste.liste()->append(new Einkunft(code, eur("88.00"), QString(), 0));
     EXPECT_EQ(f.liste->setzeFesteBetraege(&t, 5, 3), 2);
     EXPECT_EQ(t.data(1, 3).toInt(), 1);
-    EXPECT_EQ(t.data(1, 4).toEuro(), euro("88.00"));
+    EXPECT_EQ(t.data(1, 4).toEuro(), eur("88.00"));
     EXPECT_EQ(t.data(0, 3).toInt(), 0);
 
     Gef0004_ ohne(4, 7, 1, 1);

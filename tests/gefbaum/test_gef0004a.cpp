@@ -3,6 +3,7 @@
 // the published look-up, the per-partner filled-value test, the derived
 // values, the presence period and the conversions after loading.
 
+#include "testhilfe.h"
 #include "archive.h"
 #include "arraydlist.h"
 #include "gef0004a.h"
@@ -29,13 +30,6 @@ const rsPeriod kJahr2015 = p(1, 1, 2015, 31, 12, 2015);
 const rsPeriod kErsteHaelfte = p(1, 1, 2015, 30, 6, 2015);
 const rsPeriod kZweiteHaelfte = p(1, 7, 2015, 31, 12, 2015);
 
-EuroType euro(const char* text)
-{
-    EuroType e;
-    EXPECT_TRUE(EuroType::fromString(QString::fromLatin1(text), &e)) << text;
-    return e;
-}
-
 /// Share data with every stored field set.
 AnteilDaten daten(double anteil, double zaehler, double nenner, int art, int modify = 4, bool anwesend = true)
 {
@@ -43,9 +37,9 @@ AnteilDaten daten(double anteil, double zaehler, double nenner, int art, int mod
     a.Anteil = anteil;
     a.Zaehler = zaehler;
     a.Nenner = nenner;
-    a.Gezeichnet = euro("1000.50");
-    a.Eingezahlt = euro("750.25");
-    a.Gesamtkapital = euro("4000.00");
+    a.Gezeichnet = eur("1000.50");
+    a.Eingezahlt = eur("750.25");
+    a.Gesamtkapital = eur("4000.00");
     a.Aufteilungsart = art;
     a.ModifyTyp = modify;
     a.Anwesend = anwesend;
@@ -110,7 +104,7 @@ void schreibeEintrag(RS_Archive& ar, const rsPeriod& z, const AnteilDaten& a)
        << a.Gesamtkapital << a.Aufteilungsart << a.ModifyTyp << a.Anwesend;
 }
 
-Einkunft* posten(unsigned code, const char* betrag) { return new Einkunft(code, euro(betrag), QString(), 0); }
+Einkunft* posten(unsigned code, const char* betrag) { return new Einkunft(code, eur(betrag), QString(), 0); }
 
 /// A stand-in for the entry and exit record: just the variables the partner
 /// record reads and writes.
@@ -316,9 +310,9 @@ TEST_F(Partner, NewRecordHoldsItsStartingValues)
     // Clear brings a used record back, leaving its income lists and child.
     g.gef4a_Name = QStringLiteral("Müller");
     g.gef4a_Bundesland = 5;
-    g.gef4a_FEVM4_LF.at(11) = euro("5.00");
+    g.gef4a_FEVM4_LF.at(11) = eur("5.00");
     g.gef4a_ZeitpunktVerkaufAnteil_SO.at(9) = d(1, 1, 2015);
-    g.gef4a_SonderEA.at(1).at(14) = euro("1.00");
+    g.gef4a_SonderEA.at(1).at(14) = eur("1.00");
     g.BeteiligterAnteil.insert(kJahr2015, AnteilDaten());
     g.Berechneter_Anteil = 0.5;
     g.flags3.at(4).wort[2] = 7;
@@ -615,18 +609,18 @@ TEST_F(Partner, PreviousYearTakeoverKeepsThePeriodThatEndsLast)
     g.BeteiligterAnteil.insert(p(1, 1, 2014, 30, 6, 2014), a);
     g.BeteiligterAnteil.insert(p(1, 7, 2014, 31, 12, 2014), b);
     g.BeteiligterAnteil.insert(p(2, 7, 2014, 31, 12, 2014), c); // ends on the same day, later in key order
-    g.gef4a_Werbungskosten_GE.at(3) = euro("12.01");
-    g.gef4a_AnteilHEVP8b_SO.at(19) = euro("-6.20");
-    g.gef4a_FEVM1_GE.at(3) = euro("12.01");
+    g.gef4a_Werbungskosten_GE.at(3) = eur("12.01");
+    g.gef4a_AnteilHEVP8b_SO.at(19) = eur("-6.20");
+    g.gef4a_FEVM1_GE.at(3) = eur("12.01");
 
     RS_Archive ar(CaseStore::datenVersion(), 1, QJsonObject(), QJsonArray(), QString());
     g.setLoadedDatenVersion(CaseStore::datenVersion());
     g.ioUpdate(CaseStore::datenVersion(), ar, nullptr);
     ASSERT_EQ(g.BeteiligterAnteil.keys(), QList<rsPeriod>{gz});
     erwarteGleich(g.BeteiligterAnteil.value(gz), b);
-    EXPECT_EQ(g.gef4a_Werbungskosten_GE.at(3), euro("13.00")) << "up to whole euros";
-    EXPECT_EQ(g.gef4a_AnteilHEVP8b_SO.at(19), euro("-7.00"));
-    EXPECT_EQ(g.gef4a_FEVM1_GE.at(3), euro("12.01")) << "other families stay";
+    EXPECT_EQ(g.gef4a_Werbungskosten_GE.at(3), eur("13.00")) << "up to whole euros";
+    EXPECT_EQ(g.gef4a_AnteilHEVP8b_SO.at(19), eur("-7.00"));
+    EXPECT_EQ(g.gef4a_FEVM1_GE.at(3), eur("12.01")) << "other families stay";
     EXPECT_EQ(AssertLog::entries().size(), 0);
 
     // Nothing ends after the start of the previous year: the map stays, logged.
@@ -664,8 +658,8 @@ TEST_F(Partner, ComparisonTakesOnlyTheMasterData)
         {"foreign street", [](Gef0004a_& g) { g.gef4a_AuslandStrasse = QStringLiteral("Rue 1"); }, true},
         {"share data", [](Gef0004a_& g) { g.BeteiligterAnteil.insert(kJahr2015, AnteilDaten()); }, true},
         {"key values", [](Gef0004a_& g) { g.gef4a_Zaehler = 2; }, true},
-        {"amounts", [](Gef0004a_& g) { g.LaufendeEinkuenfte = euro("1.00"); }, true},
-        {"arrays", [](Gef0004a_& g) { g.gef4a_FE51_GE.at(0) = euro("1.00"); }, true},
+        {"amounts", [](Gef0004a_& g) { g.LaufendeEinkuenfte = eur("1.00"); }, true},
+        {"arrays", [](Gef0004a_& g) { g.gef4a_FE51_GE.at(0) = eur("1.00"); }, true},
         {"computed share", [](Gef0004a_& g) { g.Berechneter_Anteil = 0.5; }, true},
         {"running number", [](Gef0004a_& g) { g.gef4a_laufendeNummer = 4; }, true},
         {"tax office", [](Gef0004a_& g) { g.gef4a_FANr = 9181; }, true},
@@ -682,7 +676,7 @@ TEST_F(Partner, ComparisonTakesOnlyTheMasterData)
         {"participation share", [](Gef0004a_& g) { g.gef4a_AnteilBeteiligung = 0.5; }, false},
         {"type", [](Gef0004a_& g) { g.gef4a_BetriebsTyp = 1; }, false},
         {"limited liability", [](Gef0004a_& g) { g.gef4a_istBeschraenktSteuerpflichtig = true; }, false},
-        {"contribution", [](Gef0004a_& g) { g.gef4a_Einlage = euro("0.01"); }, false},
+        {"contribution", [](Gef0004a_& g) { g.gef4a_Einlage = eur("0.01"); }, false},
         {"kind of partner", [](Gef0004a_& g) { g.gef4a_BeiteiligungTyp = 2; }, false},
     };
     for (const Fall& f : faelle) {
@@ -704,10 +698,10 @@ TEST_F(Partner, CopyTakesEverythingAndSharesTheEntryAndExitRecord)
     quelle.gef4a_Name = QStringLiteral("Müller");
     quelle.gef4a_Geburtsdatum = d(3, 4, 1960);
     quelle.gef4a_Zaehler_SN = 3;
-    quelle.gef4a_FEVM4_FB.at(11) = euro("4.00");
+    quelle.gef4a_FEVM4_FB.at(11) = eur("4.00");
     quelle.gef4a_ZeitpunktVerkaufAnteil_KV.at(2) = d(1, 2, 2015);
-    quelle.gef4a_SonderEA.at(1).at(2) = euro("2.00");
-    quelle.gef4a_ZuzurechnendeEinkuenfte_FW = euro("9.00");
+    quelle.gef4a_SonderEA.at(1).at(2) = eur("2.00");
+    quelle.gef4a_ZuzurechnendeEinkuenfte_FW = eur("9.00");
     quelle.BeteiligterAnteil.insert(kJahr2015, daten(1.0, 1, 1, 100));
     quelle.Berechneter_Anteil = 0.25;
     quelle.AnwesenheitsZeitraum = kZweiteHaelfte;
@@ -727,10 +721,10 @@ TEST_F(Partner, CopyTakesEverythingAndSharesTheEntryAndExitRecord)
     EXPECT_EQ(ziel->gef4a_Name, quelle.gef4a_Name);
     EXPECT_EQ(ziel->gef4a_Geburtsdatum, quelle.gef4a_Geburtsdatum);
     EXPECT_EQ(ziel->gef4a_Zaehler_SN, 3u);
-    EXPECT_EQ(ziel->gef4a_FEVM4_FB.at(11), euro("4.00"));
+    EXPECT_EQ(ziel->gef4a_FEVM4_FB.at(11), eur("4.00"));
     EXPECT_EQ(ziel->gef4a_ZeitpunktVerkaufAnteil_KV.at(2), d(1, 2, 2015));
-    EXPECT_EQ(ziel->gef4a_SonderEA.at(1).at(2), euro("2.00"));
-    EXPECT_EQ(ziel->gef4a_ZuzurechnendeEinkuenfte_FW, euro("9.00"));
+    EXPECT_EQ(ziel->gef4a_SonderEA.at(1).at(2), eur("2.00"));
+    EXPECT_EQ(ziel->gef4a_ZuzurechnendeEinkuenfte_FW, eur("9.00"));
     EXPECT_EQ(ziel->BeteiligterAnteil.keys(), QList<rsPeriod>{kJahr2015});
     EXPECT_EQ(ziel->Berechneter_Anteil, 0.25);
     EXPECT_EQ(ziel->AnwesenheitsZeitraum, kZweiteHaelfte);
@@ -741,11 +735,11 @@ TEST_F(Partner, CopyTakesEverythingAndSharesTheEntryAndExitRecord)
     EXPECT_EQ(ziel->ausgeschiedenImVorjahr, 1);
     EuroType betrag;
     EXPECT_EQ(ziel->getBetragZuSchluessel(406000000, betrag), 1);
-    EXPECT_EQ(betrag, euro("1.00"));
+    EXPECT_EQ(betrag, eur("1.00"));
     EXPECT_EQ(ziel->getBetragZuSchluessel2(406000000, betrag), 1);
-    EXPECT_EQ(betrag, euro("2.00"));
+    EXPECT_EQ(betrag, eur("2.00"));
     EXPECT_EQ(ziel->getBetragZuSchluessel3(411000000, betrag), 1);
-    EXPECT_EQ(betrag, euro("3.00"));
+    EXPECT_EQ(betrag, eur("3.00"));
     // Deep copies: the items are the copy's own.
     EXPECT_NE(ziel->Abweichender_Anteil_Liste.liste()->first(), quelle.Abweichender_Anteil_Liste.liste()->first());
 
@@ -790,31 +784,31 @@ TEST_F(Partner, LookupPrecedenceOfTheThreeLists)
     };
     auto pruefe = [](int ergebnis, const EuroType& betrag, const char* soll) {
         EXPECT_EQ(ergebnis, soll ? 1 : 0);
-        EXPECT_EQ(betrag, soll ? euro(soll) : EuroType()) << "a miss leaves a zero amount";
+        EXPECT_EQ(betrag, soll ? eur(soll) : EuroType()) << "a miss leaves a zero amount";
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.code);
-        EuroType b = euro("77.00");
+        EuroType b = eur("77.00");
         pruefe(g.getBetragZuSchluessel(f.code, b), b, f.liste1);
-        b = euro("77.00");
+        b = eur("77.00");
         pruefe(g.getBetragZuSchluessel2(f.code, b), b, f.liste2);
-        b = euro("77.00");
+        b = eur("77.00");
         pruefe(g.getBetragZuSchluessel3(f.code, b), b, f.liste3);
-        b = euro("77.00");
+        b = eur("77.00");
         pruefe(g.sucheBetragZuSchluessel(f.code, &b) ? 1 : 0, b, f.gesamt);
 
         // The published function answers the same.
-        EuroType ergebnis = euro("77.00");
+        EuroType ergebnis = eur("77.00");
         GetEinkunft3Parameter par{&g, f.code, &ergebnis};
         pruefe(int(rs_callAcrossDllBoundaryFunc(QStringLiteral("rs_gef4a_Get_Einkunft3"), &par)), ergebnis,
                f.gesamt);
     }
 
     // A null partner gives 0 and leaves the result as it was.
-    EuroType unberuehrt = euro("77.00");
+    EuroType unberuehrt = eur("77.00");
     GetEinkunft3Parameter ohne{nullptr, 406000000, &unberuehrt};
     EXPECT_EQ(rs_callAcrossDllBoundaryFunc(QStringLiteral("rs_gef4a_Get_Einkunft3"), &ohne), 0u);
-    EXPECT_EQ(unberuehrt, euro("77.00"));
+    EXPECT_EQ(unberuehrt, eur("77.00"));
 }
 
 TEST_F(Partner, LookupFollowsEveryChangeOfTheLists)
@@ -826,27 +820,27 @@ TEST_F(Partner, LookupFollowsEveryChangeOfTheLists)
         return g.getBetragZuSchluessel3(code, b) ? b.toString() : QStringLiteral("-");
     };
     EXPECT_EQ(finde(406000000), QStringLiteral("-"));
-    l.fuegeHinzu(Einkunft(406000000, euro("1.00"), QString(), 0));
-    l.fuegeHinzu(Einkunft(411000000, euro("2.00"), QString(), 0));
+    l.fuegeHinzu(Einkunft(406000000, eur("1.00"), QString(), 0));
+    l.fuegeHinzu(Einkunft(411000000, eur("2.00"), QString(), 0));
     EXPECT_EQ(finde(406000000), QStringLiteral("1.00"));
     EXPECT_EQ(finde(411000000), QStringLiteral("2.00"));
 
-    l.fuegeHinzu(Einkunft(406000000, euro("3.00"), QString(), 0)); // replaced
+    l.fuegeHinzu(Einkunft(406000000, eur("3.00"), QString(), 0)); // replaced
     EXPECT_EQ(finde(406000000), QStringLiteral("3.00"));
     l.entferneEinkuenfte(411000000);
     EXPECT_EQ(finde(411000000), QStringLiteral("-"));
     EXPECT_EQ(finde(406000000), QStringLiteral("3.00"));
     // One item removed and another added: the same length, other contents.
     l.entferneEinkuenfte(406000000);
-    l.fuegeHinzu(Einkunft(413000000, euro("4.00"), QString(), 0));
+    l.fuegeHinzu(Einkunft(413000000, eur("4.00"), QString(), 0));
     EXPECT_EQ(finde(413000000), QStringLiteral("4.00"));
     EXPECT_EQ(finde(406000000), QStringLiteral("-"));
-    l.fuegeHinzu(Einkunft(429000000, euro("5.00"), QString(), 0));
+    l.fuegeHinzu(Einkunft(429000000, eur("5.00"), QString(), 0));
     EXPECT_EQ(finde(429000000), QStringLiteral("5.00"));
     EXPECT_EQ(finde(413000000), QStringLiteral("4.00"));
 
     // An amount changed in place and an item whose code changed in place.
-    l.liste()->at(0)->betrag = euro("9.00");
+    l.liste()->at(0)->betrag = eur("9.00");
     EXPECT_EQ(finde(413000000), QStringLiteral("9.00"));
     l.liste()->at(0)->id = 430000000;
     EXPECT_EQ(finde(413000000), QStringLiteral("-"));
@@ -862,7 +856,7 @@ TEST_F(Partner, LookupFollowsEveryChangeOfTheLists)
 
     // Assignment and clearing of a list.
     CEinkunftDynList andere;
-    andere.fuegeHinzu(Einkunft(470100000, euro("8.00"), QString(), 0));
+    andere.fuegeHinzu(Einkunft(470100000, eur("8.00"), QString(), 0));
     l = andere;
     EXPECT_EQ(finde(430000000), QStringLiteral("-"));
     EXPECT_EQ(finde(470100000), QStringLiteral("8.00"));
@@ -880,8 +874,8 @@ TEST_F(Partner, StaleItemsLeaveAllThreeLists)
     g.Berechnete_Anteil_Liste.liste()->append(posten(998000000, "3.00")); // stale
     g.Berechnete_Anteil_Liste.liste()->append(posten(411000000, "3.00"));
 
-    Einkunft a(406000000, euro("10.00"), QString(), 0);
-    Einkunft b(411000000, euro("10.00"), QString(), 0);
+    Einkunft a(406000000, eur("10.00"), QString(), 0);
+    Einkunft b(411000000, eur("10.00"), QString(), 0);
     const QVector<Einkunft*> aktuelle{&a, &b};
     g.sammleEinkunftsEintraege(aktuelle);
     auto codes = [](CEinkunftDynList& l) {
@@ -914,36 +908,36 @@ TEST_F(Partner, FilledPartialIncomeValues)
     const Fall faelle[] = {
         {40061,
          [](Gef0004a_& g) {
-             g.gef4a_Werbungskosten_GE.at(5) = euro("1.00");
-             g.gef4a_AnteilHEVP8b_GE.at(10) = euro("1.00");
+             g.gef4a_Werbungskosten_GE.at(5) = eur("1.00");
+             g.gef4a_AnteilHEVP8b_GE.at(10) = eur("1.00");
          },
          48, nullptr},
-        {40061, [](Gef0004a_& g) { g.gef4a_AnteilHEVP8b_GE.at(1) = euro("1.00"); }, 2, nullptr},
-        {40061, [](Gef0004a_& g) { g.gef4a_AnteilHEVP8b_GE.at(0) = euro("1.00"); }, 1, nullptr},
-        {40061, [](Gef0004a_& g) { g.gef4a_AnteilHEVP8b_FB.at(0) = euro("1.00"); }, 0, nullptr},
-        {50061, [](Gef0004a_& g) { g.gef4a_AnteilHEVP8b_FB.at(0) = euro("1.00"); }, 1, nullptr},
-        {10011, [](Gef0004a_& g) { g.gef4a_Werbungskosten_VV.at(0) = euro("1.00"); }, 32, nullptr},
-        {20011, [](Gef0004a_& g) { g.gef4a_AnteilHEVP8b_KV.at(10) = euro("1.00"); }, 16, nullptr},
-        {30011, [](Gef0004a_& g) { g.gef4a_AnteilHEVP8b_SO.at(1) = euro("1.00"); }, 2, nullptr},
+        {40061, [](Gef0004a_& g) { g.gef4a_AnteilHEVP8b_GE.at(1) = eur("1.00"); }, 2, nullptr},
+        {40061, [](Gef0004a_& g) { g.gef4a_AnteilHEVP8b_GE.at(0) = eur("1.00"); }, 1, nullptr},
+        {40061, [](Gef0004a_& g) { g.gef4a_AnteilHEVP8b_FB.at(0) = eur("1.00"); }, 0, nullptr},
+        {50061, [](Gef0004a_& g) { g.gef4a_AnteilHEVP8b_FB.at(0) = eur("1.00"); }, 1, nullptr},
+        {10011, [](Gef0004a_& g) { g.gef4a_Werbungskosten_VV.at(0) = eur("1.00"); }, 32, nullptr},
+        {20011, [](Gef0004a_& g) { g.gef4a_AnteilHEVP8b_KV.at(10) = eur("1.00"); }, 16, nullptr},
+        {30011, [](Gef0004a_& g) { g.gef4a_AnteilHEVP8b_SO.at(1) = eur("1.00"); }, 2, nullptr},
         {60061,
          [](Gef0004a_& g) {
-             g.gef4a_Werbungskosten_LF.at(8) = euro("1.00");
-             g.gef4a_Werbungskosten_LF.at(9) = euro("1.00");
-             g.gef4a_AnteilHEVP8b_LF.at(0) = euro("1.00");
+             g.gef4a_Werbungskosten_LF.at(8) = eur("1.00");
+             g.gef4a_Werbungskosten_LF.at(9) = eur("1.00");
+             g.gef4a_AnteilHEVP8b_LF.at(0) = eur("1.00");
          },
          64, nullptr},
         {60031,
          [](Gef0004a_& g) {
-             g.gef4a_Werbungskosten_LF.at(7) = euro("1.00");
-             g.gef4a_Werbungskosten_LF.at(8) = euro("1.00");
+             g.gef4a_Werbungskosten_LF.at(7) = eur("1.00");
+             g.gef4a_Werbungskosten_LF.at(8) = eur("1.00");
          },
          32, nullptr},
         {9961, [](Gef0004a_&) {}, 0, "(vari>=VARI_VV)&&(vari<=VARI_LF)"},
         {60100, [](Gef0004a_&) {}, 0, "(vari>=VARI_VV)&&(vari<=VARI_LF)"},
-        {40071, [](Gef0004a_& g) { g.gef4a_Werbungskosten_GE.at(6) = euro("1.00"); }, 0, "(index<6) && (index3<20)"},
-        {40550, [](Gef0004a_& g) { g.gef4a_Werbungskosten_GE.at(4) = euro("1.00"); }, 0, nullptr},
+        {40071, [](Gef0004a_& g) { g.gef4a_Werbungskosten_GE.at(6) = eur("1.00"); }, 0, "(index<6) && (index3<20)"},
+        {40550, [](Gef0004a_& g) { g.gef4a_Werbungskosten_GE.at(4) = eur("1.00"); }, 0, nullptr},
         // A digit 0 reads element 0 through the guarded access, logged.
-        {40060, [](Gef0004a_& g) { g.gef4a_AnteilHEVP8b_GE.at(0) = euro("1.00"); }, 1 + 2,
+        {40060, [](Gef0004a_& g) { g.gef4a_AnteilHEVP8b_GE.at(0) = eur("1.00"); }, 1 + 2,
          "false && \"Arraygrenze überschritten!\""},
     };
     for (const Fall& f : faelle) {
@@ -1176,16 +1170,16 @@ TEST_F(Partner, ConversionsOfOlderData)
     }
     {   // 60156: elements 4 and 5 of the loss-limitation families
         Gef0004a_ g(4, 7, 1, 1);
-        g.gef4a_FEVM2_GE.at(4) = euro("100.00");
-        g.gef4a_FEVM2_GE.at(5) = euro("200.00");
-        g.gef4a_FEVM1_SO.at(5) = euro("200.00");
-        g.gef4a_FEVM3_GE.at(4) = euro("100.00");
-        g.gef4a_FEVM3_GE.at(5) = euro("200.00");
+        g.gef4a_FEVM2_GE.at(4) = eur("100.00");
+        g.gef4a_FEVM2_GE.at(5) = eur("200.00");
+        g.gef4a_FEVM1_SO.at(5) = eur("200.00");
+        g.gef4a_FEVM3_GE.at(4) = eur("100.00");
+        g.gef4a_FEVM3_GE.at(5) = eur("200.00");
         konvertiere(g, 60155);
-        EXPECT_EQ(g.gef4a_FEVM2_GE.at(4), euro("100.00"));
+        EXPECT_EQ(g.gef4a_FEVM2_GE.at(4), eur("100.00"));
         EXPECT_TRUE(g.gef4a_FEVM2_GE.at(5).isZero());
-        EXPECT_EQ(g.gef4a_FEVM1_SO.at(5), euro("200.00")) << "element 4 is zero";
-        EXPECT_EQ(g.gef4a_FEVM3_GE.at(5), euro("200.00")) << "only the first two families";
+        EXPECT_EQ(g.gef4a_FEVM1_SO.at(5), eur("200.00")) << "element 4 is zero";
+        EXPECT_EQ(g.gef4a_FEVM3_GE.at(5), eur("200.00")) << "only the first two families";
     }
     {   // 60152: the office number from the office's name in the office's state
         Gef0004a_ g(4, 7, 1, 1);
@@ -1307,9 +1301,9 @@ TEST_F(Partner, StoreRoundTripKeepsEveryVariableTheShareMapAndTwoLists)
     }
     EuroType b;
     EXPECT_EQ(h.getBetragZuSchluessel(406000000, b), 1);
-    EXPECT_EQ(b, euro("1.00"));
+    EXPECT_EQ(b, eur("1.00"));
     EXPECT_EQ(h.getBetragZuSchluessel2(413000000, b), 1);
-    EXPECT_EQ(b, euro("-2.50"));
+    EXPECT_EQ(b, eur("-2.50"));
     EXPECT_TRUE(h.Berechnete_Anteil_Liste.liste()->isEmpty()) << "the computed shares are not stored";
     ASSERT_EQ(h.BeteiligterAnteil.keys(), (QList<rsPeriod>{kErsteHaelfte, kZweiteHaelfte}));
     erwarteGleich(h.BeteiligterAnteil[kErsteHaelfte], g.BeteiligterAnteil[kErsteHaelfte], false);

@@ -3,6 +3,7 @@
 // after loading; and one partner's share of an amount by the key, pass by
 // pass over all partners.
 
+#include "testhilfe.h"
 #include "archive.h"
 #include "arraydlist.h"
 #include "gef0004.h"
@@ -23,13 +24,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-EuroType euro(const char* text)
-{
-    EuroType e;
-    EXPECT_TRUE(EuroType::fromString(QString::fromLatin1(text), &e)) << text;
-    return e;
-}
-
 class Schluessel : public ::testing::Test {
 protected:
     void SetUp() override
@@ -120,28 +114,28 @@ TEST_F(Schluessel, RechnungByKey)
     for (const Fall& f : {Fall{100, true, true}, Fall{101, true, true}, Fall{102, true, true},
                           Fall{103, true, false}, Fall{104, false, true}, Fall{99, true, true}}) {
         s->gef8_Aufteilungsart = f.art;
-        s->gef8_InsgesamtGezeichnet = euro("4000.00");
-        s->gef8_InsgesamtEingezahlt = euro("2500.00");
+        s->gef8_InsgesamtGezeichnet = eur("4000.00");
+        s->gef8_InsgesamtEingezahlt = eur("2500.00");
         s->gef8_Zaehler = 7;
         s->gef8_Nenner = 9;
         EXPECT_EQ(s->Rechnung(), 0);
-        EXPECT_EQ(s->gef8_InsgesamtGezeichnet, f.gezeichnetBleibt ? euro("4000.00") : EuroType()) << f.art;
-        EXPECT_EQ(s->gef8_InsgesamtEingezahlt, f.eingezahltBleibt ? euro("2500.00") : EuroType()) << f.art;
+        EXPECT_EQ(s->gef8_InsgesamtGezeichnet, f.gezeichnetBleibt ? eur("4000.00") : EuroType()) << f.art;
+        EXPECT_EQ(s->gef8_InsgesamtEingezahlt, f.eingezahltBleibt ? eur("2500.00") : EuroType()) << f.art;
         EXPECT_EQ(s->gef8_Zaehler, f.art == 100 ? 1u : 7u) << f.art;
         EXPECT_EQ(s->gef8_Nenner, f.art == 100 ? 3u : 9u) << f.art;
     }
 
     // Switching 103 → 104 → 103: each switch empties the other total.
-    s->gef8_InsgesamtGezeichnet = euro("4000.00");
-    s->gef8_InsgesamtEingezahlt = euro("2500.00");
+    s->gef8_InsgesamtGezeichnet = eur("4000.00");
+    s->gef8_InsgesamtEingezahlt = eur("2500.00");
     s->gef8_Aufteilungsart = 104;
     s->Rechnung();
     EXPECT_TRUE(s->gef8_InsgesamtGezeichnet.isZero());
-    EXPECT_EQ(s->gef8_InsgesamtEingezahlt, euro("2500.00"));
-    s->gef8_InsgesamtGezeichnet = euro("100.00");
+    EXPECT_EQ(s->gef8_InsgesamtEingezahlt, eur("2500.00"));
+    s->gef8_InsgesamtGezeichnet = eur("100.00");
     s->gef8_Aufteilungsart = 103;
     s->Rechnung();
-    EXPECT_EQ(s->gef8_InsgesamtGezeichnet, euro("100.00"));
+    EXPECT_EQ(s->gef8_InsgesamtGezeichnet, eur("100.00"));
     EXPECT_TRUE(s->gef8_InsgesamtEingezahlt.isZero());
 }
 
@@ -150,19 +144,19 @@ TEST_F(Schluessel, ComparisonAndCopy)
     Gef0008_ a(4, 7, 1, 1);
     Gef0008_ b(4, 7, 1, 1);
     a.gef8_Aufteilungsart = b.gef8_Aufteilungsart = 103;
-    a.gef8_InsgesamtGezeichnet = euro("1.00");
-    b.gef8_InsgesamtGezeichnet = euro("2.00");
+    a.gef8_InsgesamtGezeichnet = eur("1.00");
+    b.gef8_InsgesamtGezeichnet = eur("2.00");
     EXPECT_TRUE(a.IstGleich(&b)) << "only the key counts";
     b.gef8_Aufteilungsart = 104;
     EXPECT_FALSE(a.IstGleich(&b));
     EXPECT_FALSE(a.IstGleich(wurzel));
     EXPECT_FALSE(a.IstGleich(nullptr));
 
-    a.gef8_InsgesamtEingezahlt = euro("3.00");
+    a.gef8_InsgesamtEingezahlt = eur("3.00");
     a.gef8_BetZaehler = 2;
     a.gef8_BetNenner = 5;
     a.gef8_BetAnteil = 12.5;
-    a.gef8_BetKapital = euro("4.00");
+    a.gef8_BetKapital = eur("4.00");
     a.gef8_lastAufteilungsart = 101;
     a.gef8_maxBeteiligte = 6;
     a.gef8_Zaehler = 1;
@@ -170,7 +164,7 @@ TEST_F(Schluessel, ComparisonAndCopy)
     Gef0008_ c(4, 7, 1, 1);
     c.copy(&c, &a);
     EXPECT_TRUE(c.isEqualVar(&a));
-    EXPECT_EQ(c.gef8_BetKapital, euro("4.00"));
+    EXPECT_EQ(c.gef8_BetKapital, eur("4.00"));
     EXPECT_EQ(c.gef8_Nenner, 6u);
 }
 
@@ -199,7 +193,7 @@ TEST_F(Schluessel, ConversionAfterLoadingWhateverTheVersion)
         ASSERT_NE(s, nullptr);
         s->gef8_Aufteilungsart = 102;
         s->gef8_lastAufteilungsart = 104;
-        s->gef8_InsgesamtGezeichnet = euro("1234.56");
+        s->gef8_InsgesamtGezeichnet = eur("1234.56");
         gespeichert = CaseStore::serialize(&alt);
     }
     Steuer neu;
@@ -288,16 +282,16 @@ TEST_F(Schluessel, ShareByKeyPerKeyWithRemainderToTheLastPartner)
             if (!f.prozent.empty())
                 b.gef4a_Anteil_SN = f.prozent[i];
             if (!f.kapital.empty()) {
-                b.gef4a_Gezeichnet_SN = f.art == 103 ? euro(f.kapital[i]) : EuroType();
-                b.gef4a_Eingezahlt_SN = f.art == 104 ? euro(f.kapital[i]) : EuroType();
+                b.gef4a_Gezeichnet_SN = f.art == 103 ? eur(f.kapital[i]) : EuroType();
+                b.gef4a_Eingezahlt_SN = f.art == 104 ? eur(f.kapital[i]) : EuroType();
             }
         }
-        s.gef8_InsgesamtGezeichnet = f.art == 103 ? euro(f.gesamt) : EuroType();
-        s.gef8_InsgesamtEingezahlt = f.art == 104 ? euro(f.gesamt) : EuroType();
-        const std::vector<EuroType> anteile = verteile(euro(f.betrag), partner, &s);
+        s.gef8_InsgesamtGezeichnet = f.art == 103 ? eur(f.gesamt) : EuroType();
+        s.gef8_InsgesamtEingezahlt = f.art == 104 ? eur(f.gesamt) : EuroType();
+        const std::vector<EuroType> anteile = verteile(eur(f.betrag), partner, &s);
         for (size_t i = 0; i < 3; ++i)
-            EXPECT_EQ(anteile[i], euro(f.erwartet[i])) << f.was << " partner " << i;
-        EXPECT_EQ(summeVon(anteile), euro(f.betrag)) << f.was;
+            EXPECT_EQ(anteile[i], eur(f.erwartet[i])) << f.was << " partner " << i;
+        EXPECT_EQ(summeVon(anteile), eur(f.betrag)) << f.was;
     }
     EXPECT_EQ(AssertLog::entries().size(), 0);
 }
@@ -307,9 +301,9 @@ TEST_F(Schluessel, ShareByKeyWithoutKeyObjectAndByVariant)
     // Without a key object the amount is split equally.
     auto partner = beteiligte(4);
     EuroType uebertrag;
-    const std::vector<EuroType> gleich = verteile(euro("100.00"), partner, nullptr, &uebertrag);
+    const std::vector<EuroType> gleich = verteile(eur("100.00"), partner, nullptr, &uebertrag);
     for (const EuroType& a : gleich)
-        EXPECT_EQ(a, euro("25.00"));
+        EXPECT_EQ(a, eur("25.00"));
     EXPECT_TRUE(uebertrag.isZero());
 
     // Variant 0 is logged and uses the plain key values; any other variant
@@ -322,30 +316,30 @@ TEST_F(Schluessel, ShareByKeyWithoutKeyObjectAndByVariant)
     Gef0008_ s(4, 7, 1, 1);
     s.gef8_Aufteilungsart = 102;
     s.SetVariante(0);
-    std::vector<EuroType> a = verteile(euro("10.00"), zwei, &s);
-    EXPECT_EQ(a[0], euro("7.00"));
-    EXPECT_EQ(a[1], euro("3.00"));
+    std::vector<EuroType> a = verteile(eur("10.00"), zwei, &s);
+    EXPECT_EQ(a[0], eur("7.00"));
+    EXPECT_EQ(a[1], eur("3.00"));
     EXPECT_EQ(AssertLog::count(QStringLiteral("AufDlgPtr->GetVariante()!=0")), 2);
     ASSERT_FALSE(AssertLog::entries().isEmpty());
     EXPECT_EQ(AssertLog::entries().first().source, QStringLiteral("gefbaum/gefbaum"));
     EXPECT_EQ(AssertLog::entries().first().line, 1684);
 
     s.SetVariante(1);
-    a = verteile(euro("10.00"), zwei, &s);
-    EXPECT_EQ(a[0], euro("1.00"));
-    EXPECT_EQ(a[1], euro("9.00"));
+    a = verteile(eur("10.00"), zwei, &s);
+    EXPECT_EQ(a[0], eur("1.00"));
+    EXPECT_EQ(a[1], eur("9.00"));
 
     // Variant 2: each share keeps its value on entry; the last partner
     // still takes the remainder.
     s.SetVariante(2);
     EuroType u;
     EuroType summe;
-    EuroType erster = euro("4.00");
-    EuroType letzter = euro("1.00");
-    berechneAnteilNachSchluessel(0, 2, euro("10.00"), erster, u, summe, *zwei[0], &s);
-    berechneAnteilNachSchluessel(1, 2, euro("10.00"), letzter, u, summe, *zwei[1], &s);
-    EXPECT_EQ(erster, euro("4.00"));
-    EXPECT_EQ(letzter, euro("6.00"));
+    EuroType erster = eur("4.00");
+    EuroType letzter = eur("1.00");
+    berechneAnteilNachSchluessel(0, 2, eur("10.00"), erster, u, summe, *zwei[0], &s);
+    berechneAnteilNachSchluessel(1, 2, eur("10.00"), letzter, u, summe, *zwei[1], &s);
+    EXPECT_EQ(erster, eur("4.00"));
+    EXPECT_EQ(letzter, eur("6.00"));
 }
 
 TEST_F(Schluessel, ShareByKeyWithoutAComputableShare)
@@ -361,18 +355,18 @@ TEST_F(Schluessel, ShareByKeyWithoutAComputableShare)
         auto partner = beteiligte(2);
         partner[0]->gef4a_Zaehler_SN = 1;
         partner[0]->gef4a_Nenner_SN = 0;
-        partner[0]->gef4a_Gezeichnet_SN = euro("5.00");
-        partner[0]->gef4a_Eingezahlt_SN = euro("5.00");
+        partner[0]->gef4a_Gezeichnet_SN = eur("5.00");
+        partner[0]->gef4a_Eingezahlt_SN = eur("5.00");
         Gef0008_ s(4, 7, 1, 1);
         s.SetVariante(1);
         s.gef8_Aufteilungsart = f.art;
         EuroType uebertrag;
         EuroType summe;
-        EuroType anteil = euro("12.34");
-        berechneAnteilNachSchluessel(0, 2, euro("100.00"), anteil, uebertrag, summe, *partner[0], &s);
-        EXPECT_EQ(anteil, euro("12.34")) << f.was;
+        EuroType anteil = eur("12.34");
+        berechneAnteilNachSchluessel(0, 2, eur("100.00"), anteil, uebertrag, summe, *partner[0], &s);
+        EXPECT_EQ(anteil, eur("12.34")) << f.was;
         EXPECT_TRUE(uebertrag.isZero()) << f.was;
-        EXPECT_EQ(summe, euro("12.34")) << f.was;
+        EXPECT_EQ(summe, eur("12.34")) << f.was;
     }
     EXPECT_EQ(AssertLog::entries().size(), 0) << "no division by zero was logged";
 }
@@ -391,21 +385,21 @@ TEST_F(Schluessel, ShareByKeyCarryCorrection)
     for (const Fall& f : {Fall{"-0.5", "10.00", "-0.5"}, Fall{"-0.99999999", "9.99", "-0.98999999"},
                           Fall{"0.99999999", "10.01", "0.98999999"}, Fall{"0.99999998", "10.00", "0.99999998"},
                           Fall{"-2.5", "9.99", "-2.49"}}) {
-        EuroType uebertrag = euro(f.uebertrag);
+        EuroType uebertrag = eur(f.uebertrag);
         EuroType summe;
-        EuroType anteil = euro("10.00");
-        berechneAnteilNachSchluessel(0, 5, euro("50.00"), anteil, uebertrag, summe, *partner[0], &s);
-        EXPECT_EQ(anteil, euro(f.anteilDanach)) << f.uebertrag;
-        EXPECT_EQ(uebertrag, euro(f.uebertragDanach)) << f.uebertrag << " (one step at most)";
+        EuroType anteil = eur("10.00");
+        berechneAnteilNachSchluessel(0, 5, eur("50.00"), anteil, uebertrag, summe, *partner[0], &s);
+        EXPECT_EQ(anteil, eur(f.anteilDanach)) << f.uebertrag;
+        EXPECT_EQ(uebertrag, eur(f.uebertragDanach)) << f.uebertrag << " (one step at most)";
     }
 
     // Over many partners the carry of rounding up reaches a euro; the pass
     // still adds up to the amount.
     auto viele = beteiligte(301);
     s.gef8_Aufteilungsart = 100;
-    const std::vector<EuroType> anteile = verteile(euro("1.00"), viele, &s);
-    EXPECT_EQ(summeVon(anteile), euro("1.00"));
-    EXPECT_EQ(anteile.front(), euro("0.01"));
+    const std::vector<EuroType> anteile = verteile(eur("1.00"), viele, &s);
+    EXPECT_EQ(summeVon(anteile), eur("1.00"));
+    EXPECT_EQ(anteile.front(), eur("0.01"));
     int korrigiert = 0;
     for (size_t i = 0; i + 1 < anteile.size(); ++i)
         if (anteile[i].isZero())

@@ -3,6 +3,7 @@
 // period, the amounts a single proprietor takes over from the host's profit
 // modules, and the financial year of agriculture and forestry.
 
+#include "testhilfe.h"
 #include "einkbase.h"
 #include "gef0001.h"
 #include "gef0004.h"
@@ -18,13 +19,6 @@
 namespace {
 zDate d(int t, int m, int j = 2015) { return DateHelper::fromDMYtoDate(t, m, j); }
 const rsPeriod kJahr(d(1, 1), d(31, 12));
-
-EuroType eur(const char* text)
-{
-    EuroType e;
-    EXPECT_TRUE(EuroType::fromString(QString::fromLatin1(text), &e)) << text;
-    return e;
-}
 
 /// A form of the tree, recognised by its class name.
 class Formular : public CEinkunftBasis {

@@ -3,6 +3,7 @@
 // zero items, the deviating distribution with amounts entered by hand, the
 // repair of faulty shares, outdated items and the partners' totals by kind.
 
+#include "testhilfe.h"
 #include "arraydlist.h"
 #include "einkbase.h"
 #include "gef0004.h"
@@ -25,13 +26,6 @@
 namespace {
 zDate d(int t, int m, int j = 2015) { return DateHelper::fromDMYtoDate(t, m, j); }
 const rsPeriod kJahr(d(1, 1), d(31, 12));
-
-EuroType eur(const char* text)
-{
-    EuroType e;
-    EXPECT_TRUE(EuroType::fromString(QString::fromLatin1(text), &e)) << text;
-    return e;
-}
 
 /// An income form that publishes the items it is given.
 class Testeinkunft : public CEinkunftBasis {

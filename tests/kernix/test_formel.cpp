@@ -1,3 +1,4 @@
+#include "testhilfe.h"
 #include "formel.h"
 
 #include "logging.h"
@@ -7,13 +8,6 @@
 #include <QMap>
 
 namespace {
-
-EuroType eur(const char* text)
-{
-    EuroType e;
-    EXPECT_TRUE(EuroType::fromString(QString::fromLatin1(text), &e)) << text;
-    return e;
-}
 
 class FormelTest : public ::testing::Test {
 protected:

@@ -1,3 +1,4 @@
+#include "testhilfe.h"
 #include "tabliste.h"
 
 #include "logging.h"
@@ -7,13 +8,6 @@
 #include <vector>
 
 namespace {
-
-EuroType eur(const char* text)
-{
-    EuroType e;
-    EXPECT_TRUE(EuroType::fromString(QString::fromLatin1(text), &e)) << text;
-    return e;
-}
 
 class TabListeTest : public ::testing::Test {
 protected:
