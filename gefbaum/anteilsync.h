@@ -1,0 +1,76 @@
+#pragma once
+// Keeping the per-partner tables in step with the partner list. Every
+// per-partner table holds its own rows, one per partner, keyed by the
+// partner's running number; the income form that owns the table brings the
+// rows in step whenever the table asks for them, and optionally hands each
+// partner the values of its row (or takes them away again).
+
+#include "datentyp.h"
+
+#include <QList>
+#include <QString>
+
+class DatenBase;
+class QWidget;
+
+/// The working record of one table row while the rows are brought in step.
+class AnteilZeile {
+public:
+    AnteilZeile() = default;
+    AnteilZeile(const AnteilZeile&) = default;
+    AnteilZeile& operator=(const AnteilZeile&) = default;
+
+    void setze(const int& nummer, const QString& name, const DatenTyp& spalte2, const DatenTyp& spalte3,
+               const DatenTyp& spalte4, const DatenTyp& spalte5, const bool& unbestaetigt);
+
+    int nummer = 0;
+    QString name;
+    /// True while no partner with this number has been met.
+    bool unbestaetigt = true;
+    DatenTyp spalte2, spalte3, spalte4, spalte5;
+};
+
+/// The working record of one list element while the elements are brought
+/// in step with the partners.
+class ArrayZeile {
+public:
+    ArrayZeile() = default;
+    void setze(const int& nummer, DatenBase* const& element, const bool& unbestaetigt);
+
+    int nummer = 0;
+    DatenBase* element = nullptr; // not owned
+    bool unbestaetigt = true;
+};
+
+/// Brings the rows of the table "tabellenDaten" of `form`'s child `name`
+/// in step with the partners at `partnerPfad`. `spalten`: the holder's
+/// variables for the columns 0, 1, 5, 2, 3, 4 (number, name, weight,
+/// result, fixed mark, fixed amount); `partnerSchluessel`: each partner's
+/// running number, name and share. `richtung` > 0 hands a known partner its
+/// row's values, < 0 takes them from a partner met for the first time, 0
+/// only brings the rows in step. Always 0.
+int updateAnteilstabelle(DatenBase* form, const QString& name, const QString& partnerPfad,
+                         const QList<QString>& spalten, const QList<QString>& partnerSchluessel,
+                         DatenBase* steuer, const int& richtung, const QString& praefix1,
+                         const QString& praefix2);
+
+/// As updateAnteilstabelle for tables without a share: `spalten` names the
+/// holder's variables of the columns 0 to 5 in table order,
+/// `partnerSchluessel` running number and name. Always 0.
+int updateAnteilstabelle6(DatenBase* form, const QString& name, const QString& partnerPfad,
+                          const QList<QString>& spalten, const QList<QString>& partnerSchluessel,
+                          DatenBase* steuer, const int& richtung, const QString& praefix1,
+                          const QString& praefix2);
+
+/// The same for a list of element objects, one per partner: the list is
+/// `form`'s child `name` + "_", its elements in `name` + "a_Arr";
+/// `spalten` and `partnerSchluessel` name running number and name of an
+/// element and of a partner. Always 0.
+int updateAnteilstabelleArray(DatenBase* form, const QString& name, const QString& partnerPfad,
+                              const QList<QString>& spalten, const QList<QString>& partnerSchluessel,
+                              DatenBase* steuer, const int& richtung, const QString& praefix1,
+                              const QString& praefix2);
+
+/// Asks before a per-partner table deletes all its entries, unless the user
+/// switched the question off. True when the deletion may go ahead.
+bool frageLoeschenBeteiligte(QWidget* parent);
