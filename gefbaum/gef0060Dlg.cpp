@@ -229,7 +229,20 @@ void Gef0060::aktualisiereTabelle(int maske)
         view->updateGeometry();
         setControlsToDefault();
     }
+    sperreUnbenutzteZeitraeume();
     doActionInControlsMap(false);
+}
+
+void Gef0060::sperreUnbenutzteZeitraeume()
+{
+    const int anzahl = DatenPtr ? DatenPtr->anzahlZeitraeume() : 0;
+    for (int i = 0; i < Gef0060_::MAX_ZEITRAEUME; ++i) {
+        // Period 0 always begins with the profit period.
+        if (QWidget* start = getWidget(ID_ERSTER_START + 2 * i))
+            start->setEnabled(i > 0 && i < anzahl);
+        if (QWidget* schluessel = getWidget(ID_ERSTER_SCHLUESSEL + 2 * i))
+            schluessel->setEnabled(i < anzahl);
+    }
 }
 
 void Gef0060::slot_updateTable() { aktualisiereTabelle(0); }

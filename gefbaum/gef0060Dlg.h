@@ -71,7 +71,10 @@ private:
     /// Takes a new snapshot of the result column and marks the partners'
     /// shares for a new distribution when it changed.
     void vergleicheErgebnisspalte();
-    /// Shows a start edit and the use it moves.
+    /// Only the starts and keys of the periods in use take entries; the
+    /// start of period 0 never does.
+    void sperreUnbenutzteZeitraeume();
+    /// Checks an edited start, puts its period in place and moves its use.
     void aendereStart(int n);
     void aendereSchluessel(int p);
     /// Saves the entries and posts the print commands for the overview.

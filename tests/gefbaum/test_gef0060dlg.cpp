@@ -258,6 +258,17 @@ TEST_F(AnteilsDialog, OpensFromThePartnersWithFormatsColumnsCellsAndButtons)
     EXPECT_FALSE(m->isItemEnabled(0, 12));
     EXPECT_EQ(m->rowCount(), 2);
 
+    // Only the periods in use take a start and a key; period 0 starts with
+    // the profit period.
+    EXPECT_FALSE(fahrer.edit(100, QStringLiteral("01.02.2015")));
+    EXPECT_EQ(form->gef60_start[0], d(1, 1));
+    EXPECT_TRUE(fahrer.control(102)->isEnabled());
+    EXPECT_FALSE(fahrer.control(104)->isEnabled());
+    EXPECT_TRUE(fahrer.control(103)->isEnabled());
+    EXPECT_FALSE(fahrer.control(105)->isEnabled());
+    EXPECT_FALSE(fahrer.edit(104, QStringLiteral("01.10.2015")));
+    EXPECT_EQ(starts(), (QList<zDate>{d(1, 1), d(1, 7)}));
+
     // Partner names stand in the row headers as they were entered.
     EXPECT_EQ(m->headerData(1, Qt::Vertical, Qt::DisplayRole).toString(), QStringLiteral("<b>Muster</b> & Co"));
     EXPECT_EQ(m->headerData(12, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Anzusetzen"));
@@ -479,7 +490,8 @@ TEST_F(AnteilsDialog, EveryFailingPeriodGetsItsNoticeAndTheDialogStaysOpen)
     EXPECT_EQ(meldungen().at(1).text, QStringLiteral("Die Eingaben im 2. Zeitraum (01.04.2015 - 30.06.2015)\nsind "
                                                      "nicht erlaubt:\nDie Summe der Prozente ergibt mehr als 100.") +
                                           kFehlerSchluss);
-    EXPECT_NE(fahrer.dialog(), nullptr);
+    ASSERT_NE(fahrer.dialog(), nullptr);
+    EXPECT_EQ(fahrer.dialog()->focusWidget(), tabelle.data());
     EXPECT_EQ(f->partner[0]->BeteiligterAnteil.first().Zaehler, 50.0) << "nothing written back";
 
     // Corrected, the shares go back into the partners.
@@ -587,6 +599,8 @@ TEST_F(AnteilsDialog, LinksAddAndDeletePeriodsUpToTwelve)
     EXPECT_TRUE(meldungen().isEmpty());
     EXPECT_FALSE(tabelle->isColumnHidden(10));
     EXPECT_TRUE(tabelle->isColumnHidden(11));
+    EXPECT_TRUE(fahrer.control(120)->isEnabled());
+    EXPECT_FALSE(fahrer.control(122)->isEnabled());
 
     // The twelfth is added and is the last.
     ASSERT_TRUE(fahrer.link(QStringLiteral("new")));
@@ -616,6 +630,8 @@ TEST_F(AnteilsDialog, LinksAddAndDeletePeriodsUpToTwelve)
     ASSERT_TRUE(fahrer.link(QStringLiteral("DEL:3")));
     EXPECT_EQ(form->gef60_anzZeitraum, 10);
     EXPECT_TRUE(tabelle->isColumnHidden(10));
+    EXPECT_FALSE(fahrer.control(120)->isEnabled());
+    EXPECT_FALSE(fahrer.control(121)->isEnabled());
 
     // A period with a partner change stays.
     form->gef60_ModifyTyp[2] = Gef0060_::ZEITRAUM_NORMAL;
