@@ -13,6 +13,7 @@
 #include "gef0060.h"
 #include "gef0001Dlg.h"
 #include "gef0002Dlg.h"
+#include "gef0060Dlg.h"
 #include "gefbaum.h"
 #include "gefconst.h"
 #include "gefexport.h"
@@ -200,7 +201,7 @@ static const rsAddBuildList reg_dlg_Gef0002(QStringLiteral("Gef0002"), &erzeugeD
 // dialog Gef0047
 // dialog Gef0048
 // dialog Gef0049
-// dialog Gef0060
+static const rsAddBuildList reg_dlg_Gef0060(QStringLiteral("Gef0060"), &erzeugeDialog<Gef0060>);
 // dialog Gef0071
 // dialog Gef0080
 // dialog Gef0086

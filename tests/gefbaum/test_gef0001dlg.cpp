@@ -21,6 +21,7 @@
 #include "msg.h"
 #include "steuer.h"
 #include "varread.h"
+#include "widgetapp.h"
 
 #include <QApplication>
 #include <QMap>
@@ -31,17 +32,6 @@
 #include <memory>
 
 namespace {
-
-bool ensureWidgetApp()
-{
-    if (!QCoreApplication::instance()) {
-        static int argc = 1;
-        static char name[] = "gefbaum_tests";
-        static char* argv[] = {name, nullptr};
-        new QApplication(argc, argv); // lives until the program ends
-    }
-    return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
-}
 
 zDate d(int t, int m, int j = 2015) { return DateHelper::fromDMYtoDate(t, m, j); }
 rsPeriod p(int t1, int m1, int t2, int m2, int j = 2015) { return rsPeriod(d(t1, m1, j), d(t2, m2, j)); }
