@@ -406,7 +406,17 @@ TEST_F(BeteiligtenDialoge, TheOtherStateSwitchAndTheOtherStateAskBeforeTheTaxOff
     ASSERT_TRUE(edit(119, QStringLiteral("16")));
     EXPECT_EQ(texte(), QStringList{kLandFrage});
     EXPECT_EQ(b->gef4a_AnderesBundesland, 7);
+    EXPECT_EQ(b->gef4a_AnderesBundeslandAlt, 7);
     EXPECT_EQ(b->gef4a_FANr, 2601);
+    MessageAnswers::clearTranscript();
+    MessageAnswers::push(MessageAnswer::Yes);
+    ASSERT_TRUE(edit(119, QStringLiteral("16")));
+    EXPECT_EQ(texte(), QStringList{kLandFrage});
+    EXPECT_EQ(b->gef4a_AnderesBundesland, 16);
+    EXPECT_EQ(b->gef4a_AnderesBundeslandAlt, 16);
+    EXPECT_EQ(b->gef4a_FANr, 0);
+    EXPECT_TRUE(b->gef4a_FA.isEmpty());
+    b->setzeFinanzamt(2601);
 
     // Clearing the switch: No sets it again, Yes returns to the home state.
     MessageAnswers::clearTranscript();
