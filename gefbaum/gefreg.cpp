@@ -13,6 +13,8 @@
 #include "gef0060.h"
 #include "gef0001Dlg.h"
 #include "gef0002Dlg.h"
+#include "gef0004Dlg.h"
+#include "gef0004aDlg.h"
 #include "gef0060Dlg.h"
 #include "gefbaum.h"
 #include "gefconst.h"
@@ -152,8 +154,8 @@ static const rsAddDatenBaseBuildList reg_Gef_(QStringLiteral("Gef_"), &erzeuge<G
 
 static const rsAddBuildList reg_dlg_Gef0001(QStringLiteral("Gef0001"), &erzeugeDialog<Gef0001>);
 static const rsAddBuildList reg_dlg_Gef0002(QStringLiteral("Gef0002"), &erzeugeDialog<Gef0002>);
-// dialog Gef0004
-// dialog Gef0004a
+static const rsAddBuildList reg_dlg_Gef0004(QStringLiteral("Gef0004"), &erzeugeDialog<Gef0004>);
+static const rsAddBuildList reg_dlg_Gef0004a(QStringLiteral("Gef0004a"), &erzeugeDialog<Gef0004a>);
 // dialog Gef0004b
 // dialog Gef0005
 // dialog Gef0006

@@ -3,6 +3,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QSet>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -203,4 +205,100 @@ TEST(Beispiel, TheBundledCaseLoads)
     ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
     EXPECT_TRUE(r.out.contains(QStringLiteral("gef1_Name1 = Müller & Schmidt GbR")));
     EXPECT_TRUE(r.out.contains(QStringLiteral("gef1_Strasse_Zusammengesetzt = Lindenallee 12a")));
+}
+
+// ---- dialogs in the window -------------------------------------------------------
+
+namespace {
+/// One dialog opened through `gefhost gui --open`: the object, the dialog
+/// class expected, controls it must show ("id<TAB>kind<TAB>name"), and an
+/// optional edit with the variable and value it must leave in the saved case.
+struct FensterFall {
+    const char* pfad;
+    const char* dialog;
+    QStringList steuerelemente;
+    int editId;
+    const char* text;
+    const char* variable;
+    const char* erwartet;
+};
+
+/// The variables of an object as the saved case holds them.
+QJsonObject gespeicherteWerte(const QString& fall, const QString& pfad)
+{
+    const Lauf r = gefhost({QStringLiteral("show"), fall, pfad, QStringLiteral("--json")});
+    EXPECT_EQ(r.rc, 0) << qPrintable(r.err);
+    return QJsonDocument::fromJson(r.out.toUtf8()).object().value(QStringLiteral("vars")).toObject();
+}
+
+/// The number of distinct colours of a picture (0 when it cannot be read).
+int farben(const QString& datei)
+{
+    QImage bild;
+    if (!bild.load(datei))
+        return 0;
+    QSet<QRgb> gesehen;
+    for (int y = 0; y < bild.height(); y += 2)
+        for (int x = 0; x < bild.width(); x += 2)
+            gesehen.insert(bild.pixel(x, y));
+    return gesehen.size();
+}
+} // namespace
+
+TEST_F(Gefhost, DialogsOpenInTheWindowShowTheirControlsAndSaveAnEdit)
+{
+    // General data, the consent page and a partner list with three partners.
+    for (const char* pfad : {"Gef_[M]\\Gef0001_", "Gef_[M]\\Gef0002_", "Gef_[M]\\Gef0004_", "Gef_[M]\\Gef0004_",
+                             "Gef_[M]\\Gef0004_", "Gef_[M]\\Gef0004_"}) {
+        const Lauf r = gefhost({QStringLiteral("add"), fall, QString::fromLatin1(pfad)});
+        ASSERT_EQ(r.rc, 0) << pfad << qPrintable(r.err);
+    }
+    const QString partner2 = QStringLiteral("Gef_[M]\\Gef0004_\\Gef0004a_{2}");
+
+    const FensterFall faelle[] = {
+        {"Gef_[M]\\Gef0001_", "Gef0001", {"100\trsEdit\tgef1_Name1", "162\trsComboBox\tgef1_Einkunftsart"}, 100,
+         "Muster KG", "gef1_Name1", "Muster KG"},
+        {"Gef_[M]\\Gef0002_", "Gef0002", {"100\trsEdit\tgef2_Name", "105\trsCheckBox\tgef2_Mitwirkung"}, 100,
+         "Schmidt", "gef2_Name", "Schmidt"},
+        {"Gef_[M]\\Gef0004_", "Gef0004", {"925\trsListBox\tListBox1", "930\tQPushButton\tcommand930"}, 0, "", "",
+         ""},
+        {"Gef_[M]\\Gef0004_\\Gef0004a_{2}", "Gef0004a",
+         {"105\trsEdit\tgef4a_Name", "121\trsComboBox\tgef4a_Bundesland", "120\trsComboBox\tgef4a_FA"}, 105,
+         "Meier", "gef4a_Name", "Meier"},
+    };
+    for (const FensterFall& f : faelle) {
+        SCOPED_TRACE(f.dialog);
+        const QString bild = dir.filePath(QStringLiteral("%1.png").arg(QLatin1String(f.dialog)));
+        QStringList args{QStringLiteral("gui"), fall, QStringLiteral("--open"), QString::fromLatin1(f.pfad)};
+        if (f.editId != 0)
+            args << QStringLiteral("--edit") << QStringLiteral("%1=%2").arg(f.editId).arg(QString::fromUtf8(f.text));
+        args << QStringLiteral("--grab") << bild;
+        const Lauf r = gefhost(args);
+        ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+        const QStringList zeilen = r.out.split(QLatin1Char('\n'));
+        EXPECT_TRUE(zeilen.first().startsWith(QStringLiteral("dialog %1 ").arg(QLatin1String(f.dialog))))
+            << qPrintable(zeilen.first());
+        for (const QString& s : f.steuerelemente)
+            EXPECT_TRUE(zeilen.contains(s)) << qPrintable(s) << "\n" << qPrintable(r.out);
+        EXPECT_GT(farben(bild), 3) << "the picture of the dialog is blank";
+        if (f.editId != 0) {
+            EXPECT_EQ(gespeicherteWerte(fall, QString::fromLatin1(f.pfad)).value(QLatin1String(f.variable)).toString(),
+                      QString::fromUtf8(f.erwartet));
+        }
+    }
+    // Accepting the list kept the partners and their running numbers.
+    EXPECT_EQ(gespeicherteWerte(fall, partner2).value(QStringLiteral("gef4a_laufendeNummer")).toInt(), 2);
+    const Lauf liste = gefhost({QStringLiteral("show"), fall, QStringLiteral("Gef_[M]\\Gef0004_")});
+    EXPECT_TRUE(liste.out.contains(QStringLiteral("Gef0004a_{3}"))) << qPrintable(liste.out);
+
+    // A failed edit saves nothing; edits need an opened dialog.
+    const QByteArray vorher = readAll(fall);
+    EXPECT_EQ(gefhost({QStringLiteral("gui"), fall, QStringLiteral("--open"), partner2, QStringLiteral("--edit"),
+                       QStringLiteral("999=x")})
+                  .rc,
+              3);
+    EXPECT_EQ(gefhost({QStringLiteral("gui"), fall, QStringLiteral("--edit"), QStringLiteral("105=x")}).rc, 2);
+    EXPECT_EQ(gefhost({QStringLiteral("gui"), fall, QStringLiteral("--open"), QStringLiteral("Gef_[M]\\Gibts_")}).rc,
+              3);
+    EXPECT_EQ(readAll(fall), vorher);
 }

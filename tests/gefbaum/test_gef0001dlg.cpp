@@ -5,6 +5,7 @@
 // tax office, the contract documents and the cessation window.
 
 #include "arraydlist.h"
+#include "dialogfall.h"
 #include "dlg_betriebsaufgabe.h"
 #include "dlg_controls.h"
 #include "dlg_dialog.h"
@@ -113,44 +114,7 @@ const QMap<QString, PlzDialog::Eintrag> kPlz = {
     {QStringLiteral("60313"), {QStringLiteral("Frankfurt am Main"), 7, 0}},
 };
 
-/// One tax case with its root and general data.
-struct Fall {
-    Fall() : vorher(Steuer::current())
-    {
-        Steuer::setCurrent(&st);
-        wurzel = dynamic_cast<Gef_*>(st.moduleRoot(QStringLiteral("Gef_"), true));
-        allg = wurzel ? dynamic_cast<Gef0001_*>(wurzel->GetDB(QStringLiteral("Gef0001_"), true)) : nullptr;
-    }
-    ~Fall() { Steuer::setCurrent(vorher); }
-
-    Gef0004_* partnerliste()
-    {
-        auto* l = dynamic_cast<Gef0004_*>(wurzel->GetDB(QStringLiteral("Gef0004_"), true));
-        if (l && !l->Gef0004a_Arr)
-            l->Creat();
-        return l;
-    }
-    Gef0004a_* neuerBeteiligter(const rsPeriod& anwesend)
-    {
-        auto* b = dynamic_cast<Gef0004a_*>(partnerliste()->Gef0004a_Arr->appendNew());
-        b->gef4a_isAktiv = true;
-        b->AnwesenheitsZeitraum = anwesend;
-        return b;
-    }
-    Gef0060_* anteile() { return dynamic_cast<Gef0060_*>(wurzel->GetDB(QStringLiteral("Gef0060_"), true)); }
-    DatenBase* finanzamt(int land)
-    {
-        DatenBase* fa = st.GetDB(QStringLiteral("Gef_[M]\\Ad0031_"), true);
-        if (Variable* v = fa ? fa->getVar(QStringLiteral("ad31_Bundesland")) : nullptr)
-            v->value().SetValue(DatenTyp::ofInt(land));
-        return fa;
-    }
-
-    Steuer* vorher;
-    Steuer st;
-    Gef_* wurzel = nullptr;
-    Gef0001_* allg = nullptr;
-};
+using Fall = DialogFall;
 
 class AllgemeinDialog : public ::testing::Test {
 protected:
