@@ -249,7 +249,7 @@ TEST_F(Gefhost, DialogsOpenInTheWindowShowTheirControlsAndSaveAnEdit)
 {
     // General data, the consent page and a partner list with three partners.
     for (const char* pfad : {"Gef_[M]\\Gef0001_", "Gef_[M]\\Gef0002_", "Gef_[M]\\Gef0004_", "Gef_[M]\\Gef0004_",
-                             "Gef_[M]\\Gef0004_", "Gef_[M]\\Gef0004_"}) {
+                             "Gef_[M]\\Gef0004_", "Gef_[M]\\Gef0004_", "Gef_[M]\\Gef0060_"}) {
         const Lauf r = gefhost({QStringLiteral("add"), fall, QString::fromLatin1(pfad)});
         ASSERT_EQ(r.rc, 0) << pfad << qPrintable(r.err);
     }
@@ -265,6 +265,10 @@ TEST_F(Gefhost, DialogsOpenInTheWindowShowTheirControlsAndSaveAnEdit)
         {"Gef_[M]\\Gef0004_\\Gef0004a_{2}", "Gef0004a",
          {"105\trsEdit\tgef4a_Name", "121\trsComboBox\tgef4a_Bundesland", "120\trsComboBox\tgef4a_FA"}, 105,
          "Meier", "gef4a_Name", "Meier"},
+        {"Gef_[M]\\Gef0060_", "Gef0060",
+         {"125\trsCheckBox\tgef60_manuelleEingabe", "100\trsEdit\tgef60_start[0]", "101\trsComboBox\tgef60_art[0]",
+          "200\trsTableView\tgef60_tabellenDaten"},
+         0, "", "", ""},
     };
     for (const FensterFall& f : faelle) {
         SCOPED_TRACE(f.dialog);
