@@ -11,30 +11,7 @@
 #include "euro.h"
 #include "sarray.h"
 
-#include <QStringList>
-
 class Gef_;
-
-/// What the profit node needs of a per-partner table beneath it (the time
-/// shares, the deviating distributions): the names of the holder variables
-/// of its columns, handed to the row synchronisation, and the emptying of
-/// its rows when the node is cleared. The table classes derive from it.
-class GefAnteilsTabelleSchnittstelle {
-public:
-    virtual ~GefAnteilsTabelleSchnittstelle() = default;
-    /// Column variables of the table, in the order the synchronisation takes.
-    virtual QStringList getSpaltenNamen() = 0;
-    /// Empties the rows; the argument is the table's own Variante code.
-    virtual int resetTabelle(int variante) = 0;
-};
-
-/// The same for the entries of the per-partner record lists: an entry's
-/// number and name variables first, then its other variables.
-class GefListenEintragSchnittstelle {
-public:
-    virtual ~GefListenEintragSchnittstelle() = default;
-    virtual QStringList getVariablenNamen() = 0;
-};
 
 class Gef0040_U : public CEinkunftBasis {
 public:

@@ -10,6 +10,8 @@
 #include "gef0004a.h"
 #include "gef0004b.h"
 #include "gef0008.h"
+#include "gef0040.h"
+#include "gef0040Dlg.h"
 #include "gef0060.h"
 #include "geflf01.h"
 #include "geflf01Dlg.h"
@@ -104,7 +106,7 @@ static const rsAddDatenBaseBuildList reg_Gef0008_(QStringLiteral("Gef0008_"), &e
 // class Gef0036_
 // class Gef0036a_
 // class Gef0037_
-// class Gef0040_
+static const rsAddDatenBaseBuildList reg_Gef0040_(QStringLiteral("Gef0040_"), &erzeuge<Gef0040_>);
 // class Gef0043_
 // class Gef0044_
 // class Gef0045_
@@ -198,7 +200,7 @@ static const rsAddBuildList reg_dlg_Gef0125(QStringLiteral("Gef0125"), &erzeugeD
 // dialog Gef0036
 // dialog Gef0036a
 // dialog Gef0037
-// dialog Gef0040
+static const rsAddBuildList reg_dlg_Gef0040(QStringLiteral("Gef0040"), &erzeugeDialog<Gef0040>);
 // dialog Gef0043
 // dialog Gef0044
 // dialog Gef0045
