@@ -193,8 +193,12 @@ TEST_F(LfDetails, ComparisonCopyAndYearRoll)
 
     a.geflf1_GewinnSteuerjahr = eur("800.00");
     a.geflf1_GewinnSteuerjahrAnzusetzen = eur("400.00");
+    auto* kind = new Lf0030_;
+    kind->SetConnectionWithClear(&a, &a.Lf0030_Ptr, 0, 3);
     b.copy(&b, &a);
     EXPECT_TRUE(b.IstGleich(&a));
+    // The copy shares the children; it goes first and leaves them to `a`.
+    EXPECT_EQ(b.Lf0030_Ptr, kind);
     EXPECT_EQ(b.geflf1_Wirtschaftsjahrperiod, a.geflf1_Wirtschaftsjahrperiod);
     b.UpdateDate();
     EXPECT_EQ(b.geflf1_GewinnVorjahr, eur("800.00"));
