@@ -475,6 +475,22 @@ TEST_F(Gewinn, FE4ListIsDeletedOnlyAfterTheQuestion)
         EXPECT_FALSE(g->gef40_hat_Anganben_FE4);
         EXPECT_EQ(g->Gef0137_Ptr, nullptr);
         EXPECT_EQ(g->gef40_NachversteurungsArt, 0);
+
+        // The two boxes bound by name change their variables before the
+        // question: the interest barrier kept on No, the §15a node gone on Yes.
+        haenge(g, g->Eue0010_Ptr, new Leer);
+        haenge(g, g->Gef0027_Ptr, new Leer);
+        g->gef40_hat_Zinsschranke = true;
+        g->gef40_hat_P15a = true;
+        MessageAnswers::push(MessageAnswer::No);
+        ASSERT_TRUE(d.edit(Gef0040::kZinsschranke, QStringLiteral("0")));
+        EXPECT_TRUE(g->gef40_hat_Zinsschranke);
+        EXPECT_NE(g->Eue0010_Ptr, nullptr);
+        MessageAnswers::push(MessageAnswer::Yes);
+        ASSERT_TRUE(d.edit(Gef0040::kP15a, QStringLiteral("0")));
+        EXPECT_FALSE(g->gef40_hat_P15a);
+        EXPECT_EQ(g->Gef0027_Ptr, nullptr);
+        EXPECT_EQ(MessageAnswers::transcript().size(), 4);
     }
     // Without the dialog the data object deletes the list at once.
     haenge(g, g->Gef0137_Ptr, new Leer);
@@ -552,4 +568,14 @@ TEST_F(Gewinn, AgricultureTakesItsPeriodsAndTwoYearProfits)
     g->Get_U();
     EXPECT_EQ(g->gef40_gewinn_aus_STJAHRMINUS1, eur("101"));
     EXPECT_EQ(g->gef40_gewinn_aus_STJAHR, eur("202"));
+}
+
+TEST_F(Gewinn, BreakdownChildrenNeedAPartnerList)
+{
+    Gef0040_* g = knoten(500);
+    EXPECT_EQ(g->createGef0024Childs(0), 0);
+    EXPECT_EQ(g->vari, 0) << "no partner container: nothing runs";
+    dynamic_cast<Gef0004_*>(wurzel->GetDB(QStringLiteral("Gef0004_"), true))->Creat();
+    EXPECT_EQ(g->createGef0024Childs(0), 0);
+    EXPECT_EQ(g->vari, 500) << "an empty list still sets the node up";
 }
