@@ -4,6 +4,7 @@
 // class name.
 
 #include "testhilfe.h"
+#include "gef0040.h"
 #include "geflfdgewinn.h"
 #include "registry.h"
 
@@ -81,4 +82,28 @@ TEST(LfdGewinn, ComparisonCopyAndClear)
     kopie.Clear(0);
     EXPECT_TRUE(kopie.gewerbeArt.isEmpty());
     EXPECT_TRUE(kopie.lfdGewinn.isZero());
+}
+
+TEST(LfdGewinn, TheKindNodeTakesTheProfitOver)
+{
+    // Trade and self-employment, each under its node: a loss arrives
+    // unchanged, and a new sub-form gives 0.
+    struct Fall {
+        const char* klasse;
+        DatenBase* Gef0040_::*link;
+    };
+    const Fall faelle[] = {{"GefGe01_", &Gef0040_::GefGe01_Ptr}, {"GefFb01_", &Gef0040_::GefFb01_Ptr}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.klasse);
+        Gef0040_ knoten(4, 7, 1, 1);
+        rs_callDatenBaseBuildProc(QString::fromLatin1(f.klasse), &knoten, &(knoten.*f.link), 0, 3, true);
+        auto* unter = dynamic_cast<GefLfdGewinnBasis*>(knoten.*f.link);
+        ASSERT_NE(unter, nullptr);
+        knoten.gef40_lfd_gewinn = eur("1.00");
+        knoten.Get_U();
+        EXPECT_TRUE(knoten.gef40_lfd_gewinn.isZero());
+        unter->lfdGewinn = eur("-2500.50");
+        knoten.Get_U();
+        EXPECT_EQ(knoten.gef40_lfd_gewinn, eur("-2500.50"));
+    }
 }
