@@ -579,3 +579,34 @@ TEST_F(Gewinn, BreakdownChildrenNeedAPartnerList)
     EXPECT_EQ(g->createGef0024Childs(0), 0);
     EXPECT_EQ(g->vari, 500) << "an empty list still sets the node up";
 }
+
+TEST_F(Gewinn, ClearAllEmptiesTheTablesAndThePartnersLoseTheirValues)
+{
+    Gef0004a_* anna = partner(1, "Anna");
+    Gef0040_* g = knoten(400);
+    auto* t = haenge(g, g->Gef0124_Ptr, new Gef0124_(4, 7, 1, 1));
+    g->Set_U();
+    g->createTableEntrys(3, 0);
+    ASSERT_EQ(t->tabellenDaten.getNumRows(), 1);
+    t->tabellenDaten.data(0, 2).setEuro(eur("70"));
+    g->createTableEntrys(3, 1);
+    ASSERT_EQ(getVarEuro(anna, QStringLiteral("gef124_Sondereinnahmen1_GE")), eur("70"));
+    g->gef40_lfd_gewinn = eur("5");
+    g->ClearAll(0);
+    EXPECT_EQ(anna->getVar(QStringLiteral("gef124_Sondereinnahmen1_GE"), QString(), false), nullptr);
+    EXPECT_EQ(g->gef40_lfd_gewinn, EuroType());
+    EXPECT_EQ(g->Gef0124_Ptr, t) << "the table stays, emptied";
+}
+
+TEST_F(Gewinn, TheRootCollectsTheNodesItems)
+{
+    Gef0040_* g = knoten(400);
+    g->Rechnung(); // takes the Variante; until then the node publishes nothing
+    g->gef40_gewinn_nach_schluessel = eur("10");
+    g->Set(0);
+    QList<unsigned> codes;
+    for (const Einkunft* e : *wurzel->getEinkuenfte())
+        codes << e->id;
+    EXPECT_TRUE(codes.contains(405000000u));
+    EXPECT_TRUE(codes.contains(400000000u));
+}
