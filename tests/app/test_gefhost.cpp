@@ -306,3 +306,32 @@ TEST_F(Gefhost, DialogsOpenInTheWindowShowTheirControlsAndSaveAnEdit)
               3);
     EXPECT_EQ(readAll(fall), vorher);
 }
+
+TEST_F(Gefhost, ProfitFormsAtTheirRootLinksWithSubFormsAndReactions)
+{
+    const QStringList knoten = {QStringLiteral("Gef_[M]\\Gef0040_[0](400)"), QStringLiteral("Gef_[M]\\Gef0040_[1](600)"),
+                                QStringLiteral("Gef_[M]\\Gef0040_[2](500)")};
+    for (const QString& k : knoten) {
+        const Lauf r = gefhost({QStringLiteral("add"), fall, k});
+        ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+        EXPECT_EQ(r.out.trimmed(), k);
+    }
+    const QString ge = knoten.at(0);
+    ASSERT_EQ(gefhost({QStringLiteral("add"), fall, ge + QStringLiteral("\\GefGe01_")}).rc, 0);
+    const Lauf t = gefhost({QStringLiteral("add"), fall, ge + QStringLiteral("\\Gef0125_")});
+    ASSERT_EQ(t.rc, 0) << qPrintable(t.err);
+    EXPECT_EQ(t.out.trimmed(), ge + QStringLiteral("\\Gef0125_(40043)")) << "a Variante above 32767";
+    ASSERT_EQ(gefhost({QStringLiteral("set"), fall, ge + QStringLiteral("\\GefGe01_"),
+                       QStringLiteral("gefge1_lfd_gewinn=10000")})
+                  .rc,
+              0);
+    const Lauf s = gefhost({QStringLiteral("set"), fall, ge, QStringLiteral("gef40_man_gewinn_nach_schluessel=1"),
+                            QStringLiteral("gef40_gewinn_nicht_nach_schluessel=1000")});
+    ASSERT_EQ(s.rc, 0) << qPrintable(s.err);
+    const Lauf show = gefhost({QStringLiteral("show"), fall, ge, QStringLiteral("--json")});
+    const QJsonObject vars = QJsonDocument::fromJson(show.out.toUtf8()).object().value(QStringLiteral("vars")).toObject();
+    EXPECT_EQ(vars.value(QStringLiteral("vari")).toInt(), 400);
+    EXPECT_EQ(vars.value(QStringLiteral("gef40_lfd_gewinn")).toVariant().toString(), QStringLiteral("10000.00"));
+    EXPECT_EQ(vars.value(QStringLiteral("gef40_gewinn_nach_schluessel")).toVariant().toString(),
+              QStringLiteral("9000.00"));
+}
