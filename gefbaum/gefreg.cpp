@@ -10,6 +10,8 @@
 #include "gef0004a.h"
 #include "gef0004b.h"
 #include "gef0008.h"
+#include "gef0009.h"
+#include "gef0009Dlg.h"
 #include "gef0060.h"
 #include "gef0001Dlg.h"
 #include "gef0002Dlg.h"
@@ -80,8 +82,8 @@ static const rsAddDatenBaseBuildList reg_Gef0004b_(QStringLiteral("Gef0004b_"), 
 // class Gef0006_
 // class Gef0006EU_
 static const rsAddDatenBaseBuildList reg_Gef0008_(QStringLiteral("Gef0008_"), &erzeuge<Gef0008_>);
-// class Gef0009_
-// class Gef0009b_
+static const rsAddDatenBaseBuildList reg_Gef0009_(QStringLiteral("Gef0009_"), &erzeuge<Gef0009_>);
+static const rsAddDatenBaseBuildList reg_Gef0009b_(QStringLiteral("Gef0009b_"), &erzeuge<Gef0009b_>);
 // class Gef0015_
 // class Gef0017_
 // class Gef0018_
@@ -158,8 +160,8 @@ static const rsAddBuildList reg_dlg_Gef0002(QStringLiteral("Gef0002"), &erzeugeD
 // dialog Gef0006
 // dialog Gef0006EU
 // dialog Gef0008
-// dialog Gef0009
-// dialog Gef0009b
+static const rsAddBuildList reg_dlg_Gef0009(QStringLiteral("Gef0009"), &erzeugeDialog<Gef0009>);
+static const rsAddBuildList reg_dlg_Gef0009b(QStringLiteral("Gef0009b"), &erzeugeDialog<Gef0009b>);
 // dialog Gef0015
 // dialog Gef0017
 // dialog Gef0018
