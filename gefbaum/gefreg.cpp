@@ -16,6 +16,7 @@
 #include "gef0001Dlg.h"
 #include "gef0002Dlg.h"
 #include "gefbaum.h"
+#include "gefbericht.h"
 #include "gefconst.h"
 #include "gefexport.h"
 #include "gefreg.h"
@@ -150,6 +151,7 @@ static const rsAddDatenBaseBuildList reg_Gef0060_(QStringLiteral("Gef0060_"), &e
 // class Gef0590_
 // class Gef0690_
 static const rsAddDatenBaseBuildList reg_Gef_(QStringLiteral("Gef_"), &erzeuge<Gef_>);
+static const rsAddAcrossDllBoundaryFuncList reg_Ergebnisbericht("rs_gef_Ergebnisbericht", &rs_gef_Ergebnisbericht);
 
 static const rsAddBuildList reg_dlg_Gef0001(QStringLiteral("Gef0001"), &erzeugeDialog<Gef0001>);
 static const rsAddBuildList reg_dlg_Gef0002(QStringLiteral("Gef0002"), &erzeugeDialog<Gef0002>);
