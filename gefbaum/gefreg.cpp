@@ -12,6 +12,8 @@
 #include "gef0008.h"
 #include "gef0040.h"
 #include "gef0040Dlg.h"
+#include "gef0009.h"
+#include "gef0009Dlg.h"
 #include "gef0060.h"
 #include "geflf01.h"
 #include "geflf01Dlg.h"
@@ -25,6 +27,7 @@
 #include "gef0004aDlg.h"
 #include "gef0060Dlg.h"
 #include "gefbaum.h"
+#include "gefbericht.h"
 #include "gefconst.h"
 #include "gefexport.h"
 #include "gefreg.h"
@@ -91,8 +94,8 @@ static const rsAddDatenBaseBuildList reg_Gef0004b_(QStringLiteral("Gef0004b_"), 
 // class Gef0006_
 // class Gef0006EU_
 static const rsAddDatenBaseBuildList reg_Gef0008_(QStringLiteral("Gef0008_"), &erzeuge<Gef0008_>);
-// class Gef0009_
-// class Gef0009b_
+static const rsAddDatenBaseBuildList reg_Gef0009_(QStringLiteral("Gef0009_"), &erzeuge<Gef0009_>);
+static const rsAddDatenBaseBuildList reg_Gef0009b_(QStringLiteral("Gef0009b_"), &erzeuge<Gef0009b_>);
 // class Gef0015_
 // class Gef0017_
 // class Gef0018_
@@ -159,6 +162,7 @@ static const rsAddDatenBaseBuildList reg_Gef0125_(QStringLiteral("Gef0125_"), &e
 // class Gef0590_
 // class Gef0690_
 static const rsAddDatenBaseBuildList reg_Gef_(QStringLiteral("Gef_"), &erzeuge<Gef_>);
+static const rsAddAcrossDllBoundaryFuncList reg_Ergebnisbericht("rs_gef_Ergebnisbericht", &rs_gef_Ergebnisbericht);
 
 static const rsAddBuildList reg_dlg_Gef0001(QStringLiteral("Gef0001"), &erzeugeDialog<Gef0001>);
 static const rsAddBuildList reg_dlg_Gef0002(QStringLiteral("Gef0002"), &erzeugeDialog<Gef0002>);
@@ -169,8 +173,8 @@ static const rsAddBuildList reg_dlg_Gef0004a(QStringLiteral("Gef0004a"), &erzeug
 // dialog Gef0006
 // dialog Gef0006EU
 // dialog Gef0008
-// dialog Gef0009
-// dialog Gef0009b
+static const rsAddBuildList reg_dlg_Gef0009(QStringLiteral("Gef0009"), &erzeugeDialog<Gef0009>);
+static const rsAddBuildList reg_dlg_Gef0009b(QStringLiteral("Gef0009b"), &erzeugeDialog<Gef0009b>);
 // dialog Gef0015
 // dialog Gef0017
 // dialog Gef0018

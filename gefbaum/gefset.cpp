@@ -2,7 +2,8 @@
 // other kind, the profit period and the amounts taken over from the host's
 // profit modules, the financial year of agriculture and forestry, the
 // partners' shares, the distribution of every income item among the
-// partners and the partners' totals by income kind.
+// partners, the partners' totals by income kind and the per-partner
+// result tables.
 
 #include "gefbaum.h"
 
@@ -13,6 +14,7 @@
 #include "gef0004a.h"
 #include "gef0008.h"
 #include "gef0060.h"
+#include "gefergebnis.h"
 #include "global.h"
 #include "hoststub.h"
 #include "varread.h"
@@ -610,6 +612,16 @@ void Gef_::Set_U()
                      ? 1
                      : 0;
 
+    // The profit forms and the rental form know their kind by the variant.
+    const int varianten[3] = {400, 600, 500};
+    for (int k = 0; k < 3; ++k)
+        if (Gef0040_Ptr[k])
+            Gef0040_Ptr[k]->SetVariante(quint16(varianten[k]));
+    if (Gef0019_Ptr)
+        Gef0019_Ptr->SetVariante(100);
+
+    gefergebnis::leereTabellen(*this);
+
     if (isEKDialog == 0) {
         // No income form at all: the partners hold no income.
         for (Gef0004a_* b : qAsConst(beteiligte)) {
@@ -622,6 +634,7 @@ void Gef_::Set_U()
             b->Sondereinnahmen = EuroType();
             b->Sonderwerbungskosten = EuroType();
         }
+        gefergebnis::schliesseAb(*this, n);
         return;
     }
 
@@ -630,8 +643,10 @@ void Gef_::Set_U()
         updateAlleEinkuenfte();
     else
         erstelleEinkuenfte();
-    if (n == 0)
+    if (n == 0) {
+        gefergebnis::schliesseAb(*this, n);
         return;
+    }
 
     // The items in list order, up to the first empty entry.
     QVector<Einkunft*> posten;
@@ -655,17 +670,22 @@ void Gef_::Set_U()
         }
     }
 
-    // The partners' totals, in the sort order of the partner list.
-    if (posten.isEmpty() && istSonderfall_LundF != 1)
-        return;
-    DatenBaseListe sortiert;
-    liste->Gef0004a_Arr->fillSort(sortiert);
-    for (DatenBase* d : qAsConst(sortiert)) {
-        auto* b = dynamic_cast<Gef0004a_*>(d);
-        if (!b)
-            break;
-        berechneSummenNachArten(*b, posten);
+    // The partners' totals and their rows of the result tables, in the
+    // sort order of the partner list.
+    if (!posten.isEmpty() || istSonderfall_LundF == 1) {
+        DatenBaseListe sortiert;
+        liste->Gef0004a_Arr->fillSort(sortiert);
+        int zeile = 0;
+        for (DatenBase* d : qAsConst(sortiert)) {
+            auto* b = dynamic_cast<Gef0004a_*>(d);
+            if (!b)
+                break;
+            berechneSummenNachArten(*b, posten);
+            gefergebnis::schreibeZeilen(*this, *b, zeile++, n);
+        }
+        gefergebnis::rechneSummen(*this);
     }
+    gefergebnis::schliesseAb(*this, n);
 }
 
 void Gef_::berechneSummenNachArten(Gef0004a_& b, const QVector<Einkunft*>& einkuenfte)

@@ -290,6 +290,75 @@ int cmdShow(CommandContext& c)
     return ExitOk;
 }
 
+/// The figures of the overall update as text: per partner its amounts and
+/// totals, per income item the amount distributed and the partners' sum.
+void calcText(CommandContext& c, const QJsonObject& o)
+{
+    const QJsonArray partners = o.value(QStringLiteral("beteiligte")).toArray();
+    for (const QJsonValue& pv : partners) {
+        const QJsonObject p = pv.toObject();
+        *c.out << p.value(QStringLiteral("laufendeNummer")).toInt() << " " << p.value(QStringLiteral("name")).toString()
+               << (p.value(QStringLiteral("aktiv")).toBool() ? "" : " (inaktiv)") << "  Anteil "
+               << p.value(QStringLiteral("anteil")).toString() << "  " << p.value(QStringLiteral("path")).toString()
+               << "\n";
+        for (const QJsonValue& ev : p.value(QStringLiteral("einkuenfte")).toArray()) {
+            const QJsonObject e = ev.toObject();
+            *c.out << "  " << QString::number(e.value(QStringLiteral("code")).toDouble(), 'f', 0) << " "
+                   << e.value(QStringLiteral("text")).toString() << ": " << e.value(QStringLiteral("betrag")).toString()
+                   << "\n";
+        }
+        const QJsonObject sum = p.value(QStringLiteral("summen")).toObject();
+        *c.out << "  Summen:";
+        for (const char* k : {"VV", "KV", "GE", "SE", "FW", "SONST", "gesamt"})
+            *c.out << " " << k << " " << sum.value(QLatin1String(k)).toString();
+        *c.out << "\n";
+    }
+    *c.out << QStringLiteral("Einkünfte:") << "\n";
+    for (const QJsonValue& ev : o.value(QStringLiteral("einkuenfte")).toArray()) {
+        const QJsonObject e = ev.toObject();
+        const QString total = e.value(QStringLiteral("betrag")).toString();
+        const QString sum = e.value(QStringLiteral("summeBeteiligte")).toString();
+        *c.out << "  " << QString::number(e.value(QStringLiteral("code")).toDouble(), 'f', 0) << " "
+               << e.value(QStringLiteral("text")).toString() << ": verteilt " << total << ", Summe der Beteiligten "
+               << sum << (total == sum ? "" : "  (Differenz)") << "\n";
+    }
+}
+
+int cmdCalc(CommandContext& c)
+{
+    Steuer st;
+    QStringList pos, flags;
+    int rc = ExitOk;
+    if (!openCommand(c, "calc", 1, 1, {QStringLiteral("--json"), QStringLiteral("--save")}, st, &pos, &flags, &rc))
+        return rc;
+    DatenBase* root = declarationRoot(c, st, pos.first(), &rc);
+    if (!root)
+        return rc;
+    CaseStore::recalculate(&st);
+    // The module gathers the figures; the host knows none of its classes.
+    QByteArray json;
+    ErgebnisberichtParameter record;
+    record.wurzel = root;
+    record.json = &json;
+    if (rs_callAcrossDllBoundaryFunc(QStringLiteral("rs_gef_Ergebnisbericht"), &record) == 0) {
+        *c.err << "gefhost: the declaration module gives no figures\n";
+        return ExitFailure;
+    }
+    QJsonParseError fehler;
+    const QJsonDocument doc = QJsonDocument::fromJson(json, &fehler);
+    if (doc.isNull()) {
+        *c.err << "gefhost: the figures are no JSON document: " << fehler.errorString() << "\n";
+        return ExitFailure;
+    }
+    if (flags.contains(QStringLiteral("--json")))
+        *c.out << QString::fromUtf8(json) << "\n";
+    else
+        calcText(c, doc.object());
+    if (flags.contains(QStringLiteral("--save")) && !saveCase(c, st, pos.first(), &rc))
+        return rc;
+    return ExitOk;
+}
+
 /// Message boxes on the command line: answered by --yes/--no (default no)
 /// and printed to stderr as they are shown.
 class CommandLineMessages {
@@ -624,6 +693,14 @@ const QList<Command> kCommands = {
      "Appends a new entry to the list held by the object at PATH (as a list dialog's \"new\" does),\n"
      "or creates the missing child at PATH; prints the new object's path and saves.",
      cmdAdd},
+    {"calc", "calc CASE [--json] [--save]",
+     "Runs the overall update as after an edit and prints every partner in the partner list's order:\n"
+     "running number, name, overall share, its amount for every income item and its totals by kind\n"
+     "(VV, KV, GE, SE, FW, SONST, gesamt); then every income item with the amount distributed and the\n"
+     "sum of the partners' amounts (a difference is marked). --json prints one JSON document\n"
+     "{\"beteiligte\": [...], \"einkuenfte\": [...]}, amounts with two places, shares with eight.\n"
+     "The case file is written (atomically) only with --save.",
+     cmdCalc},
     {"remove", "remove CASE PATH", "Deletes the object at PATH with its children and saves.", cmdRemove},
     {"forms", "forms CASE OUTDIR [--est1d]",
      "Runs the form output of the declaration and writes every filled page as JSON into OUTDIR,\n"

@@ -123,7 +123,7 @@ TEST_F(Gefhost, InfoAndMissingModule)
     const Lauf info = gefhost({QStringLiteral("info")});
     ASSERT_EQ(info.rc, 0);
     EXPECT_TRUE(info.out.startsWith(QStringLiteral("data classes: ")));
-    EXPECT_TRUE(info.out.contains(QStringLiteral("published functions: 1\n  rs_gef4a_Get_Einkunft3")));
+    EXPECT_TRUE(info.out.contains(QStringLiteral("published functions: 2\n  rs_gef4a_Get_Einkunft3\n  rs_gef_Ergebnisbericht")));
     const Lauf missing = gefhost({QStringLiteral("--plugin"), dir.filePath(QStringLiteral("nichts.so")),
                                  QStringLiteral("info")});
     EXPECT_NE(missing.rc, 0);
@@ -334,4 +334,43 @@ TEST_F(Gefhost, ProfitFormsAtTheirRootLinksWithSubFormsAndReactions)
     EXPECT_EQ(vars.value(QStringLiteral("gef40_lfd_gewinn")).toVariant().toString(), QStringLiteral("10000.00"));
     EXPECT_EQ(vars.value(QStringLiteral("gef40_gewinn_nach_schluessel")).toVariant().toString(),
               QStringLiteral("9000.00"));
+}
+
+// calc: the partners' figures after the overall update, as text or JSON;
+// the case file changes only with --save.
+TEST_F(Gefhost, CalcShowsThePartnersAndSavesOnlyWhenAsked)
+{
+    const QString liste = QStringLiteral("Gef_[M]\\Gef0004_");
+    ASSERT_EQ(gefhost({QStringLiteral("add"), fall, liste}).rc, 0);
+    for (int i = 0; i < 3; ++i)
+        ASSERT_EQ(gefhost({QStringLiteral("add"), fall, liste}).rc, 0);
+    Lauf r = gefhost({QStringLiteral("set"), fall, liste + QStringLiteral("\\Gef0004a_{2}"),
+                      QStringLiteral("gef4a_Name=Öztürk"), QStringLiteral("gef4a_Vorname=Ada"), QStringLiteral("--no-dialog")});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    const QByteArray vorher = readAll(fall);
+
+    r = gefhost({QStringLiteral("calc"), fall, QStringLiteral("--json")});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    const QJsonObject o = QJsonDocument::fromJson(r.out.toUtf8()).object();
+    const QJsonArray bet = o.value(QStringLiteral("beteiligte")).toArray();
+    ASSERT_EQ(bet.size(), 3);
+    const QJsonObject zweiter = bet.at(1).toObject();
+    EXPECT_EQ(zweiter.value(QStringLiteral("name")).toString(), QStringLiteral("Öztürk, Ada"));
+    EXPECT_EQ(zweiter.value(QStringLiteral("laufendeNummer")).toInt(), 2);
+    EXPECT_EQ(zweiter.value(QStringLiteral("anteil")).toString(), QStringLiteral("0.33333333"));
+    EXPECT_EQ(zweiter.value(QStringLiteral("summen")).toObject().value(QStringLiteral("gesamt")).toString(),
+              QStringLiteral("0.00"));
+    EXPECT_TRUE(o.value(QStringLiteral("einkuenfte")).isArray());
+    EXPECT_EQ(readAll(fall), vorher) << "calc without --save leaves the case file alone";
+
+    r = gefhost({QStringLiteral("calc"), fall});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    EXPECT_TRUE(r.out.contains(QStringLiteral("2 Öztürk, Ada  Anteil 0.33333333"))) << qPrintable(r.out);
+    EXPECT_TRUE(r.out.contains(QStringLiteral("Einkünfte:")));
+
+    EXPECT_EQ(gefhost({QStringLiteral("calc"), fall, QStringLiteral("--sav")}).rc, 2);
+    EXPECT_EQ(gefhost({QStringLiteral("calc"), dir.filePath(QStringLiteral("fehlt.json"))}).rc, 3);
+    r = gefhost({QStringLiteral("calc"), fall, QStringLiteral("--save")});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    EXPECT_EQ(gefhost({QStringLiteral("show"), fall}).rc, 0);
 }

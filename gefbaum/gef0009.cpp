@@ -1,0 +1,154 @@
+#include "gef0009.h"
+
+#include "datentyp.h"
+
+// ===== gef9_TabListeSum =====================================================
+
+gef9_TabListeSum::gef9_TabListeSum() : TabListeSum(QStringLiteral("Sueeeee"))
+{
+    // The table control shows "-" for these column groups.
+    for (const char* k : {"Sieeeee", "Sieee", "Siee"})
+        text(QString::fromLatin1(k)) = QStringLiteral("-");
+}
+
+// ===== Gef0009_ =============================================================
+
+Gef0009_::Gef0009_(int, int, int, int)
+{
+    setClassName(QStringLiteral("Gef0009_"));
+    init();
+    Clear(0);
+}
+
+Gef0009_::~Gef0009_()
+{
+    if (!GetDialog()) {
+        KillChilds();
+        Kill();
+    }
+}
+
+int Gef0009_::Clear(int mode)
+{
+    const int ergebnis = DatenBase::Clear(mode);
+    gef9_tabellenDaten = gef9_TabListeSum();
+    gef9_test = QString();
+    return ergebnis;
+}
+
+bool Gef0009_::IstGleich(DatenBase* other)
+{
+    auto* o = dynamic_cast<Gef0009_*>(other);
+    return o && gef9_tabellenDaten == o->gef9_tabellenDaten;
+}
+
+Gef0009_& Gef0009_::operator=(const Gef0009_& o)
+{
+    if (this == &o)
+        return *this;
+    SteuerDatenBase::operator=(o);
+    gef9_tabellenDaten = o.gef9_tabellenDaten;
+    gef9_test = o.gef9_test;
+    return *this;
+}
+
+void Gef0009_::copy(DatenBase* target, DatenBase* source)
+{
+    beforeCopy(target, source);
+    auto* t = dynamic_cast<Gef0009_*>(target);
+    auto* s = dynamic_cast<Gef0009_*>(source);
+    if (t && s)
+        *t = *s;
+}
+
+void Gef0009_::setTabellenZeile(const int& zeile, const QString& name, const unsigned int& nr, const EuroType& b1,
+                                const EuroType& b2, const EuroType& b3, const EuroType& b4, const EuroType& b5)
+{
+    gef9_tabellenDaten.data(zeile, 0).SetValue(DatenTyp::ofString(name));
+    gef9_tabellenDaten.data(zeile, 1).SetValue(DatenTyp::ofUInt(nr));
+    const EuroType* betraege[5] = {&b1, &b2, &b3, &b4, &b5};
+    for (int s = 0; s < 5; ++s)
+        gef9_tabellenDaten.data(zeile, 2 + s).SetValue(DatenTyp::ofEuro(*betraege[s]));
+}
+
+int Gef0009_::initVars()
+{
+    if (varCount() > 0)
+        return varCount();
+    Varlist::initVars();
+    declare(QStringLiteral("gef9_tabellenDaten"), DatenTyp(gef9_tabellenDaten));
+    declare(QStringLiteral("gef9_test"), DatenTyp(gef9_test));
+    return varCount();
+}
+
+// ===== Gef0009b_ ============================================================
+
+Gef0009b_::Gef0009b_(int a, int b, int c, int d) : Gef0009b_U(a, b, c, d)
+{
+    setClassName(QStringLiteral("Gef0009b_"));
+    init();
+    Clear(0);
+}
+
+Gef0009b_::~Gef0009b_()
+{
+    if (!GetDialog()) {
+        KillChilds();
+        Kill();
+    }
+}
+
+int Gef0009b_::Clear(int mode)
+{
+    const int ergebnis = DatenBase::Clear(mode);
+    for (int& f : gef9b_AnteilAnzeigen)
+        f = 0;
+    return ergebnis;
+}
+
+Gef0009b_& Gef0009b_::operator=(const Gef0009b_& o)
+{
+    if (this == &o)
+        return *this;
+    SteuerDatenBase::operator=(o);
+    for (int k = 0; k < ANZAHL; ++k)
+        Gef0009_Ptr[k] = o.Gef0009_Ptr[k];
+    gef9b_AnteilAnzeigen = o.gef9b_AnteilAnzeigen;
+    return *this;
+}
+
+void Gef0009b_::copy(DatenBase* target, DatenBase* source)
+{
+    beforeCopy(target, source);
+    auto* t = dynamic_cast<Gef0009b_*>(target);
+    auto* s = dynamic_cast<Gef0009b_*>(source);
+    if (t && s)
+        *t = *s;
+}
+
+Gef0009_* Gef0009b_::tabelle(int k) const
+{
+    return (k >= 0 && k < ANZAHL) ? dynamic_cast<Gef0009_*>(Gef0009_Ptr[k]) : nullptr;
+}
+
+void Gef0009b_::leereTabellen()
+{
+    for (int k = 0; k < ANZAHL; ++k)
+        if (Gef0009_* t = tabelle(k))
+            t->gef9_tabellenDaten.Clear(true);
+}
+
+int Gef0009b_::initVars()
+{
+    if (varCount() > 0)
+        return varCount();
+    Varlist::initVars();
+    // Slot k shows the kind given as instance number.
+    static const quint16 kArten[ANZAHL] = {600, 400, 500, 100, 200, 300, 700, 800, 900};
+    for (int k = 0; k < ANZAHL; ++k)
+        declare(QStringLiteral("Gef0009_Ptr[%1]").arg(k), DatenTyp(Gef0009_Ptr[k], QStringLiteral("Gef0009_")),
+                quint16(800 + k), 0, 0, kArten[k]);
+    for (unsigned k = 0; k < unsigned(ANZAHL); ++k)
+        declare(QStringLiteral("gef9b_AnteilAnzeigen[%1]").arg(k), DatenTyp(gef9b_AnteilAnzeigen.at(k)));
+    return varCount();
+}

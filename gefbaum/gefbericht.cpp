@@ -1,0 +1,106 @@
+// The figures of the last recalculation as one JSON document, for the host
+// program: every partner in the partner list's sort order with its share,
+// its amount for every income item and its totals by kind; then every item
+// with the amount distributed and the sum of the partners' amounts, so that
+// an amount left undistributed is plain to see.
+
+#include "gefbericht.h"
+
+#include "arraydlist.h"
+#include "einkbase.h"
+#include "gef0004.h"
+#include "gef0004a.h"
+#include "gefbaum.h"
+#include "gefergebnis.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonValue>
+
+#include <vector>
+
+namespace {
+
+/// A JSON text value, escaped.
+QByteArray text(const QString& s)
+{
+    const QByteArray a = QJsonDocument(QJsonArray{s}).toJson(QJsonDocument::Compact);
+    return a.mid(1, a.size() - 2);
+}
+
+QByteArray betrag(const EuroType& e) { return text(e.toString()); }
+
+QByteArray feld(const char* name, const QByteArray& wert) { return '"' + QByteArray(name) + "\": " + wert; }
+
+} // namespace
+
+QByteArray gefErgebnisbericht(Gef_& w)
+{
+    QVector<Einkunft*> posten;
+    if (const QVector<Einkunft*>* alle = w.getEinkuenfte())
+        for (Einkunft* e : *alle) {
+            if (!e)
+                break;
+            posten.append(e);
+        }
+    std::vector<EuroType> summe(size_t(posten.size()));
+
+    QByteArray beteiligte;
+    auto* liste = dynamic_cast<Gef0004_*>(w.Gef0004_Ptr);
+    DatenBaseListe sortiert;
+    if (liste && liste->Gef0004a_Arr)
+        liste->Gef0004a_Arr->fillSort(sortiert);
+    for (DatenBase* d : qAsConst(sortiert)) {
+        auto* b = dynamic_cast<Gef0004a_*>(d);
+        if (!b)
+            break;
+        QByteArray einkuenfte;
+        for (int j = 0; j < posten.size(); ++j) {
+            EuroType x;
+            b->sucheBetragZuSchluessel(posten.at(j)->id, x);
+            summe[size_t(j)] += x;
+            if (j > 0)
+                einkuenfte += ", ";
+            einkuenfte += '{' + feld("code", QByteArray::number(posten.at(j)->id)) + ", " +
+                          feld("text", text(posten.at(j)->text)) + ", " + feld("betrag", betrag(x)) + '}';
+        }
+        const QByteArray summen =
+            '{' + feld("VV", betrag(b->gef4a_LaufendeEinkuenfte_VV)) + ", " +
+            feld("KV", betrag(b->gef4a_LaufendeEinkuenfte_KV)) + ", " +
+            feld("GE", betrag(b->gef4a_LaufendeEinkuenfte_GE)) + ", " +
+            feld("SE", betrag(b->gef4a_LaufendeEinkuenfte_SE)) + ", " +
+            feld("FW", betrag(b->gef4a_LaufendeEinkuenfte_FW)) + ", " +
+            feld("SONST", betrag(b->gef4a_LaufendeEinkuenfte_SONST)) + ", " +
+            feld("gesamt", betrag(b->LaufendeEinkuenfte)) + '}';
+        if (!beteiligte.isEmpty())
+            beteiligte += ", ";
+        beteiligte += '{' + feld("path", text(b->GetPath(0))) + ", " +
+                      feld("laufendeNummer", QByteArray::number(b->gef4a_laufendeNummer)) + ", " +
+                      feld("name", text(gefergebnis::anzeigename(*b))) + ", " +
+                      feld("aktiv", b->gef4a_isAktiv ? "true" : "false") + ", " +
+                      feld("anteil", text(QString::number(b->Berechneter_Anteil, 'f', 8))) + ", " +
+                      feld("einkuenfte", '[' + einkuenfte + ']') + ", " + feld("summen", summen) + '}';
+    }
+
+    QByteArray einkuenfte;
+    for (int j = 0; j < posten.size(); ++j) {
+        const Einkunft* e = posten.at(j);
+        if (j > 0)
+            einkuenfte += ", ";
+        einkuenfte += '{' + feld("code", QByteArray::number(e->id)) + ", " + feld("text", text(e->text)) + ", " +
+                      feld("flag", QByteArray::number(e->flag)) + ", " + feld("betrag", betrag(e->betrag)) + ", " +
+                      feld("summeBeteiligte", betrag(summe[size_t(j)])) + '}';
+    }
+    return '{' + feld("beteiligte", '[' + beteiligte + ']') + ", " + feld("einkuenfte", '[' + einkuenfte + ']') +
+           '}';
+}
+
+quintptr rs_gef_Ergebnisbericht(quintptr record)
+{
+    auto* p = reinterpret_cast<ErgebnisberichtParameter*>(record);
+    auto* w = p ? dynamic_cast<Gef_*>(p->wurzel) : nullptr;
+    if (!w || !p->json)
+        return 0;
+    *p->json = gefErgebnisbericht(*w);
+    return 1;
+}
