@@ -15,12 +15,20 @@
 // one. A directory index beyond the last entry gives no record (the caller
 // writes nothing there) and is logged once per run, so no partner ever
 // overwrites the partnership's entry 0.
+//
+// Forms that mark hand-entered lines collect the line numbers in the run
+// ("4, 10, ", each number once); after the last partner the sorted list goes
+// into the first page and into every further page of the run that the form
+// set reports in use.
 
+#include "einkfkt.h"
+#include "form.h"
 #include "form_felder.h"
 
 #include "arraydlist.h"
 #include "datenbase.h"
 
+#include <QSet>
 #include <QString>
 
 #include <algorithm>
@@ -163,6 +171,35 @@ public:
         return s ? &s->Beteiligtenverzeichnis[0] : nullptr;
     }
 
+    /// Notes a line with hand-entered values (each number once).
+    void merkeZeile(int zeile)
+    {
+        if (m_zeilen.contains(zeile))
+            return;
+        m_zeilen.insert(zeile);
+        m_zeilenliste += QStringLiteral("%1, ").arg(zeile);
+    }
+    /// The noted lines as collected ("4, 10, ").
+    const QString& zeilenliste() const { return m_zeilenliste; }
+
+    /// Writes the sorted line list into `feld` of the first page and of each
+    /// further page of the run for which the form set reports the page id
+    /// `seitenId` in use (up to the page after the last, which is in use only
+    /// when another writer fetched it).
+    void schreibeZeilenliste(const FormularType& form, int seitenId, QString Seite::*feld)
+    {
+        QString liste = m_zeilenliste;
+        sortiereZahlenListe(liste);
+        if (Seite* s = startseite())
+            s->*feld = liste;
+        for (int q = m_ersteSeite + 1; q <= letzteSeite() + 1; ++q) {
+            if (!form.isSeiteBelegt(seitenId, q, 3))
+                continue;
+            if (Seite* s = m_holer(q))
+                s->*feld = liste;
+        }
+    }
+
 private:
     Holer m_holer;
     int m_ersteSeite;
@@ -175,4 +212,6 @@ private:
     bool m_startGeholt = false;
     Seite* m_seite = nullptr;
     bool m_ueberlaufGemeldet = false;
+    QSet<int> m_zeilen;
+    QString m_zeilenliste;
 };

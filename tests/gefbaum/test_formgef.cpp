@@ -529,3 +529,19 @@ TEST_F(Fall, ShareOverviewRegisteredUnlessAllowanceKindThree)
         EXPECT_TRUE(anl->Anlagen[0].optionGesetzt);
     }
 }
+
+TEST_F(Fall, LineListSortedOntoThePagesInUse)
+{
+    FormularType form(8);
+    Seitenlauf<FE1_01> lauf([&form](int s) { return form.FE11(s, 3); }, 2);
+    for (int i = 0; i < 6; ++i)
+        lauf.naechster(); // pages 2 and 3
+    for (int z : {10, 4, 14, 4})
+        lauf.merkeZeile(z);
+    EXPECT_EQ(lauf.zeilenliste(), QStringLiteral("10, 4, 14, "));
+    lauf.schreibeZeilenliste(form, 2280, &FE1_01::manuellZeilen);
+    auto seite = [&form](int s) { return static_cast<const FE1_01*>(form.findeSeite(FormSeitenArt::FE11, s, 3)); };
+    EXPECT_EQ(seite(2)->manuellZeilen, QStringLiteral("4, 10, 14"));
+    EXPECT_EQ(seite(3)->manuellZeilen, QStringLiteral("4, 10, 14"));
+    EXPECT_EQ(seite(4), nullptr) << "a page not in use is not fetched";
+}
