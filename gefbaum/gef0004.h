@@ -59,6 +59,9 @@ public:
     unsigned short ID() const override { return FORMULARNUMMER; }
     int Clear(int mode) override;
     void Set_U() override;
+    /// The partner pages FB_01/FB_02, one pair per active partner, and the
+    /// FB counter and distribution-key code of GEF_02; 1.
+    int Formular(FormularType& form) override;
     void Get_U(int = 0) override;
     bool IstGleich(DatenBase* other) override;
     /// Sets up the shares-per-period form for a deviating agriculture and

@@ -374,3 +374,83 @@ TEST_F(Gefhost, CalcShowsThePartnersAndSavesOnlyWhenAsked)
     ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
     EXPECT_EQ(gefhost({QStringLiteral("show"), fall}).rc, 0);
 }
+
+// ---- the pages and the overview of the bundled cases ------------------------
+
+namespace {
+/// One case file of cases/ with its output mode; the expectations are
+/// tests/data/app/<name>.formulare.json (every page of the run, keyed by its
+/// file name, in the index's order) and, with `uebersicht`,
+/// <name>.uebersicht.txt. Setting GEF_UPDATE_EXPECTED=1 writes them anew
+/// from the current output.
+struct Ausgabefall {
+    const char* fall;
+    const char* name;
+    bool est1d;
+    bool uebersicht;
+};
+
+const Ausgabefall kAusgabefaelle[] = {
+    {"beispiel", "beispiel", false, true},
+    {"beispiel", "beispiel.est1d", true, false},
+};
+
+QByteArray seitenDerAusgabe(const QString& dir)
+{
+    const QJsonObject index = QJsonDocument::fromJson(readAll(dir + QStringLiteral("/index.json"))).object();
+    QByteArray out = "{\n";
+    const QJsonArray seiten = index.value(QStringLiteral("pages")).toArray();
+    for (int i = 0; i < seiten.size(); ++i) {
+        const QString datei = seiten.at(i).toObject().value(QStringLiteral("file")).toString();
+        // The page as written: its fields in the declared order.
+        QByteArray text = readAll(dir + QLatin1Char('/') + datei).trimmed();
+        text.replace("\n", "\n  ");
+        out += "  \"" + datei.toUtf8() + "\": " + text + (i + 1 < seiten.size() ? ",\n" : "\n");
+    }
+    return out + "}\n";
+}
+
+void vergleiche(const QString& erwartetPfad, const QByteArray& ist)
+{
+    if (qgetenv("GEF_UPDATE_EXPECTED") == "1") {
+        QFile f(erwartetPfad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << qPrintable(erwartetPfad);
+        f.write(ist);
+        return;
+    }
+    const QByteArray erwartet = readAll(erwartetPfad);
+    ASSERT_FALSE(erwartet.isEmpty()) << "missing expectation " << qPrintable(erwartetPfad);
+    EXPECT_EQ(QString::fromUtf8(ist).toStdString(), QString::fromUtf8(erwartet).toStdString())
+        << qPrintable(erwartetPfad);
+}
+} // namespace
+
+TEST(Ausgabe, PagesAndOverviewOfTheBundledCases)
+{
+    for (const Ausgabefall& a : kAusgabefaelle) {
+        SCOPED_TRACE(a.name);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString fall = dir.filePath(QStringLiteral("fall.json"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(GEF_TEST_DATA_DIR "/../../cases/%1.json").arg(QLatin1String(a.fall)), fall));
+        const QString seiten = dir.filePath(QStringLiteral("formulare"));
+        QStringList args{QStringLiteral("forms"), fall, seiten};
+        if (a.est1d)
+            args << QStringLiteral("--est1d");
+        const Lauf f = gefhost(args);
+        ASSERT_EQ(f.rc, 0) << qPrintable(f.err);
+        const QString daten = QStringLiteral(GEF_TEST_DATA_DIR "/app/%1").arg(QLatin1String(a.name));
+        vergleiche(daten + QStringLiteral(".formulare.json"), seitenDerAusgabe(seiten));
+        if (!a.uebersicht)
+            continue;
+
+        const QString text = dir.filePath(QStringLiteral("uebersicht.txt"));
+        const Lauf p = gefhost({QStringLiteral("print"), fall, text});
+        ASSERT_EQ(p.rc, 0) << qPrintable(p.err);
+        vergleiche(daten + QStringLiteral(".uebersicht.txt"), readAll(text));
+        const QString pdf = dir.filePath(QStringLiteral("uebersicht.pdf"));
+        const Lauf q = gefhost({QStringLiteral("print"), fall, pdf});
+        ASSERT_EQ(q.rc, 0) << qPrintable(q.err);
+        EXPECT_TRUE(readAll(pdf).startsWith("%PDF"));
+    }
+}

@@ -4,6 +4,7 @@
 // each reason, the distribution mode, the postcodes, federal states and the
 // tax office, the contract documents and the cessation window.
 
+#include "widgetapp.h"
 #include "arraydlist.h"
 #include "dialogfall.h"
 #include "dlg_betriebsaufgabe.h"
