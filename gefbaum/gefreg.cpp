@@ -13,6 +13,8 @@
 #include "gef0060.h"
 #include "gef0001Dlg.h"
 #include "gef0002Dlg.h"
+#include "gef0004bDlg.h"
+#include "gef0008Dlg.h"
 #include "gefbaum.h"
 #include "gefconst.h"
 #include "gefexport.h"
@@ -153,11 +155,11 @@ static const rsAddBuildList reg_dlg_Gef0001(QStringLiteral("Gef0001"), &erzeugeD
 static const rsAddBuildList reg_dlg_Gef0002(QStringLiteral("Gef0002"), &erzeugeDialog<Gef0002>);
 // dialog Gef0004
 // dialog Gef0004a
-// dialog Gef0004b
+static const rsAddBuildList reg_dlg_Gef0004b(QStringLiteral("Gef0004b"), &erzeugeDialog<Gef0004b>);
 // dialog Gef0005
 // dialog Gef0006
 // dialog Gef0006EU
-// dialog Gef0008
+static const rsAddBuildList reg_dlg_Gef0008(QStringLiteral("Gef0008"), &erzeugeDialog<Gef0008>);
 // dialog Gef0009
 // dialog Gef0009b
 // dialog Gef0015
