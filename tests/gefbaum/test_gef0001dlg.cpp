@@ -5,6 +5,7 @@
 // tax office, the contract documents and the cessation window.
 
 #include "arraydlist.h"
+#include "dialoghilfe.h"
 #include "dlg_betriebsaufgabe.h"
 #include "dlg_controls.h"
 #include "dlg_dialog.h"
@@ -31,17 +32,6 @@
 #include <memory>
 
 namespace {
-
-bool ensureWidgetApp()
-{
-    if (!QCoreApplication::instance()) {
-        static int argc = 1;
-        static char name[] = "gefbaum_tests";
-        static char* argv[] = {name, nullptr};
-        new QApplication(argc, argv); // lives until the program ends
-    }
-    return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
-}
 
 zDate d(int t, int m, int j = 2015) { return DateHelper::fromDMYtoDate(t, m, j); }
 rsPeriod p(int t1, int m1, int t2, int m2, int j = 2015) { return rsPeriod(d(t1, m1, j), d(t2, m2, j)); }
