@@ -45,29 +45,23 @@ void registriere(Fall& f, bool austritt, const zDate& datum)
     ASSERT_TRUE(e->uebernehmeAnteilswechsel());
 }
 
-class EinAustrittDialog : public ::testing::Test {
+class EinAustrittDialog : public DialogTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(ensureWidgetApp());
-        MessageAnswers::reset();
-        MessageAnswers::setMode(MessageAnswers::Scripted);
-        DialogHost::setRecalculation([]() {});
+        DialogTest::SetUp();
         f = std::make_unique<Fall>();
     }
     void TearDown() override
     {
-        fahrer.closeAll();
-        DialogDriver::processEvents();
+        schliesseDialoge();
         f.reset();
-        DialogHost::setRecalculation(std::function<void()>());
-        MessageAnswers::reset();
+        DialogTest::TearDown();
     }
 
     void neuerFall()
     {
-        fahrer.closeAll();
-        DialogDriver::processEvents();
+        schliesseDialoge();
         f.reset();
         f = std::make_unique<Fall>();
     }
@@ -78,21 +72,9 @@ protected:
         MessageAnswers::clearTranscript();
         return dlg;
     }
-    void edit(int id, const QString& wert)
-    {
-        EXPECT_TRUE(fahrer.edit(id, wert)) << id << ": " << qPrintable(fahrer.lastError());
-    }
-    static QStringList texte()
-    {
-        QStringList t;
-        for (const MessageRecord& m : MessageAnswers::transcript())
-            t << m.text;
-        return t;
-    }
     Gef0004b_* e() const { return f->ea[1]; }
 
     std::unique_ptr<Fall> f;
-    DialogDriver fahrer;
 };
 
 } // namespace
@@ -110,8 +92,7 @@ TEST_F(EinAustrittDialog, OpensUnderItsNameAndTakesTheAgricultureEnd)
         EXPECT_NE(fahrer.control(id), nullptr) << id;
 
     // Without a deviating period nothing is taken.
-    fahrer.closeAll();
-    DialogDriver::processEvents();
+    schliesseDialoge();
     f->wurzel->EndeGewinnermittlungszeitraumLF = zDate();
     ASSERT_NE(oeffne(0), nullptr);
     EXPECT_FALSE(f->ea[0]->gef4b_istAbweichenderGewinnermittlungszeitraumLF);
@@ -458,4 +439,16 @@ TEST_F(EinAustrittDialog, DeletingAllRemovesTheRegisteredDatesFirst)
         EXPECT_EQ(texte(), QStringList{kHostLoeschen});
         EXPECT_EQ(e()->gef4b_BeteiligterIstVerstorben, antwort == MessageAnswer::No);
     }
+}
+
+TEST_F(EinAustrittDialog, TheWindowShowsItsControlsAndAClickReachesTheRecord)
+{
+    Gef0004b* dlg = oeffne();
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_TRUE(zeigtInhalt(dlg));
+    auto* schalter = qobject_cast<QCheckBox*>(fahrer.control(123));
+    ASSERT_NE(schalter, nullptr);
+    schalter->click();
+    EXPECT_TRUE(e()->gef4b_zeigeEinAustritt);
 }
