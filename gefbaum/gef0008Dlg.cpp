@@ -9,6 +9,10 @@
 #include "msg.h"
 #include "print.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace {
 
 constexpr int ID_KOEPFE = 100;
@@ -311,9 +315,19 @@ void Gef0008::aendereBruch(int id)
         // the unsigned fields never take a negative rest.
         if (rest.numerator() <= 0) {
             d->gef8_BetZaehler = 0;
-        } else {
+        } else if (rest.denominator() <= qint64(std::numeric_limits<unsigned int>::max())) {
             d->gef8_BetZaehler = unsigned(rest.numerator());
             d->gef8_BetNenner = unsigned(rest.denominator());
+        } else {
+            // A rest whose denominator does not fit the field is taken to
+            // 10^-8, never above what is left.
+            constexpr unsigned int hundertMillionen = 100000000u;
+            qint64 zaehler = qint64(std::floor(static_cast<long double>(rest.numerator()) * hundertMillionen /
+                                               static_cast<long double>(rest.denominator())));
+            while (zaehler > 0 && rsQZahl(double(zaehler), double(hundertMillionen)) > rest)
+                --zaehler;
+            d->gef8_BetZaehler = unsigned(std::max<qint64>(zaehler, 0));
+            d->gef8_BetNenner = hundertMillionen;
         }
     }
     if (selbst) {

@@ -238,6 +238,16 @@ TEST_F(SchluesselDialog, NothingLeftGivesNumeratorZeroAndAZeroDenominatorCountsA
     EXPECT_TRUE(MessageAnswers::transcript().isEmpty());
     EXPECT_EQ(b(1)->gef4a_Zaehler_SN, 2u);
     EXPECT_TRUE(fahrer.click(900)) << "1/2 + 2/4 + 7/0 is the whole";
+
+    // A rest whose denominator does not fit the field is cut to 10^-8.
+    ASSERT_NE(oeffne(3, 101), nullptr);
+    setzeBruch(0, 1, 65537);
+    setzeBruch(2, 1, 65539);
+    waehle(1);
+    edit(109, QStringLiteral("99"));
+    erwarteMeldung(kZuGross, QStringLiteral("Fehler"), 0x2010, QStringLiteral("gef8_BetZaehler"));
+    EXPECT_EQ(b(1)->gef4a_Nenner_SN, 100000000u);
+    EXPECT_EQ(b(1)->gef4a_Zaehler_SN, 99996948u) << "1 - 1/65537 - 1/65539, cut";
 }
 
 TEST_F(SchluesselDialog, AcceptingRefusesFractionsThatAreNotTheWhole)
