@@ -30,6 +30,10 @@ using namespace einaustritt;
 
 QString text(const zDate& datum) { return DateHelper::getString(datum); }
 
+const QString kText1 = QStringLiteral("Dieses Datum ist fehlerhaft");
+const QString kText2 = QStringLiteral("Dieses Datum ist außerhalb des aktiven Veranlagungszeitraums");
+const QString kText6 = QStringLiteral(
+    "Ein Eintritt zum Beginn des Gewinnermittlungszeitraumes braucht nicht gesondert erfasst zu werden");
 const QString kHinweis =
     QStringLiteral("Ein Anteil kann nur vererbt ODER verschenkt werden. Bitte überprüfen Sie Ihre Eingabe.");
 const QString kHostLoeschen = QStringLiteral("Wollen Sie wirklich alle Angaben dieses Dialogs löschen?");
@@ -121,11 +125,16 @@ TEST_F(EinAustrittDialog, EveryDateIsCheckedAtOnceAndRegisteredOnAccept)
         {"exit on 30 June", true, d(30, 6), 1, true, d(1, 7), QString()},
         {"exit at a month's end by months", true, d(31, 3), 2, true, d(1, 4), QString()},
         {"exit on the 15th by months", true, d(15, 3), 2, false, zDate(), kText5},
+        {"entry in the next year", false, d(1, 3, 2016), 1, false, zDate(), kText2},
+        {"exit before the profit period", true, d(31, 12, 2014), 1, false, zDate(), kText6},
+        {"entry without share periods", false, d(1, 7), 1, false, zDate(), kText1},
     };
     for (const Fallart& c : faelle) {
         SCOPED_TRACE(c.name);
         neuerFall();
         f->wurzel->ZeitanteilBerechnungsArt = c.monate;
+        if (c.meldung == kText1)
+            f->bet[0]->BeteiligterAnteil.clear();
         ASSERT_NE(oeffne(), nullptr);
         edit(123, QStringLiteral("1"));
         edit(c.austritt ? 122 : 121, QStringLiteral("1"));
@@ -151,6 +160,8 @@ TEST_F(EinAustrittDialog, EveryDateIsCheckedAtOnceAndRegisteredOnAccept)
         EXPECT_EQ(f->liste->gef4_ZeitPunktNutzungMap.size(), 1);
         ASSERT_TRUE(fahrer.click(900)) << qPrintable(fahrer.lastError());
         EXPECT_EQ(fahrer.dialog(), nullptr);
+        if (c.meldung == kText1)
+            continue;
         if (c.zaehlt) {
             EXPECT_EQ(f->liste->gef4_ZeitPunktNutzungMap.value(c.wechsel), 1);
             EXPECT_EQ(f->bet[0]->BeteiligterAnteil.size(), 2);
