@@ -26,6 +26,8 @@
 #include "gef0004Dlg.h"
 #include "gef0004aDlg.h"
 #include "gef0060Dlg.h"
+#include "gef0004bDlg.h"
+#include "gef0008Dlg.h"
 #include "gefbaum.h"
 #include "gefbericht.h"
 #include "gefconst.h"
@@ -168,11 +170,11 @@ static const rsAddBuildList reg_dlg_Gef0001(QStringLiteral("Gef0001"), &erzeugeD
 static const rsAddBuildList reg_dlg_Gef0002(QStringLiteral("Gef0002"), &erzeugeDialog<Gef0002>);
 static const rsAddBuildList reg_dlg_Gef0004(QStringLiteral("Gef0004"), &erzeugeDialog<Gef0004>);
 static const rsAddBuildList reg_dlg_Gef0004a(QStringLiteral("Gef0004a"), &erzeugeDialog<Gef0004a>);
-// dialog Gef0004b
+static const rsAddBuildList reg_dlg_Gef0004b(QStringLiteral("Gef0004b"), &erzeugeDialog<Gef0004b>);
 // dialog Gef0005
 // dialog Gef0006
 // dialog Gef0006EU
-// dialog Gef0008
+static const rsAddBuildList reg_dlg_Gef0008(QStringLiteral("Gef0008"), &erzeugeDialog<Gef0008>);
 static const rsAddBuildList reg_dlg_Gef0009(QStringLiteral("Gef0009"), &erzeugeDialog<Gef0009>);
 static const rsAddBuildList reg_dlg_Gef0009b(QStringLiteral("Gef0009b"), &erzeugeDialog<Gef0009b>);
 // dialog Gef0015

@@ -432,6 +432,10 @@ int cmdSet(CommandContext& c)
             if (!driver.edit(v->name(), text))
                 return badInput(c, QStringLiteral("%1: %2").arg(v->name(), driver.lastError()));
         }
+        // The entries are confirmed as the user confirms them, with the
+        // dialog's accept button; its checks may refuse them.
+        if (driver.dialog() && !driver.click(900))
+            return badInput(c, QStringLiteral("the dialog of %1 does not accept the entries").arg(obj->className()));
         driver.closeAll();
         DialogDriver::processEvents();
     } else {
@@ -685,7 +689,8 @@ const QList<Command> kCommands = {
      "Stores each value into its variable as an edit would, runs the object's reaction and the\n"
      "overall update, and saves. Numbers take '.' or ',' as decimal mark; dates 2015-07-01 or\n"
      "01.07.2015; periods two dates joined by '..'; booleans 0/1/true/false. When the object has a\n"
-     "dialog the edit runs through it, with the same reactions and questions as in the window;\n"
+     "dialog the edit runs through it, with the same reactions and questions as in the window,\n"
+     "and is confirmed with the dialog's OK (a refusal saves nothing);\n"
      "questions are answered by --yes or --no (default no) and every message is printed to stderr.\n"
      "--no-dialog stores through the data object alone.",
      cmdSet},

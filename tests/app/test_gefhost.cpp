@@ -158,6 +158,23 @@ TEST_F(Gefhost, SetRunsTheDialogAndAnswersItsQuestions)
     EXPECT_TRUE(shown.contains(QStringLiteral("gef2_Wohnort = Köln")));
 }
 
+TEST_F(Gefhost, SetConfirmsTheDialogSoThatAnEntryDateIsRegistered)
+{
+    const QString liste = QStringLiteral("Gef_[M]\\Gef0004_");
+    for (int i = 0; i < 3; ++i)
+        ASSERT_EQ(gefhost({QStringLiteral("add"), fall, liste}).rc, 0);
+    const QString e = liste + QStringLiteral("\\Gef0004a_{2}\\Gef0004b_");
+    ASSERT_EQ(gefhost({QStringLiteral("add"), fall, e}).rc, 0);
+    Lauf r = gefhost({QStringLiteral("set"), fall, e, QStringLiteral("gef4b_zeigeEinAustritt=1"),
+                      QStringLiteral("gef4b_mitEintritt=1"), QStringLiteral("gef4b_Eintrittsdatum=2015-07-01")});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    EXPECT_TRUE(gefhost({QStringLiteral("show"), fall, e}).out.contains(QStringLiteral("gef4b_vorherEintrittsdatum = 2015-07-01")));
+    // A rejected date is reported and the registered one stays.
+    r = gefhost({QStringLiteral("set"), fall, e, QStringLiteral("gef4b_Eintrittsdatum=2015-07-02")});
+    EXPECT_TRUE(r.err.contains(QStringLiteral("Anteilszeiträume von weniger als 2 Tagen"))) << qPrintable(r.err);
+    EXPECT_TRUE(gefhost({QStringLiteral("show"), fall, e}).out.contains(QStringLiteral("gef4b_Eintrittsdatum = 2015-07-01")));
+}
+
 TEST_F(Gefhost, FormsAndPrintWriteTheirFiles)
 {
     const QString out = dir.filePath(QStringLiteral("formulare"));

@@ -7,6 +7,7 @@
 #include "widgetapp.h"
 #include "arraydlist.h"
 #include "dialogfall.h"
+#include "dialoghilfe.h"
 #include "dlg_betriebsaufgabe.h"
 #include "dlg_controls.h"
 #include "dlg_dialog.h"
