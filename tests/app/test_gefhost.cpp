@@ -266,7 +266,8 @@ TEST_F(Gefhost, DialogsOpenInTheWindowShowTheirControlsAndSaveAnEdit)
 {
     // General data, the consent page and a partner list with three partners.
     for (const char* pfad : {"Gef_[M]\\Gef0001_", "Gef_[M]\\Gef0002_", "Gef_[M]\\Gef0004_", "Gef_[M]\\Gef0004_",
-                             "Gef_[M]\\Gef0004_", "Gef_[M]\\Gef0004_", "Gef_[M]\\Gef0060_"}) {
+                             "Gef_[M]\\Gef0004_", "Gef_[M]\\Gef0004_", "Gef_[M]\\Gef0060_",
+                             "Gef_[M]\\Gef0008_", "Gef_[M]\\Gef0004_\\Gef0004a_{1}\\Gef0004b_"}) {
         const Lauf r = gefhost({QStringLiteral("add"), fall, QString::fromLatin1(pfad)});
         ASSERT_EQ(r.rc, 0) << pfad << qPrintable(r.err);
     }
@@ -285,6 +286,14 @@ TEST_F(Gefhost, DialogsOpenInTheWindowShowTheirControlsAndSaveAnEdit)
         {"Gef_[M]\\Gef0060_", "Gef0060",
          {"125\trsCheckBox\tgef60_manuelleEingabe", "100\trsEdit\tgef60_start[0]", "101\trsComboBox\tgef60_art[0]",
           "200\trsTableView\tgef60_tabellenDaten"},
+         0, "", "", ""},
+        {"Gef_[M]\\Gef0008_", "Gef0008",
+         {"100\trsRadioGroup\tgef8_Aufteilungsart", "107\trsEuroEdit\tgef8_InsgesamtGezeichnet",
+          "925\trsListBox\tListBox1"},
+         107, "100000", "gef8_InsgesamtGezeichnet", "100000.00"},
+        {"Gef_[M]\\Gef0004_\\Gef0004a_{1}\\Gef0004b_", "Gef0004b",
+         {"123\trsCheckBox\tgef4b_zeigeEinAustritt", "101\trsEdit\tgef4b_Eintrittsdatum",
+          "102\trsEdit\tgef4b_Austrittsdatum"},
          0, "", "", ""},
     };
     for (const FensterFall& f : faelle) {
