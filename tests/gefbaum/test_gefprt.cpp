@@ -202,6 +202,12 @@ TEST_F(Uebersicht, NothingWithoutTheSharesFormAndALogWithoutPartners)
     EXPECT_EQ(AssertLog::count(QStringLiteral("Keine Beteiligten eingetragen aber der Listboxdialog existiert???")), 1);
     EXPECT_TRUE(out.toText().contains(QStringLiteral("Gewinnermittlungszeitraum:")));
     EXPECT_FALSE(out.toText().contains(QStringLiteral("Anwesenheit")));
+    // A list whose partner array was never created holds no partner either.
+    delete liste->Gef0004a_Arr;
+    liste->Gef0004a_Arr = nullptr;
+    zPrintString ohneArray;
+    wurzel->Print(ohneArray);
+    EXPECT_EQ(AssertLog::count(QStringLiteral("Keine Beteiligten eingetragen aber der Listboxdialog existiert???")), 2);
     delete anteile;
     zPrintString leer;
     EXPECT_EQ(wurzel->Print(leer), 1);
