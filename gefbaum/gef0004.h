@@ -146,6 +146,9 @@ public:
     /// Time-weighted overall share of every partner (Berechneter_Anteil);
     /// the last active partner takes the remainder to 1. Returns the
     /// position of that partner, or −1.
+    /// Every partner's presence taken anew from its entry and exit record,
+    /// and with it each share period's presence mark.
+    void aktualisiereAnwesenheiten();
     int berechneGesamtanteile();
     /// True when one of several share periods has no present partner.
     bool gibtZeitraumOhneAnwesende(int unused = 0) const;

@@ -480,3 +480,37 @@ TEST(Ausgabe, PagesAndOverviewOfTheBundledCases)
         EXPECT_TRUE(readAll(pdf).startsWith("%PDF"));
     }
 }
+
+// An exit registered through the entry and exit dialog and one stored in the
+// record alone give the same overall shares, weighted by the days present:
+// two partners with equal shares, the second leaving on 30 June 2015, share
+// 181/365 × 1/2 = 0.24794521 for him and the rest, 0.75205479, for the other.
+TEST_F(Gefhost, AnExitWeightsTheSharesByDaysThroughTheDialogAndTheRecordAlone)
+{
+    const QString austritt = QStringLiteral("Gef_[M]\\Gef0004_\\Gef0004a_{2}\\Gef0004b_");
+    for (const bool ohneDialog : {false, true}) {
+        SCOPED_TRACE(ohneDialog ? "record alone" : "through the dialog");
+        const QString f = dir.filePath(ohneDialog ? QStringLiteral("satz.json") : QStringLiteral("dialog.json"));
+        ASSERT_EQ(gefhost({QStringLiteral("new"), f}).rc, 0);
+        for (const char* pfad : {"Gef_[M]\\Gef0001_", "Gef_[M]\\Gef0004_", "Gef_[M]\\Gef0004_", "Gef_[M]\\Gef0004_"})
+            ASSERT_EQ(gefhost({QStringLiteral("add"), f, QString::fromLatin1(pfad)}).rc, 0);
+        ASSERT_EQ(gefhost({QStringLiteral("add"), f, austritt}).rc, 0);
+        QStringList args{QStringLiteral("set"),
+                         f,
+                         austritt,
+                         QStringLiteral("gef4b_zeigeEinAustritt=1"),
+                         QStringLiteral("gef4b_mitAustritt=1"),
+                         QStringLiteral("gef4b_Austrittsdatum=30.06.2015"),
+                         QStringLiteral("--yes")};
+        if (ohneDialog)
+            args << QStringLiteral("--no-dialog");
+        const Lauf s = gefhost(args);
+        ASSERT_EQ(s.rc, 0) << qPrintable(s.err);
+        const Lauf r = gefhost({QStringLiteral("calc"), f, QStringLiteral("--json")});
+        ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+        const QJsonArray b = QJsonDocument::fromJson(r.out.toUtf8()).object().value(QStringLiteral("beteiligte")).toArray();
+        ASSERT_EQ(b.size(), 2);
+        EXPECT_EQ(b.at(0).toObject().value(QStringLiteral("anteil")).toString(), QStringLiteral("0.75205479"));
+        EXPECT_EQ(b.at(1).toObject().value(QStringLiteral("anteil")).toString(), QStringLiteral("0.24794521"));
+    }
+}
