@@ -1,6 +1,7 @@
 // The figures of the last recalculation as one JSON document, for the host
 // program: every partner in the partner list's sort order with its share,
-// its amount for every income item and its totals by kind; then every item
+// its amount for every income item, its totals by kind and its attributable
+// income by kind; then every item
 // with the amount distributed and the sum of the partners' amounts, so that
 // an amount left undistributed is plain to see.
 
@@ -17,6 +18,7 @@
 #include <QJsonDocument>
 #include <QJsonValue>
 
+#include <array>
 #include <vector>
 
 namespace {
@@ -31,6 +33,16 @@ QByteArray text(const QString& s)
 QByteArray betrag(const EuroType& e) { return text(e.toString()); }
 
 QByteArray feld(const char* name, const QByteArray& wert) { return '"' + QByteArray(name) + "\": " + wert; }
+
+/// Six amounts of a partner, one per income kind, as JSON members.
+QByteArray nachArten(const Gef0004a_& b, const std::array<EuroType Gef0004a_::*, 6>& werte)
+{
+    static const char* const kArten[6] = {"VV", "KV", "GE", "SE", "FW", "SONST"};
+    QByteArray s;
+    for (size_t i = 0; i < werte.size(); ++i)
+        s += (i > 0 ? ", " : "") + feld(kArten[i], betrag(b.*werte[i]));
+    return s;
+}
 
 } // namespace
 
@@ -65,13 +77,20 @@ QByteArray gefErgebnisbericht(Gef_& w)
                           feld("text", text(posten.at(j)->text)) + ", " + feld("betrag", betrag(x)) + '}';
         }
         const QByteArray summen =
-            '{' + feld("VV", betrag(b->gef4a_LaufendeEinkuenfte_VV)) + ", " +
-            feld("KV", betrag(b->gef4a_LaufendeEinkuenfte_KV)) + ", " +
-            feld("GE", betrag(b->gef4a_LaufendeEinkuenfte_GE)) + ", " +
-            feld("SE", betrag(b->gef4a_LaufendeEinkuenfte_SE)) + ", " +
-            feld("FW", betrag(b->gef4a_LaufendeEinkuenfte_FW)) + ", " +
-            feld("SONST", betrag(b->gef4a_LaufendeEinkuenfte_SONST)) + ", " +
-            feld("gesamt", betrag(b->LaufendeEinkuenfte)) + '}';
+            '{' + nachArten(*b, {&Gef0004a_::gef4a_LaufendeEinkuenfte_VV, &Gef0004a_::gef4a_LaufendeEinkuenfte_KV,
+                                 &Gef0004a_::gef4a_LaufendeEinkuenfte_GE, &Gef0004a_::gef4a_LaufendeEinkuenfte_SE,
+                                 &Gef0004a_::gef4a_LaufendeEinkuenfte_FW, &Gef0004a_::gef4a_LaufendeEinkuenfte_SONST}) +
+            ", " + feld("gesamt", betrag(b->LaufendeEinkuenfte)) + '}';
+        // The attributable income by kind, as the per-partner result tables
+        // give it: the share of the items with the special remunerations,
+        // supplementary balance sheets and special business items added.
+        const QByteArray zuzurechnen =
+            '{' +
+            nachArten(*b, {&Gef0004a_::gef4a_ZuzurechnendeEinkuenfte_VV, &Gef0004a_::gef4a_ZuzurechnendeEinkuenfte_KV,
+                           &Gef0004a_::gef4a_ZuzurechnendeEinkuenfte_GE, &Gef0004a_::gef4a_ZuzurechnendeEinkuenfte_SE,
+                           &Gef0004a_::gef4a_ZuzurechnendeEinkuenfte_FW,
+                           &Gef0004a_::gef4a_ZuzurechnendeEinkuenfte_SONST}) +
+            '}';
         if (!beteiligte.isEmpty())
             beteiligte += ", ";
         beteiligte += '{' + feld("path", text(b->GetPath(0))) + ", " +
@@ -79,7 +98,8 @@ QByteArray gefErgebnisbericht(Gef_& w)
                       feld("name", text(gefergebnis::anzeigename(*b))) + ", " +
                       feld("aktiv", b->gef4a_isAktiv ? "true" : "false") + ", " +
                       feld("anteil", text(QString::number(b->Berechneter_Anteil, 'f', 8))) + ", " +
-                      feld("einkuenfte", '[' + einkuenfte + ']') + ", " + feld("summen", summen) + '}';
+                      feld("einkuenfte", '[' + einkuenfte + ']') + ", " + feld("summen", summen) + ", " +
+                      feld("zuzurechnen", zuzurechnen) + '}';
     }
 
     QByteArray einkuenfte;

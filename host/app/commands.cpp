@@ -312,6 +312,11 @@ void calcText(CommandContext& c, const QJsonObject& o)
         for (const char* k : {"VV", "KV", "GE", "SE", "FW", "SONST", "gesamt"})
             *c.out << " " << k << " " << sum.value(QLatin1String(k)).toString();
         *c.out << "\n";
+        const QJsonObject zu = p.value(QStringLiteral("zuzurechnen")).toObject();
+        *c.out << "  Zuzurechnen:";
+        for (const char* k : {"VV", "KV", "GE", "SE", "FW", "SONST"})
+            *c.out << " " << k << " " << zu.value(QLatin1String(k)).toString();
+        *c.out << "\n";
     }
     *c.out << QStringLiteral("Einkünfte:") << "\n";
     for (const QJsonValue& ev : o.value(QStringLiteral("einkuenfte")).toArray()) {
@@ -383,6 +388,31 @@ public:
     ~CommandLineMessages() { MessageAnswers::reset(); }
 };
 
+/// Runs entries through the object's dialog, as in the window: the same
+/// reactions, checks and questions, with the overall update after each
+/// edit. `enter` makes the entries (false with the reason when one fails);
+/// then they are confirmed as the user confirms them, with the dialog's
+/// accept button, whose checks may refuse them. Returns the exit code.
+int editInDialog(CommandContext& c, Steuer& st, DatenBase* obj,
+                 const std::function<bool(DialogDriver&, QString*)>& enter)
+{
+    struct Recalculation {
+        explicit Recalculation(Steuer* st) { DialogHost::setRecalculation([st] { CaseStore::recalculate(st); }); }
+        ~Recalculation() { DialogHost::setRecalculation(nullptr); }
+    } recalculation(&st);
+    DialogDriver driver;
+    if (!driver.open(obj))
+        return badInput(c, QStringLiteral("the dialog of %1 cannot be opened: %2").arg(obj->className(), driver.lastError()));
+    QString error;
+    if (!enter(driver, &error))
+        return badInput(c, error);
+    if (driver.dialog() && !driver.click(900))
+        return badInput(c, QStringLiteral("the dialog of %1 does not accept the entries").arg(obj->className()));
+    driver.closeAll();
+    DialogDriver::processEvents();
+    return ExitOk;
+}
+
 int cmdSet(CommandContext& c)
 {
     Steuer st;
@@ -417,27 +447,19 @@ int cmdSet(CommandContext& c)
     const bool viaDialog = !flags.contains(QStringLiteral("--no-dialog")) &&
                            HostRegistry::dialogFactory(DialogHost::dialogName(obj)) != nullptr;
     if (viaDialog) {
-        // The edit runs through the object's dialog, as in the window: the
-        // same reactions, checks and questions.
-        struct Recalculation {
-            explicit Recalculation(Steuer* st) { DialogHost::setRecalculation([st] { CaseStore::recalculate(st); }); }
-            ~Recalculation() { DialogHost::setRecalculation(nullptr); }
-        } recalculation(&st);
-        DialogDriver driver;
-        if (!driver.open(obj))
-            return badInput(c, QStringLiteral("the dialog of %1 cannot be opened: %2").arg(obj->className(), driver.lastError()));
-        for (const auto& e : edits) {
-            Variable* v = e.first;
-            const QString text = rsValueFormatter(v->value().typeCode(), v->FormatFlags()).format(e.second);
-            if (!driver.edit(v->name(), text))
-                return badInput(c, QStringLiteral("%1: %2").arg(v->name(), driver.lastError()));
-        }
-        // The entries are confirmed as the user confirms them, with the
-        // dialog's accept button; its checks may refuse them.
-        if (driver.dialog() && !driver.click(900))
-            return badInput(c, QStringLiteral("the dialog of %1 does not accept the entries").arg(obj->className()));
-        driver.closeAll();
-        DialogDriver::processEvents();
+        rc = editInDialog(c, st, obj, [&edits](DialogDriver& driver, QString* error) {
+            for (const auto& e : edits) {
+                Variable* v = e.first;
+                const QString text = rsValueFormatter(v->value().typeCode(), v->FormatFlags()).format(e.second);
+                if (!driver.edit(v->name(), text)) {
+                    *error = QStringLiteral("%1: %2").arg(v->name(), driver.lastError());
+                    return false;
+                }
+            }
+            return true;
+        });
+        if (rc != ExitOk)
+            return rc;
     } else {
         for (const auto& e : edits) {
             Variable* v = e.first;
@@ -449,6 +471,66 @@ int cmdSet(CommandContext& c)
             obj->initAfterSet(0);
         }
     }
+    return commitCase(c, st, pos.at(0));
+}
+
+/// One cell entry of `cell`: "ROW,COL=TEXT", row and column counted from 0.
+struct CellEntry {
+    int row;
+    int col;
+    QString text;
+};
+
+bool parseCellEntry(const QString& arg, CellEntry* e)
+{
+    const int eq = arg.indexOf(QLatin1Char('='));
+    const QStringList rc = arg.left(eq).split(QLatin1Char(','));
+    if (eq <= 0 || rc.size() != 2)
+        return false;
+    bool okRow = false, okCol = false;
+    e->row = rc.at(0).trimmed().toInt(&okRow);
+    e->col = rc.at(1).trimmed().toInt(&okCol);
+    e->text = arg.mid(eq + 1);
+    return okRow && okCol && e->row >= 0 && e->col >= 0;
+}
+
+int cmdCell(CommandContext& c)
+{
+    Steuer st;
+    QStringList pos, flags;
+    int rc = ExitOk;
+    if (!openCommand(c, "cell", 4, 1000, {QStringLiteral("--yes"), QStringLiteral("--no")}, st, &pos, &flags, &rc))
+        return rc;
+    if (flags.contains(QStringLiteral("--yes")) && flags.contains(QStringLiteral("--no")))
+        return usage(c, "cell");
+    QList<CellEntry> entries;
+    for (int i = 3; i < pos.size(); ++i) {
+        CellEntry e;
+        if (!parseCellEntry(pos.at(i), &e))
+            return usage(c, "cell");
+        entries.append(e);
+    }
+    DatenBase* obj = resolve(st, pos.at(1));
+    if (!obj)
+        return badInput(c, QStringLiteral("no object at \"%1\"").arg(pos.at(1)));
+    const QString table = pos.at(2);
+    Variable* v = obj->getVar(table);
+    if (!v || v->value().typeCode() != DatenTyp::Table)
+        return badInput(c, QStringLiteral("%1 has no table \"%2\"").arg(obj->className(), table));
+    if (!HostRegistry::dialogFactory(DialogHost::dialogName(obj)))
+        return badInput(c, QStringLiteral("%1 has no dialog to enter the table in").arg(obj->className()));
+    CommandLineMessages messages(c, flags);
+    rc = editInDialog(c, st, obj, [&](DialogDriver& driver, QString* error) {
+        for (const CellEntry& e : qAsConst(entries)) {
+            if (!driver.editCell(table, e.row, e.col, e.text)) {
+                *error = QStringLiteral("%1[%2,%3]: %4").arg(table).arg(e.row).arg(e.col).arg(driver.lastError());
+                return false;
+            }
+        }
+        return true;
+    });
+    if (rc != ExitOk)
+        return rc;
     return commitCase(c, st, pos.at(0));
 }
 
@@ -484,6 +566,9 @@ int cmdAdd(CommandContext& c)
         created = st.GetDB(path, true);
         if (!created)
             return badInput(c, QStringLiteral("no object can be created at \"%1\"").arg(path));
+        // As the window does for a child it creates: the owner hands down
+        // the variant first, so that the child opens knowing what it is.
+        created->initForNaviTree();
         created->initAfterOpen();
     }
     const QString createdPath = created->GetPath(0);
@@ -694,6 +779,14 @@ const QList<Command> kCommands = {
      "questions are answered by --yes or --no (default no) and every message is printed to stderr.\n"
      "--no-dialog stores through the data object alone.",
      cmdSet},
+    {"cell", "cell CASE PATH TABLE ROW,COL=TEXT... [--yes|--no]",
+     "Enters each TEXT into the cell of the table variable TABLE (row and column counted from 0)\n"
+     "through the object's dialog, as the user types it into the table: the dialog's reaction to\n"
+     "each cell and the overall update run after it, and the entries are confirmed with the\n"
+     "dialog's OK (a refusal saves nothing). Questions are answered by --yes or --no (default no)\n"
+     "and every message is printed to stderr. Locked cells and texts the column does not take\n"
+     "are refused.",
+     cmdCell},
     {"add", "add CASE PATH",
      "Appends a new entry to the list held by the object at PATH (as a list dialog's \"new\" does),\n"
      "or creates the missing child at PATH; prints the new object's path and saves.",
@@ -701,8 +794,10 @@ const QList<Command> kCommands = {
     {"calc", "calc CASE [--json] [--save]",
      "Runs the overall update as after an edit and prints every partner in the partner list's order:\n"
      "running number, name, overall share, its amount for every income item and its totals by kind\n"
-     "(VV, KV, GE, SE, FW, SONST, gesamt); then every income item with the amount distributed and the\n"
-     "sum of the partners' amounts (a difference is marked). --json prints one JSON document\n"
+     "(VV, KV, GE, SE, FW, SONST, gesamt) and its attributable income by kind with the special\n"
+     "remunerations and special business items (Zuzurechnen); then every income item with the\n"
+     "amount distributed and the sum of the partners' amounts (a difference is marked).\n"
+     "--json prints one JSON document\n"
      "{\"beteiligte\": [...], \"einkuenfte\": [...]}, amounts with two places, shares with eight.\n"
      "The case file is written (atomically) only with --save.",
      cmdCalc},
