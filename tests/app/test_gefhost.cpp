@@ -362,6 +362,68 @@ TEST_F(Gefhost, ProfitFormsAtTheirRootLinksWithSubFormsAndReactions)
               QStringLiteral("9000.00"));
 }
 
+// A time-share table added under a profit form gets its variant from the
+// form before it opens, so it builds its partner rows without an assertion.
+TEST_F(Gefhost, AddHandsANewTableItsVariantBeforeItOpens)
+{
+    for (const char* pfad : {"Gef_[M]\\Gef0004_", "Gef_[M]\\Gef0004_", "Gef_[M]\\Gef0004_",
+                             "Gef_[M]\\Gef0040_[0](400)"})
+        ASSERT_EQ(gefhost({QStringLiteral("add"), fall, QString::fromLatin1(pfad)}).rc, 0) << pfad;
+    const Lauf r = gefhost({QStringLiteral("add"), fall, QStringLiteral("Gef_[M]\\Gef0040_[0](400)\\Gef0122_")});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    EXPECT_FALSE(r.err.contains(QStringLiteral("ASSERT"))) << qPrintable(r.err);
+    EXPECT_EQ(r.out.trimmed(), QStringLiteral("Gef_[M]\\Gef0040_[0](400)\\Gef0122_(4001)"));
+    const QJsonObject vars = gespeicherteWerte(fall, r.out.trimmed());
+    EXPECT_EQ(vars.value(QStringLiteral("vari")).toInt(), 4001);
+    EXPECT_EQ(vars.value(QStringLiteral("m_ID")).toInt(), 400);
+    EXPECT_EQ(vars.value(QStringLiteral("tabellenDaten")).toObject().value(QStringLiteral("rows")).toArray().size(), 2);
+}
+
+// cell: table cells entered through the object's dialog, with the form's
+// reaction and the overall update; a refused entry saves nothing.
+TEST_F(Gefhost, CellEntersTableCellsThroughTheDialog)
+{
+    const QString ge = QStringLiteral("Gef_[M]\\Gef0040_[0](400)");
+    for (const QString& pfad : {QStringLiteral("Gef_[M]\\Gef0004_"), QStringLiteral("Gef_[M]\\Gef0004_"),
+                                QStringLiteral("Gef_[M]\\Gef0004_"), ge, ge + QStringLiteral("\\Gef0122_")})
+        ASSERT_EQ(gefhost({QStringLiteral("add"), fall, pfad}).rc, 0) << qPrintable(pfad);
+    const QString tabelle = ge + QStringLiteral("\\Gef0122_(4001)");
+    Lauf r = gefhost({QStringLiteral("cell"), fall, tabelle, QStringLiteral("tabellenDaten"),
+                      QStringLiteral("0,2=1000,50"), QStringLiteral("1,2=250")});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    EXPECT_EQ(gespeicherteWerte(fall, ge).value(QStringLiteral("gef40_verguetungen")).toString(),
+              QStringLiteral("1250.50"));
+    EXPECT_EQ(gespeicherteWerte(fall, QStringLiteral("Gef_[M]\\Gef0004_\\Gef0004a_{1}"))
+                  .value(QStringLiteral("gef122_Verguetung1_GE"))
+                  .toString(),
+              QStringLiteral("1000.50"))
+        << "the partner carries its row's amount";
+
+    const QByteArray vorher = readAll(fall);
+    struct Fall {
+        QStringList args;
+        int rc;
+    };
+    const QStringList kopf{QStringLiteral("cell"), fall, tabelle, QStringLiteral("tabellenDaten")};
+    const Fall faelle[] = {
+        {kopf + QStringList{QStringLiteral("0;2=1")}, 2},
+        {kopf + QStringList{QStringLiteral("0,2")}, 2},
+        {kopf, 2},
+        {kopf + QStringList{QStringLiteral("0,2=5"), QStringLiteral("7,2=1")}, 3},
+        {kopf + QStringList{QStringLiteral("0,2=viel")}, 3},
+        {{QStringLiteral("cell"), fall, tabelle, QStringLiteral("gibtEsNicht"), QStringLiteral("0,2=1")}, 3},
+        {{QStringLiteral("cell"), fall, ge + QStringLiteral("\\Gef0123_"), QStringLiteral("tabellenDaten"),
+          QStringLiteral("0,2=1")},
+         3},
+    };
+    for (const Fall& f : faelle) {
+        r = gefhost(f.args);
+        EXPECT_EQ(r.rc, f.rc) << qPrintable(f.args.join(' ')) << ": " << qPrintable(r.err);
+        EXPECT_FALSE(r.err.trimmed().isEmpty()) << qPrintable(f.args.join(' '));
+        EXPECT_EQ(readAll(fall), vorher) << qPrintable(f.args.join(' '));
+    }
+}
+
 // calc: the partners' figures after the overall update, as text or JSON;
 // the case file changes only with --save.
 TEST_F(Gefhost, CalcShowsThePartnersAndSavesOnlyWhenAsked)
@@ -513,4 +575,91 @@ TEST_F(Gefhost, AnExitWeightsTheSharesByDaysThroughTheDialogAndTheRecordAlone)
         EXPECT_EQ(b.at(0).toObject().value(QStringLiteral("anteil")).toString(), QStringLiteral("0.75205479"));
         EXPECT_EQ(b.at(1).toObject().value(QStringLiteral("anteil")).toString(), QStringLiteral("0.24794521"));
     }
+}
+
+// The example KG (examples/beispiel-kg.sh): the script builds the case from
+// gefhost commands alone, without a logged assertion, and the case equals the
+// checked-in examples/beispiel-kg.json. Its figures, worked by hand, are in
+// tests/data/app/beispiel-kg-calc.json:
+//
+// Shares. Kröger leaves on 30.06., Dittmer enters on 01.07.: two share
+// periods, 181 and 184 of 365 days. Fractions: first period Berger 3, Albers 2,
+// Kröger 1 (sum 6); second period Berger 3, Albers 2, Dittmer 2 (sum 7). The
+// share of the year is the day-weighted sum, cut to 8 places; the last partner
+// takes the rest to 1:
+//   Berger  3/6 × 181/365 + 3/7 × 184/365 = 0.24794521 + 0.21604697 = 0.46399217(2)
+//   Albers  2/6 × 181/365 + 2/7 × 184/365 = 0.16529680 + 0.14403131 = 0.30932811(5)
+//   Kröger  1/6 × 181/365                                          = 0.08264840(2)
+//   Dittmer 1 − 0.46399217 − 0.30932811 − 0.08264840               = 0.14403132
+//           (2/7 × 184/365 = 0.14403131(1); the cut cents of the others go to her)
+//
+// Current profit by the key (405000000): profit 180,000.00 less the special
+// remunerations 24,000.00 + 6,000.00 + 1,200.00 = 31,200.00, so 148,800.00.
+// Each partner's exact amount is 148,800.00 × share, rounded commercially to
+// cents; the rounding is carried, and once the carry reaches one cent the
+// partner in turn gets it:
+//   Berger  69,042.034896 → 69,042.03   carry 0.004896
+//   Albers  46,028.022768 → 46,028.02   carry 0.007664
+//   Kröger  12,298.081920 → 12,298.08   carry 0.009584
+//   Dittmer 21,431.860416 → 21,431.86   carry 0.010000 ≥ 0.01 → 21,431.87
+//   sum 148,800.00: no cent lost.
+// The trade total GE and the overall total of each partner are that share.
+//
+// Attributable trade income (zuzurechnen GE) = share + special remunerations −
+// special business expenses:
+//   Berger  69,042.03 + 24,000.00 − 3,450.00 = 89,592.03
+//   Albers  46,028.02 +  6,000.00 − 1,830.40 = 50,197.62
+//   Kröger  12,298.08 +  1,200.00            = 13,498.08
+//   Dittmer 21,431.87              − 612.35  = 20,819.52
+//   sum 174,107.25 = 180,000.00 − 5,892.75.
+TEST(Beispiel, TheKgScriptBuildsTheCaseWhoseFiguresWereWorkedByHand)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString skript = QStringLiteral(GEF_TEST_DATA_DIR "/../../examples/beispiel-kg.sh");
+    const QString fall = dir.filePath(QStringLiteral("beispiel-kg.json"));
+    QProcess p;
+    p.start(QStringLiteral("sh"), {skript, QStringLiteral(GEF_BIN_DIR "/gefhost"), fall});
+    ASSERT_TRUE(p.waitForFinished(300000));
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    ASSERT_EQ(p.exitStatus(), QProcess::NormalExit);
+    ASSERT_EQ(p.exitCode(), 0) << qPrintable(err);
+    EXPECT_FALSE(err.contains(QStringLiteral("ASSERT"))) << qPrintable(err);
+    EXPECT_EQ(readAll(fall), readAll(QStringLiteral(GEF_TEST_DATA_DIR "/../../examples/beispiel-kg.json")))
+        << "examples/beispiel-kg.json is not what the script builds";
+
+    const Lauf r = gefhost({QStringLiteral("calc"), fall, QStringLiteral("--json")});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    const QJsonDocument ist = QJsonDocument::fromJson(r.out.toUtf8());
+    ASSERT_TRUE(ist.isObject()) << qPrintable(r.out);
+    vergleiche(QStringLiteral(GEF_TEST_DATA_DIR "/app/beispiel-kg-calc.json"), ist.toJson(QJsonDocument::Indented));
+    // The hand figures above, partner by partner: share, share of the
+    // profit by the key, attributable trade income.
+    const char* const vonHand[4][3] = {{"0.46399217", "69042.03", "89592.03"},
+                                       {"0.30932811", "46028.02", "50197.62"},
+                                       {"0.08264840", "12298.08", "13498.08"},
+                                       {"0.14403132", "21431.87", "20819.52"}};
+    const QJsonArray bet = ist.object().value(QStringLiteral("beteiligte")).toArray();
+    ASSERT_EQ(bet.size(), 4);
+    for (int i = 0; i < 4; ++i) {
+        const QJsonObject b = bet.at(i).toObject();
+        SCOPED_TRACE(qPrintable(b.value(QStringLiteral("name")).toString()));
+        EXPECT_EQ(b.value(QStringLiteral("anteil")).toString(), QLatin1String(vonHand[i][0]));
+        const QJsonObject posten = b.value(QStringLiteral("einkuenfte")).toArray().at(0).toObject();
+        EXPECT_EQ(posten.value(QStringLiteral("code")).toInt(), 405000000);
+        EXPECT_EQ(posten.value(QStringLiteral("betrag")).toString(), QLatin1String(vonHand[i][1]));
+        EXPECT_EQ(b.value(QStringLiteral("summen")).toObject().value(QStringLiteral("GE")).toString(),
+                  QLatin1String(vonHand[i][1]));
+        EXPECT_EQ(b.value(QStringLiteral("zuzurechnen")).toObject().value(QStringLiteral("GE")).toString(),
+                  QLatin1String(vonHand[i][2]));
+    }
+
+    // The first failing command stops the script, and no case is written.
+    const QString fehlt = dir.filePath(QStringLiteral("nicht-da.json"));
+    p.start(QStringLiteral("sh"), {skript, QStringLiteral("false"), fehlt});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_NE(p.exitCode(), 0);
+    EXPECT_FALSE(QFile::exists(fehlt));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("beispiel-kg.json")})
+        << "no half-built case is left behind";
 }
