@@ -1,7 +1,9 @@
 #!/bin/sh
 # The main job: builds if needed, then runs gefhost on the bundled example
-# case (cases/beispiel.json). The case is worked on in a copy; the pages and
-# the share overview land in example-output/.
+# case, the trade partnership of examples/beispiel-kg.json (built by
+# examples/beispiel-kg.sh): the partners' figures after the recalculation,
+# then the form pages and the share overview. The case is worked on in a
+# copy; the pages and the overview land in example-output/.
 set -e
 cd "$(dirname "$0")/.."
 if [ ! -x build/bin/gefhost ]; then
@@ -13,10 +15,8 @@ GEFHOST=build/bin/gefhost
 OUT=example-output
 rm -rf "$OUT"
 mkdir -p "$OUT"
-cp cases/beispiel.json "$OUT/fall.json"
-$GEFHOST info
-$GEFHOST show "$OUT/fall.json" 'Gef_[M]\Gef0001_'
-$GEFHOST show "$OUT/fall.json" 'Gef_[M]\Gef0002_'
+cp examples/beispiel-kg.json "$OUT/fall.json"
+$GEFHOST calc "$OUT/fall.json"
 $GEFHOST forms "$OUT/fall.json" "$OUT/formulare"
 $GEFHOST print "$OUT/fall.json" "$OUT/uebersicht.pdf"
 $GEFHOST print "$OUT/fall.json" "$OUT/uebersicht.txt"

@@ -466,7 +466,8 @@ TEST_F(Gefhost, CalcShowsThePartnersAndSavesOnlyWhenAsked)
 // ---- the pages and the overview of the bundled cases ------------------------
 
 namespace {
-/// One case file of cases/ with its output mode; the expectations are
+/// One bundled case file (its path in the repository, without ".json") with
+/// its output mode; the expectations are
 /// tests/data/app/<name>.formulare.json (every page of the run, keyed by its
 /// file name, in the index's order) and, with `uebersicht`,
 /// <name>.uebersicht.txt. Setting GEF_UPDATE_EXPECTED=1 writes them anew
@@ -479,8 +480,9 @@ struct Ausgabefall {
 };
 
 const Ausgabefall kAusgabefaelle[] = {
-    {"beispiel", "beispiel", false, true},
-    {"beispiel", "beispiel.est1d", true, false},
+    {"cases/beispiel", "beispiel", false, true},
+    {"cases/beispiel", "beispiel.est1d", true, false},
+    {"examples/beispiel-kg", "beispiel-kg", false, true},
 };
 
 QByteArray seitenDerAusgabe(const QString& dir)
@@ -520,7 +522,7 @@ TEST(Ausgabe, PagesAndOverviewOfTheBundledCases)
         QTemporaryDir dir;
         ASSERT_TRUE(dir.isValid());
         const QString fall = dir.filePath(QStringLiteral("fall.json"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(GEF_TEST_DATA_DIR "/../../cases/%1.json").arg(QLatin1String(a.fall)), fall));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(GEF_TEST_DATA_DIR "/../../%1.json").arg(QLatin1String(a.fall)), fall));
         const QString seiten = dir.filePath(QStringLiteral("formulare"));
         QStringList args{QStringLiteral("forms"), fall, seiten};
         if (a.est1d)
