@@ -623,6 +623,65 @@ void entferneVeraltete(const QVector<Gef0004a_*>& beteiligte, const QVector<Eink
     }
 }
 
+/// The agriculture profit of the two financial years that touch the tax
+/// year, each year's amount split by the key of its share period and
+/// rounded down to cents partner by partner (no carry).
+void teileZweiJahreLF(Gef_& w, Gef0004_& liste, Gef0004a_* erster)
+{
+    DatenBase* lf = w.Gef0040_Ptr[1];
+    if (!lf || w.istSonderfall_LundF != 1 || !erster || erster->BeteiligterAnteil.size() != 2)
+        return;
+    const QList<rsPeriod> perioden = erster->BeteiligterAnteil.keys();
+    const int nenner[2] = {int(erster->BeteiligterAnteil.value(perioden.at(0)).Nenner),
+                           int(erster->BeteiligterAnteil.value(perioden.at(1)).Nenner)};
+    const int art[2] = {erster->BeteiligterAnteil.value(perioden.at(0)).Aufteilungsart,
+                        erster->BeteiligterAnteil.value(perioden.at(1)).Aufteilungsart};
+    if (nenner[0] <= 0 || nenner[1] <= 0)
+        return;
+    struct Jahr {
+        const char* gewinn;
+        const char* verguetungen;
+        quint32 code;
+        const char* text;
+    };
+    static const Jahr kJahre[2] = {
+        {"gef40_gewinn_aus_STJAHRMINUS1", "InsgesamtVorjahr", 507000000u, "Lfd. Gewinn / Verlust aus Vorjahr"},
+        {"gef40_gewinn_aus_STJAHR", "InsgesamtAktJahr", 508000000u, "Lfd. Gewinn / Verlust aus Steuerjahr"},
+    };
+    DatenBase* verguetungen = getVarLink(lf, QStringLiteral("Gef0122_Ptr"));
+    EuroType gewinn[2];
+    for (int k = 0; k < 2; ++k) {
+        gewinn[k] = getVarEuro(lf, QLatin1String(kJahre[k].gewinn));
+        if (verguetungen)
+            gewinn[k] -= getVarEuro(verguetungen, QLatin1String(kJahre[k].verguetungen));
+    }
+    DatenBaseListe sortiert;
+    liste.Gef0004a_Arr->fillSort(sortiert);
+    for (DatenBase* d : qAsConst(sortiert)) {
+        auto* b = dynamic_cast<Gef0004a_*>(d);
+        if (!b)
+            continue;
+        for (int k = 0; k < 2; ++k) {
+            if (getVarEuro(lf, QLatin1String(kJahre[k].gewinn)).isZero())
+                continue;
+            const AnteilDaten a = b->BeteiligterAnteil.value(perioden.at(k));
+            EuroType betrag = a.Anwesend ? gewinn[k] : EuroType();
+            switch (art[k]) {
+            case AUFTEILUNG_KOEPFE: betrag = betrag / double(nenner[k]); break;
+            case 101: betrag = a.Nenner != 0.0 ? betrag * a.Schluesselwert / a.Nenner : EuroType(); break;
+            case 102: betrag = betrag * a.Schluesselwert / 100.0; break;
+            case 103:
+            case 104:
+                betrag = a.Gesamtkapital.isZero() ? EuroType() : betrag * a.Schluesselwert / a.Gesamtkapital.Get(8);
+                break;
+            default: break;
+            }
+            b->einkunftsListe(Gef0004a_::LISTE_BERECHNET)
+                .fuegeHinzu(Einkunft(kJahre[k].code, betrag.RundenAb(2, 0), QLatin1String(kJahre[k].text), 0x201));
+        }
+    }
+}
+
 /// The partner's mode of equal shares: one share period, with equal shares
 /// per head for the profit period.
 bool gleicheAnteileProKopf(const Gef_& w, const Gef0004a_* erster)
@@ -709,6 +768,8 @@ void Gef_::Set_U()
             entferneVeraltete(beteiligte, posten);
         }
     }
+
+    teileZweiJahreLF(*this, *liste, beteiligte.value(0));
 
     // The partners' totals and their rows of the result tables, in the
     // sort order of the partner list.
