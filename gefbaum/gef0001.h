@@ -36,6 +36,8 @@ public:
 
     unsigned short ID() const override { return 15000; }
     int Clear(int mode) override;
+    /// Head values, then GEF_01/GEF_02 or EST1D_01/EST1D_02 by the mode; 1.
+    int Formular(FormularType& form) override;
     int Rechnung(int = 0) override;
     void initAfterSet(int = 0) override;
     bool IstGleich(DatenBase* other) override;

@@ -3,6 +3,7 @@
 #include "dlg_betriebsaufgabe.h"
 #include "dlg_controls.h"
 #include "dlg_format.h"
+#include "dlghilfe.h"
 #include "gef0001.h"
 #include "gef0004.h"
 #include "gef0060.h"
@@ -111,23 +112,13 @@ Gef0001::~Gef0001() = default;
 
 void Gef0001::richteAuswahlfelderEin()
 {
-    // A choice list takes the place of the host's field; a control that is
-    // already a choice list, or missing, stays as it is.
-    auto ersetze = [this](const QString& name, rsComboBox* liste) {
-        if (!getControl(name) || qobject_cast<rsComboBox*>(getControl(name)) ||
-            !replaceControlInLayout(liste, name))
-            delete liste;
-    };
     auto* arten = new rsComboBox(this);
     arten->addStringList(rsStringList(QStringList{textGewerbe(), textSelbstaendig(), textLandwirtschaft()}));
-    ersetze(QStringLiteral("gef1_Einkunftsart"), arten);
-    for (const QString& name : {QStringLiteral("gef1_Bundesland"), QStringLiteral("gef1_PrivatBundesland")}) {
-        auto* laender = new rsComboBox(this);
-        laender->fillItemData(rsStaatInfoList::GetBundeslandList());
-        ersetze(name, laender);
-    }
-    ersetze(QStringLiteral("gef1_AusLand"), new rsComboBox(this));
-    ersetze(QStringLiteral("gef1_PrivatFinanzamt"), new rsComboBox(this));
+    ersetzeDurchAuswahlliste(this, QStringLiteral("gef1_Einkunftsart"), arten);
+    for (const QString& name : {QStringLiteral("gef1_Bundesland"), QStringLiteral("gef1_PrivatBundesland")})
+        ersetzeDurchAuswahlliste(this, name, neueBundeslandliste(this));
+    ersetzeDurchAuswahlliste(this, QStringLiteral("gef1_AusLand"), new rsComboBox(this));
+    ersetzeDurchAuswahlliste(this, QStringLiteral("gef1_PrivatFinanzamt"), new rsComboBox(this));
 }
 
 void Gef0001::initDatenZeiger()
@@ -136,31 +127,17 @@ void Gef0001::initDatenZeiger()
     richteAuswahlfelderEin();
     FinanzamtCombo = qobject_cast<rsComboBox*>(getControl(QStringLiteral("gef1_PrivatFinanzamt")));
     IDNummerEdit = qobject_cast<rsEdit*>(getControl(QStringLiteral("gef1_IDNummer")));
-    if (IDNummerEdit)
-        IDNummerEdit->setFormatter(new rsStrNrFormatter(0x200000, QStringLiteral("99' '999' '999' '999")), true,
-                                   true);
+    setzeIDNummernFormat(IDNummerEdit);
 }
 
 void Gef0001::resetDatenZeiger() { DatenPtr = nullptr; }
 
 void Gef0001::initAboutToShow()
 {
-    if (auto* land = qobject_cast<rsComboBox*>(getControl(QStringLiteral("gef1_AusLand")))) {
-        land->fillItemData(rsStaatInfoList::GetStaatenkuerzelList(false));
-        land->setToDefault();
-    }
+    fuelleStaatenliste(qobject_cast<rsComboBox*>(getControl(QStringLiteral("gef1_AusLand"))));
 }
 
-void Gef0001::fuelleFinanzamtsliste(int land)
-{
-    if (!FinanzamtCombo)
-        return;
-    rsStringList aemter;
-    Finanzamtliste(0).GetFinanzamt(aemter, QString(), land, 0);
-    FinanzamtCombo->reset();
-    FinanzamtCombo->addStringList(aemter);
-    FinanzamtCombo->setToDefault();
-}
+void Gef0001::fuelleFinanzamtsliste(int land) { ::fuelleFinanzamtsliste(FinanzamtCombo, land); }
 
 void Gef0001::initAfterShow()
 {

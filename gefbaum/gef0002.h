@@ -12,6 +12,8 @@ public:
 
     unsigned short ID() const override { return 15005; }
     int Clear(int mode) override;
+    /// The recipient and adviser block of GEF_01 or EST1D_01; 1.
+    int Formular(FormularType& form) override;
     int Rechnung(int = 0) override;
     bool IstGleich(DatenBase* other) override;
     DatenBase* build() override { return new Gef0002_(4, 7, 1, 1); }

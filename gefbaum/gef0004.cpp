@@ -608,6 +608,17 @@ int Gef0004_::holeAnteilDatenVorlage(const rsPeriod& p, AnteilDaten& ziel) const
     return -1;
 }
 
+void Gef0004_::aktualisiereAnwesenheiten()
+{
+    const int n = anzahlPositionen();
+    for (int i = 0; i < n; ++i) {
+        if (Gef0004a_* b = beteiligter(i)) {
+            b->Get_U();
+            b->aktualisiereAnwesenheit();
+        }
+    }
+}
+
 int Gef0004_::berechneGesamtanteile()
 {
     if (!Gef0004a_Arr)

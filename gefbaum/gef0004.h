@@ -59,6 +59,9 @@ public:
     unsigned short ID() const override { return FORMULARNUMMER; }
     int Clear(int mode) override;
     void Set_U() override;
+    /// The partner pages FB_01/FB_02, one pair per active partner, and the
+    /// FB counter and distribution-key code of GEF_02; 1.
+    int Formular(FormularType& form) override;
     void Get_U(int = 0) override;
     bool IstGleich(DatenBase* other) override;
     /// Sets up the shares-per-period form for a deviating agriculture and
@@ -143,6 +146,9 @@ public:
     /// Time-weighted overall share of every partner (Berechneter_Anteil);
     /// the last active partner takes the remainder to 1. Returns the
     /// position of that partner, or −1.
+    /// Every partner's presence taken anew from its entry and exit record,
+    /// and with it each share period's presence mark.
+    void aktualisiereAnwesenheiten();
     int berechneGesamtanteile();
     /// True when one of several share periods has no present partner.
     bool gibtZeitraumOhneAnwesende(int unused = 0) const;

@@ -429,6 +429,14 @@ void Gef0004a_::aktualisiereAnwesenheit()
         it.value().Anwesend = it.key().isCompleteInPeriod(AnwesenheitsZeitraum) && gef4a_isAktiv;
 }
 
+void Gef0004a_::setzeAnteilsdatenZurueck()
+{
+    for (auto it = BeteiligterAnteil.begin(); it != BeteiligterAnteil.end(); ++it) {
+        it.value().reset();
+        it.value().ModifyTyp = ZEITRAUM_UNBESTIMMT;
+    }
+}
+
 int Gef0004a_::Rechnung(int)
 {
     gef4a_Strasse_Zusammengesetzt =

@@ -121,6 +121,9 @@ public:
     /// Present flag of every entry: period within the presence period and
     /// partner active.
     void aktualisiereAnwesenheit();
+    /// Every share period's data reset (distribution mode and present flag
+    /// kept) and its kind set to "not yet filled in".
+    void setzeAnteilsdatenZurueck();
 
     // ---- tax office
     /// gef4a_AnderesBundesland when the tax office lies in another state,

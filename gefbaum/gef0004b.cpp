@@ -329,17 +329,31 @@ bool Gef0004b_::entferneAnteilswechsel(bool automatisch)
 
 // ===== the input's checks =====================================================
 
-void Gef0004b_::zeigeDatumsfehler(int code, zDate& datum, const zDate& vorher)
+void Gef0004b_::zeigeDatumsfehler(QWidget* parent, int code, zDate& datum, const zDate& vorher)
 {
     datum = vorher;
-    rsError(hauptfenster(), DatumsFehlertexte().at(unsigned(code)) + QStringLiteral(". Bitte wiederholen Sie die Eingabe."),
+    rsError(parent, DatumsFehlertexte().at(unsigned(code)) + QStringLiteral(". Bitte wiederholen Sie die Eingabe."),
             false, QStringLiteral("Fehler"), 0x2010);
 }
 
-int Gef0004b_::pruefeEingabe(int id)
+void Gef0004b_::uebernehmeEndeLF()
+{
+    if (const Gef_* w = wurzelDesFalls()) {
+        if (w->EndeGewinnermittlungszeitraumLF.isValid()) {
+            gef4b_istAbweichenderGewinnermittlungszeitraumLF = true;
+            gef4b_EndeGewinnermittlungszeitraumLF = w->EndeGewinnermittlungszeitraumLF;
+        }
+    }
+}
+
+int Gef0004b_::pruefeEingabe(int id, const Meldungsfeld& feld)
 {
     Gef0004_* liste = partnerListe();
     const rsPeriod gz = gewinnermittlungsZeitraum();
+    auto parent = [&feld](const char* name) -> QWidget* {
+        QWidget* w = feld ? feld(QString::fromLatin1(name)) : nullptr;
+        return w ? w : hauptfenster();
+    };
     auto anzahlZeitraeume = [this]() {
         if (const Gef0004a_* b = beteiligter())
             gef4b_anzZeitraum = b->BeteiligterAnteil.size();
@@ -349,14 +363,29 @@ int Gef0004b_::pruefeEingabe(int id)
     switch (id) {
     case ID_ZEIGE_EIN_AUSTRITT:
         if (!gef4b_zeigeEinAustritt) {
+            const bool mitAustritt = gef4b_mitAustritt;
+            const bool hatAustritt = gef4b_hatAustrittsdatum;
             gef4b_mitEintritt = gef4b_hatEintrittsdatum = false;
             gef4b_mitAustritt = gef4b_hatAustrittsdatum = false;
-            if (gef4b_vorherEintrittsdatum != zDate::badDate())
+            // A refused removal puts the switch and that date's box back on
+            // (its registration and flag are restored by the removal): the
+            // switch then still tells the truth about the registered date.
+            if (gef4b_vorherEintrittsdatum != zDate::badDate() &&
                 aktualisiereAnteilswechsel(gef4b_hatEintrittsdatum, gef4b_Eintrittsdatum, gef4b_vorherEintrittsdatum,
-                                           EINTRITT, false);
-            if (gef4b_vorherAustrittsdatum != zDate::badDate())
+                                           EINTRITT, false) == 0) {
+                gef4b_zeigeEinAustritt = true;
+                gef4b_mitEintritt = true;
+                gef4b_mitAustritt = mitAustritt;
+                gef4b_hatAustrittsdatum = hatAustritt;
+                return 0;
+            }
+            if (gef4b_vorherAustrittsdatum != zDate::badDate() &&
                 aktualisiereAnteilswechsel(gef4b_hatAustrittsdatum, gef4b_Austrittsdatum, gef4b_vorherAustrittsdatum,
-                                           AUSTRITT, false);
+                                           AUSTRITT, false) == 0) {
+                gef4b_zeigeEinAustritt = true;
+                gef4b_mitAustritt = true;
+                return 0;
+            }
         }
         break;
 
@@ -371,16 +400,17 @@ int Gef0004b_::pruefeEingabe(int id)
         if (id == ID_EINTRITTSDATUM) {
             if (!liste || !gef4b_Eintrittsdatum.isValid())
                 break;
+            QWidget* p = parent("gef4b_Eintrittsdatum");
             const int code = liste->pruefeEinAustrittsdatum(gef4b_Eintrittsdatum);
             if (code == 6) {
                 gef4b_hatEintrittsdatum = false;
             } else if (code == 0 || code == 3) {
                 if (ueberGrenze(liste, code, anzahlZeitraeume(), gef4b_vorherEintrittsdatum))
-                    zeigeDatumsfehler(8, gef4b_Eintrittsdatum, gef4b_vorherEintrittsdatum);
+                    zeigeDatumsfehler(p, 8, gef4b_Eintrittsdatum, gef4b_vorherEintrittsdatum);
                 else
                     gef4b_hatEintrittsdatum = gef4b_mitEintritt;
             } else {
-                zeigeDatumsfehler(code, gef4b_Eintrittsdatum, gef4b_vorherEintrittsdatum);
+                zeigeDatumsfehler(p, code, gef4b_Eintrittsdatum, gef4b_vorherEintrittsdatum);
             }
             break;
         }
@@ -391,6 +421,7 @@ int Gef0004b_::pruefeEingabe(int id)
                 gef4b_hatAustrittsdatum = false;
                 break;
             }
+            QWidget* p = parent("gef4b_Austrittsdatum");
             const int code = liste->pruefeEinAustrittsdatum(naechsterTag(gef4b_Austrittsdatum));
             if (code == 7) {
                 gef4b_hatAustrittsdatum = false;
@@ -398,41 +429,56 @@ int Gef0004b_::pruefeEingabe(int id)
                 const zDate alt =
                     gef4b_vorherAustrittsdatum.isValid() ? naechsterTag(gef4b_vorherAustrittsdatum) : zDate();
                 if (ueberGrenze(liste, code, anzahlZeitraeume(), alt))
-                    zeigeDatumsfehler(8, gef4b_Austrittsdatum, gef4b_vorherAustrittsdatum);
+                    zeigeDatumsfehler(p, 8, gef4b_Austrittsdatum, gef4b_vorherAustrittsdatum);
                 else
                     gef4b_hatAustrittsdatum = gef4b_mitAustritt;
             } else {
-                zeigeDatumsfehler(code, gef4b_Austrittsdatum, gef4b_vorherAustrittsdatum);
+                zeigeDatumsfehler(p, code, gef4b_Austrittsdatum, gef4b_vorherAustrittsdatum);
             }
             break;
         }
+        // A refused removal also puts the box back on that was turned off.
         if (id == ID_MIT_EINTRITT && !gef4b_hatEintrittsdatum && gef4b_vorherEintrittsdatum.isValid()) {
             if (aktualisiereAnteilswechsel(gef4b_hatEintrittsdatum, gef4b_Eintrittsdatum, gef4b_vorherEintrittsdatum,
-                                           EINTRITT, false) == 0)
+                                           EINTRITT, false) == 0) {
+                gef4b_mitEintritt = true;
                 return 0;
+            }
         }
         if (id == ID_MIT_AUSTRITT && !gef4b_hatAustrittsdatum && gef4b_vorherAustrittsdatum.isValid()) {
             if (aktualisiereAnteilswechsel(gef4b_hatAustrittsdatum, gef4b_Austrittsdatum, gef4b_vorherAustrittsdatum,
-                                           AUSTRITT, false) == 0)
+                                           AUSTRITT, false) == 0) {
+                gef4b_mitAustritt = true;
                 return 0;
+            }
         }
         break;
 
     case ID_EINTRITT_LF:
     case ID_AUSTRITT_LF: {
-        // The end of the deviating agriculture and forestry period, as the
-        // input takes it from the root.
-        if (const Gef_* w = wurzelDesFalls()) {
-            if (w->EndeGewinnermittlungszeitraumLF.isValid()) {
-                gef4b_istAbweichenderGewinnermittlungszeitraumLF = true;
-                gef4b_EndeGewinnermittlungszeitraumLF = w->EndeGewinnermittlungszeitraumLF;
+        uebernehmeEndeLF();
+        const bool eintritt = id == ID_EINTRITT_LF;
+        bool& dieseLF = eintritt ? gef4b_hatEintrittsdatumLF : gef4b_hatAustrittsdatumLF;
+        bool& andereLF = eintritt ? gef4b_hatAustrittsdatumLF : gef4b_hatEintrittsdatumLF;
+        // The other variant is turned off first, box and date with it, so
+        // that an agriculture and forestry entry and exit never stand
+        // together and the presence period cannot run backwards.
+        if (andereLF) {
+            bool& andereMit = eintritt ? gef4b_mitAustritt : gef4b_mitEintritt;
+            zDate& anderesDatum = eintritt ? gef4b_Austrittsdatum : gef4b_Eintrittsdatum;
+            const zDate datumVorher = anderesDatum;
+            andereLF = false;
+            andereMit = false;
+            anderesDatum = zDate();
+            if (pruefeEingabe(eintritt ? ID_MIT_AUSTRITT : ID_MIT_EINTRITT, feld) == 0) {
+                // Removing the other date was refused: everything as before.
+                andereLF = true;
+                anderesDatum = datumVorher;
+                dieseLF = !dieseLF;
+                return 0;
             }
         }
-        if (id == ID_EINTRITT_LF) {
-            if (gef4b_hatAustrittsdatumLF) {
-                gef4b_hatAustrittsdatumLF = false;
-                pruefeEingabe(ID_MIT_AUSTRITT);
-            }
+        if (eintritt) {
             if (gef4b_hatEintrittsdatumLF) {
                 gef4b_mitEintritt = true;
                 gef4b_Eintrittsdatum = naechsterTag(gef4b_EndeGewinnermittlungszeitraumLF);
@@ -440,12 +486,8 @@ int Gef0004b_::pruefeEingabe(int id)
                 gef4b_mitEintritt = false;
                 gef4b_Eintrittsdatum = zDate();
             }
-            pruefeEingabe(ID_EINTRITTSDATUM);
+            pruefeEingabe(ID_EINTRITTSDATUM, feld);
         } else {
-            if (gef4b_hatEintrittsdatumLF) {
-                gef4b_hatEintrittsdatumLF = false;
-                pruefeEingabe(ID_MIT_EINTRITT);
-            }
             if (gef4b_hatAustrittsdatumLF) {
                 gef4b_mitAustritt = true;
                 gef4b_Austrittsdatum = gef4b_EndeGewinnermittlungszeitraumLF;
@@ -453,7 +495,7 @@ int Gef0004b_::pruefeEingabe(int id)
                 gef4b_mitAustritt = false;
                 gef4b_Austrittsdatum = zDate();
             }
-            pruefeEingabe(ID_AUSTRITTSDATUM);
+            pruefeEingabe(ID_AUSTRITTSDATUM, feld);
         }
         break;
     }
@@ -465,7 +507,7 @@ int Gef0004b_::pruefeEingabe(int id)
                 gef4b_BeteiligterAnteilVererbt = false;
             else
                 gef4b_BeteiligterAnteilVerschenkt = false;
-            Hinweis(hauptfenster(),
+            Hinweis(parent("gef4b_BeteiligterAnteilVererbt"),
                     QStringLiteral("Ein Anteil kann nur vererbt ODER verschenkt werden. Bitte überprüfen Sie Ihre "
                                    "Eingabe."),
                     QStringLiteral("Hinweis"));

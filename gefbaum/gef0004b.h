@@ -11,6 +11,9 @@
 
 #include <QString>
 
+#include <functional>
+
+class QWidget;
 class Gef0004_;
 class Gef0004a_;
 
@@ -58,11 +61,18 @@ public:
     Gef0004b_& operator=(const Gef0004b_& other);
 
     // ---- the entry and exit input, data side
+    /// The control of a variable by name, the parent of the messages about
+    /// it; null (or no function) puts them over the main window.
+    using Meldungsfeld = std::function<QWidget*(const QString& varName)>;
     /// Reaction to an edited value of the input (control id): the date
     /// checks with their messages, the accepted flags, the agriculture and
     /// forestry variants and the inherited / given-away pair; ends with
-    /// Rechnung. 0 when a removal was refused, else 1.
-    int pruefeEingabe(int id);
+    /// Rechnung. 0 when a removal was refused: the values before the edit
+    /// are back and nothing is recalculated. Else 1.
+    int pruefeEingabe(int id, const Meldungsfeld& feld = Meldungsfeld());
+    /// The end of the deviating agriculture and forestry profit period is
+    /// taken from the root when the root has one.
+    void uebernehmeEndeLF();
     /// Confirmation of the input: dates at the bounds of the profit period
     /// are not share changes; the entry, then the exit registration is
     /// brought into line. False when one was refused.
@@ -114,7 +124,7 @@ public:
 private:
     /// The date error box: the registered date goes back into the field,
     /// then the text of the code is shown.
-    void zeigeDatumsfehler(int code, zDate& datum, const zDate& vorher);
+    void zeigeDatumsfehler(QWidget* parent, int code, zDate& datum, const zDate& vorher);
     /// The profit period of the root (the calendar tax year without one).
     rsPeriod gewinnermittlungsZeitraum() const;
     /// Manual shares are dropped: the list's flag cleared, the general

@@ -1,6 +1,7 @@
 #include "gef0008.h"
 
 #include "arraydlist.h"
+#include "gef0004a.h"
 #include "gefbaum.h"
 #include "gefbeteiligte.h"
 
@@ -25,6 +26,15 @@ int Gef0008_::anzahlBeteiligte() const
 {
     ArrayDlist_U* arr = gefPartnerArrayVon(this);
     return arr ? arr->Dim() : 0;
+}
+
+Gef0008Beteiligtenwerte Gef0008_::werteVon(Gef0004a_& b) const
+{
+    if (GetVariante() == 1)
+        return {b.gef4a_Zaehler_SN,    b.gef4a_Nenner_SN,     b.gef4a_Anteil_SN,
+                b.gef4a_Gezeichnet_SN, b.gef4a_Eingezahlt_SN, b.gef4a_Aufteilungsart_SN};
+    return {b.gef4a_Zaehler,    b.gef4a_Nenner,     b.gef4a_Anteil,
+            b.gef4a_Gezeichnet, b.gef4a_Eingezahlt, b.gef4a_Aufteilungsart};
 }
 
 void Gef0008_::setzeGleicheAnteile()

@@ -10,7 +10,20 @@
 #include "datenbase.h"
 #include "euro.h"
 
+class Gef0004a_;
 class Gef_;
+
+/// One partner's values under the key, from the set of the key object's
+/// variant (variant 1: the "_SN" variables, any other: the plain ones).
+struct Gef0008Beteiligtenwerte {
+    unsigned int& zaehler;
+    unsigned int& nenner;
+    double& anteil;
+    EuroType& gezeichnet;
+    EuroType& eingezahlt;
+    /// The key under which the values were last written.
+    int& aufteilungsart;
+};
 
 class Gef0008_ : public SteuerDatenBase {
 public:
@@ -43,6 +56,8 @@ public:
     /// Number of partners: the length of the partner array of the root's
     /// partner list, 0 without list or array.
     int anzahlBeteiligte() const;
+    /// The partner's values of this key object's variant.
+    Gef0008Beteiligtenwerte werteVon(Gef0004a_& beteiligter) const;
 
     // ===== members, in declaration order =====================================
     /// The key, a code 100 to 104 (equal shares, fractions, percentages,

@@ -30,6 +30,11 @@ public:
     /// of every income item among the partners and their totals by kind.
     void Set_U() override;
     void UpdateDependants(int = 0) override;
+    /// The declaration's form output: head values, the general pages and
+    /// every form's output in the fixed order; always 0.
+    int Formular(FormularType& form) override;
+    /// The overview of the share distribution by share period.
+    int Print(zPrintString& out) override;
     /// Whether time shares may be computed by whole months: 1 alone means
     /// yes; 2 (profit period), 4 (a partner's presence) and 8 (a share
     /// period's start) name the reasons against.

@@ -10,11 +10,24 @@
 #include "gef0004a.h"
 #include "gef0004b.h"
 #include "gef0008.h"
+#include "gef0040.h"
+#include "gef0040Dlg.h"
 #include "gef0009.h"
 #include "gef0009Dlg.h"
 #include "gef0060.h"
+#include "geflf01.h"
+#include "geflf01Dlg.h"
+#include "geflfdgewinn.h"
+#include "geflfdgewinnDlg.h"
+#include "gefzeitanteil.h"
+#include "gefzeitanteilDlg.h"
 #include "gef0001Dlg.h"
 #include "gef0002Dlg.h"
+#include "gef0004Dlg.h"
+#include "gef0004aDlg.h"
+#include "gef0060Dlg.h"
+#include "gef0004bDlg.h"
+#include "gef0008Dlg.h"
 #include "gefbaum.h"
 #include "gefbericht.h"
 #include "gefconst.h"
@@ -101,7 +114,7 @@ static const rsAddDatenBaseBuildList reg_Gef0009b_(QStringLiteral("Gef0009b_"), 
 // class Gef0036_
 // class Gef0036a_
 // class Gef0037_
-// class Gef0040_
+static const rsAddDatenBaseBuildList reg_Gef0040_(QStringLiteral("Gef0040_"), &erzeuge<Gef0040_>);
 // class Gef0043_
 // class Gef0044_
 // class Gef0045_
@@ -119,10 +132,10 @@ static const rsAddDatenBaseBuildList reg_Gef0060_(QStringLiteral("Gef0060_"), &e
 // class Gef0093b_
 // class Gef0117_
 // class Gef0117a_
-// class Gef0122_
-// class Gef0123_
-// class Gef0124_
-// class Gef0125_
+static const rsAddDatenBaseBuildList reg_Gef0122_(QStringLiteral("Gef0122_"), &erzeuge<Gef0122_>);
+static const rsAddDatenBaseBuildList reg_Gef0123_(QStringLiteral("Gef0123_"), &erzeuge<Gef0123_>);
+static const rsAddDatenBaseBuildList reg_Gef0124_(QStringLiteral("Gef0124_"), &erzeuge<Gef0124_>);
+static const rsAddDatenBaseBuildList reg_Gef0125_(QStringLiteral("Gef0125_"), &erzeuge<Gef0125_>);
 // class Gef0127_
 // class Gef0127a_
 // class Gef0134_
@@ -155,13 +168,13 @@ static const rsAddAcrossDllBoundaryFuncList reg_Ergebnisbericht("rs_gef_Ergebnis
 
 static const rsAddBuildList reg_dlg_Gef0001(QStringLiteral("Gef0001"), &erzeugeDialog<Gef0001>);
 static const rsAddBuildList reg_dlg_Gef0002(QStringLiteral("Gef0002"), &erzeugeDialog<Gef0002>);
-// dialog Gef0004
-// dialog Gef0004a
-// dialog Gef0004b
+static const rsAddBuildList reg_dlg_Gef0004(QStringLiteral("Gef0004"), &erzeugeDialog<Gef0004>);
+static const rsAddBuildList reg_dlg_Gef0004a(QStringLiteral("Gef0004a"), &erzeugeDialog<Gef0004a>);
+static const rsAddBuildList reg_dlg_Gef0004b(QStringLiteral("Gef0004b"), &erzeugeDialog<Gef0004b>);
 // dialog Gef0005
 // dialog Gef0006
 // dialog Gef0006EU
-// dialog Gef0008
+static const rsAddBuildList reg_dlg_Gef0008(QStringLiteral("Gef0008"), &erzeugeDialog<Gef0008>);
 static const rsAddBuildList reg_dlg_Gef0009(QStringLiteral("Gef0009"), &erzeugeDialog<Gef0009>);
 static const rsAddBuildList reg_dlg_Gef0009b(QStringLiteral("Gef0009b"), &erzeugeDialog<Gef0009b>);
 // dialog Gef0015
@@ -170,10 +183,10 @@ static const rsAddBuildList reg_dlg_Gef0009b(QStringLiteral("Gef0009b"), &erzeug
 // dialog Gef0019
 // dialog Gef0020
 // dialog Gef0022
-// dialog Gef0122
-// dialog Gef0123
-// dialog Gef0124
-// dialog Gef0125
+static const rsAddBuildList reg_dlg_Gef0122(QStringLiteral("Gef0122"), &erzeugeDialog<Gef0122>);
+static const rsAddBuildList reg_dlg_Gef0123(QStringLiteral("Gef0123"), &erzeugeDialog<Gef0123>);
+static const rsAddBuildList reg_dlg_Gef0124(QStringLiteral("Gef0124"), &erzeugeDialog<Gef0124>);
+static const rsAddBuildList reg_dlg_Gef0125(QStringLiteral("Gef0125"), &erzeugeDialog<Gef0125>);
 // dialog Gef0134
 // dialog Gef0135
 // dialog Gef0144
@@ -196,7 +209,7 @@ static const rsAddBuildList reg_dlg_Gef0009b(QStringLiteral("Gef0009b"), &erzeug
 // dialog Gef0036
 // dialog Gef0036a
 // dialog Gef0037
-// dialog Gef0040
+static const rsAddBuildList reg_dlg_Gef0040(QStringLiteral("Gef0040"), &erzeugeDialog<Gef0040>);
 // dialog Gef0043
 // dialog Gef0044
 // dialog Gef0045
@@ -204,7 +217,7 @@ static const rsAddBuildList reg_dlg_Gef0009b(QStringLiteral("Gef0009b"), &erzeug
 // dialog Gef0047
 // dialog Gef0048
 // dialog Gef0049
-// dialog Gef0060
+static const rsAddBuildList reg_dlg_Gef0060(QStringLiteral("Gef0060"), &erzeugeDialog<Gef0060>);
 // dialog Gef0071
 // dialog Gef0080
 // dialog Gef0086
@@ -229,9 +242,9 @@ static const rsAddBuildList reg_dlg_Gef0009b(QStringLiteral("Gef0009b"), &erzeug
 // dialog Gef0590
 // dialog Gef0690
 // dialog Gef0093b
-// dialog GefFb01
-// dialog GefGe01
-// dialog GefLf01
+static const rsAddBuildList reg_dlg_GefFb01(QStringLiteral("GefFb01"), &erzeugeDialog<GefFb01>);
+static const rsAddBuildList reg_dlg_GefGe01(QStringLiteral("GefGe01"), &erzeugeDialog<GefGe01>);
+static const rsAddBuildList reg_dlg_GefLf01(QStringLiteral("GefLf01"), &erzeugeDialog<GefLf01>);
 // dialog GefKv03
 // dialog GefKv03a
 // dialog GefKv03a6
@@ -243,8 +256,8 @@ static const rsAddBuildList reg_dlg_Gef0009b(QStringLiteral("Gef0009b"), &erzeug
 // dialog GefSa04
 // dialog GefSa04a
 
-// class GefFb01_
-// class GefGe01_
+static const rsAddDatenBaseBuildList reg_GefFb01_(QStringLiteral("GefFb01_"), &erzeuge<GefFb01_>);
+static const rsAddDatenBaseBuildList reg_GefGe01_(QStringLiteral("GefGe01_"), &erzeuge<GefGe01_>);
 // class GefKv03_
 // class GefKv03a_
 // class GefKv03a6_
@@ -253,7 +266,7 @@ static const rsAddBuildList reg_dlg_Gef0009b(QStringLiteral("Gef0009b"), &erzeug
 // class GefKv12_
 // class GefKv13_
 // class GefKv14_
-// class GefLf01_
+static const rsAddDatenBaseBuildList reg_GefLf01_(QStringLiteral("GefLf01_"), &erzeuge<GefLf01_>);
 // class GefSa04_
 // class GefSa04a_
 

@@ -270,6 +270,10 @@ int aktualisiereAnteile(Gef_& w)
     // A temporary copy keeps the request for a later run.
     if (w.isGenTemp() || w.AnteilsNeuberechnung == 0)
         return n;
+    // The shares are taken with every partner's presence as the entry and
+    // exit records give it now, also when the edit that asked for the new
+    // shares was made after the partners' own recalculation.
+    liste->aktualisiereAnwesenheiten();
     if (w.AnteilsNeuberechnung == 4 &&
         ((!liste->hatEinOderAustritt(zDate()) && !zeitraeume) || liste->anzFehlerhafteAnteile > 0)) {
         // A changed number of partners without any dates, or shares that

@@ -9,6 +9,7 @@
 #include "gef0004a.h"
 #include "gef0004b.h"
 #include "gef0008.h"
+#include "gef0040.h"
 #include "gef0060.h"
 #include "gefbaum.h"
 #include "global.h"
@@ -466,3 +467,66 @@ int Gef0004b_::initVars()
 }
 
 // ==== end of tables ====
+
+int Gef0040_::initVars()
+{
+    if (varCount() > 0)
+        return varCount();
+    CEinkunftBasis::initVars();
+    const struct {
+        const char* name;
+        DatenBase** link;
+        const char* klasse;
+        quint16 controlId;
+    } links[] = {
+        {"GefGe01_Ptr", &GefGe01_Ptr, "GefGe01_", 800},     {"GefFb01_Ptr", &GefFb01_Ptr, "GefFb01_", 810},
+        {"GefLf01_Ptr", &GefLf01_Ptr, "GefLf01_", 811},     {"Gef0122_Ptr", &Gef0122_Ptr, "Gef0122_", 801},
+        {"Gef0190_Ptr", &Gef0190_Ptr, "Gef0190_", 807},     {"Gef0123_Ptr", &Gef0123_Ptr, "Gef0123_", 802},
+        {"Gef0124_Ptr", &Gef0124_Ptr, "Gef0124_", 803},     {"Gef0125_Ptr", &Gef0125_Ptr, "Gef0125_", 804},
+        {"Gef0046_Ptr", &Gef0046_Ptr, "Gef0046_", 808},     {"Gef0043_Ptr", &Gef0043_Ptr, "Gef0043_", 805},
+        {"Gef0047_Ptr", &Gef0047_Ptr, "Gef0047_", 809},     {"Gef0137_Ptr", &Gef0137_Ptr, "Gef0137_", 812},
+        {"Gef0117_Ptr", &Gef0117_Ptr, "Gef0117_", 815},     {"Gef0127_Ptr", &Gef0127_Ptr, "Gef0127_", 806},
+        {"Eue0010_Ptr", &Eue0010_Ptr, "Eue0010_", 813},     {"Gef0022_Ptr[0]", &Gef0022_Ptr[0], "Gef0022_", 0},
+        {"Gef0022_Ptr[1]", &Gef0022_Ptr[1], "Gef0022_", 0}, {"Gef0022_Ptr[2]", &Gef0022_Ptr[2], "Gef0022_", 0},
+        {"Gef0022_Ptr[3]", &Gef0022_Ptr[3], "Gef0022_", 0}, {"Gef0024_Ptr[0]", &Gef0024_Ptr[0], "Gef0024_", 0},
+        {"Gef0024_Ptr[1]", &Gef0024_Ptr[1], "Gef0024_", 0}, {"Gef0027_Ptr", &Gef0027_Ptr, "Gef0027_", 0},
+        {"Gef0090_Ptr", &Gef0090_Ptr, "Gef0090_", 0},       {"Gef0048_Ptr", &Gef0048_Ptr, "Gef0048_", 0},
+        {"Gef0017_Ptr", &Gef0017_Ptr, "Gef0017_", 0},
+    };
+    for (const auto& l : links)
+        declare(QLatin1String(l.name), DatenTyp(*l.link, QLatin1String(l.klasse)), l.controlId);
+    const quint32 betrag = 0x80820000;
+    declare(QStringLiteral("gef40_lfd_gewinn"), DatenTyp(gef40_lfd_gewinn), 100, betrag);
+    declare(QStringLiteral("gef40_verguetungen"), DatenTyp(gef40_verguetungen), 101, betrag);
+    declare(QStringLiteral("gef40_zu_verteilender_gewinn"), DatenTyp(gef40_zu_verteilender_gewinn), 102, betrag);
+    declare(QStringLiteral("gef40_gewinn_nach_schluessel"), DatenTyp(gef40_gewinn_nach_schluessel), 103, betrag);
+    declare(QStringLiteral("gef40_man_gewinn_nach_schluessel"), DatenTyp(gef40_man_gewinn_nach_schluessel), 121);
+    declare(QStringLiteral("gef40_gewinn_nicht_nach_schluessel"), DatenTyp(gef40_gewinn_nicht_nach_schluessel), 104,
+            betrag);
+    declare(QStringLiteral("gef40_gewinn_ergaenzungsbilanz"), DatenTyp(gef40_gewinn_ergaenzungsbilanz), 105, betrag);
+    declare(QStringLiteral("gef40_zwischensumme"), DatenTyp(gef40_zwischensumme), 112, betrag);
+    declare(QStringLiteral("gef40_sondereinnahmen"), DatenTyp(gef40_sondereinnahmen), 106, betrag);
+    declare(QStringLiteral("gef40_sonderausgaben"), DatenTyp(gef40_sonderausgaben), 107, betrag);
+    declare(QStringLiteral("gef40_zuzurechnende_lfd_einnahmen"), DatenTyp(gef40_zuzurechnende_lfd_einnahmen), 108,
+            betrag);
+    declare(QStringLiteral("gef40_nach_HEV_P8b"), DatenTyp(gef40_nach_HEV_P8b), 111, betrag);
+    declare(QStringLiteral("gef40_hat_Anganben_FE4"), DatenTyp(gef40_hat_Anganben_FE4), 123);
+    declare(QStringLiteral("gef40_NachversteurungsArt"), DatenTyp(gef40_NachversteurungsArt), 124);
+    declare(QStringLiteral("gef40_hat_Zinsschranke"), DatenTyp(gef40_hat_Zinsschranke), 122);
+    declare(QStringLiteral("gef40_verguetungen2"), DatenTyp(gef40_verguetungen2));
+    declare(QStringLiteral("gef40_nach_HEV_P8b_davon_steuerfrei"), DatenTyp(gef40_nach_HEV_P8b_davon_steuerfrei));
+    declare(QStringLiteral("gef40_korrekturbetragP15a"), DatenTyp(gef40_korrekturbetragP15a));
+    declare(QStringLiteral("gef40_korrekturbetragP15b"), DatenTyp(gef40_korrekturbetragP15b));
+    declare(QStringLiteral("gef40_korrekturbetragP15Abs4"), DatenTyp(gef40_korrekturbetragP15Abs4));
+    declare(QStringLiteral("gef40_veraeusserungsgewinn"), DatenTyp(gef40_veraeusserungsgewinn));
+    declare(QStringLiteral("gef40_hat_P15a"), DatenTyp(gef40_hat_P15a));
+    declare(QStringLiteral("gef40_hat_korrekturbetragP15a"), DatenTyp(gef40_hat_korrekturbetragP15a));
+    declare(QStringLiteral("gef40_hat_korrekturbetragP15b"), DatenTyp(gef40_hat_korrekturbetragP15b));
+    declare(QStringLiteral("gef40_hat_korrekturbetragP15Abs4"), DatenTyp(gef40_hat_korrekturbetragP15Abs4));
+    declare(QStringLiteral("vari"), DatenTyp(vari));
+    declare(QStringLiteral("form_gef40_zwischensumme"), DatenTyp(form_gef40_zwischensumme));
+    declare(QStringLiteral("form_gef40_FormArtNr"), DatenTyp(form_gef40_FormArtNr));
+    declare(QStringLiteral("gef40_gewinn_aus_STJAHRMINUS1"), DatenTyp(gef40_gewinn_aus_STJAHRMINUS1));
+    declare(QStringLiteral("gef40_gewinn_aus_STJAHR"), DatenTyp(gef40_gewinn_aus_STJAHR));
+    return varCount();
+}

@@ -20,4 +20,5 @@ $GEFHOST show "$OUT/fall.json" 'Gef_[M]\Gef0002_'
 $GEFHOST forms "$OUT/fall.json" "$OUT/formulare"
 $GEFHOST print "$OUT/fall.json" "$OUT/uebersicht.pdf"
 $GEFHOST print "$OUT/fall.json" "$OUT/uebersicht.txt"
+cat "$OUT/uebersicht.txt"
 echo "pages and overview written to $OUT/"

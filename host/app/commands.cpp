@@ -7,6 +7,7 @@
 #include "steuer.h"
 #include "store.h"
 #include "tabliste.h"
+#include "dlg_dialog.h"
 #include "dlg_driver.h"
 #include "dlg_format.h"
 #include "dlg_host.h"
@@ -16,6 +17,7 @@
 #include "print.h"
 
 #include <QApplication>
+#include <QPixmap>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QJsonArray>
@@ -430,6 +432,10 @@ int cmdSet(CommandContext& c)
             if (!driver.edit(v->name(), text))
                 return badInput(c, QStringLiteral("%1: %2").arg(v->name(), driver.lastError()));
         }
+        // The entries are confirmed as the user confirms them, with the
+        // dialog's accept button; its checks may refuse them.
+        if (driver.dialog() && !driver.click(900))
+            return badInput(c, QStringLiteral("the dialog of %1 does not accept the entries").arg(obj->className()));
         driver.closeAll();
         DialogDriver::processEvents();
     } else {
@@ -564,16 +570,93 @@ int cmdPrint(CommandContext& c)
     return ExitOk;
 }
 
+/// What `gui` is to do in the window besides showing it.
+struct FensterAuftrag {
+    QString fall;
+    QString oeffnen;
+    QList<QPair<int, QString>> eingaben;
+    QString bild;
+};
+
+/// The arguments of `gui`: CASE, --open PATH, --edit ID=TEXT (repeatable),
+/// --grab FILE. False on anything else.
+bool leseFensterAuftrag(const QStringList& args, FensterAuftrag* a)
+{
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& arg = args.at(i);
+        if (!arg.startsWith(QLatin1String("--"))) {
+            if (!a->fall.isEmpty())
+                return false;
+            a->fall = arg;
+            continue;
+        }
+        if (i + 1 >= args.size())
+            return false;
+        const QString wert = args.at(++i);
+        if (arg == QLatin1String("--open") && a->oeffnen.isEmpty()) {
+            a->oeffnen = wert;
+        } else if (arg == QLatin1String("--grab") && a->bild.isEmpty()) {
+            a->bild = wert;
+        } else if (arg == QLatin1String("--edit")) {
+            const int gleich = wert.indexOf(QLatin1Char('='));
+            bool ok = false;
+            const int id = gleich > 0 ? wert.left(gleich).toInt(&ok) : 0;
+            if (!ok)
+                return false;
+            a->eingaben.append(qMakePair(id, wert.mid(gleich + 1)));
+        } else {
+            return false;
+        }
+    }
+    // Edits and the picture belong to an opened dialog.
+    return !a->fall.isEmpty() && (!a->oeffnen.isEmpty() || (a->eingaben.isEmpty() && a->bild.isEmpty()));
+}
+
+/// The opened dialog of `gui --open`: the edits, the visible controls, the
+/// picture, then OK and the save.
+int fuehreDialogAus(CommandContext& c, Steuer& st, HostWindow& window, const FensterAuftrag& a)
+{
+    QString error;
+    DialogDriver driver;
+    zWinDialog* dlg = window.openObject(a.oeffnen, &error);
+    if (!dlg)
+        return badInput(c, QStringLiteral("the dialog of \"%1\" cannot be opened: %2").arg(a.oeffnen, error));
+    QApplication::processEvents();
+    for (const auto& e : a.eingaben)
+        if (!driver.edit(e.first, e.second))
+            return badInput(c, QStringLiteral("control %1: %2").arg(e.first).arg(driver.lastError()));
+    QApplication::processEvents();
+    *c.out << "dialog " << dlg->metaObject()->className() << " " << dlg->resId() << "\n";
+    for (QWidget* w : dlg->controls())
+        if (w->isVisible())
+            *c.out << zWinDialog::controlId(w) << "\t" << w->metaObject()->className() << "\t" << w->objectName()
+                   << "\n";
+    if (!a.bild.isEmpty()) {
+        QSaveFile f(a.bild);
+        if (!f.open(QIODevice::WriteOnly) || !dlg->grab().save(&f, "PNG") || !f.commit()) {
+            *c.err << "gefhost: " << a.bild << ": cannot be written: " << f.errorString() << "\n";
+            return ExitFailure;
+        }
+    }
+    if (!driver.click(900)) {
+        *c.err << "gefhost: the dialog was not closed with OK"
+               << (driver.lastError().isEmpty() ? QString() : QStringLiteral(": ") + driver.lastError())
+               << "; the case is not saved\n";
+        return ExitFailure;
+    }
+    DialogDriver::processEvents();
+    int rc = ExitOk;
+    saveCase(c, st, a.fall, &rc);
+    return rc;
+}
+
 int cmdGui(CommandContext& c)
 {
-    QStringList flags;
-    const QStringList pos = positional(c.args, &flags);
-    if (pos.size() > 1 || !flags.isEmpty())
+    FensterAuftrag auftrag;
+    if (!leseFensterAuftrag(c.args, &auftrag))
         return usage(c, "gui");
     Steuer st;
-    QString path = pos.value(0);
-    if (path.isEmpty())
-        return usage(c, "gui");
+    const QString& path = auftrag.fall;
     if (QFileInfo::exists(path)) {
         int rc = ExitOk;
         if (!openCase(c, st, path, &rc))
@@ -582,9 +665,13 @@ int cmdGui(CommandContext& c)
         *c.err << "gefhost: the declaration root \"Gef_\" is not registered\n";
         return ExitFailure;
     }
-    MessageAnswers::setMode(MessageAnswers::Interactive);
+    // A dialog run from the command line answers its questions itself when
+    // there is no screen to ask on.
+    MessageAnswers::setMode(auftrag.oeffnen.isEmpty() ? MessageAnswers::Interactive : MessageAnswers::Auto);
     HostWindow window(&st, path);
     window.show();
+    if (!auftrag.oeffnen.isEmpty())
+        return fuehreDialogAus(c, st, window, auftrag);
     return qApp->exec();
 }
 
@@ -602,7 +689,8 @@ const QList<Command> kCommands = {
      "Stores each value into its variable as an edit would, runs the object's reaction and the\n"
      "overall update, and saves. Numbers take '.' or ',' as decimal mark; dates 2015-07-01 or\n"
      "01.07.2015; periods two dates joined by '..'; booleans 0/1/true/false. When the object has a\n"
-     "dialog the edit runs through it, with the same reactions and questions as in the window;\n"
+     "dialog the edit runs through it, with the same reactions and questions as in the window,\n"
+     "and is confirmed with the dialog's OK (a refusal saves nothing);\n"
      "questions are answered by --yes or --no (default no) and every message is printed to stderr.\n"
      "--no-dialog stores through the data object alone.",
      cmdSet},
@@ -623,8 +711,14 @@ const QList<Command> kCommands = {
      "Runs the form output of the declaration and writes every filled page as JSON into OUTDIR,\n"
      "one file per page, with an index (index.json). --est1d selects the alternative pages.",
      cmdForms},
-    {"gui", "gui CASE", "Opens the window on CASE (a new case when the file does not exist yet): the tree of\n"
-                          "the declaration; activating an object opens its dialog; Datei/Speichern saves.",
+    {"gui", "gui CASE [--open PATH [--edit ID=TEXT]... [--grab FILE.png]]",
+     "Opens the window on CASE (a new case when the file does not exist yet): the tree of\n"
+     "the declaration; activating an object opens its dialog; Datei/Speichern saves.\n"
+     "--open PATH opens the registered dialog of the object at PATH from the window, enters each\n"
+     "--edit TEXT into the control with that ID as the user would, prints the dialog's class and\n"
+     "resource id and its visible controls (id, kind, name; one a line), writes a picture of the\n"
+     "dialog with --grab, then clicks OK (900) and saves CASE. Questions are answered No when\n"
+     "there is no screen. Nothing is saved when an edit fails or the dialog refuses OK.",
      cmdGui},
     {"print", "print CASE OUT",
      "Prints the overview of the share distribution: PDF when OUT ends in .pdf, plain text otherwise.",

@@ -79,12 +79,22 @@ void HostWindow::refresh()
 
 void HostWindow::openItem(QTreeWidgetItem* item)
 {
-    DatenBase* obj = item ? m_st->GetDB(item->text(1), false) : nullptr;
-    if (!obj)
+    if (!item || !m_st->GetDB(item->text(1), false))
         return;
     QString error;
-    if (!DialogHost::open(obj, nullptr, &error))
+    if (!openObject(item->text(1), &error))
         Hinweis(this, rsHtmlEscape(error), QStringLiteral("Hinweis"));
+}
+
+zWinDialog* HostWindow::openObject(const QString& path, QString* error)
+{
+    DatenBase* obj = m_st->GetDB(path, false);
+    if (!obj) {
+        if (error)
+            *error = QStringLiteral("no object at \"%1\"").arg(path);
+        return nullptr;
+    }
+    return DialogHost::open(obj, nullptr, error);
 }
 
 bool HostWindow::save()

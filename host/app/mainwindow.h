@@ -12,6 +12,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class Steuer;
 class DatenBase;
+class zWinDialog;
 
 class HostWindow : public rsCommonMainWindow {
     Q_OBJECT
@@ -21,6 +22,9 @@ public:
     /// Fills the tree from the case again (after a dialog closed).
     void refresh() override;
     bool save();
+    /// Opens the registered dialog of the object at an object path of the
+    /// case; null with `error` when there is no such object or no dialog.
+    zWinDialog* openObject(const QString& path, QString* error);
 
 private slots:
     void openItem(QTreeWidgetItem* item);

@@ -392,14 +392,18 @@ bool zWinDialog::allowedToClick(int id)
 {
     if (id != 902)
         return true;
+    const bool confirmed = m_deleteConfirmed;
+    m_deleteConfirmed = false;
     if (auto* list = dynamic_cast<ListboxDialog*>(this))
-        return list->hostDeleteAll();
+        return list->hostDeleteAll(confirmed);
     if (!m_obj)
         return false;
-    RS_Message q(this, QStringLiteral("Wollen Sie wirklich alle Angaben dieses Dialogs löschen?"),
-                 QStringLiteral("Bestätigung"), 0x124);
-    if (!q.isYes() || !m_obj)
-        return false;
+    if (!confirmed) {
+        RS_Message q(this, QStringLiteral("Wollen Sie wirklich alle Angaben dieses Dialogs löschen?"),
+                     QStringLiteral("Bestätigung"), 0x124);
+        if (!q.isYes() || !m_obj)
+            return false;
+    }
     m_obj->ClearAll(0);
     m_obj->setEditingStatus(5);
     return true;
@@ -535,7 +539,12 @@ bool zWinDialog::hostClick(int id)
     if (m_closing)
         return false;
     QPointer<zWinDialog> self(this);
-    if (!allowedToClick(id))
+    // A confirmation belongs to the click it was given for.
+    m_deleteConfirmed = false;
+    const bool allowed = allowedToClick(id);
+    if (self)
+        m_deleteConfirmed = false;
+    if (!allowed)
         return false;
     if (self && !m_closing)
         hostAfterClick(id);
@@ -1035,7 +1044,7 @@ bool ListboxDialog::hostDelete(int row)
     return true;
 }
 
-bool ListboxDialog::hostDeleteAll()
+bool ListboxDialog::hostDeleteAll(bool confirmed)
 {
     ArrayDlist_U* l = entryList();
     QList<DatenBase*> all;
@@ -1047,10 +1056,12 @@ bool ListboxDialog::hostDeleteAll()
         return true;
     if (!isDeletingAllowed(all))
         return false;
-    RS_Message q(this, QStringLiteral("Wollen Sie wirklich alle Einträge dieser Liste löschen?"),
-                 QStringLiteral("Bestätigung"), 0x124);
-    if (!q.isYes())
-        return false;
+    if (!confirmed) {
+        RS_Message q(this, QStringLiteral("Wollen Sie wirklich alle Einträge dieser Liste löschen?"),
+                     QStringLiteral("Bestätigung"), 0x124);
+        if (!q.isYes())
+            return false;
+    }
     QList<QPointer<DatenBase>> doomed;
     for (DatenBase* e : all)
         doomed.append(e);

@@ -185,7 +185,9 @@ public:
     virtual void ListBoxUpdate();
     /// May the button be clicked? 902 (delete all): the host's question and,
     /// on Yes, every entry of the object cleared (of a list dialog: every
-    /// entry of the list deleted); false on No. Any other id: true.
+    /// entry of the list deleted); false on No. The question is left out when
+    /// the dialog has already asked its own (confirmDeleteAll). Any other
+    /// id: true.
     virtual bool allowedToClick(int id);
     virtual void resetDatenZeiger() {}
 
@@ -224,6 +226,9 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
     QVBoxLayout* mainLayout() const { return m_main; }
+    /// The user has confirmed the deletion of the current 902 click in the
+    /// dialog's own question: the base deletes without asking again.
+    void confirmDeleteAll() { m_deleteConfirmed = true; }
     void registerControl(QWidget* w, const QString& name, int id, const QString& varName);
 
 private slots:
@@ -255,6 +260,7 @@ private:
     DlgFrame* m_frame = nullptr;
     bool m_closing = false;
     bool m_built = false;
+    bool m_deleteConfirmed = false;
     int m_cycleDepth = 0;
     quint32 m_view = 0;
 };
@@ -304,9 +310,9 @@ public:
     DatenBase* hostDuplicate(int row);
     /// Deletes the entry of a row; false when refused.
     bool hostDelete(int row);
-    /// Delete all (902): the host's question and, on Yes, every entry
-    /// deleted; false when refused.
-    bool hostDeleteAll();
+    /// Delete all (902): the host's question (left out when `confirmed`)
+    /// and, on Yes, every entry deleted; false when refused.
+    bool hostDeleteAll(bool confirmed = false);
 
 protected:
     void hostBuildControls() override;

@@ -31,6 +31,12 @@ const HostStubEintrag kEintraege[] = {
     {"Lf0001_", 0, PROFIT_QUANTITIES("lf1"), ""},
     {"Eue0001_", 0, PROFIT_QUANTITIES("eue1"), ""},
     {"Kv10u11_", 0, "", ""},
+    // The agriculture module's children of the agriculture details.
+    {"Lf0002_", 0, "", ""},
+    {"Lf0009_", 0, "lf9_Par34bBisNutzungssatz:e,lf9_Par34bUeberNutzungssatz:e,lf9_Par34bBesondererSchaden:e", ""},
+    {"Lf0011_", 0, "", ""},
+    {"Lf0020_", 0, "", ""},
+    {"Lf0030_", 0, "lf30_Durchschnittsgewinn:e", ""},
 };
 #undef PROFIT_QUANTITIES
 
@@ -119,6 +125,11 @@ void HostStub::registerAll()
     HostRegistry::addHostClass(QStringLiteral("Lf0001_"), &rsDatenBaseBuild<Lf0001_>);
     HostRegistry::addHostClass(QStringLiteral("Eue0001_"), &rsDatenBaseBuild<Eue0001_>);
     HostRegistry::addHostClass(QStringLiteral("Kv10u11_"), &rsDatenBaseBuild<Kv10u11_>);
+    HostRegistry::addHostClass(QStringLiteral("Lf0002_"), &rsDatenBaseBuild<Lf0002_>);
+    HostRegistry::addHostClass(QStringLiteral("Lf0009_"), &rsDatenBaseBuild<Lf0009_>);
+    HostRegistry::addHostClass(QStringLiteral("Lf0011_"), &rsDatenBaseBuild<Lf0011_>);
+    HostRegistry::addHostClass(QStringLiteral("Lf0020_"), &rsDatenBaseBuild<Lf0020_>);
+    HostRegistry::addHostClass(QStringLiteral("Lf0030_"), &rsDatenBaseBuild<Lf0030_>);
 }
 
 namespace {

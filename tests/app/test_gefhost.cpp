@@ -3,6 +3,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QSet>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -156,6 +158,23 @@ TEST_F(Gefhost, SetRunsTheDialogAndAnswersItsQuestions)
     EXPECT_TRUE(shown.contains(QStringLiteral("gef2_Wohnort = Köln")));
 }
 
+TEST_F(Gefhost, SetConfirmsTheDialogSoThatAnEntryDateIsRegistered)
+{
+    const QString liste = QStringLiteral("Gef_[M]\\Gef0004_");
+    for (int i = 0; i < 3; ++i)
+        ASSERT_EQ(gefhost({QStringLiteral("add"), fall, liste}).rc, 0);
+    const QString e = liste + QStringLiteral("\\Gef0004a_{2}\\Gef0004b_");
+    ASSERT_EQ(gefhost({QStringLiteral("add"), fall, e}).rc, 0);
+    Lauf r = gefhost({QStringLiteral("set"), fall, e, QStringLiteral("gef4b_zeigeEinAustritt=1"),
+                      QStringLiteral("gef4b_mitEintritt=1"), QStringLiteral("gef4b_Eintrittsdatum=2015-07-01")});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    EXPECT_TRUE(gefhost({QStringLiteral("show"), fall, e}).out.contains(QStringLiteral("gef4b_vorherEintrittsdatum = 2015-07-01")));
+    // A rejected date is reported and the registered one stays.
+    r = gefhost({QStringLiteral("set"), fall, e, QStringLiteral("gef4b_Eintrittsdatum=2015-07-02")});
+    EXPECT_TRUE(r.err.contains(QStringLiteral("Anteilszeiträume von weniger als 2 Tagen"))) << qPrintable(r.err);
+    EXPECT_TRUE(gefhost({QStringLiteral("show"), fall, e}).out.contains(QStringLiteral("gef4b_Eintrittsdatum = 2015-07-01")));
+}
+
 TEST_F(Gefhost, FormsAndPrintWriteTheirFiles)
 {
     const QString out = dir.filePath(QStringLiteral("formulare"));
@@ -205,6 +224,144 @@ TEST(Beispiel, TheBundledCaseLoads)
     EXPECT_TRUE(r.out.contains(QStringLiteral("gef1_Strasse_Zusammengesetzt = Lindenallee 12a")));
 }
 
+// ---- dialogs in the window -------------------------------------------------------
+
+namespace {
+/// One dialog opened through `gefhost gui --open`: the object, the dialog
+/// class expected, controls it must show ("id<TAB>kind<TAB>name"), and an
+/// optional edit with the variable and value it must leave in the saved case.
+struct FensterFall {
+    const char* pfad;
+    const char* dialog;
+    QStringList steuerelemente;
+    int editId;
+    const char* text;
+    const char* variable;
+    const char* erwartet;
+};
+
+/// The variables of an object as the saved case holds them.
+QJsonObject gespeicherteWerte(const QString& fall, const QString& pfad)
+{
+    const Lauf r = gefhost({QStringLiteral("show"), fall, pfad, QStringLiteral("--json")});
+    EXPECT_EQ(r.rc, 0) << qPrintable(r.err);
+    return QJsonDocument::fromJson(r.out.toUtf8()).object().value(QStringLiteral("vars")).toObject();
+}
+
+/// The number of distinct colours of a picture (0 when it cannot be read).
+int farben(const QString& datei)
+{
+    QImage bild;
+    if (!bild.load(datei))
+        return 0;
+    QSet<QRgb> gesehen;
+    for (int y = 0; y < bild.height(); y += 2)
+        for (int x = 0; x < bild.width(); x += 2)
+            gesehen.insert(bild.pixel(x, y));
+    return gesehen.size();
+}
+} // namespace
+
+TEST_F(Gefhost, DialogsOpenInTheWindowShowTheirControlsAndSaveAnEdit)
+{
+    // General data, the consent page and a partner list with three partners.
+    for (const char* pfad : {"Gef_[M]\\Gef0001_", "Gef_[M]\\Gef0002_", "Gef_[M]\\Gef0004_", "Gef_[M]\\Gef0004_",
+                             "Gef_[M]\\Gef0004_", "Gef_[M]\\Gef0004_", "Gef_[M]\\Gef0060_",
+                             "Gef_[M]\\Gef0008_", "Gef_[M]\\Gef0004_\\Gef0004a_{1}\\Gef0004b_"}) {
+        const Lauf r = gefhost({QStringLiteral("add"), fall, QString::fromLatin1(pfad)});
+        ASSERT_EQ(r.rc, 0) << pfad << qPrintable(r.err);
+    }
+    const QString partner2 = QStringLiteral("Gef_[M]\\Gef0004_\\Gef0004a_{2}");
+
+    const FensterFall faelle[] = {
+        {"Gef_[M]\\Gef0001_", "Gef0001", {"100\trsEdit\tgef1_Name1", "162\trsComboBox\tgef1_Einkunftsart"}, 100,
+         "Muster KG", "gef1_Name1", "Muster KG"},
+        {"Gef_[M]\\Gef0002_", "Gef0002", {"100\trsEdit\tgef2_Name", "105\trsCheckBox\tgef2_Mitwirkung"}, 100,
+         "Schmidt", "gef2_Name", "Schmidt"},
+        {"Gef_[M]\\Gef0004_", "Gef0004", {"925\trsListBox\tListBox1", "930\tQPushButton\tcommand930"}, 0, "", "",
+         ""},
+        {"Gef_[M]\\Gef0004_\\Gef0004a_{2}", "Gef0004a",
+         {"105\trsEdit\tgef4a_Name", "121\trsComboBox\tgef4a_Bundesland", "120\trsComboBox\tgef4a_FA"}, 105,
+         "Meier", "gef4a_Name", "Meier"},
+        {"Gef_[M]\\Gef0060_", "Gef0060",
+         {"125\trsCheckBox\tgef60_manuelleEingabe", "100\trsEdit\tgef60_start[0]", "101\trsComboBox\tgef60_art[0]",
+          "200\trsTableView\tgef60_tabellenDaten"},
+         0, "", "", ""},
+        {"Gef_[M]\\Gef0008_", "Gef0008",
+         {"100\trsRadioGroup\tgef8_Aufteilungsart", "107\trsEuroEdit\tgef8_InsgesamtGezeichnet",
+          "925\trsListBox\tListBox1"},
+         107, "100000", "gef8_InsgesamtGezeichnet", "100000.00"},
+        {"Gef_[M]\\Gef0004_\\Gef0004a_{1}\\Gef0004b_", "Gef0004b",
+         {"123\trsCheckBox\tgef4b_zeigeEinAustritt", "101\trsEdit\tgef4b_Eintrittsdatum",
+          "102\trsEdit\tgef4b_Austrittsdatum"},
+         0, "", "", ""},
+    };
+    for (const FensterFall& f : faelle) {
+        SCOPED_TRACE(f.dialog);
+        const QString bild = dir.filePath(QStringLiteral("%1.png").arg(QLatin1String(f.dialog)));
+        QStringList args{QStringLiteral("gui"), fall, QStringLiteral("--open"), QString::fromLatin1(f.pfad)};
+        if (f.editId != 0)
+            args << QStringLiteral("--edit") << QStringLiteral("%1=%2").arg(f.editId).arg(QString::fromUtf8(f.text));
+        args << QStringLiteral("--grab") << bild;
+        const Lauf r = gefhost(args);
+        ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+        const QStringList zeilen = r.out.split(QLatin1Char('\n'));
+        EXPECT_TRUE(zeilen.first().startsWith(QStringLiteral("dialog %1 ").arg(QLatin1String(f.dialog))))
+            << qPrintable(zeilen.first());
+        for (const QString& s : f.steuerelemente)
+            EXPECT_TRUE(zeilen.contains(s)) << qPrintable(s) << "\n" << qPrintable(r.out);
+        EXPECT_GT(farben(bild), 3) << "the picture of the dialog is blank";
+        if (f.editId != 0) {
+            EXPECT_EQ(gespeicherteWerte(fall, QString::fromLatin1(f.pfad)).value(QLatin1String(f.variable)).toString(),
+                      QString::fromUtf8(f.erwartet));
+        }
+    }
+    // Accepting the list kept the partners and their running numbers.
+    EXPECT_EQ(gespeicherteWerte(fall, partner2).value(QStringLiteral("gef4a_laufendeNummer")).toInt(), 2);
+    const Lauf liste = gefhost({QStringLiteral("show"), fall, QStringLiteral("Gef_[M]\\Gef0004_")});
+    EXPECT_TRUE(liste.out.contains(QStringLiteral("Gef0004a_{3}"))) << qPrintable(liste.out);
+
+    // A failed edit saves nothing; edits need an opened dialog.
+    const QByteArray vorher = readAll(fall);
+    EXPECT_EQ(gefhost({QStringLiteral("gui"), fall, QStringLiteral("--open"), partner2, QStringLiteral("--edit"),
+                       QStringLiteral("999=x")})
+                  .rc,
+              3);
+    EXPECT_EQ(gefhost({QStringLiteral("gui"), fall, QStringLiteral("--edit"), QStringLiteral("105=x")}).rc, 2);
+    EXPECT_EQ(gefhost({QStringLiteral("gui"), fall, QStringLiteral("--open"), QStringLiteral("Gef_[M]\\Gibts_")}).rc,
+              3);
+    EXPECT_EQ(readAll(fall), vorher);
+}
+
+TEST_F(Gefhost, ProfitFormsAtTheirRootLinksWithSubFormsAndReactions)
+{
+    const QStringList knoten = {QStringLiteral("Gef_[M]\\Gef0040_[0](400)"), QStringLiteral("Gef_[M]\\Gef0040_[1](600)"),
+                                QStringLiteral("Gef_[M]\\Gef0040_[2](500)")};
+    for (const QString& k : knoten) {
+        const Lauf r = gefhost({QStringLiteral("add"), fall, k});
+        ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+        EXPECT_EQ(r.out.trimmed(), k);
+    }
+    const QString ge = knoten.at(0);
+    ASSERT_EQ(gefhost({QStringLiteral("add"), fall, ge + QStringLiteral("\\GefGe01_")}).rc, 0);
+    const Lauf t = gefhost({QStringLiteral("add"), fall, ge + QStringLiteral("\\Gef0125_")});
+    ASSERT_EQ(t.rc, 0) << qPrintable(t.err);
+    EXPECT_EQ(t.out.trimmed(), ge + QStringLiteral("\\Gef0125_(40043)")) << "a Variante above 32767";
+    ASSERT_EQ(gefhost({QStringLiteral("set"), fall, ge + QStringLiteral("\\GefGe01_"),
+                       QStringLiteral("gefge1_lfd_gewinn=10000")})
+                  .rc,
+              0);
+    const Lauf s = gefhost({QStringLiteral("set"), fall, ge, QStringLiteral("gef40_man_gewinn_nach_schluessel=1"),
+                            QStringLiteral("gef40_gewinn_nicht_nach_schluessel=1000")});
+    ASSERT_EQ(s.rc, 0) << qPrintable(s.err);
+    const Lauf show = gefhost({QStringLiteral("show"), fall, ge, QStringLiteral("--json")});
+    const QJsonObject vars = QJsonDocument::fromJson(show.out.toUtf8()).object().value(QStringLiteral("vars")).toObject();
+    EXPECT_EQ(vars.value(QStringLiteral("vari")).toInt(), 400);
+    EXPECT_EQ(vars.value(QStringLiteral("gef40_lfd_gewinn")).toVariant().toString(), QStringLiteral("10000.00"));
+    EXPECT_EQ(vars.value(QStringLiteral("gef40_gewinn_nach_schluessel")).toVariant().toString(),
+              QStringLiteral("9000.00"));
+}
+
 // calc: the partners' figures after the overall update, as text or JSON;
 // the case file changes only with --save.
 TEST_F(Gefhost, CalcShowsThePartnersAndSavesOnlyWhenAsked)
@@ -242,4 +399,118 @@ TEST_F(Gefhost, CalcShowsThePartnersAndSavesOnlyWhenAsked)
     r = gefhost({QStringLiteral("calc"), fall, QStringLiteral("--save")});
     ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
     EXPECT_EQ(gefhost({QStringLiteral("show"), fall}).rc, 0);
+}
+
+// ---- the pages and the overview of the bundled cases ------------------------
+
+namespace {
+/// One case file of cases/ with its output mode; the expectations are
+/// tests/data/app/<name>.formulare.json (every page of the run, keyed by its
+/// file name, in the index's order) and, with `uebersicht`,
+/// <name>.uebersicht.txt. Setting GEF_UPDATE_EXPECTED=1 writes them anew
+/// from the current output.
+struct Ausgabefall {
+    const char* fall;
+    const char* name;
+    bool est1d;
+    bool uebersicht;
+};
+
+const Ausgabefall kAusgabefaelle[] = {
+    {"beispiel", "beispiel", false, true},
+    {"beispiel", "beispiel.est1d", true, false},
+};
+
+QByteArray seitenDerAusgabe(const QString& dir)
+{
+    const QJsonObject index = QJsonDocument::fromJson(readAll(dir + QStringLiteral("/index.json"))).object();
+    QByteArray out = "{\n";
+    const QJsonArray seiten = index.value(QStringLiteral("pages")).toArray();
+    for (int i = 0; i < seiten.size(); ++i) {
+        const QString datei = seiten.at(i).toObject().value(QStringLiteral("file")).toString();
+        // The page as written: its fields in the declared order.
+        QByteArray text = readAll(dir + QLatin1Char('/') + datei).trimmed();
+        text.replace("\n", "\n  ");
+        out += "  \"" + datei.toUtf8() + "\": " + text + (i + 1 < seiten.size() ? ",\n" : "\n");
+    }
+    return out + "}\n";
+}
+
+void vergleiche(const QString& erwartetPfad, const QByteArray& ist)
+{
+    if (qgetenv("GEF_UPDATE_EXPECTED") == "1") {
+        QFile f(erwartetPfad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << qPrintable(erwartetPfad);
+        f.write(ist);
+        return;
+    }
+    const QByteArray erwartet = readAll(erwartetPfad);
+    ASSERT_FALSE(erwartet.isEmpty()) << "missing expectation " << qPrintable(erwartetPfad);
+    EXPECT_EQ(QString::fromUtf8(ist).toStdString(), QString::fromUtf8(erwartet).toStdString())
+        << qPrintable(erwartetPfad);
+}
+} // namespace
+
+TEST(Ausgabe, PagesAndOverviewOfTheBundledCases)
+{
+    for (const Ausgabefall& a : kAusgabefaelle) {
+        SCOPED_TRACE(a.name);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString fall = dir.filePath(QStringLiteral("fall.json"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(GEF_TEST_DATA_DIR "/../../cases/%1.json").arg(QLatin1String(a.fall)), fall));
+        const QString seiten = dir.filePath(QStringLiteral("formulare"));
+        QStringList args{QStringLiteral("forms"), fall, seiten};
+        if (a.est1d)
+            args << QStringLiteral("--est1d");
+        const Lauf f = gefhost(args);
+        ASSERT_EQ(f.rc, 0) << qPrintable(f.err);
+        const QString daten = QStringLiteral(GEF_TEST_DATA_DIR "/app/%1").arg(QLatin1String(a.name));
+        vergleiche(daten + QStringLiteral(".formulare.json"), seitenDerAusgabe(seiten));
+        if (!a.uebersicht)
+            continue;
+
+        const QString text = dir.filePath(QStringLiteral("uebersicht.txt"));
+        const Lauf p = gefhost({QStringLiteral("print"), fall, text});
+        ASSERT_EQ(p.rc, 0) << qPrintable(p.err);
+        vergleiche(daten + QStringLiteral(".uebersicht.txt"), readAll(text));
+        const QString pdf = dir.filePath(QStringLiteral("uebersicht.pdf"));
+        const Lauf q = gefhost({QStringLiteral("print"), fall, pdf});
+        ASSERT_EQ(q.rc, 0) << qPrintable(q.err);
+        EXPECT_TRUE(readAll(pdf).startsWith("%PDF"));
+    }
+}
+
+// An exit registered through the entry and exit dialog and one stored in the
+// record alone give the same overall shares, weighted by the days present:
+// two partners with equal shares, the second leaving on 30 June 2015, share
+// 181/365 × 1/2 = 0.24794521 for him and the rest, 0.75205479, for the other.
+TEST_F(Gefhost, AnExitWeightsTheSharesByDaysThroughTheDialogAndTheRecordAlone)
+{
+    const QString austritt = QStringLiteral("Gef_[M]\\Gef0004_\\Gef0004a_{2}\\Gef0004b_");
+    for (const bool ohneDialog : {false, true}) {
+        SCOPED_TRACE(ohneDialog ? "record alone" : "through the dialog");
+        const QString f = dir.filePath(ohneDialog ? QStringLiteral("satz.json") : QStringLiteral("dialog.json"));
+        ASSERT_EQ(gefhost({QStringLiteral("new"), f}).rc, 0);
+        for (const char* pfad : {"Gef_[M]\\Gef0001_", "Gef_[M]\\Gef0004_", "Gef_[M]\\Gef0004_", "Gef_[M]\\Gef0004_"})
+            ASSERT_EQ(gefhost({QStringLiteral("add"), f, QString::fromLatin1(pfad)}).rc, 0);
+        ASSERT_EQ(gefhost({QStringLiteral("add"), f, austritt}).rc, 0);
+        QStringList args{QStringLiteral("set"),
+                         f,
+                         austritt,
+                         QStringLiteral("gef4b_zeigeEinAustritt=1"),
+                         QStringLiteral("gef4b_mitAustritt=1"),
+                         QStringLiteral("gef4b_Austrittsdatum=30.06.2015"),
+                         QStringLiteral("--yes")};
+        if (ohneDialog)
+            args << QStringLiteral("--no-dialog");
+        const Lauf s = gefhost(args);
+        ASSERT_EQ(s.rc, 0) << qPrintable(s.err);
+        const Lauf r = gefhost({QStringLiteral("calc"), f, QStringLiteral("--json")});
+        ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+        const QJsonArray b = QJsonDocument::fromJson(r.out.toUtf8()).object().value(QStringLiteral("beteiligte")).toArray();
+        ASSERT_EQ(b.size(), 2);
+        EXPECT_EQ(b.at(0).toObject().value(QStringLiteral("anteil")).toString(), QStringLiteral("0.75205479"));
+        EXPECT_EQ(b.at(1).toObject().value(QStringLiteral("anteil")).toString(), QStringLiteral("0.24794521"));
+    }
 }

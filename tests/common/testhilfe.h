@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers shared by the test programs.
 
+#include "datum.h"
 #include "euro.h"
 
 #include <QString>
@@ -13,4 +14,13 @@ inline EuroType eur(const char* text)
     EuroType e;
     EXPECT_TRUE(EuroType::fromString(QString::fromLatin1(text), &e)) << text;
     return e;
+}
+
+/// A date written as text ("30.06.2015" or "2015-06-30"); a text that is no
+/// date fails the test that asked for it.
+inline zDate datum(const char* text)
+{
+    zDate d;
+    EXPECT_TRUE(zDate::fromString(QString::fromLatin1(text), &d)) << text;
+    return d;
 }

@@ -184,6 +184,8 @@ public:
     bool allowedToClick(int id) override
     {
         g_log << QStringLiteral("allowedToClick:%1").arg(id);
+        if (confirmed.contains(id))
+            confirmDeleteAll();
         if (refused.contains(id))
             return false;
         return zWinDialog::allowedToClick(id);
@@ -200,8 +202,11 @@ public:
 
     DlgTObj_* obj = nullptr;
     static QSet<int> refused;
+    /// Clicks the dialog has asked about itself.
+    static QSet<int> confirmed;
 };
 QSet<int> DlgTDialog::refused;
+QSet<int> DlgTDialog::confirmed;
 
 class DlgTEintrag_ : public SteuerDatenBase {
 public:
@@ -348,6 +353,7 @@ protected:
         ASSERT_TRUE(ensureWidgetApp()) << "dialogs need a QApplication";
         g_log.clear();
         DlgTDialog::refused.clear();
+        DlgTDialog::confirmed.clear();
         MessageAnswers::reset();
         MessageAnswers::setMode(MessageAnswers::Scripted);
         DialogHost::setRecalculation([]() { g_log << QStringLiteral("recalc"); });
@@ -724,6 +730,31 @@ TEST_F(Dialogs, FrameButtonsGoThroughAllowedToClick)
     ASSERT_TRUE(driver->click(901));
     EXPECT_EQ(g_log, QStringList({"allowedToClick:901", "deleteDlgFrameButtons", "resetDatenZeiger"}));
     EXPECT_EQ(obj->GetDialog(), nullptr);
+}
+
+TEST_F(Dialogs, DeleteAllAsksNoSecondQuestionAfterTheDialogsOwn)
+{
+    auto obj = std::make_unique<DlgTObj_>(4, 7, 1, 1);
+    ASSERT_TRUE(driver->open(obj.get()));
+
+    // A confirmation of a refused click is not kept for the next one.
+    obj->i = 5;
+    DlgTDialog::confirmed = {902};
+    DlgTDialog::refused = {902};
+    EXPECT_FALSE(driver->click(902));
+    DlgTDialog::confirmed.clear();
+    DlgTDialog::refused.clear();
+    MessageAnswers::push(MessageAnswer::No);
+    EXPECT_FALSE(driver->click(902));
+    EXPECT_EQ(MessageAnswers::transcript().size(), 1);
+    EXPECT_EQ(obj->i, 5);
+
+    // The dialog has asked: the entries are cleared without the host's question.
+    MessageAnswers::clearTranscript();
+    DlgTDialog::confirmed = {902};
+    EXPECT_TRUE(driver->click(902));
+    EXPECT_TRUE(MessageAnswers::transcript().isEmpty());
+    EXPECT_EQ(obj->i, 0);
 }
 
 TEST_F(Dialogs, LinkButtonOpensTheChildAndTheOpenerHearsOfItsClose)

@@ -4,7 +4,10 @@
 // each reason, the distribution mode, the postcodes, federal states and the
 // tax office, the contract documents and the cessation window.
 
+#include "widgetapp.h"
 #include "arraydlist.h"
+#include "dialogfall.h"
+#include "dialoghilfe.h"
 #include "dlg_betriebsaufgabe.h"
 #include "dlg_controls.h"
 #include "dlg_dialog.h"
@@ -21,6 +24,7 @@
 #include "msg.h"
 #include "steuer.h"
 #include "varread.h"
+#include "widgetapp.h"
 
 #include <QApplication>
 #include <QMap>
@@ -31,17 +35,6 @@
 #include <memory>
 
 namespace {
-
-bool ensureWidgetApp()
-{
-    if (!QCoreApplication::instance()) {
-        static int argc = 1;
-        static char name[] = "gefbaum_tests";
-        static char* argv[] = {name, nullptr};
-        new QApplication(argc, argv); // lives until the program ends
-    }
-    return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
-}
 
 zDate d(int t, int m, int j = 2015) { return DateHelper::fromDMYtoDate(t, m, j); }
 rsPeriod p(int t1, int m1, int t2, int m2, int j = 2015) { return rsPeriod(d(t1, m1, j), d(t2, m2, j)); }
@@ -123,44 +116,7 @@ const QMap<QString, PlzDialog::Eintrag> kPlz = {
     {QStringLiteral("60313"), {QStringLiteral("Frankfurt am Main"), 7, 0}},
 };
 
-/// One tax case with its root and general data.
-struct Fall {
-    Fall() : vorher(Steuer::current())
-    {
-        Steuer::setCurrent(&st);
-        wurzel = dynamic_cast<Gef_*>(st.moduleRoot(QStringLiteral("Gef_"), true));
-        allg = wurzel ? dynamic_cast<Gef0001_*>(wurzel->GetDB(QStringLiteral("Gef0001_"), true)) : nullptr;
-    }
-    ~Fall() { Steuer::setCurrent(vorher); }
-
-    Gef0004_* partnerliste()
-    {
-        auto* l = dynamic_cast<Gef0004_*>(wurzel->GetDB(QStringLiteral("Gef0004_"), true));
-        if (l && !l->Gef0004a_Arr)
-            l->Creat();
-        return l;
-    }
-    Gef0004a_* neuerBeteiligter(const rsPeriod& anwesend)
-    {
-        auto* b = dynamic_cast<Gef0004a_*>(partnerliste()->Gef0004a_Arr->appendNew());
-        b->gef4a_isAktiv = true;
-        b->AnwesenheitsZeitraum = anwesend;
-        return b;
-    }
-    Gef0060_* anteile() { return dynamic_cast<Gef0060_*>(wurzel->GetDB(QStringLiteral("Gef0060_"), true)); }
-    DatenBase* finanzamt(int land)
-    {
-        DatenBase* fa = st.GetDB(QStringLiteral("Gef_[M]\\Ad0031_"), true);
-        if (Variable* v = fa ? fa->getVar(QStringLiteral("ad31_Bundesland")) : nullptr)
-            v->value().SetValue(DatenTyp::ofInt(land));
-        return fa;
-    }
-
-    Steuer* vorher;
-    Steuer st;
-    Gef_* wurzel = nullptr;
-    Gef0001_* allg = nullptr;
-};
+using Fall = DialogFall;
 
 class AllgemeinDialog : public ::testing::Test {
 protected:

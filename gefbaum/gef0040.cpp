@@ -1,0 +1,786 @@
+#include "gef0040.h"
+
+#include "archive.h"
+#include "anteilsync.h"
+#include "datum.h"
+#include "gef0001.h"
+#include "gef0004.h"
+#include "gef0004a.h"
+#include "gefbaum.h"
+#include "gefzeitanteil.h"
+#include "global.h"
+#include "logging.h"
+#include "registry.h"
+#include "steuer.h"
+#include "varread.h"
+
+namespace {
+
+/// The child held in `holder`'s link variable `link`, or null.
+DatenBase* kind(DatenBase* holder, const char* link)
+{
+    Variable* v = holder ? holder->getVar(QLatin1String(link), QString(), false) : nullptr;
+    return v ? v->value().link() : nullptr;
+}
+
+/// Writes a child's Variante: into its variable "vari" when it has one, and
+/// into the host Variante. The value is worked out in int by the caller and
+/// only here narrowed to the host's unsigned 16 bits (403 × 100 + 43 is
+/// above the range of a signed 16-bit number).
+void setzeVariante(DatenBase* child, int variante)
+{
+    if (!child)
+        return;
+    if (Variable* v = child->getVar(QStringLiteral("vari"), QString(), false))
+        v->value().setInt(variante);
+    child->SetVariante(static_cast<unsigned short>(variante));
+}
+
+void setzePeriode(DatenBase* db, const char* name, const rsPeriod& p)
+{
+    if (Variable* v = db ? db->getVar(QLatin1String(name), QString(), false) : nullptr)
+        v->value().setPeriod(p);
+}
+
+/// Builds a missing child into `slot` of `owner` by class name and runs the
+/// set-up sequence of a new child. Null when the class is not registered.
+DatenBase* baueKind(DatenBase* owner, DatenBase** slot, const QString& klasse)
+{
+    if (*slot)
+        return *slot;
+    DatenBase* neu = rs_callDatenBaseBuildProc(klasse, owner, slot, 0, owner->getBesitzer(), false);
+    if (!neu)
+        return nullptr;
+    *slot = neu;
+    neu->SetDBPtr(slot);
+    neu->SetParent(owner, false);
+    neu->setBesitzer(owner->getBesitzer());
+    neu->Creat();
+    neu->SetIsNotDialog();
+    neu->Clear(0);
+    neu->ClearViewPtr(0);
+    neu->Initialisierung(0);
+    return neu;
+}
+
+DatenBase** linkSlot(DatenBase* holder, const char* link)
+{
+    Variable* v = holder ? holder->getVar(QLatin1String(link), QString(), false) : nullptr;
+    return v ? v->value().linkSlot() : nullptr;
+}
+
+} // namespace
+
+Gef0040_U::Gef0040_U(int a, int b, int c, int d) : CEinkunftBasis(a, b, c, d)
+{
+    for (DatenBase*& p : Gef0022_Ptr)
+        p = nullptr;
+    for (DatenBase*& p : Gef0024_Ptr)
+        p = nullptr;
+}
+
+Gef0040_::Gef0040_(int a, int b, int c, int d) : Gef0040_U(a, b, c, d)
+{
+    setClassName(QStringLiteral("Gef0040_"));
+    Clear(0);
+}
+
+Gef0040_::~Gef0040_()
+{
+    if (!GetDialog()) {
+        KillChilds();
+        Kill();
+    }
+}
+
+Gef_* Gef0040_::wurzel() const
+{
+    Steuer* st = GetSteuerPtr(-1);
+    return st ? st->Gef() : nullptr;
+}
+
+int Gef0040_::variante()
+{
+    if (vari == 0)
+        vari = GetVariante();
+    return vari;
+}
+
+int Gef0040_::Clear(int)
+{
+    for (EuroType* e :
+         {&gef40_lfd_gewinn, &gef40_verguetungen, &gef40_zu_verteilender_gewinn, &gef40_gewinn_nach_schluessel,
+          &gef40_gewinn_nicht_nach_schluessel, &gef40_gewinn_ergaenzungsbilanz, &gef40_zwischensumme,
+          &gef40_sondereinnahmen, &gef40_sonderausgaben, &gef40_zuzurechnende_lfd_einnahmen, &gef40_nach_HEV_P8b,
+          &gef40_verguetungen2, &gef40_nach_HEV_P8b_davon_steuerfrei, &gef40_korrekturbetragP15a,
+          &gef40_korrekturbetragP15b, &gef40_korrekturbetragP15Abs4, &gef40_veraeusserungsgewinn,
+          &form_gef40_zwischensumme, &gef40_gewinn_aus_STJAHRMINUS1, &gef40_gewinn_aus_STJAHR})
+        *e = EuroType();
+    for (bool* b : {&gef40_man_gewinn_nach_schluessel, &gef40_hat_Anganben_FE4, &gef40_hat_Zinsschranke,
+                    &gef40_hat_P15a, &gef40_hat_korrekturbetragP15a, &gef40_hat_korrekturbetragP15b,
+                    &gef40_hat_korrekturbetragP15Abs4})
+        *b = false;
+    gef40_NachversteurungsArt = 0;
+    vari = 0;
+    form_gef40_FormArtNr = 0;
+    return 0;
+}
+
+int Gef0040_::Rechnung(int)
+{
+    variante();
+    gef40_zu_verteilender_gewinn = gef40_lfd_gewinn - gef40_verguetungen;
+    gef40_gewinn_nach_schluessel = gef40_zu_verteilender_gewinn;
+    if (gef40_man_gewinn_nach_schluessel)
+        gef40_gewinn_nach_schluessel = gef40_zu_verteilender_gewinn - gef40_gewinn_nicht_nach_schluessel;
+    else
+        gef40_gewinn_nicht_nach_schluessel = EuroType();
+    gef40_zwischensumme = gef40_lfd_gewinn + gef40_gewinn_ergaenzungsbilanz;
+    gef40_zuzurechnende_lfd_einnahmen =
+        gef40_lfd_gewinn + gef40_gewinn_ergaenzungsbilanz + gef40_sondereinnahmen - gef40_sonderausgaben;
+    form_gef40_zwischensumme = gef40_gewinn_nach_schluessel + gef40_gewinn_nicht_nach_schluessel +
+                               gef40_verguetungen + gef40_gewinn_ergaenzungsbilanz;
+    return 0;
+}
+
+void Gef0040_::Set_U()
+{
+    if (variante() == 0)
+        rs_logAssert("gefbaum/gef0040", __LINE__, "%s", "vari!=0 \"Gef0040_::Set_U\"");
+    const int k = vari;
+
+    if (GefLf01_Ptr) {
+        Gef_* g = wurzel();
+        auto* allg = g ? dynamic_cast<Gef0001_*>(g->Gef0001_Ptr) : nullptr;
+        const int jahr = GetGlobal()->getSteuerjahr_4(0);
+        if (allg && allg->gef14_NUR_Landwirtschaft &&
+            g->EndeGewinnermittlungszeitraumLF != DateHelper::fromDMYtoDate(31, 12, jahr)) {
+            const zDate ende = g->EndeGewinnermittlungszeitraumLF;
+            setzePeriode(GefLf01_Ptr, "gef1_GewinnermittlungsZeitraum",
+                         rsPeriod(DateHelper::incDate(ende, 1, 0, 0), DateHelper::incDate(ende, 0, 0, 1)));
+        } else if (allg) {
+            setzePeriode(GefLf01_Ptr, "gef1_abweichendWirtschaftsjahr", allg->gef14_abweichendWirtschaftsjahr);
+            setzePeriode(GefLf01_Ptr, "gef1_rumpfWirtschaftsjahr", allg->gef14_rumpfWirtschaftsjahr);
+            setzePeriode(GefLf01_Ptr, "gef1_GewinnermittlungsZeitraum", allg->gef1_GewinnermittlungsZeitraum);
+        } else {
+            for (const char* n : {"gef1_abweichendWirtschaftsjahr", "gef1_rumpfWirtschaftsjahr",
+                                  "gef1_GewinnermittlungsZeitraum"})
+                setzePeriode(GefLf01_Ptr, n, rsPeriod());
+        }
+    }
+
+    setzeVariante(Gef0122_Ptr, k * 10 + 1);
+    setzeVariante(Gef0123_Ptr, k * 10 + 2);
+    setzeVariante(Gef0124_Ptr, k * 100 + 33);
+    setzeVariante(Gef0125_Ptr, k * 100 + 43);
+    setzeVariante(Gef0027_Ptr, k);
+    for (DatenBase* liste : {Gef0117_Ptr, Gef0127_Ptr, Gef0137_Ptr}) {
+        if (liste) {
+            setzeVariante(liste, k);
+            liste->Set_U();
+        }
+    }
+    setzeVariante(Gef0043_Ptr, k * 10 + 5);
+    if (Gef0190_Ptr) {
+        const int v190 = k == 400 ? 401 : k == 500 ? 511 : k == 600 ? 621 : 0;
+        if (v190)
+            setzeVariante(Gef0190_Ptr, v190);
+    }
+    setzeVariante(Gef0046_Ptr, k * 10 + 6);
+    setzeVariante(Gef0048_Ptr, k);
+    setzeVariante(Gef0017_Ptr, k);
+}
+
+void Gef0040_::Get_U(int)
+{
+    if (GefGe01_Ptr)
+        gef40_lfd_gewinn = getVarEuro(GefGe01_Ptr, QStringLiteral("gefge1_lfd_gewinn"));
+    if (GefFb01_Ptr)
+        gef40_lfd_gewinn = getVarEuro(GefFb01_Ptr, QStringLiteral("geffb1_lfd_gewinn"));
+    gef40_gewinn_aus_STJAHRMINUS1 = EuroType();
+    gef40_gewinn_aus_STJAHR = EuroType();
+    Gef_* g = wurzel();
+    if (GefLf01_Ptr) {
+        gef40_lfd_gewinn = getVarEuro(GefLf01_Ptr, QStringLiteral("geflf1_LaufenderGewinnSumme"));
+        if (g && g->istSonderfall_LundF == 1) {
+            gef40_gewinn_aus_STJAHRMINUS1 =
+                getVarEuro(GefLf01_Ptr, QStringLiteral("geflf1_GewinnVorjahrAnzusetzen")) +
+                getVarEuro(GefLf01_Ptr, QStringLiteral("geflf1_Durchschnitt_GewinnVorjahrAnzusetzen"));
+            gef40_gewinn_aus_STJAHR =
+                getVarEuro(GefLf01_Ptr, QStringLiteral("geflf1_GewinnSteuerjahrAnzusetzen")) +
+                getVarEuro(GefLf01_Ptr, QStringLiteral("geflf1_Durchschnitt_GewinnSteuerjahrAnzusetzen"));
+        }
+    }
+    const QString insgesamt = QStringLiteral("Insgesamt");
+    if (Gef0122_Ptr)
+        gef40_verguetungen = getVarEuro(Gef0122_Ptr, insgesamt);
+    if (Gef0123_Ptr)
+        gef40_gewinn_ergaenzungsbilanz = getVarEuro(Gef0123_Ptr, insgesamt);
+    if (Gef0124_Ptr)
+        gef40_sondereinnahmen = getVarEuro(Gef0124_Ptr, insgesamt);
+    if (Gef0125_Ptr)
+        gef40_sonderausgaben = getVarEuro(Gef0125_Ptr, insgesamt);
+
+    const int bit = vari == 400 ? 16 : vari == 500 ? 32 : vari == 600 ? 64 : 0;
+    if (g && bit) {
+        DatenBase* e46 = kind(kind(kind(this, "Gef0043_Ptr"), "Gef0044_Ptr"), "Gef0046_Ptr");
+        const bool abweichend = Gef0190_Ptr || kind(Gef0046_Ptr, "Gef0191_Ptr") ||
+                                kind(Gef0046_Ptr, "Gef0192_Ptr") || kind(e46, "Gef0193_Ptr") ||
+                                kind(e46, "Gef0194_Ptr");
+        if (abweichend)
+            g->istAbweichendeAufteilung |= bit;
+        else
+            g->istAbweichendeAufteilung &= ~bit;
+    }
+    if (Gef0043_Ptr)
+        gef40_veraeusserungsgewinn = getVarEuro(Gef0043_Ptr, QStringLiteral("gef43_veraeusserungsgewinne"));
+    if (Gef0127_Ptr)
+        gef40_korrekturbetragP15a = getVarEuro(Gef0127_Ptr, QStringLiteral("gef127_gefuellt"));
+    if (Gef0046_Ptr)
+        gef40_nach_HEV_P8b = getVarEuro(Gef0046_Ptr, QStringLiteral("gef46_InsgesamtEinkunft"));
+}
+
+void Gef0040_::ClearAll(int mode)
+{
+    // Of the receivers reset here only the time-share tables exist; each
+    // works with its own Variante, so no code is passed.
+    for (DatenBase* t : {Gef0122_Ptr, Gef0123_Ptr, Gef0124_Ptr, Gef0125_Ptr})
+        if (auto* tab = dynamic_cast<GefZeitanteilBasis*>(t))
+            tab->resetTabelle();
+    DatenBase::ClearAll(mode);
+}
+
+bool Gef0040_::IstGleich(DatenBase* other)
+{
+    auto* o = dynamic_cast<Gef0040_*>(other);
+    if (!o)
+        return false;
+    return gef40_lfd_gewinn == o->gef40_lfd_gewinn && gef40_verguetungen == o->gef40_verguetungen &&
+           gef40_zu_verteilender_gewinn == o->gef40_zu_verteilender_gewinn &&
+           gef40_gewinn_nach_schluessel == o->gef40_gewinn_nach_schluessel &&
+           gef40_gewinn_nicht_nach_schluessel == o->gef40_gewinn_nicht_nach_schluessel &&
+           gef40_gewinn_ergaenzungsbilanz == o->gef40_gewinn_ergaenzungsbilanz &&
+           gef40_nach_HEV_P8b_davon_steuerfrei == o->gef40_nach_HEV_P8b_davon_steuerfrei &&
+           gef40_nach_HEV_P8b == o->gef40_nach_HEV_P8b && gef40_zwischensumme == o->gef40_zwischensumme &&
+           gef40_sondereinnahmen == o->gef40_sondereinnahmen && gef40_sonderausgaben == o->gef40_sonderausgaben &&
+           gef40_zuzurechnende_lfd_einnahmen == o->gef40_zuzurechnende_lfd_einnahmen &&
+           gef40_veraeusserungsgewinn == o->gef40_veraeusserungsgewinn && gef40_hat_P15a == o->gef40_hat_P15a &&
+           gef40_hat_korrekturbetragP15a == o->gef40_hat_korrekturbetragP15a &&
+           gef40_hat_korrekturbetragP15b == o->gef40_hat_korrekturbetragP15b &&
+           gef40_hat_korrekturbetragP15Abs4 == o->gef40_hat_korrekturbetragP15Abs4 &&
+           gef40_man_gewinn_nach_schluessel == o->gef40_man_gewinn_nach_schluessel &&
+           gef40_hat_Anganben_FE4 == o->gef40_hat_Anganben_FE4 &&
+           gef40_NachversteurungsArt == o->gef40_NachversteurungsArt &&
+           gef40_hat_Zinsschranke == o->gef40_hat_Zinsschranke;
+}
+
+Gef0040_& Gef0040_::operator=(const Gef0040_& o)
+{
+    if (this == &o)
+        return *this;
+    CEinkunftBasis::operator=(o);
+    // Links: the children are shared with the source, not duplicated.
+    GefGe01_Ptr = o.GefGe01_Ptr;
+    GefFb01_Ptr = o.GefFb01_Ptr;
+    GefLf01_Ptr = o.GefLf01_Ptr;
+    Gef0122_Ptr = o.Gef0122_Ptr;
+    Gef0190_Ptr = o.Gef0190_Ptr;
+    Gef0123_Ptr = o.Gef0123_Ptr;
+    Gef0124_Ptr = o.Gef0124_Ptr;
+    Gef0125_Ptr = o.Gef0125_Ptr;
+    Gef0046_Ptr = o.Gef0046_Ptr;
+    Gef0043_Ptr = o.Gef0043_Ptr;
+    Gef0047_Ptr = o.Gef0047_Ptr;
+    Gef0137_Ptr = o.Gef0137_Ptr;
+    Gef0117_Ptr = o.Gef0117_Ptr;
+    Gef0127_Ptr = o.Gef0127_Ptr;
+    Eue0010_Ptr = o.Eue0010_Ptr;
+    Gef0022_Ptr = o.Gef0022_Ptr;
+    Gef0024_Ptr = o.Gef0024_Ptr;
+    Gef0027_Ptr = o.Gef0027_Ptr;
+    Gef0090_Ptr = o.Gef0090_Ptr;
+    Gef0048_Ptr = o.Gef0048_Ptr;
+    Gef0017_Ptr = o.Gef0017_Ptr;
+
+    gef40_lfd_gewinn = o.gef40_lfd_gewinn;
+    gef40_verguetungen = o.gef40_verguetungen;
+    gef40_zu_verteilender_gewinn = o.gef40_zu_verteilender_gewinn;
+    gef40_gewinn_nach_schluessel = o.gef40_gewinn_nach_schluessel;
+    gef40_man_gewinn_nach_schluessel = o.gef40_man_gewinn_nach_schluessel;
+    gef40_gewinn_nicht_nach_schluessel = o.gef40_gewinn_nicht_nach_schluessel;
+    gef40_gewinn_ergaenzungsbilanz = o.gef40_gewinn_ergaenzungsbilanz;
+    gef40_zwischensumme = o.gef40_zwischensumme;
+    gef40_sondereinnahmen = o.gef40_sondereinnahmen;
+    gef40_sonderausgaben = o.gef40_sonderausgaben;
+    gef40_zuzurechnende_lfd_einnahmen = o.gef40_zuzurechnende_lfd_einnahmen;
+    gef40_nach_HEV_P8b = o.gef40_nach_HEV_P8b;
+    gef40_hat_Anganben_FE4 = o.gef40_hat_Anganben_FE4;
+    gef40_NachversteurungsArt = o.gef40_NachversteurungsArt;
+    gef40_hat_Zinsschranke = o.gef40_hat_Zinsschranke;
+    gef40_verguetungen2 = o.gef40_verguetungen2;
+    gef40_nach_HEV_P8b_davon_steuerfrei = o.gef40_nach_HEV_P8b_davon_steuerfrei;
+    gef40_korrekturbetragP15a = o.gef40_korrekturbetragP15a;
+    gef40_korrekturbetragP15b = o.gef40_korrekturbetragP15b;
+    gef40_korrekturbetragP15Abs4 = o.gef40_korrekturbetragP15Abs4;
+    gef40_veraeusserungsgewinn = o.gef40_veraeusserungsgewinn;
+    gef40_hat_P15a = o.gef40_hat_P15a;
+    gef40_hat_korrekturbetragP15a = o.gef40_hat_korrekturbetragP15a;
+    gef40_hat_korrekturbetragP15b = o.gef40_hat_korrekturbetragP15b;
+    gef40_hat_korrekturbetragP15Abs4 = o.gef40_hat_korrekturbetragP15Abs4;
+    vari = o.vari;
+    form_gef40_zwischensumme = o.form_gef40_zwischensumme;
+    form_gef40_FormArtNr = o.form_gef40_FormArtNr;
+    gef40_gewinn_aus_STJAHRMINUS1 = o.gef40_gewinn_aus_STJAHRMINUS1;
+    gef40_gewinn_aus_STJAHR = o.gef40_gewinn_aus_STJAHR;
+    return *this;
+}
+
+void Gef0040_::copy(DatenBase* target, DatenBase* source)
+{
+    beforeCopy(target, source);
+    auto* t = dynamic_cast<Gef0040_*>(target);
+    auto* s = dynamic_cast<Gef0040_*>(source);
+    if (t && s)
+        *t = *s;
+}
+
+int Gef0040_::initForNaviTree()
+{
+    variante();
+    Set_U();
+    return 0;
+}
+
+int Gef0040_::postEditDB(const QString& name, const int&)
+{
+    if (name == QLatin1String("gef40_hat_Anganben_FE4") && !gef40_hat_Anganben_FE4) {
+        if (Gef0137_Ptr)
+            KillAppendingDialog(&Gef0137_Ptr);
+        gef40_NachversteurungsArt = 0;
+    }
+    return 1;
+}
+
+void Gef0040_::ioUpdate(unsigned long, RS_Archive& ar, DatenBase*)
+{
+    const int vorjahr = ar.GetDatenVorjahr();
+    if (vorjahr == 1 || vorjahr == 2) {
+        if (Gef0043_Ptr)
+            Gef0043_Ptr->SetVariante(0);
+        if (Gef0046_Ptr)
+            Gef0046_Ptr->SetVariante(0);
+        for (int i = 0; i < 2; ++i) {
+            if (!Gef0022_Ptr[2 + i])
+                continue;
+            delete Gef0022_Ptr[2 + i];
+            Gef0022_Ptr[2 + i] = nullptr;
+            DatenBase* neu = baueKind(this, &Gef0024_Ptr[i], QStringLiteral("Gef0024_"));
+            if (neu) {
+                neu->SetVariante(0);
+                neu->Rechnung();
+            }
+        }
+    }
+    if (IstDatenVersionAelter(57083) && Gef0137_Ptr) {
+        gef40_hat_Anganben_FE4 = true;
+        if (Varlist* alt = Gef0137_Ptr->GetDUEList(42)) {
+            DatenTyp ziel(gef40_NachversteurungsArt);
+            alt->fill(ziel, QStringLiteral("gef137_NachversteurungsArt"));
+        }
+    }
+    if (vari == 400 || vari == 500 || vari == 600)
+        SetVariante(static_cast<unsigned short>(vari));
+    if (vari == 0 && GetVariante() == 0)
+        rs_logAssert("gefbaum/gef0040", __LINE__, "%s", "vari!=0 || GetVariante()!=0");
+}
+
+int Gef0040_::createGef0024Childs(int)
+{
+    Gef_* g = wurzel();
+    auto* behaelter = g ? dynamic_cast<Gef0004_*>(g->Gef0004_Ptr) : nullptr;
+    ArrayDlist_U* liste = behaelter ? behaelter->Gef0004a_Arr : nullptr;
+    if (!liste)
+        return 0;
+    initForNaviTree();
+    const int k = vari;
+    int erster = 0, zweiter = 0;
+    for (int i = 0; i < liste->Dim() && !(erster && zweiter); ++i) {
+        auto* p = dynamic_cast<Gef0004a_*>(liste->Get(i));
+        if (!p)
+            continue;
+        if (Gef0024_Ptr[0] && !erster)
+            erster = p->getGefuellteWerte(static_cast<unsigned>(k * 100 + 61));
+        if (Gef0024_Ptr[1] && !zweiter)
+            zweiter = p->getGefuellteWerte(static_cast<unsigned>(k * 100 + 63));
+    }
+    if (!erster && !zweiter)
+        return 0;
+    DatenBase* e46 = baueKind(this, &Gef0046_Ptr, QStringLiteral("Gef0046_"));
+    if (e46) {
+        if (erster)
+            if (DatenBase** slot = linkSlot(e46, "Gef0024_Ptr[0]"))
+                baueKind(e46, slot, QStringLiteral("Gef0024_"));
+        if (zweiter)
+            if (DatenBase** slot = linkSlot(e46, "Gef0024_Ptr[1]"))
+                baueKind(e46, slot, QStringLiteral("Gef0024_"));
+    }
+    Set_U();
+    if (e46)
+        e46->Set_U();
+    return 1;
+}
+
+// ---- income items -----------------------------------------------------------
+
+namespace {
+
+/// Where an item's amount is held.
+enum class Halter { Knoten, E46, E43, E44, E45, E47, E49 };
+
+/// One value item of the profit list: codes per kind (0 = not published by
+/// that kind), texts (the self-employment and trade texts only where they
+/// differ), the amount's variable and the flag.
+struct GewinnPosten {
+    Halter halter;
+    const char* variable;
+    unsigned lf, fb, ge;
+    const char* text;
+    const char* textFB;
+    const char* textGE;
+    int flag;
+};
+
+/// Group A: current profit and partial income (the rows after the first two
+/// need the node's Gef0046_).
+const GewinnPosten kGruppeA[] = {
+    {Halter::Knoten, "gef40_gewinn_nach_schluessel", 505000000, 305000000, 405000000,
+     "Lfd. Gewinn / Verlust nach Schlüssel zu verteilen", "Lfd. Gewinn/Verlust nach Schlüssel zu verteilen",
+     nullptr, 0x200},
+    {Halter::Knoten, "gef40_gewinn_nicht_nach_schluessel", 506000000, 306000000, 406000000,
+     "Lfd. Gewinn / Verlust abweichend vom Schlüssel zu verteilen",
+     "Lfd. Gewinn/Verlust abweichend vom Schlüssel zu verteilen", nullptr, 1},
+    {Halter::E46, "gef46_VAGewinneHEV[1]", 510000000, 310000000, 410000000,
+     "Teileinkünfte nach Schlüssel zu verteilen", nullptr, nullptr, 0x801},
+    {Halter::E46, "gef46_VAGewinneHEV[2]", 511000000, 311000000, 411000000,
+     "Teileinkünfte abweichend vom Schlüssel zu verteilen", nullptr, nullptr, 0x801},
+    {Halter::E46, "gef46_VAGewinneP8b[1]", 512000000, 312000000, 412000000,
+     "Einkünfte nach § 8b KStG nach Schlüssel zu verteilen", nullptr, nullptr, 0x11},
+    {Halter::E46, "gef46_VAGewinneP8b[2]", 513000000, 313000000, 413000000,
+     "Einkünfte nach § 8b KStG abweichend vom Schlüssel zu verteilen", nullptr, nullptr, 0x11},
+    {Halter::E46, "gef46_VAGewinneP8bBA[1]", 514000000, 314000000, 414000000,
+     "Pauschaler Betriebsausgabenabzug nach Schlüssel zu verteilen", nullptr, nullptr, 0x201},
+    {Halter::E46, "gef46_VAGewinneP8bBA[2]", 515000000, 315000000, 415000000,
+     "Pauschaler Betriebsausgabenabzug abweichend vom Schlüssel zu verteilen", nullptr, nullptr, 1},
+    {Halter::E46, "gef46_steuerfreierTeilEKausBeteiligung_anderePersGesellschaften", 527000000, 329000000,
+     429000000, "Steuerfreier Teil der Einkünfte aus Beteiligungen an anderen Personengesellschaften", nullptr,
+     nullptr, 1},
+};
+
+/// Group B: § 6b gains and other reserves.
+const GewinnPosten kGruppeB[] = {
+    {Halter::E45, "gef45_veraeusserungsgewinn", 580050000, 380050000, 480050000,
+     "Nach § 6b EStG übertragener Veräußerungsgewinn", "nach § 6b EStG übertragener Veräußerungsgewinn", nullptr,
+     0},
+    {Halter::E45, "gef45_stille_reserven", 580100000, 380100000, 480100000,
+     "Andere nicht versteuerte stille Reserven", "andere nicht versteuerte stille Reserven", nullptr, 0},
+};
+
+/// Group C: merchant shipping.
+const GewinnPosten kGruppeC[] = {
+    {Halter::E49, "gef49_GewinnP4aA1", 530100000, 340100000, 470100000, "Gewinn aus dem Betrieb von Handelsschiffen",
+     nullptr, nullptr, 0},
+    {Halter::E49, "gef49_VerguetungP5aA4aS3", 530110000, 340110000, 470110000, "Hinzuzurechnende Vergütung", nullptr,
+     nullptr, 0},
+    {Halter::E49, "gef49_Bereederungsentgeld", 530120000, 340120000, 470120000, "Bereederungsentgelt", nullptr,
+     nullptr, 0},
+    {Halter::E49, "gef49_SonstHinzurechnung", 530130000, 340130000, 470130000, "Sonstige Hinzurechnungen", nullptr,
+     nullptr, 0},
+    {Halter::E49, "gef49_laufenderGewinn", 530140000, 340140000, 470140000, "Laufender Gewinn", nullptr, nullptr, 0},
+    {Halter::E49, "gef49_HinzurechnungenP5aA45", 530160000, 340160000, 470160000, "Weitere Hinzurechnungen", nullptr,
+     nullptr, 0},
+};
+
+/// Group D: sale and cessation gains.
+const GewinnPosten kGruppeD[] = {
+    {Halter::E44, "gef44_AnfangVAGewinne", 580150000, 380150000, 480150000, "Gesamthandvermögen", nullptr,
+     "Gesamthandsvermögen", 1},
+    {Halter::E44, "gef44_Veraeusserungsgewinn5a", 580250000, 380250000, 480250000,
+     "Veräußerungsgewinn, der neben dem Gewinn nach § 5a EStG anzusetzen ist", nullptr, nullptr, 1},
+    {Halter::E44, "gef44_PMVermoegenErgaenzBilanz", 580200000, 380200000, 480200000, "Ergänzungsbilanz", nullptr,
+     nullptr, 1},
+    {Halter::E44, "gef44_46_VAGewinneHEVSteuerpflSchluessel", 580300000, 380300000, 480300000,
+     "Steuerpflichtiger Teil der Veräußerungsgewinne nach Teileinkünfteverfahren nach Schlüssel zu verteilen",
+     nullptr, nullptr, 1},
+    {Halter::E44, "gef44_46_VAGewinneHEVSteuerpflAbwSchluessel", 580350000, 380350000, 480310000,
+     "Steuerpflichtiger Teil der Veräußerungsgewinne nach Teileinkünfteverfahren abweichend vom Schlüssel zu "
+     "verteilen",
+     nullptr, nullptr, 1},
+    {Halter::E44, "gef44_46_VAGewinneP8bSteuerfreiSchluessel", 580400000, 380400000, 480400000,
+     "Steuerfreier Teil der Veräußerungsgewinne nach § 8b KStG nach Schlüssel zu verteilen", nullptr, nullptr, 1},
+    {Halter::E44, "gef44_46_VAGewinneP8bSteuerfreiAbwSchluessel", 580450000, 380450000, 480410000,
+     "Steuerfreier Teil der Veräußerungsgewinne nach § 8b KStG abweichend vom Schlüssel zu verteilen", nullptr,
+     nullptr, 1},
+    {Halter::E44, "gef44_davonGewSteuerVAGewinne", 545000000, 316000000, 446000000,
+     "Gewerbesteuerpflichtiger Veräußerungs- / Aufgabegewinn", nullptr,
+     "gewerbesteuerpflichtiger Veräußerungs- / Aufgabegewinn", 1},
+};
+
+/// Group E: trade tax, controlled companies and § 34 (all flag 1).
+const GewinnPosten kGruppeE[] = {
+    {Halter::E43, "gef43_gewerbesteuermessbetrag1", 0, 320000000, 425000000, "Gewerbesteuer-Messbetrag Gesellschaft",
+     nullptr, nullptr, 1},
+    {Halter::E43, "gef43_gewerbesteuermessbetrag2", 516000000, 321000000, 426000000,
+     "Anteiliger Gewerbesteuer-Messbetrag Beteiligungen", nullptr, nullptr, 1},
+    {Halter::E43, "gef43_tatsaechlicheGewerbesteuer1", 0, 322000000, 427000000,
+     "Tatsächlicher Gewerbesteuer-Messbetrag der Gesellschaft", nullptr, nullptr, 1},
+    {Halter::E43, "gef43_tatsaechlicheGewerbesteuer2", 518000000, 323000000, 428000000,
+     "Tatsächlicher Gewerbesteuer-Messbetrag bei Beteiligungen", nullptr, nullptr, 1},
+    {Halter::E43, "gef43_zuzurechnendes_EK_Organgesellschaft", 528000000, 325000000, 430000000,
+     "Einkommen der Organgesellschaft", nullptr, nullptr, 1},
+    {Halter::E43, "gef43_Organeinkommen_nach_HEV", 530000000, 327000000, 432000000,
+     "Anteil am Organeinkommen nach Teileinkünfteverfahren", nullptr, nullptr, 1},
+    {Halter::E43, "gef43_Organeinkommen", 531000000, 328000000, 433000000,
+     "Anteil am Organeinkommen nach Anwendung des § 15a EStG", nullptr, nullptr, 1},
+    {Halter::E43, "gef43_tarifbeguenstigte_einkunft", 520000000, 330000000, 431000000,
+     "Einkünfte nach § 34 Abs. 2 EStG (z.B. Entschädigungen)", nullptr, nullptr, 1},
+};
+
+/// Group F: other findings (all flag 1); the last row takes its text from a
+/// findings row (null text).
+const GewinnPosten kGruppeF[] = {
+    {Halter::E45, "gef45_uebertragener_gewinn", 525000000, 335000000, 436000000,
+     "Übertragener Gewinn in Betriebsvermögen Beteiligter", nullptr,
+     "übertragener Gewinn in Betriebsvermögen Beteiligter", 1},
+    {Halter::E45, "gef45_gewinn_tierzucht", 0, 0, 440000000, "Gewinne / Verluste gewerblicher Tierzucht", nullptr,
+     nullptr, 1},
+    {Halter::E45, "gef45_gewinn_termingeschaeft", 0, 0, 441000000, "Gewinne / Verluste gewerblicher Termingeschäfte",
+     nullptr, nullptr, 1},
+    {Halter::E45, "gef45_gewinn_reit", 0, 0, 448000000, "In Anlage FE enthaltene Anteile an einer REIT-AG / Vor-REIT",
+     nullptr, nullptr, 1},
+    {Halter::E45, "gef45_KapitalkontoEndeWJ", 546000000, 336000000, 442000000,
+     "Stand des steuerlichen Kapitalkontos am Ende des Wirtschaftsjahres", nullptr, nullptr, 1},
+    {Halter::E45, "gef45_gewinn_steuerbilanz", 547000000, 337000000, 443000000,
+     "Steuerbilanzgewinne einschließlich Gewinne aus Sonder- und Ergänzungsbilanzen", nullptr, nullptr, 1},
+    {Halter::E45, "gef45_weitereFeststellungenBetrag[0]", 570130000, 360130000, 460130000, nullptr, nullptr,
+     nullptr, 1},
+};
+
+/// Group G: further findings, rows 0 to 2 (texts from the rows).
+const GewinnPosten kGruppeG[] = {
+    {Halter::E47, "gef47_weitereFeststellungenBetrag[0]", 570100000, 360100000, 460100000, nullptr, nullptr,
+     nullptr, 1},
+    {Halter::E47, "gef47_weitereFeststellungenBetrag[1]", 570110000, 360110000, 460110000, nullptr, nullptr,
+     nullptr, 1},
+    {Halter::E47, "gef47_weitereFeststellungenBetrag[2]", 570120000, 360120000, 460120000, nullptr, nullptr,
+     nullptr, 1},
+};
+
+/// The text variable of a findings row: the amount's name with "Text" in
+/// place of "Betrag".
+QString zeilenText(DatenBase* halter, const char* betragVariable)
+{
+    QString name = QLatin1String(betragVariable);
+    name.replace(QLatin1String("Betrag"), QLatin1String("Text"));
+    Variable* v = halter ? halter->getVar(name, QString(), false) : nullptr;
+    return v ? v->value().toString() : QString();
+}
+
+} // namespace
+
+void Gef0040_::updateEinkuenfte()
+{
+    // 0 agriculture, 1 self-employment, 2 trade.
+    const int art = vari == 600 ? 0 : vari == 500 ? 1 : vari == 400 ? 2 : -1;
+    if (art < 0)
+        return;
+    for (Einkunft* e : *einkuenfte)
+        delete e;
+    einkuenfte->clear();
+
+    DatenBase* e43 = Gef0043_Ptr;
+    DatenBase* e44 = kind(e43, "Gef0044_Ptr");
+    DatenBase* e45 = kind(e43, "Gef0045_Ptr");
+    DatenBase* e49 = kind(e43, "Gef0049_Ptr");
+    auto halterVon = [&](Halter h) -> DatenBase* {
+        switch (h) {
+        case Halter::Knoten: return this;
+        case Halter::E46: return Gef0046_Ptr;
+        case Halter::E43: return e43;
+        case Halter::E44: return e44;
+        case Halter::E45: return e45;
+        case Halter::E47: return Gef0047_Ptr;
+        case Halter::E49: return e49;
+        }
+        return nullptr;
+    };
+    auto code = [art](unsigned lf, unsigned fb, unsigned ge) { return art == 0 ? lf : art == 1 ? fb : ge; };
+
+    bool veroeffentlicht = false;
+    auto gruppe = [&](const GewinnPosten* anfang, const GewinnPosten* ende) {
+        for (const GewinnPosten* p = anfang; p != ende; ++p) {
+            DatenBase* h = halterVon(p->halter);
+            const unsigned id = code(p->lf, p->fb, p->ge);
+            if (!h || id == 0)
+                continue;
+            const EuroType betrag = getVarEuro(h, QLatin1String(p->variable));
+            // Trade publishes its profit by the key even when it is zero.
+            const bool immer = art == 2 && id == 405000000;
+            if (betrag == EuroType() && !immer)
+                continue;
+            const char* t = art == 1 && p->textFB ? p->textFB : art == 2 && p->textGE ? p->textGE : p->text;
+            const QString text = t ? QString::fromUtf8(t) : zeilenText(h, p->variable);
+            addEinkunft(id, betrag, text, immer ? 0x2200 : p->flag);
+            veroeffentlicht = true;
+        }
+    };
+    auto ueberschrift = [&](unsigned lf, unsigned fb, unsigned ge, const char* text) {
+        addEinkunft(code(lf, fb, ge), EuroType(), QString::fromUtf8(text), 0);
+    };
+
+    gruppe(std::begin(kGruppeA), std::begin(kGruppeA) + 2);
+    if (Gef0046_Ptr)
+        gruppe(std::begin(kGruppeA) + 2, std::end(kGruppeA));
+
+    if (e43 && (art != 2 || e45))
+        ueberschrift(580000000, 380000000, 480000000, "Veräußerungsgewinne");
+    if (e43 && e45)
+        gruppe(std::begin(kGruppeB), std::end(kGruppeB));
+
+    if (e43 && e49)
+        ueberschrift(530000000, 340000000, 470000000, "Angaben zum Betrieb von Handelsschiffen");
+    gruppe(std::begin(kGruppeC), std::end(kGruppeC));
+
+    if (e43 && e44 && getVarEuro(e44, QStringLiteral("gef44_anzusetzendeVAGewinne")) != EuroType())
+        ueberschrift(580000000, 380000000, 480000000, "Veräußerungsgewinne");
+    gruppe(std::begin(kGruppeD), std::end(kGruppeD));
+    gruppe(std::begin(kGruppeE), std::end(kGruppeE));
+    gruppe(std::begin(kGruppeF), std::end(kGruppeF));
+
+    if (Gef0047_Ptr)
+        ueberschrift(570000000, 360000000, 460000000, "Weitere Feststellungen");
+    gruppe(std::begin(kGruppeG), std::end(kGruppeG));
+
+    if (art == 2 || veroeffentlicht) {
+        static const char* const summen[] = {"Einkünfte aus Land- und Forstwirtschaft",
+                                             "Einkünfte aus selbständiger Arbeit", "Einkünfte aus Gewerbebetrieb"};
+        addEinkunft(code(500000000, 300000000, 400000000), EuroType(), QString::fromUtf8(summen[art]), 1);
+    }
+}
+
+// ---- partner rows of the tables beneath the node -----------------------------
+
+namespace {
+
+enum class TabHalter { Knoten, E46, E44, E44E46 };
+enum class Abgleich { Sechs, MitAnteil, Liste };
+
+struct TabellenArt {
+    int was;
+    const char* name;
+    const char* praefix;
+    TabHalter halter;
+    Abgleich abgleich;
+    /// Logged when the holder is missing.
+    const char* meldung;
+    /// Default columns of a record list without entries.
+    const char* nr;
+    const char* listName;
+};
+
+const TabellenArt kTabellen[] = {
+    {1, "Gef0122", "gef122", TabHalter::Knoten, Abgleich::Sechs, nullptr, nullptr, nullptr},
+    {2, "Gef0123", "gef123", TabHalter::Knoten, Abgleich::Sechs, nullptr, nullptr, nullptr},
+    {3, "Gef0124", "gef124", TabHalter::Knoten, Abgleich::Sechs, nullptr, nullptr, nullptr},
+    {4, "Gef0125", "gef125", TabHalter::Knoten, Abgleich::Sechs, nullptr, nullptr, nullptr},
+    {5, "Gef0152", "gef152", TabHalter::E44, Abgleich::Sechs, "createTableEntrys:gef0152", nullptr, nullptr},
+    {6, "Gef0134", "gef134", TabHalter::E46, Abgleich::Sechs, "createTableEntrys:gef0134", nullptr, nullptr},
+    {7, "Gef0135", "gef135", TabHalter::E46, Abgleich::Sechs, "createTableEntrys:gef0135", nullptr, nullptr},
+    {8, "Gef0144", "gef144", TabHalter::E44E46, Abgleich::Sechs, "createTableEntrys:gef0144", nullptr, nullptr},
+    {9, "Gef0145", "gef145", TabHalter::E44E46, Abgleich::Sechs, "createTableEntrys:gef0145", nullptr, nullptr},
+    {51, "Gef0127", "", TabHalter::Knoten, Abgleich::Liste, nullptr, "gef127a_Nr", "gef127a_Name"},
+    {52, "Gef0137", "", TabHalter::Knoten, Abgleich::Liste, nullptr, "gef137a_Nr", "gef137a_Name"},
+    {53, "Gef0117", "", TabHalter::Knoten, Abgleich::Liste, nullptr, "gef117a_Nr", "gef117a_Name"},
+    {101, "Gef0190", "gef190", TabHalter::Knoten, Abgleich::MitAnteil, nullptr, nullptr, nullptr},
+    {102, "Gef0191", "gef191", TabHalter::E46, Abgleich::MitAnteil, "createTableEntrys:gef0191", nullptr, nullptr},
+    {103, "Gef0192", "gef192", TabHalter::E46, Abgleich::MitAnteil, "createTableEntrys:gef0192", nullptr, nullptr},
+    {104, "Gef0193", "gef193", TabHalter::E44E46, Abgleich::MitAnteil, "createTableEntrys:gef0193", nullptr,
+     nullptr},
+    {105, "Gef0194", "gef194", TabHalter::E44E46, Abgleich::MitAnteil, "createTableEntrys:gef0194", nullptr,
+     nullptr},
+};
+
+} // namespace
+
+int Gef0040_::createTableEntrys(int const& was, int const& arg)
+{
+    const QString suffix = vari == 400   ? QStringLiteral("GE")
+                           : vari == 500 ? QStringLiteral("FB")
+                           : vari == 600 ? QStringLiteral("LF")
+                                         : QString();
+    QStringList partnerSpalten{QStringLiteral("gef4a_laufendeNummer"), QStringLiteral("gef4a_ListBoxName")};
+    const QString pfad = QStringLiteral("Gef_[M]\\Gef0004");
+
+    const TabellenArt* art = nullptr;
+    for (const TabellenArt& t : kTabellen)
+        if (t.was == was)
+            art = &t;
+    if (!art) {
+        // The sale-gain and trade-tax tables ask the builders of their own
+        // forms; any other code is a caller's fault.
+        if (was < 106 || was > 113)
+            rs_logAssert("gefbaum/gef0040", __LINE__, "%s",
+                         "(was>GEF_ANTEILE_START && was<GEF_ANTEILE_ENDE) || (was>GEF_ANTEILE_LB_START && "
+                         "was<GEF_ANTEILE_LB_ENDE) || (was>GEF_VERTEILUNG_START && was<GEF_VERTEILUNG_ENDE)");
+        return 0;
+    }
+    const QString name = QLatin1String(art->name);
+
+    DatenBase* e44 = kind(Gef0043_Ptr, "Gef0044_Ptr");
+    DatenBase* e44e46 = kind(e44, "Gef0046_Ptr");
+    DatenBase* halter = nullptr;
+    QString bedingung;
+    switch (art->halter) {
+    case TabHalter::Knoten: halter = this; break;
+    case TabHalter::E46:
+        halter = Gef0046_Ptr;
+        bedingung = QStringLiteral("Gef0046_Ptr");
+        break;
+    case TabHalter::E44:
+        halter = e44;
+        bedingung = QStringLiteral("Gef0043_Ptr && Gef0043_Ptr->Gef0044_Ptr");
+        break;
+    case TabHalter::E44E46:
+        halter = e44e46;
+        bedingung = QStringLiteral("Gef0043_Ptr && Gef0043_Ptr->Gef0044_Ptr && Gef0043_Ptr->Gef0044_Ptr->Gef0046_Ptr");
+        break;
+    }
+
+    // Column names of the table (or of the list's first entry).
+    QStringList spalten;
+    DatenBase* tabelle = halter ? kind(halter, (art->name + std::string("_Ptr")).c_str()) : nullptr;
+    if (art->abgleich == Abgleich::Liste) {
+        // The entry classes of the record lists are not built yet: a list
+        // answers with its two default columns.
+        spalten = QStringList{QLatin1String(art->nr), QLatin1String(art->listName)};
+    } else if (auto* t = dynamic_cast<GefZeitanteilBasis*>(tabelle)) {
+        spalten = t->getSpaltenNamen();
+    }
+    if (art->abgleich == Abgleich::MitAnteil)
+        partnerSpalten << QStringLiteral("Berechneter_Anteil");
+    partnerSpalten << spalten;
+
+    if (!halter) {
+        nox_logAssert("gefbaum/gef0040", __LINE__, bedingung + QLatin1Char(' ') + QLatin1String(art->meldung));
+        return 0;
+    }
+    DatenBase* steuer = GetSteuerPtr(-1);
+    const QString praefix = QLatin1String(art->praefix);
+    const QList<QString> sp(spalten.begin(), spalten.end());
+    const QList<QString> ps(partnerSpalten.begin(), partnerSpalten.end());
+    switch (art->abgleich) {
+    case Abgleich::Sechs: updateAnteilstabelle6(halter, name, pfad, sp, ps, steuer, arg, suffix, praefix); break;
+    case Abgleich::MitAnteil: updateAnteilstabelle(halter, name, pfad, sp, ps, steuer, arg, suffix, praefix); break;
+    case Abgleich::Liste: updateAnteilstabelleArray(halter, name, pfad, sp, ps, steuer, arg, suffix, praefix); break;
+    }
+    return 0;
+}

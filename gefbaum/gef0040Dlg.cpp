@@ -1,0 +1,62 @@
+#include "gef0040Dlg.h"
+
+#include "dlg_controls.h"
+#include "gef0040.h"
+#include "msg.h"
+
+Gef0040::Gef0040(QWidget* parent, const zResId& res) : zWinDialog(parent, res) {}
+
+Gef0040::~Gef0040() = default;
+
+void Gef0040::initDatenZeiger() { m_daten = dynamic_cast<Gef0040_*>(GetEditDatenPtr()); }
+
+void Gef0040::resetDatenZeiger() { m_daten = nullptr; }
+
+void Gef0040::hostBuildControls()
+{
+    zWinDialog::hostBuildControls();
+    if (!GetEditDatenPtr())
+        return;
+    const struct {
+        const char* name;
+        int id;
+        const char* variable;
+    } boxen[] = {{"gef40_hat_P15a", kP15a, "gef40_hat_P15a"},
+                 {"gef40_hat_Zinsschranke_Box", kZinsschranke, "gef40_hat_Zinsschranke"}};
+    for (const auto& b : boxen)
+        if (!getControl(QLatin1String(b.name)))
+            addControl(new rsCheckBox(this), QLatin1String(b.name), b.id, QLatin1String(b.variable));
+}
+
+void Gef0040::frageVorDemLoeschen(bool& angaben, DatenBase*& unterformular)
+{
+    if (angaben || !unterformular)
+        return;
+    rsError frage(this,
+                  QStringLiteral("Durch diese Änderung verlieren Sie alle Ihre alten Eingaben.\nMöchten Sie "
+                                 "fortfahren?"),
+                  false, QStringLiteral("Achtung"), 0x2034);
+    if (frage.isYes())
+        m_daten->KillAppendingDialog(&unterformular);
+    else
+        angaben = true;
+}
+
+int Gef0040::postEdit(int id)
+{
+    if (m_daten) {
+        switch (id) {
+        case kNichtNachSchluessel:
+            // The deviating distribution takes over the new total; it is
+            // absent until its form exists.
+            if (m_daten->Gef0190_Ptr)
+                m_daten->Gef0190_Ptr->Rechnung();
+            break;
+        case kP15a: frageVorDemLoeschen(m_daten->gef40_hat_P15a, m_daten->Gef0027_Ptr); break;
+        case kAngabenFE4: frageVorDemLoeschen(m_daten->gef40_hat_Anganben_FE4, m_daten->Gef0137_Ptr); break;
+        case kZinsschranke: frageVorDemLoeschen(m_daten->gef40_hat_Zinsschranke, m_daten->Eue0010_Ptr); break;
+        default: break;
+        }
+    }
+    return zWinDialog::postEdit(id);
+}

@@ -1,0 +1,333 @@
+#include "geflf01.h"
+
+#include "archive.h"
+#include "gef0001.h"
+#include "gefbaum.h"
+#include "gefbeteiligte.h"
+#include "global.h"
+
+#include <algorithm>
+
+const char* const GefLf01_::DURCHSCHNITTSGEWINN = "lf30_Durchschnittsgewinn";
+const char* const GefLf01_::FORST_BIS_NUTZUNGSSATZ = "lf9_Par34bBisNutzungssatz";
+const char* const GefLf01_::FORST_UEBER_NUTZUNGSSATZ = "lf9_Par34bUeberNutzungssatz";
+const char* const GefLf01_::FORST_BESONDERER_SCHADEN = "lf9_Par34bBesondererSchaden";
+
+namespace {
+int steuerjahr() { return GetGlobal()->getSteuerjahr_4(0); }
+
+/// An amount variable of a host module object; 0 when it has none.
+EuroType betragVon(DatenBase* obj, const char* name)
+{
+    Variable* v = obj ? obj->getVar(QString::fromLatin1(name)) : nullptr;
+    return v ? v->value().toEuro() : EuroType();
+}
+
+/// The part of a profit that counts for the tax year: `monate` twelfths of
+/// the profit unless entered by hand, never more than a profit that is not
+/// a loss.
+void zeitanteil(const EuroType& gewinn, EuroType& anteil, bool vonHand, double monate)
+{
+    if (!vonHand)
+        anteil = gewinn * monate / 12.0;
+    if (anteil > gewinn && !(gewinn < 0))
+        anteil = gewinn;
+}
+} // namespace
+
+GefLf01_::GefLf01_(int, int, int, int)
+{
+    setClassName(QStringLiteral("GefLf01_"));
+    init();
+    Clear(0);
+}
+
+GefLf01_::~GefLf01_()
+{
+    if (!GetDialog()) {
+        KillChilds();
+        Kill();
+    }
+}
+
+int GefLf01_::initVars()
+{
+    if (varCount() > 0)
+        return varCount();
+    Varlist::initVars();
+    declare(QStringLiteral("Lf0030_Ptr"), DatenTyp(Lf0030_Ptr, QStringLiteral("Lf0030_")), 807);
+    declare(QStringLiteral("Lf0002_Ptr"), DatenTyp(Lf0002_Ptr, QStringLiteral("Lf0002_")), 805);
+    declare(QStringLiteral("Lf0011_Ptr"), DatenTyp(Lf0011_Ptr, QStringLiteral("Lf0011_")), 808);
+    declare(QStringLiteral("Lf0009_Ptr"), DatenTyp(Lf0009_Ptr, QStringLiteral("Lf0009_")), 806);
+    declare(QStringLiteral("Lf0020_Ptr"), DatenTyp(Lf0020_Ptr, QStringLiteral("Lf0020_")), 810);
+    declare(QStringLiteral("geflf1_Wirtschaftsjahrperiod"), DatenTyp(geflf1_Wirtschaftsjahrperiod), 100, 0x70000);
+    declare(QStringLiteral("gefeue1_ArtGewinnermittlung"), DatenTyp(gefeue1_ArtGewinnermittlung), 140);
+    declare(QStringLiteral("gefeue1_LuF_ArtGewinnermittlung_Bilanz"), DatenTyp(gefeue1_LuF_ArtGewinnermittlung_Bilanz),
+            141);
+    declare(QStringLiteral("gefeue1_LuF_ArtGewinnermittlung_Eur"), DatenTyp(gefeue1_LuF_ArtGewinnermittlung_Eur), 142);
+    declare(QStringLiteral("geflf1_AntragGewinn"), DatenTyp(geflf1_AntragGewinn), 118);
+    declare(QStringLiteral("geflf1_AntragNachArt"), DatenTyp(geflf1_AntragNachArt), 119);
+    declare(QStringLiteral("geflf1_GewinnVorjahr"), DatenTyp(geflf1_GewinnVorjahr), 103, 0x80800000);
+    declare(QStringLiteral("geflf1_GewinnVorjahrAnzusetzenCheck"), DatenTyp(geflf1_GewinnVorjahrAnzusetzenCheck), 104);
+    declare(QStringLiteral("geflf1_GewinnVorjahrAnzusetzen"), DatenTyp(geflf1_GewinnVorjahrAnzusetzen), 105, 0x80800000);
+    declare(QStringLiteral("geflf1_GewinnSteuerjahr"), DatenTyp(geflf1_GewinnSteuerjahr), 106, 0x80800000);
+    declare(QStringLiteral("geflf1_GewinnSteuerjahrAnzusetzenCheck"), DatenTyp(geflf1_GewinnSteuerjahrAnzusetzenCheck),
+            107);
+    declare(QStringLiteral("geflf1_GewinnSteuerjahrAnzusetzen"), DatenTyp(geflf1_GewinnSteuerjahrAnzusetzen), 108,
+            0x80800000);
+    declare(QStringLiteral("geflf1_Durchschnitt_GewinnVorjahr"), DatenTyp(geflf1_Durchschnitt_GewinnVorjahr), 109,
+            0x80800000);
+    declare(QStringLiteral("geflf1_Durchschnitt_GewinnVorjahrAnzusetzenCheck"),
+            DatenTyp(geflf1_Durchschnitt_GewinnVorjahrAnzusetzenCheck), 110);
+    declare(QStringLiteral("geflf1_Durchschnitt_GewinnVorjahrAnzusetzen"),
+            DatenTyp(geflf1_Durchschnitt_GewinnVorjahrAnzusetzen), 111, 0x80800000);
+    declare(QStringLiteral("geflf1_Durchschnitt_GewinnSteuerjahr"), DatenTyp(geflf1_Durchschnitt_GewinnSteuerjahr), 112,
+            0x80800000);
+    declare(QStringLiteral("geflf1_Durchschnitt_GewinnSteuerjahrAnzusetzenCheck"),
+            DatenTyp(geflf1_Durchschnitt_GewinnSteuerjahrAnzusetzenCheck), 113);
+    declare(QStringLiteral("geflf1_Durchschnitt_GewinnSteuerjahrAnzusetzen"),
+            DatenTyp(geflf1_Durchschnitt_GewinnSteuerjahrAnzusetzen), 114, 0x80800000);
+    declare(QStringLiteral("geflf1_LaufenderGewinnSumme"), DatenTyp(geflf1_LaufenderGewinnSumme), 115, 0x80800000);
+    declare(QStringLiteral("geflf1_AnlageL2und3"), DatenTyp(geflf1_AnlageL2und3), 117);
+    declare(QStringLiteral("geflf1_Tierzucht"), DatenTyp(geflf1_Tierzucht), 138);
+    declare(QStringLiteral("geflf1_Forstwirtschaft"), DatenTyp(geflf1_Forstwirtschaft), 121);
+    declare(QStringLiteral("geflf1_forst34bEStG_bisNutzungssatz"), DatenTyp(geflf1_forst34bEStG_bisNutzungssatz), 145,
+            0x80920000);
+    declare(QStringLiteral("geflf1_forst34bEStG_ueberNutzungssatz"), DatenTyp(geflf1_forst34bEStG_ueberNutzungssatz),
+            146, 0x80920000);
+    declare(QStringLiteral("geflf1_forst34bEStG_besondererSchaden"), DatenTyp(geflf1_forst34bEStG_besondererSchaden),
+            147, 0x80920000);
+    declare(QStringLiteral("geflf1_istWeinbau"), DatenTyp(geflf1_istWeinbau), 116);
+    declare(QStringLiteral("gef1_abweichendWirtschaftsjahr"), DatenTyp(gef1_abweichendWirtschaftsjahr));
+    declare(QStringLiteral("gef1_rumpfWirtschaftsjahr"), DatenTyp(gef1_rumpfWirtschaftsjahr));
+    declare(QStringLiteral("gef1_GewinnermittlungsZeitraum"), DatenTyp(gef1_GewinnermittlungsZeitraum));
+    declare(QStringLiteral("gefeue1_ArtGewinnermittlungString"), DatenTyp(gefeue1_ArtGewinnermittlungString));
+    declare(QStringLiteral("gefeue1_LuF_ArtGewinnermittlung"), DatenTyp(gefeue1_LuF_ArtGewinnermittlung));
+    if (Variable* v = getVar(QStringLiteral("gefeue1_ArtGewinnermittlung")))
+        v->setComboboxStringvariable(QStringLiteral("gefeue1_ArtGewinnermittlungString"));
+    DatenTyp def;
+    def.set(0, char(rs_translate(QStringLiteral("INT_TYPE")).toShort()), nullptr);
+    def.DatenTypFromString(QStringLiteral("119"));
+    getVar(QStringLiteral("geflf1_AntragNachArt"))->setDefaultValue(def);
+    return varCount();
+}
+
+void GefLf01_::schiebeWirtschaftsjahr()
+{
+    const int sj = steuerjahr();
+    const zDate start = geflf1_Wirtschaftsjahrperiod.getVon();
+    if (start != DateHelper::fromDMYtoDate(1, 1, sj) && start != DateHelper::fromDMYtoDate(31, 12, sj))
+        geflf1_Wirtschaftsjahrperiod.increaseYear(1);
+}
+
+int GefLf01_::Clear(int)
+{
+    DatenBase::Clear(0);
+    const int sj = steuerjahr();
+    const Gef_* w = gefWurzelVon(this);
+    if (w && w->EndeGewinnermittlungszeitraumLF.isValid()) {
+        const zDate ende = w->EndeGewinnermittlungszeitraumLF;
+        geflf1_Wirtschaftsjahrperiod =
+            rsPeriod(DateHelper::incDate(ende, 1, 0, 0), DateHelper::incDate(ende, 0, 0, 1));
+    } else {
+        geflf1_Wirtschaftsjahrperiod =
+            rsPeriod(DateHelper::fromDMYtoDate(1, 1, sj), DateHelper::fromDMYtoDate(31, 12, sj));
+    }
+    schiebeWirtschaftsjahr();
+    gefeue1_ArtGewinnermittlung = 0;
+    gefeue1_ArtGewinnermittlungString = QStringLiteral("§ 4 Abs. 1 oder § 5 EStG (Bilanz)");
+    geflf1_AntragNachArt = 119;
+    return 0;
+}
+
+double GefLf01_::monatsanzahl(double tage, int monate, int jahre)
+{
+    return jahre * 12.0 + monate + std::min(tage, 30.0) * 12.0 / 360.0;
+}
+
+GefWirtschaftsjahrLage GefLf01_::lage(const rsPeriod& wj, int sj)
+{
+    GefWirtschaftsjahrLage l;
+    if (wj.isFilled()) {
+        const zDate start = wj.getVon();
+        const zDate ende = wj.getBis();
+        const zDate jahresanfang = DateHelper::fromDMYtoDate(1, 1, sj);
+        const zDate jahresende = DateHelper::fromDMYtoDate(31, 12, sj);
+        if (start >= jahresanfang && ende <= jahresende) {
+            l.situation = GefWirtschaftsjahrLage::Innerhalb;
+            DateHelper::getDateDiff(start, DateHelper::incDate(ende, 4, 0, 0), l.tage1, l.monate1, l.jahre1);
+        } else if (start < jahresanfang && ende >= jahresanfang && ende < jahresende) {
+            l.situation = GefWirtschaftsjahrLage::Endend;
+            DateHelper::getDateDiff(DateHelper::incDate(ende, 1, 0, 0), jahresende, l.tage1, l.monate1, l.jahre1);
+            DateHelper::getDateDiff(DateHelper::fromDMYtoDate(1, 1, sj - 1), start, l.tage2, l.monate2, l.jahre2);
+        } else if (start >= jahresanfang && ende >= DateHelper::fromDMYtoDate(1, 1, sj + 1) &&
+                   ende < DateHelper::fromDMYtoDate(31, 12, sj + 1)) {
+            l.situation = GefWirtschaftsjahrLage::Beginnend;
+            DateHelper::getDateDiff(start, jahresende, l.tage1, l.monate1, l.jahre1);
+            DateHelper::getDateDiff(jahresende, ende, l.tage2, l.monate2, l.jahre2);
+        }
+    }
+    l.m1 = monatsanzahl(GroesserNull(l.tage1), l.monate1, l.jahre1);
+    l.m2 = monatsanzahl(l.tage2, l.monate2, l.jahre2);
+    return l;
+}
+
+bool GefLf01_::getWJAnteilProzent(double& prozent)
+{
+    if (!geflf1_Wirtschaftsjahrperiod.isFilled()) {
+        prozent = 0.0;
+        return false;
+    }
+    const int sj = steuerjahr();
+    const double p = std::min(lage(geflf1_Wirtschaftsjahrperiod, sj).m2 * 100.0 / 12.0, 100.0);
+    const bool kalenderjahr = geflf1_Wirtschaftsjahrperiod.getVon() == DateHelper::fromDMYtoDate(1, 1, sj) &&
+                              geflf1_Wirtschaftsjahrperiod.getBis() == DateHelper::fromDMYtoDate(31, 12, sj);
+    prozent = kalenderjahr ? 0.0 : p;
+    return true;
+}
+
+int GefLf01_::Rechnung(int)
+{
+    const int sj = steuerjahr();
+    const GefWirtschaftsjahrLage l = lage(geflf1_Wirtschaftsjahrperiod, sj);
+    const bool kalenderjahr = geflf1_Wirtschaftsjahrperiod.getVon() == DateHelper::fromDMYtoDate(1, 1, sj) &&
+                              geflf1_Wirtschaftsjahrperiod.getBis() == DateHelper::fromDMYtoDate(31, 12, sj);
+    // The normal and the average-rate profits follow the same rules.
+    auto paar = [&](const EuroType& vorjahr, EuroType& vorjahrAnteil, bool vorjahrVonHand, const EuroType& steuerjahr,
+                    EuroType& steuerjahrAnteil, bool steuerjahrVonHand) {
+        zeitanteil(vorjahr, vorjahrAnteil, vorjahrVonHand, l.m2);
+        zeitanteil(steuerjahr, steuerjahrAnteil, steuerjahrVonHand, l.m1);
+        if (kalenderjahr) {
+            vorjahrAnteil = EuroType();
+            steuerjahrAnteil = steuerjahr;
+        }
+    };
+    paar(geflf1_GewinnVorjahr, geflf1_GewinnVorjahrAnzusetzen, geflf1_GewinnVorjahrAnzusetzenCheck,
+         geflf1_GewinnSteuerjahr, geflf1_GewinnSteuerjahrAnzusetzen, geflf1_GewinnSteuerjahrAnzusetzenCheck);
+    paar(geflf1_Durchschnitt_GewinnVorjahr, geflf1_Durchschnitt_GewinnVorjahrAnzusetzen,
+         geflf1_Durchschnitt_GewinnVorjahrAnzusetzenCheck, geflf1_Durchschnitt_GewinnSteuerjahr,
+         geflf1_Durchschnitt_GewinnSteuerjahrAnzusetzen, geflf1_Durchschnitt_GewinnSteuerjahrAnzusetzenCheck);
+    geflf1_Durchschnitt_GewinnVorjahrAnzusetzen = geflf1_Durchschnitt_GewinnVorjahrAnzusetzen.RundenAb(0, 0);
+    geflf1_Durchschnitt_GewinnSteuerjahrAnzusetzen = geflf1_Durchschnitt_GewinnSteuerjahrAnzusetzen.RundenAb(0, 0);
+    geflf1_LaufenderGewinnSumme = geflf1_GewinnVorjahrAnzusetzen + geflf1_GewinnSteuerjahrAnzusetzen +
+                                  geflf1_Durchschnitt_GewinnVorjahrAnzusetzen +
+                                  geflf1_Durchschnitt_GewinnSteuerjahrAnzusetzen;
+    return 0;
+}
+
+void GefLf01_::Get_U(int)
+{
+    geflf1_Durchschnitt_GewinnSteuerjahr = Lf0030_Ptr ? betragVon(Lf0030_Ptr, DURCHSCHNITTSGEWINN) : EuroType();
+    if (Lf0009_Ptr) {
+        geflf1_forst34bEStG_bisNutzungssatz = betragVon(Lf0009_Ptr, FORST_BIS_NUTZUNGSSATZ);
+        geflf1_forst34bEStG_ueberNutzungssatz = betragVon(Lf0009_Ptr, FORST_UEBER_NUTZUNGSSATZ);
+        geflf1_forst34bEStG_besondererSchaden = betragVon(Lf0009_Ptr, FORST_BESONDERER_SCHADEN);
+    }
+}
+
+void GefLf01_::UpdateDate()
+{
+    geflf1_GewinnVorjahr = geflf1_GewinnSteuerjahr;
+    geflf1_GewinnVorjahrAnzusetzen = geflf1_GewinnSteuerjahrAnzusetzen;
+}
+
+bool GefLf01_::IstGleich(DatenBase* other)
+{
+    auto* o = dynamic_cast<GefLf01_*>(other);
+    return o && geflf1_LaufenderGewinnSumme == o->geflf1_LaufenderGewinnSumme &&
+           gefeue1_ArtGewinnermittlung == o->gefeue1_ArtGewinnermittlung &&
+           gefeue1_ArtGewinnermittlungString == o->gefeue1_ArtGewinnermittlungString &&
+           gefeue1_LuF_ArtGewinnermittlung_Bilanz == o->gefeue1_LuF_ArtGewinnermittlung_Bilanz &&
+           gefeue1_LuF_ArtGewinnermittlung_Eur == o->gefeue1_LuF_ArtGewinnermittlung_Eur &&
+           geflf1_GewinnVorjahr == o->geflf1_GewinnVorjahr &&
+           geflf1_GewinnVorjahrAnzusetzenCheck == o->geflf1_GewinnVorjahrAnzusetzenCheck &&
+           geflf1_GewinnVorjahrAnzusetzen == o->geflf1_GewinnVorjahrAnzusetzen &&
+           geflf1_GewinnSteuerjahr == o->geflf1_GewinnSteuerjahr &&
+           geflf1_GewinnSteuerjahrAnzusetzenCheck == o->geflf1_GewinnSteuerjahrAnzusetzenCheck &&
+           geflf1_GewinnSteuerjahrAnzusetzen == o->geflf1_GewinnSteuerjahrAnzusetzen &&
+           geflf1_Durchschnitt_GewinnVorjahr == o->geflf1_Durchschnitt_GewinnVorjahr &&
+           geflf1_Durchschnitt_GewinnVorjahrAnzusetzenCheck == o->geflf1_Durchschnitt_GewinnVorjahrAnzusetzenCheck &&
+           geflf1_Durchschnitt_GewinnVorjahrAnzusetzen == o->geflf1_Durchschnitt_GewinnVorjahrAnzusetzen &&
+           geflf1_Durchschnitt_GewinnSteuerjahr == o->geflf1_Durchschnitt_GewinnSteuerjahr &&
+           geflf1_Durchschnitt_GewinnSteuerjahrAnzusetzenCheck ==
+               o->geflf1_Durchschnitt_GewinnSteuerjahrAnzusetzenCheck &&
+           geflf1_Durchschnitt_GewinnSteuerjahrAnzusetzen == o->geflf1_Durchschnitt_GewinnSteuerjahrAnzusetzen &&
+           geflf1_AnlageL2und3 == o->geflf1_AnlageL2und3 && geflf1_Tierzucht == o->geflf1_Tierzucht &&
+           geflf1_Forstwirtschaft == o->geflf1_Forstwirtschaft && geflf1_istWeinbau == o->geflf1_istWeinbau &&
+           geflf1_AntragGewinn == o->geflf1_AntragGewinn && geflf1_AntragNachArt == o->geflf1_AntragNachArt;
+}
+
+GefLf01_& GefLf01_::operator=(const GefLf01_& o)
+{
+    if (this == &o)
+        return *this;
+    SteuerDatenBase::operator=(o);
+    // The children are shared with the source, not duplicated.
+    Lf0030_Ptr = o.Lf0030_Ptr;
+    Lf0002_Ptr = o.Lf0002_Ptr;
+    Lf0011_Ptr = o.Lf0011_Ptr;
+    Lf0009_Ptr = o.Lf0009_Ptr;
+    Lf0020_Ptr = o.Lf0020_Ptr;
+    geflf1_Wirtschaftsjahrperiod = o.geflf1_Wirtschaftsjahrperiod;
+    gefeue1_ArtGewinnermittlung = o.gefeue1_ArtGewinnermittlung;
+    gefeue1_LuF_ArtGewinnermittlung_Bilanz = o.gefeue1_LuF_ArtGewinnermittlung_Bilanz;
+    gefeue1_LuF_ArtGewinnermittlung_Eur = o.gefeue1_LuF_ArtGewinnermittlung_Eur;
+    geflf1_AntragGewinn = o.geflf1_AntragGewinn;
+    geflf1_AntragNachArt = o.geflf1_AntragNachArt;
+    geflf1_GewinnVorjahr = o.geflf1_GewinnVorjahr;
+    geflf1_GewinnVorjahrAnzusetzenCheck = o.geflf1_GewinnVorjahrAnzusetzenCheck;
+    geflf1_GewinnVorjahrAnzusetzen = o.geflf1_GewinnVorjahrAnzusetzen;
+    geflf1_GewinnSteuerjahr = o.geflf1_GewinnSteuerjahr;
+    geflf1_GewinnSteuerjahrAnzusetzenCheck = o.geflf1_GewinnSteuerjahrAnzusetzenCheck;
+    geflf1_GewinnSteuerjahrAnzusetzen = o.geflf1_GewinnSteuerjahrAnzusetzen;
+    geflf1_Durchschnitt_GewinnVorjahr = o.geflf1_Durchschnitt_GewinnVorjahr;
+    geflf1_Durchschnitt_GewinnVorjahrAnzusetzenCheck = o.geflf1_Durchschnitt_GewinnVorjahrAnzusetzenCheck;
+    geflf1_Durchschnitt_GewinnVorjahrAnzusetzen = o.geflf1_Durchschnitt_GewinnVorjahrAnzusetzen;
+    geflf1_Durchschnitt_GewinnSteuerjahr = o.geflf1_Durchschnitt_GewinnSteuerjahr;
+    geflf1_Durchschnitt_GewinnSteuerjahrAnzusetzenCheck = o.geflf1_Durchschnitt_GewinnSteuerjahrAnzusetzenCheck;
+    geflf1_Durchschnitt_GewinnSteuerjahrAnzusetzen = o.geflf1_Durchschnitt_GewinnSteuerjahrAnzusetzen;
+    geflf1_LaufenderGewinnSumme = o.geflf1_LaufenderGewinnSumme;
+    geflf1_AnlageL2und3 = o.geflf1_AnlageL2und3;
+    geflf1_Tierzucht = o.geflf1_Tierzucht;
+    geflf1_Forstwirtschaft = o.geflf1_Forstwirtschaft;
+    geflf1_forst34bEStG_bisNutzungssatz = o.geflf1_forst34bEStG_bisNutzungssatz;
+    geflf1_forst34bEStG_ueberNutzungssatz = o.geflf1_forst34bEStG_ueberNutzungssatz;
+    geflf1_forst34bEStG_besondererSchaden = o.geflf1_forst34bEStG_besondererSchaden;
+    geflf1_istWeinbau = o.geflf1_istWeinbau;
+    gef1_abweichendWirtschaftsjahr = o.gef1_abweichendWirtschaftsjahr;
+    gef1_rumpfWirtschaftsjahr = o.gef1_rumpfWirtschaftsjahr;
+    gef1_GewinnermittlungsZeitraum = o.gef1_GewinnermittlungsZeitraum;
+    gefeue1_ArtGewinnermittlungString = o.gefeue1_ArtGewinnermittlungString;
+    gefeue1_LuF_ArtGewinnermittlung = o.gefeue1_LuF_ArtGewinnermittlung;
+    return *this;
+}
+
+void GefLf01_::copy(DatenBase* target, DatenBase* source)
+{
+    beforeCopy(target, source);
+    auto* t = dynamic_cast<GefLf01_*>(target);
+    auto* s = dynamic_cast<GefLf01_*>(source);
+    if (t && s)
+        *t = *s;
+}
+
+int GefLf01_::UpdateAfterLoading(unsigned long)
+{
+    if (IstDatenVersionAelter(57337) &&
+        (!geflf1_GewinnVorjahrAnzusetzen.isZero() || !geflf1_GewinnSteuerjahrAnzusetzen.isZero())) {
+        if (auto* allgemein = dynamic_cast<Gef0001_*>(
+                GetDB(QStringLiteral("Gef_[M]\\Gef0001_"), false, true, false, false)))
+            allgemein->gef14_NUR_Landwirtschaft = true;
+    }
+    return 0;
+}
+
+void GefLf01_::ioUpdate(unsigned long, RS_Archive& ar, DatenBase*)
+{
+    const int vorjahr = ar.GetDatenVorjahr();
+    if (vorjahr != 1 && vorjahr != 2)
+        return;
+    if (const Gef_* w = gefWurzelVon(this))
+        geflf1_Wirtschaftsjahrperiod = w->GewinnermittlungsZeitraum;
+    schiebeWirtschaftsjahr();
+}

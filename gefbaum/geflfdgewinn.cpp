@@ -1,0 +1,68 @@
+#include "geflfdgewinn.h"
+
+const GefLfdGewinnArt GefGe01_::ART = {15225, "GefGe01_", "gefge1_GewerbeArt", "gefge1_lfd_gewinn", 0};
+// The host's attribute of the self-employment profit: 16226 in the low and
+// 51 in the high 32 bits.
+const GefLfdGewinnArt GefFb01_::ART = {15230, "GefFb01_", "geffb1_GewerbeArt", "geffb1_lfd_gewinn",
+                                       (qint64(51) << 32) | 16226};
+
+GefLfdGewinnBasis::GefLfdGewinnBasis(const GefLfdGewinnArt& art) : m_art(art)
+{
+    setClassName(QString::fromLatin1(art.klassenname));
+    init();
+    Clear(0);
+}
+
+GefLfdGewinnBasis::~GefLfdGewinnBasis()
+{
+    if (!GetDialog()) {
+        KillChilds();
+        Kill();
+    }
+}
+
+GefGe01_::GefGe01_(int, int, int, int) : GefLfdGewinnBasis(ART) {}
+
+GefFb01_::GefFb01_(int, int, int, int) : GefLfdGewinnBasis(ART) {}
+
+int GefLfdGewinnBasis::initVars()
+{
+    if (varCount() > 0)
+        return varCount();
+    Varlist::initVars();
+    declare(QString::fromLatin1(m_art.textVariable), DatenTyp(gewerbeArt), 100);
+    declare(QString::fromLatin1(m_art.gewinnVariable), DatenTyp(lfdGewinn), 101, 0x80720000, m_art.gewinnZusatz);
+    return varCount();
+}
+
+int GefLfdGewinnBasis::Clear(int)
+{
+    gewerbeArt.clear();
+    lfdGewinn = EuroType();
+    return 0;
+}
+
+bool GefLfdGewinnBasis::IstGleich(DatenBase* other)
+{
+    auto* o = dynamic_cast<GefLfdGewinnBasis*>(other);
+    return o && &o->m_art == &m_art && o->gewerbeArt == gewerbeArt && o->lfdGewinn == lfdGewinn;
+}
+
+GefLfdGewinnBasis& GefLfdGewinnBasis::operator=(const GefLfdGewinnBasis& o)
+{
+    if (this == &o)
+        return *this;
+    SteuerDatenBase::operator=(o);
+    gewerbeArt = o.gewerbeArt;
+    lfdGewinn = o.lfdGewinn;
+    return *this;
+}
+
+void GefLfdGewinnBasis::copy(DatenBase* target, DatenBase* source)
+{
+    beforeCopy(target, source);
+    auto* t = dynamic_cast<GefLfdGewinnBasis*>(target);
+    auto* s = dynamic_cast<GefLfdGewinnBasis*>(source);
+    if (t && s && &t->m_art == &s->m_art)
+        *t = *s;
+}
