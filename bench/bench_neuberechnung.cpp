@@ -121,7 +121,7 @@ void BM_Neuberechnung(benchmark::State& state)
 }
 } // namespace
 
-BENCHMARK(BM_Neuberechnung)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Neuberechnung)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Gesamtaktualisierung)
     ->Arg(10000)
     ->Arg(20000)
