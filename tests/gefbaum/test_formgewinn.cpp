@@ -432,3 +432,47 @@ TEST_F(FE1, AgricultureTimeSharesAndNoTradeTaxLinesOneAndTwo)
     g->Formular(ohne);
     EXPECT_EQ(seite(ohne, FormSeitenArt::FE1LF1, 1)->Beteiligtenspalte[1].verguetungen, eur("1000"));
 }
+
+TEST_F(FE1, LineListGoesOntoTheNextPageOnlyWhenThatPageIsInUse)
+{
+    for (unsigned n = 1; n <= 5; ++n)
+        neu(n);
+    struct Art {
+        int variante;
+        FE1_01* (FormularType::*zugriff)(int, BesitzerType);
+        FormSeitenArt seitenart;
+    } const arten[] = {{400, &FormularType::FE11, FormSeitenArt::FE11},
+                       {500, &FormularType::FE1FB1, FormSeitenArt::FE1FB1},
+                       {600, &FormularType::FE1LF1, FormSeitenArt::FE1LF1}};
+    for (const Art& a : arten) {
+        SCOPED_TRACE(a.variante);
+        Gef0040_* g = gewinnKnoten(st, a.variante);
+        g->gef40_gewinn_nicht_nach_schluessel = eur("10");
+        for (bool belegt : {false, true}) {
+            FormularType form(8);
+            if (belegt)
+                (form.*(a.zugriff))(2, 3); // another writer's page after the run
+            g->Formular(form);
+            EXPECT_EQ(seite(form, a.seitenart, 1)->manuellZeilen, QStringLiteral("6"));
+            const FE1_01* danach = seite(form, a.seitenart, 2);
+            EXPECT_EQ(danach != nullptr, belegt) << "the end of the section fetches no page";
+            if (danach) {
+                EXPECT_EQ(danach->manuellZeilen, QStringLiteral("6"));
+            }
+        }
+    }
+}
+
+TEST_F(FE1, AgriculturePageWithTheNodesOwnerWhenBothDeclarationsAreFiled)
+{
+    neu(1);
+    Gef0040_* g = gewinnKnoten(st, 600);
+    g->setBesitzer(1);
+    st.PN(-1)->setBeideErklaerungenAbgabe(true);
+    FormularType form(8);
+    g->Formular(form);
+    ASSERT_NE(form.findeSeite(FormSeitenArt::L1, 1, 1), nullptr);
+    EXPECT_EQ(form.findeSeite(FormSeitenArt::L1, 1, 1)->quellDatenBase(), g);
+    EXPECT_EQ(form.findeSeite(FormSeitenArt::L1, 1, 3), nullptr);
+    EXPECT_NE(seite(form, FormSeitenArt::FE1LF1, 1), nullptr) << "the FE 1 pages stay the partnership's";
+}
