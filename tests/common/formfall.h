@@ -13,6 +13,7 @@
 #include "global.h"
 #include "logging.h"
 #include "steuer.h"
+#include "steuerfall.h"
 
 #include <gtest/gtest.h>
 
@@ -37,22 +38,14 @@ class FormFall : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        vorher = Steuer::current();
-        Steuer::setCurrent(&st);
         GetGlobal()->reset();
-        wurzel = dynamic_cast<Gef_*>(st.moduleRoot(QStringLiteral("Gef_"), true));
         ASSERT_NE(wurzel, nullptr);
-        allg = dynamic_cast<Gef0001_*>(wurzel->GetDB(QStringLiteral("Gef0001_"), true));
-        liste = dynamic_cast<Gef0004_*>(wurzel->GetDB(QStringLiteral("Gef0004_"), true));
+        allg = fall.allgemeineDaten();
+        liste = fall.partnerliste();
         ASSERT_NE(allg, nullptr);
         ASSERT_NE(liste, nullptr);
-        ASSERT_NE(liste->Gef0004a_Arr, nullptr);
     }
-    void TearDown() override
-    {
-        GetGlobal()->reset();
-        Steuer::setCurrent(vorher);
-    }
+    void TearDown() override { GetGlobal()->reset(); }
 
     /// A new partner with its running number; its name and list-box name "P<n>".
     Gef0004a_* neu(unsigned nummer, bool aktiv = true)
@@ -66,9 +59,9 @@ protected:
     }
 
     AssertCapture capture;
-    Steuer* vorher = nullptr;
-    Steuer st;
-    Gef_* wurzel = nullptr;
+    Steuerfall fall;
+    Steuer& st = fall.st;
+    Gef_*& wurzel = fall.wurzel;
     Gef0001_* allg = nullptr;
     Gef0004_* liste = nullptr;
 };

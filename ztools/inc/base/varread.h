@@ -57,11 +57,3 @@ inline int getVarIntIndexed(DatenBase* db, const QString& prefix, const QString&
         s.remove(0, 1);
     return getVarInt(db, name + QLatin1Char('_') + s);
 }
-
-/// The object a link variable holds, or null (no such variable, or one
-/// that is no link).
-inline DatenBase* getVarLink(DatenBase* db, const QString& name)
-{
-    Variable* v = db ? db->getVar(name, QString(), false) : nullptr;
-    return v && v->value().typeCode() == DatenTyp::Link ? v->value().link() : nullptr;
-}
