@@ -1,13 +1,18 @@
 // Filling the per-partner pages: the FB page pair of every active partner
-// (with its share history) and a five-to-a-page run with the partner
-// directory. Both walk the sorted partners once and fetch each page once, so
-// the time must stay linear in the number of partners (10,000 partners well
-// under 5 s).
+// (with its share history), a five-to-a-page run with the partner
+// directory, and the declaration's whole output with the trade income's FE 1
+// pages (10,000 partners: the FB pages and 2,000 FE 1 pages). Every output
+// walks the sorted partners once and fetches each page once, so the time
+// must stay linear in the number of partners (10,000 partners well under
+// 5 s).
 
 #include "form.h"
 #include "gef0004.h"
 #include "gef0004a.h"
+#include "einkbase.h"
+#include "gef0040.h"
 #include "gefbaum.h"
+#include "gefzeitanteil.h"
 #include "logging.h"
 #include "seitenlauf.h"
 #include "steuer.h"
@@ -95,6 +100,43 @@ void BM_SeitenlaufMitVerzeichnis(benchmark::State& state)
     state.SetComplexityN(n);
 }
 BENCHMARK(BM_SeitenlaufMitVerzeichnis)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+void BM_FE1SeitenDerGesamtausgabe(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    auto g = std::make_unique<Gesellschaft>(n);
+    // The trade node with its special remunerations; every partner holds
+    // its profit share and a remuneration.
+    auto* knoten =
+        dynamic_cast<Gef0040_*>(g->st.GetDB(QStringLiteral("Gef_[M]\\Gef0040_[0](400)"), true));
+    auto* tabelle = new Gef0122_(4, 7, 1, 1);
+    knoten->Gef0122_Ptr = tabelle;
+    tabelle->SetDBPtr(&knoten->Gef0122_Ptr);
+    tabelle->SetParent(knoten, false);
+    knoten->gef40_gewinn_nach_schluessel = EuroType(100000.0, 2);
+    for (int i = 0; i < g->liste->Gef0004a_Arr->count(); ++i) {
+        auto* b = dynamic_cast<Gef0004a_*>(g->liste->Gef0004a_Arr->Get(i));
+        b->Berechnete_Anteil_Liste.fuegeHinzu(Einkunft(405000000, EuroType(10.0, 2), QString(), 0));
+        b->addDynamic(QStringLiteral("gef122_Verguetung1_GE"), DatenTyp::ofEuro(EuroType(5.0, 2)));
+    }
+    AssertLog::setEcho(false);
+    int fe1 = 0;
+    for (auto _ : state) {
+        FormularType form(8);
+        g->wurzel->Formular(form);
+        fe1 = 0;
+        while (form.findeSeite(FormSeitenArt::FE11, fe1 + 1, 3))
+            ++fe1;
+        benchmark::DoNotOptimize(form.seitenAnzahl());
+    }
+    state.counters["FE1_Seiten"] = fe1;
+    state.SetComplexityN(n);
+}
+BENCHMARK(BM_FE1SeitenDerGesamtausgabe)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 } // namespace
 

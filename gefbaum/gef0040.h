@@ -58,6 +58,10 @@ public:
     unsigned short ID() const override { return FORMULARNUMMER; }
     int Clear(int mode) override;
     int Rechnung(int = 0) override;
+    /// The FE 1 pages of the kind, five partners to a page, then the form
+    /// output of the tables beneath the node. 1 in the EST1D mode (nothing
+    /// written), else 0.
+    int Formular(FormularType& form) override;
     void Set_U() override;
     void Get_U(int = 0) override;
     void ClearAll(int mode) override;

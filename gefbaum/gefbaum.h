@@ -96,7 +96,10 @@ public:
     /// The partner's totals by income kind and overall total from its amounts
     /// for the given items (rental, capital with foreign income and
     /// creditable taxes, self-employment, trade, agriculture, other).
-    static void berechneSummenNachArten(Gef0004a_& beteiligter, const QVector<Einkunft*>& einkuenfte);
+    /// `codesEindeutig`: no code occurs twice among the items, which lets a
+    /// list that holds the items' codes in order be read by position.
+    static void berechneSummenNachArten(Gef0004a_& beteiligter, const QVector<Einkunft*>& einkuenfte,
+                                        bool codesEindeutig = false);
 
     // Child links, in the order of the variable table.
     DatenBase* Gef0001_Ptr = nullptr;

@@ -22,13 +22,7 @@
 namespace {
 
 /// The child an object holds under its link variable, or null.
-DatenBase* kindUeber(DatenBase* d, const char* link)
-{
-    Variable* v = d ? d->getVar(QString::fromLatin1(link), QString(), false) : nullptr;
-    if (!v || v->value().typeCode() != DatenTyp::Link)
-        return nullptr;
-    return v->value().link();
-}
+DatenBase* kindUeber(DatenBase* d, const char* link) { return getVarLink(d, QString::fromLatin1(link)); }
 
 /// Whether a source form counts: it exists and holds data.
 bool istGefuellt(DatenBase* d) { return d && !d->isEmpty(true, false); }

@@ -302,36 +302,49 @@ void leere(CEinkunftDynList& l)
 class Rundung {
 public:
     explicit Rundung(int flag)
-        : m_stellen((flag & EinkunftGanzeEuro) ? 0 : 2),
-          m_einheit(EuroType::fromUnits((flag & EinkunftGanzeEuro) ? EuroType::kUnitsPerEuro
-                                                                    : EuroType::kUnitsPerEuro / 100))
+        : m_einheit((flag & EinkunftGanzeEuro) ? EuroType::kUnitsPerEuro : EuroType::kUnitsPerEuro / 100)
     {
     }
 
     EuroType naechster(const EuroType& exakt)
     {
-        EuroType gerundet = exakt.Runden(m_stellen, 0);
-        m_uebertrag += exakt - gerundet;
+        // In units of 10^-8 throughout; an amount within one unit of the
+        // limit of the range is rounded by the amount's own rounding, which
+        // clamps.
+        const qint64 x = exakt.units();
+        qint64 gerundet;
+        if (x > -kGrenze && x < kGrenze) {
+            const qint64 betrag = x < 0 ? -x : x;
+            qint64 q = betrag / m_einheit;
+            const qint64 rest = betrag % m_einheit;
+            if (rest >= m_einheit - rest)
+                ++q; // half away from zero
+            gerundet = (x < 0 ? -q : q) * m_einheit;
+        } else {
+            gerundet = exakt.Runden(m_einheit == EuroType::kUnitsPerEuro ? 0 : 2, 0).units();
+        }
+        m_uebertrag += x - gerundet;
         ++m_anzahl;
         // Each exact share is itself held to 10^-8, so the carry may fall
         // short of the true rounding difference by up to half of 10^-8 per
         // share. The unit moves when the carry comes within that allowance
         // of it; otherwise a unit that the shares owe could be lost.
-        const EuroType spielraum = EuroType::fromUnits(qMin<qint64>(m_anzahl, m_einheit.units() / 4));
+        const qint64 spielraum = qMin<qint64>(m_anzahl, m_einheit / 4);
+        EuroType ergebnis = EuroType::fromUnits(gerundet);
         if (m_uebertrag >= m_einheit - spielraum) {
-            gerundet += m_einheit;
+            ergebnis += EuroType::fromUnits(m_einheit);
             m_uebertrag -= m_einheit;
         } else if (m_uebertrag <= -m_einheit + spielraum) {
-            gerundet -= m_einheit;
+            ergebnis -= EuroType::fromUnits(m_einheit);
             m_uebertrag += m_einheit;
         }
-        return gerundet;
+        return ergebnis;
     }
 
 private:
-    int m_stellen;
-    EuroType m_einheit;
-    EuroType m_uebertrag;
+    static constexpr qint64 kGrenze = EuroType::kMaxUnits - EuroType::kUnitsPerEuro;
+    qint64 m_einheit;
+    qint64 m_uebertrag = 0;
     qint64 m_anzahl = 0;
 };
 
@@ -450,6 +463,17 @@ private:
     QHash<quint32, ProCode> m_nachCode;
 };
 
+/// Whether a list holds exactly the items' codes, in their order.
+bool gleicheCodefolge(const QVector<Einkunft*>& liste, const QVector<const Einkunft*>& posten)
+{
+    if (liste.size() != posten.size())
+        return false;
+    for (int j = 0; j < liste.size(); ++j)
+        if (!liste.at(j) || liste.at(j)->id != posten.at(j)->id)
+            return false;
+    return true;
+}
+
 /// Every partner gets its share of every item in its computed-share list;
 /// amounts entered by hand are discarded. Partner by partner, with one
 /// carry per item: each item's carry still runs over the partners in list
@@ -472,11 +496,18 @@ void verteileNormal(const QVector<Gef0004a_*>& beteiligte, const QVector<Einkunf
     for (Gef0004a_* b : beteiligte) {
         if (!b)
             continue;
-        for (int l = 0; l < 3; ++l)
+        for (int l = 0; l < 2; ++l)
             leere(b->einkunftsListe(l));
+        // The list of the last run holds the same codes in the same order as
+        // a rule: its items then take the new amounts in place.
         QVector<Einkunft*>& ziel = *b->Berechnete_Anteil_Liste.liste();
-        ziel.reserve(verteilt.size());
-        const double anteil = b->Berechneter_Anteil;
+        const bool gleicheCodes = gleicheCodefolge(ziel, verteilt);
+        if (!gleicheCodes) {
+            leere(b->Berechnete_Anteil_Liste);
+            ziel.reserve(verteilt.size());
+        }
+        // The share read once into its decimal form for all items.
+        const EuroFaktor anteil(b->Berechneter_Anteil);
         const bool aktiv = b->gef4a_isAktiv;
         for (int j = 0; j < verteilt.size(); ++j) {
             const Einkunft* e = verteilt.at(j);
@@ -486,7 +517,16 @@ void verteileNormal(const QVector<Gef0004a_*>& beteiligte, const QVector<Einkunf
             else if (aktiv)
                 // Equal shares per head go to the active partners only.
                 exakt = e->betrag / double(aktive);
-            ziel.append(new Einkunft(e->id, rundung[size_t(j)].naechster(exakt), e->text, 0));
+            const EuroType gerundet = rundung[size_t(j)].naechster(exakt);
+            if (!gleicheCodes) {
+                ziel.append(new Einkunft(e->id, gerundet, e->text, 0));
+                continue;
+            }
+            Einkunft* z = ziel.at(j);
+            z->betrag = gerundet;
+            if (z->text != e->text)
+                z->text = e->text;
+            z->flag = 0;
         }
     }
 }
@@ -587,6 +627,65 @@ void entferneVeraltete(const QVector<Gef0004a_*>& beteiligte, const QVector<Eink
     }
 }
 
+/// The agriculture profit of the two financial years that touch the tax
+/// year, each year's amount split by the key of its share period and
+/// rounded down to cents partner by partner (no carry).
+void teileZweiJahreLF(Gef_& w, Gef0004_& liste, Gef0004a_* erster)
+{
+    DatenBase* lf = w.Gef0040_Ptr[1];
+    if (!lf || w.istSonderfall_LundF != 1 || !erster || erster->BeteiligterAnteil.size() != 2)
+        return;
+    const QList<rsPeriod> perioden = erster->BeteiligterAnteil.keys();
+    const int nenner[2] = {int(erster->BeteiligterAnteil.value(perioden.at(0)).Nenner),
+                           int(erster->BeteiligterAnteil.value(perioden.at(1)).Nenner)};
+    const int art[2] = {erster->BeteiligterAnteil.value(perioden.at(0)).Aufteilungsart,
+                        erster->BeteiligterAnteil.value(perioden.at(1)).Aufteilungsart};
+    if (nenner[0] <= 0 || nenner[1] <= 0)
+        return;
+    struct Jahr {
+        const char* gewinn;
+        const char* verguetungen;
+        quint32 code;
+        const char* text;
+    };
+    static const Jahr kJahre[2] = {
+        {"gef40_gewinn_aus_STJAHRMINUS1", "InsgesamtVorjahr", 507000000u, "Lfd. Gewinn / Verlust aus Vorjahr"},
+        {"gef40_gewinn_aus_STJAHR", "InsgesamtAktJahr", 508000000u, "Lfd. Gewinn / Verlust aus Steuerjahr"},
+    };
+    DatenBase* verguetungen = getVarLink(lf, QStringLiteral("Gef0122_Ptr"));
+    EuroType gewinn[2];
+    for (int k = 0; k < 2; ++k) {
+        gewinn[k] = getVarEuro(lf, QLatin1String(kJahre[k].gewinn));
+        if (verguetungen)
+            gewinn[k] -= getVarEuro(verguetungen, QLatin1String(kJahre[k].verguetungen));
+    }
+    DatenBaseListe sortiert;
+    liste.Gef0004a_Arr->fillSort(sortiert);
+    for (DatenBase* d : qAsConst(sortiert)) {
+        auto* b = dynamic_cast<Gef0004a_*>(d);
+        if (!b)
+            continue;
+        for (int k = 0; k < 2; ++k) {
+            if (getVarEuro(lf, QLatin1String(kJahre[k].gewinn)).isZero())
+                continue;
+            const AnteilDaten a = b->BeteiligterAnteil.value(perioden.at(k));
+            EuroType betrag = a.Anwesend ? gewinn[k] : EuroType();
+            switch (art[k]) {
+            case AUFTEILUNG_KOEPFE: betrag = betrag / double(nenner[k]); break;
+            case 101: betrag = a.Nenner != 0.0 ? betrag * a.Schluesselwert / a.Nenner : EuroType(); break;
+            case 102: betrag = betrag * a.Schluesselwert / 100.0; break;
+            case 103:
+            case 104:
+                betrag = a.Gesamtkapital.isZero() ? EuroType() : betrag * a.Schluesselwert / a.Gesamtkapital.Get(8);
+                break;
+            default: break;
+            }
+            b->einkunftsListe(Gef0004a_::LISTE_BERECHNET)
+                .fuegeHinzu(Einkunft(kJahre[k].code, betrag.RundenAb(2, 0), QLatin1String(kJahre[k].text), 0x201));
+        }
+    }
+}
+
 /// The partner's mode of equal shares: one share period, with equal shares
 /// per head for the profit period.
 bool gleicheAnteileProKopf(const Gef_& w, const Gef0004a_* erster)
@@ -674,17 +773,24 @@ void Gef_::Set_U()
         }
     }
 
+    teileZweiJahreLF(*this, *liste, beteiligte.value(0));
+
     // The partners' totals and their rows of the result tables, in the
     // sort order of the partner list.
     if (!posten.isEmpty() || istSonderfall_LundF == 1) {
         DatenBaseListe sortiert;
         liste->Gef0004a_Arr->fillSort(sortiert);
+        QSet<quint32> codes;
+        codes.reserve(posten.size());
+        for (const Einkunft* e : qAsConst(posten))
+            codes.insert(e->id);
+        const bool codesEindeutig = codes.size() == posten.size();
         int zeile = 0;
         for (DatenBase* d : qAsConst(sortiert)) {
             auto* b = dynamic_cast<Gef0004a_*>(d);
             if (!b)
                 break;
-            berechneSummenNachArten(*b, posten);
+            berechneSummenNachArten(*b, posten, codesEindeutig);
             gefergebnis::schreibeZeilen(*this, *b, zeile++, n);
         }
         gefergebnis::rechneSummen(*this);
@@ -692,16 +798,33 @@ void Gef_::Set_U()
     gefergebnis::schliesseAb(*this, n);
 }
 
-void Gef_::berechneSummenNachArten(Gef0004a_& b, const QVector<Einkunft*>& einkuenfte)
+void Gef_::berechneSummenNachArten(Gef0004a_& b, const QVector<Einkunft*>& einkuenfte, bool codesEindeutig)
 {
+    // After the normal distribution the computed-share list holds the items'
+    // codes in order and the other lists are empty: with unique codes the
+    // amount of item j is then the list's item j, as a search would find.
+    const QVector<Einkunft*>& berechnet = *b.einkunftsListe(Gef0004a_::LISTE_BERECHNET).liste();
+    bool nachPosition = codesEindeutig && b.einkunftsListe(Gef0004a_::LISTE_ABWEICHEND).liste()->isEmpty() &&
+                        b.einkunftsListe(Gef0004a_::LISTE_REST).liste()->isEmpty() &&
+                        berechnet.size() >= einkuenfte.size();
+    for (int j = 0; nachPosition && j < einkuenfte.size(); ++j) {
+        if (!einkuenfte.at(j))
+            break;
+        nachPosition = berechnet.at(j) && berechnet.at(j)->id == einkuenfte.at(j)->id;
+    }
+
     // Kind sums 1 to 12 by the kind number of the code.
     EuroType art[13];
     EuroType gesamt;
-    for (const Einkunft* e : einkuenfte) {
+    for (int j = 0; j < einkuenfte.size(); ++j) {
+        const Einkunft* e = einkuenfte.at(j);
         if (!e)
             break;
         EuroType betrag;
-        b.sucheBetragZuSchluessel(e->id, betrag);
+        if (nachPosition)
+            betrag = berechnet.at(j)->betrag;
+        else
+            b.sucheBetragZuSchluessel(e->id, betrag);
         const unsigned k = einkunftsartziffer(e->id);
         // A code without a kind of its own counts in the overall total only.
         EuroType* summeArt = (k >= 1 && k <= 12) ? &art[k] : nullptr;

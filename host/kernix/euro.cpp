@@ -290,22 +290,32 @@ EuroType EuroType::operator-() const
     return e;
 }
 
-EuroType EuroType::operator*(double factor) const
+EuroType EuroType::operator*(double factor) const { return *this * EuroFaktor(factor); }
+
+EuroFaktor::EuroFaktor(double factor) : m_wert(factor)
 {
     Decimal d;
-    if (!toDecimal(factor, &d)) {
-        if (std::isnan(factor) || m_units == 0) {
+    m_endlich = toDecimal(factor, &d);
+    m_negativ = d.negative;
+    m_mantisse = d.mant;
+    m_exponent = d.exp;
+}
+
+EuroType EuroType::operator*(const EuroFaktor& f) const
+{
+    if (!f.m_endlich) {
+        if (std::isnan(f.m_wert) || m_units == 0) {
             rs_logAssert(kSource, __LINE__, "%s", "EuroType: multiplication by a non-finite factor, result 0");
             return EuroType();
         }
         EuroType e;
-        e.m_units = toUnits((m_units < 0) != (factor < 0), 0, true, __LINE__);
+        e.m_units = toUnits((m_units < 0) != (f.m_wert < 0), 0, true, __LINE__);
         return e;
     }
-    const bool negative = (m_units < 0) != d.negative;
-    const U128 mag = U128(m_units < 0 ? -m_units : m_units) * U128(d.mant);
+    const bool negative = (m_units < 0) != f.m_negativ;
+    const U128 mag = U128(m_units < 0 ? -m_units : m_units) * U128(f.m_mantisse);
     bool overflow = false;
-    const U128 res = scaleRound(mag, d.exp, &overflow);
+    const U128 res = scaleRound(mag, f.m_exponent, &overflow);
     EuroType e;
     e.m_units = toUnits(negative, res, overflow, __LINE__);
     return e;

@@ -17,6 +17,22 @@
 class Variable;
 class DatenTyp;
 
+/// A double factor read once into the shortest decimal that denotes it, for
+/// many products with amounts (a partner's share times every item).
+class KERNIX_EXPORT EuroFaktor {
+public:
+    explicit EuroFaktor(double factor = 0.0);
+    double wert() const { return m_wert; }
+
+private:
+    friend class EuroType;
+    double m_wert;
+    bool m_endlich = false;
+    bool m_negativ = false;
+    quint64 m_mantisse = 0;
+    int m_exponent = 0;
+};
+
 class KERNIX_EXPORT EuroType {
 public:
     /// One itemised entry recorded by addEntrySE().
@@ -75,6 +91,9 @@ public:
     /// 100.01 × 75 / 100 is 75.0075 and not 75.00749999. NaN or infinity give
     /// zero or the clamped limit and are logged.
     EuroType operator*(double factor) const;
+    /// The same product with a factor read once into its decimal form
+    /// (EuroFaktor): equal to the last unit to `*this * factor`.
+    EuroType operator*(const class EuroFaktor& factor) const;
     /// The amount divided by a divisor, formed exactly as for operator* and
     /// rounded half away from zero to 10^-8. Division by zero (or NaN) gives
     /// zero and is logged.

@@ -456,6 +456,29 @@ TEST_F(Gefhost, CalcShowsThePartnersAndSavesOnlyWhenAsked)
     EXPECT_TRUE(r.out.contains(QStringLiteral("2 Öztürk, Ada  Anteil 0.33333333"))) << qPrintable(r.out);
     EXPECT_TRUE(r.out.contains(QStringLiteral("Einkünfte:")));
 
+    // A trade profit, distributed among the three partners to the cent.
+    r = gefhost({QStringLiteral("add"), fall, QStringLiteral("Gef_[M]\\Gef0040_[0]")});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    ASSERT_EQ(gefhost({QStringLiteral("set"), fall, r.out.trimmed(), QStringLiteral("gef40_lfd_gewinn=100.00"),
+                       QStringLiteral("--no-dialog")})
+                  .rc,
+              0);
+    r = gefhost({QStringLiteral("calc"), fall, QStringLiteral("--json")});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    const QJsonObject mitGewinn = QJsonDocument::fromJson(r.out.toUtf8()).object();
+    bool gefunden = false;
+    for (const QJsonValue& v : mitGewinn.value(QStringLiteral("einkuenfte")).toArray()) {
+        const QJsonObject e = v.toObject();
+        if (e.value(QStringLiteral("betrag")).toString() != QLatin1String("100.00"))
+            continue;
+        gefunden = true;
+        EXPECT_EQ(e.value(QStringLiteral("summeBeteiligte")).toString(), QStringLiteral("100.00"));
+    }
+    EXPECT_TRUE(gefunden) << qPrintable(r.out);
+    const QJsonObject dritter = mitGewinn.value(QStringLiteral("beteiligte")).toArray().at(2).toObject();
+    EXPECT_EQ(dritter.value(QStringLiteral("summen")).toObject().value(QStringLiteral("GE")).toString(),
+              QStringLiteral("33.34"));
+
     EXPECT_EQ(gefhost({QStringLiteral("calc"), fall, QStringLiteral("--sav")}).rc, 2);
     EXPECT_EQ(gefhost({QStringLiteral("calc"), dir.filePath(QStringLiteral("fehlt.json"))}).rc, 3);
     r = gefhost({QStringLiteral("calc"), fall, QStringLiteral("--save")});

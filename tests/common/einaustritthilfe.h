@@ -11,6 +11,7 @@
 #include "gef0004b.h"
 #include "gefbaum.h"
 #include "steuer.h"
+#include "steuerfall.h"
 
 #include <QString>
 
@@ -34,14 +35,10 @@ inline const QString kFrage = QStringLiteral(
 
 /// A case with a root, its general data, a partner list and two partners
 /// with one share period each (the calendar year).
-class Fall {
+class Fall : public Steuerfall {
 public:
-    Fall() : vorher(Steuer::current())
+    Fall() : allg(allgemeineDaten()), liste(partnerliste())
     {
-        Steuer::setCurrent(&st);
-        wurzel = dynamic_cast<Gef_*>(st.moduleRoot(QStringLiteral("Gef_"), true));
-        allg = dynamic_cast<Gef0001_*>(wurzel->GetDB(QStringLiteral("Gef0001_"), true));
-        liste = dynamic_cast<Gef0004_*>(wurzel->GetDB(QStringLiteral("Gef0004_"), true));
         for (int i = 0; i < 2; ++i) {
             auto* b = dynamic_cast<Gef0004a_*>(liste->Gef0004a_Arr->appendNew());
             b->gef4a_laufendeNummer = unsigned(i + 1);
@@ -52,13 +49,6 @@ public:
         liste->setzeGleicheAnteile();
         liste->gef4_ZeitPunktNutzungMap.insert(d(1, 1), 1);
     }
-    ~Fall() { Steuer::setCurrent(vorher); }
-    Fall(const Fall&) = delete;
-    Fall& operator=(const Fall&) = delete;
-
-    Steuer* vorher;
-    Steuer st;
-    Gef_* wurzel = nullptr;
     Gef0001_* allg = nullptr;
     Gef0004_* liste = nullptr;
     Gef0004a_* bet[2] = {nullptr, nullptr};

@@ -10,6 +10,7 @@
 #include "gefbaum.h"
 #include "global.h"
 #include "steuer.h"
+#include "steuerfall.h"
 
 namespace {
 zDate d(int t, int m, int j = 2015) { return DateHelper::fromDMYtoDate(t, m, j); }
@@ -46,17 +47,9 @@ public:
 };
 
 /// A declaration with a root, its partner list and income forms.
-class Erklaerung {
+class Erklaerung : public Steuerfall {
 public:
-    Erklaerung() : vorher(Steuer::current())
-    {
-        Steuer::setCurrent(&st);
-        wurzel = dynamic_cast<Gef_*>(st.moduleRoot(QStringLiteral("Gef_"), true));
-        liste = dynamic_cast<Gef0004_*>(wurzel->GetDB(QStringLiteral("Gef0004_"), true));
-    }
-    ~Erklaerung() { Steuer::setCurrent(vorher); }
-    Erklaerung(const Erklaerung&) = delete;
-    Erklaerung& operator=(const Erklaerung&) = delete;
+    Erklaerung() : liste(partnerliste()) {}
 
     /// A partner present for the whole year with the given overall share.
     Gef0004a_* neu(double anteil = 0.0, bool aktiv = true)
@@ -84,9 +77,6 @@ public:
     Gef0004a_* at(int i) const { return liste->beteiligter(i); }
     int anzahl() const { return liste->anzahlPositionen(); }
 
-    Steuer* vorher;
-    Steuer st;
-    Gef_* wurzel = nullptr;
     Gef0004_* liste = nullptr;
 };
 

@@ -1,22 +1,17 @@
 #pragma once
-// A tax case with the declaration's root, current while the test runs, and
-// the assertion log captured.
+// A test with a tax case and the declaration's root, current while the test
+// runs, and the assertion log captured.
 
-#include "gefbaum.h"
 #include "logging.h"
-#include "steuer.h"
+#include "steuerfall.h"
 
 #include <gtest/gtest.h>
 
 class WurzelFall : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        Steuer::setCurrent(&st);
-        wurzel = dynamic_cast<Gef_*>(st.moduleRoot(QStringLiteral("Gef_"), true));
-        ASSERT_NE(wurzel, nullptr);
-    }
+    void SetUp() override { ASSERT_NE(wurzel, nullptr); }
     AssertCapture log;
-    Steuer st;
-    Gef_* wurzel = nullptr;
+    Steuerfall fall;
+    Steuer& st = fall.st;
+    Gef_*& wurzel = fall.wurzel;
 };

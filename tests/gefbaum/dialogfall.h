@@ -10,33 +10,14 @@
 #include "gef0060.h"
 #include "gefbaum.h"
 #include "steuer.h"
+#include "steuerfall.h"
 #include "widgetapp.h"
 
 /// One tax case with its root and general data; it is the current case
 /// while it lives.
-struct DialogFall {
-    DialogFall() : vorher(Steuer::current())
-    {
-        Steuer::setCurrent(&st);
-        wurzel = dynamic_cast<Gef_*>(st.moduleRoot(QStringLiteral("Gef_"), true));
-        allg = wurzel ? dynamic_cast<Gef0001_*>(wurzel->GetDB(QStringLiteral("Gef0001_"), true)) : nullptr;
-    }
-    ~DialogFall() { Steuer::setCurrent(vorher); }
+struct DialogFall : Steuerfall {
+    DialogFall() : allg(allgemeineDaten()) {}
 
-    Gef0004_* partnerliste()
-    {
-        auto* l = dynamic_cast<Gef0004_*>(wurzel->GetDB(QStringLiteral("Gef0004_"), true));
-        if (l && !l->Gef0004a_Arr)
-            l->Creat();
-        return l;
-    }
-    Gef0004a_* neuerBeteiligter(const rsPeriod& anwesend)
-    {
-        auto* b = dynamic_cast<Gef0004a_*>(partnerliste()->Gef0004a_Arr->appendNew());
-        b->gef4a_isAktiv = true;
-        b->AnwesenheitsZeitraum = anwesend;
-        return b;
-    }
     Gef0060_* anteile() { return dynamic_cast<Gef0060_*>(wurzel->GetDB(QStringLiteral("Gef0060_"), true)); }
     DatenBase* finanzamt(int land)
     {
@@ -46,8 +27,5 @@ struct DialogFall {
         return fa;
     }
 
-    Steuer* vorher;
-    Steuer st;
-    Gef_* wurzel = nullptr;
     Gef0001_* allg = nullptr;
 };

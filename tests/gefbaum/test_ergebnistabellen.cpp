@@ -7,6 +7,7 @@
 #include "erklaerung.h"
 #include "dlg_driver.h"
 #include "dlg_table.h"
+#include "gef0001.h"
 #include "gef0009.h"
 #include "gef0009Dlg.h"
 #include "gefergebnis.h"
@@ -249,6 +250,42 @@ TEST_F(Ergebnistabellen, Section10fSharesAndCreditableTaxes)
     EXPECT_EQ(zeile(f, 8, 0), QStringLiteral("Acker, Eva|1|0.00|4.50|0.00|0.00|0.00"));
     EXPECT_EQ(zeile(f, 8, 2), QStringLiteral("Chor, Eva|3|0.00|0.00|0.00|0.00|0.00"));
     EXPECT_EQ(flaggen(f), (QVector<int>{0, 0, 0, 0, 0, 0, 0, 1, 1}));
+}
+
+// The agriculture profit of the two financial years, split by each year's
+// share period and rounded down partner by partner.
+TEST_F(Ergebnistabellen, AgricultureTwoYearSplit)
+{
+    auto* allg = dynamic_cast<Gef0001_*>(f.wurzel->GetDB(QStringLiteral("Gef0001_"), true));
+    ASSERT_NE(allg, nullptr);
+    allg->gef1_endeGewinnermittlungszeitraumLF = d(30, 6);
+    auto* lf = new Namensform(QStringLiteral("Gef0040_"), {QStringLiteral("GefLf01_Ptr")},
+                              {QStringLiteral("gef40_gewinn_aus_STJAHRMINUS1")});
+    lf->SetConnectionWithClear(f.wurzel, &f.wurzel->Gef0040_Ptr[1], 0, 3);
+    lf->kind(QStringLiteral("GefLf01_Ptr"));
+    lf->setze(QStringLiteral("gef40_gewinn_aus_STJAHRMINUS1"), "10000.01");
+    const rsPeriod p1(d(1, 1), d(30, 6)), p2(d(1, 7), d(31, 12));
+    QVector<Gef0004a_*> bet;
+    for (int i = 0; i < 3; ++i) {
+        Gef0004a_* b = neu("Acker", 1.0 / 3);
+        AnteilDaten a;
+        a.Aufteilungsart = AUFTEILUNG_KOEPFE;
+        a.Nenner = 3;
+        a.Anwesend = i != 2;
+        b->BeteiligterAnteil.insert(p1, a);
+        b->BeteiligterAnteil.insert(p2, a);
+        bet << b;
+    }
+    f.rechne();
+    ASSERT_EQ(f.wurzel->istSonderfall_LundF, 1);
+    const QStringList soll = {QStringLiteral("3333.33"), QStringLiteral("3333.33"), QStringLiteral("0.00")};
+    for (int i = 0; i < 3; ++i) {
+        EuroType vorjahr, steuerjahr;
+        EXPECT_TRUE(bet[i]->getBetragZuSchluessel3(507000000u, vorjahr));
+        EXPECT_EQ(vorjahr.toString(), soll.at(i));
+        // No profit of the tax year: no item for it.
+        EXPECT_FALSE(bet[i]->getBetragZuSchluessel3(508000000u, steuerjahr));
+    }
 }
 
 TEST(Ergebnistabelle, EqualityAndRowWriting)

@@ -3,6 +3,7 @@
 // counters, the page run of the per-partner supplements with its directory,
 // the share overview attachment.
 
+#include "formfall.h"
 #include "testhilfe.h"
 
 #include "arraydlist.h"
@@ -60,36 +61,14 @@ public:
     QString m_name;
 };
 
-class Fall : public ::testing::Test {
+class Fall : public FormFall {
 protected:
     void SetUp() override
     {
-        vorher = Steuer::current();
-        Steuer::setCurrent(&st);
-        GetGlobal()->reset();
-        wurzel = dynamic_cast<Gef_*>(st.moduleRoot(QStringLiteral("Gef_"), true));
-        ASSERT_NE(wurzel, nullptr);
-        allg = dynamic_cast<Gef0001_*>(wurzel->GetDB(QStringLiteral("Gef0001_"), true));
-        liste = dynamic_cast<Gef0004_*>(wurzel->GetDB(QStringLiteral("Gef0004_"), true));
-        ASSERT_NE(allg, nullptr);
-        ASSERT_NE(liste, nullptr);
-        ASSERT_NE(liste->Gef0004a_Arr, nullptr);
+        FormFall::SetUp();
         g_reihenfolge.clear();
     }
-    void TearDown() override
-    {
-        GetGlobal()->reset();
-        Steuer::setCurrent(vorher);
-    }
 
-    Gef0004a_* neu(unsigned nummer, bool aktiv = true)
-    {
-        auto* b = dynamic_cast<Gef0004a_*>(liste->Gef0004a_Arr->appendNew());
-        b->gef4a_laufendeNummer = nummer;
-        b->gef4a_isAktiv = aktiv;
-        b->gef4a_Name = QStringLiteral("P%1").arg(nummer);
-        return b;
-    }
     static Gef0004b_* ea(Gef0004a_* b) { return dynamic_cast<Gef0004b_*>(b->GetDB(QStringLiteral("Gef0004b_"), true)); }
     static AnteilDaten anteil(int art, double zaehler, double nenner, double quote = 0.0)
     {
@@ -109,13 +88,6 @@ protected:
     {
         return static_cast<const GEF_02*>(f.findeSeite(FormSeitenArt::GEF2, 1, 3));
     }
-
-    AssertCapture capture;
-    Steuer* vorher = nullptr;
-    Steuer st;
-    Gef_* wurzel = nullptr;
-    Gef0001_* allg = nullptr;
-    Gef0004_* liste = nullptr;
 };
 
 } // namespace

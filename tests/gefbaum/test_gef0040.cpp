@@ -8,6 +8,7 @@
 #include "arraydlist.h"
 #include "dlg_driver.h"
 #include "einkbase.h"
+#include "formfall.h"
 #include "gef0001.h"
 #include "gef0004.h"
 #include "gef0004a.h"
@@ -103,19 +104,11 @@ using Leer = Attrappe<kLeer>;
 class Gewinn : public WurzelFall {
 public:
     /// The node of kind 400, 600 or 500 at its root link.
-    Gef0040_* knoten(int art)
-    {
-        const int i = art == 400 ? 0 : art == 600 ? 1 : 2;
-        return dynamic_cast<Gef0040_*>(
-            st.GetDB(QStringLiteral("Gef_[M]\\Gef0040_[%1](%2)").arg(i).arg(art), true));
-    }
+    Gef0040_* knoten(int art) { return gewinnKnoten(st, art); }
     template <class T>
     T* haenge(DatenBase* halter, DatenBase*& link, T* kind)
     {
-        link = kind;
-        kind->SetDBPtr(&link);
-        kind->SetParent(halter, false);
-        return kind;
+        return haengeAn(halter, link, kind);
     }
     Gef0004a_* partner(unsigned nr, const char* name)
     {

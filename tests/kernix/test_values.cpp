@@ -204,12 +204,22 @@ TEST_F(EuroTypeTest, MoneyTimesDoubleThenDividedByDouble)
     for (const Case& c : cases) {
         const EuroType r = money(c.amount) * c.factor / c.divisor;
         EXPECT_EQ(str(r), c.exact) << c.amount << " * " << c.factor << " / " << c.divisor;
+        // A factor read once gives the same product to the last unit.
+        const EuroFaktor f(c.factor);
+        EXPECT_EQ(str(money(c.amount) * f / c.divisor), c.exact) << c.amount << " * " << c.factor;
         if (QByteArray(c.exact).startsWith("9223"))
             continue;
         EXPECT_EQ(str(r.Runden(2, 0)), c.commercial) << c.amount;
     }
-    // Only the clamped product is logged.
-    EXPECT_EQ(logged(), 1);
+    // Only the clamped product is logged (once per form of the factor).
+    EXPECT_EQ(logged(), 2);
+    // A partner's share of a third, read once, over many amounts.
+    const EuroFaktor drittel(1.0 / 3.0);
+    EXPECT_EQ(str(money("100000.00") * drittel), "33333.33333333");
+    EXPECT_EQ(str(money("0.02") * drittel), "0.00666667");
+    EXPECT_EQ(str(money("-0.02") * drittel), "-0.00666667");
+    for (qint64 u = -2000; u <= 2000; u += 37)
+        EXPECT_EQ(EuroType::fromUnits(u * 999999) * drittel, EuroType::fromUnits(u * 999999) * (1.0 / 3.0));
     // The quotient of 1000 × 7 / 12 is kept unrounded to 10^-8 and the
     // division by a non-whole double is exact too.
     EXPECT_EQ(str(money("1.00") / 0.3), "3.33333333");
@@ -217,7 +227,7 @@ TEST_F(EuroTypeTest, MoneyTimesDoubleThenDividedByDouble)
     EXPECT_EQ(str(money("1.00") * 1e-9), "0.00");
     EXPECT_EQ(str(money("1.00") * 5e-9), "0.00000001");
     EXPECT_DOUBLE_EQ(money("2.50") / money("10.00"), 0.25);
-    EXPECT_EQ(logged(), 1);
+    EXPECT_EQ(logged(), 2);
 }
 
 TEST_F(EuroTypeTest, OutOfRangeAndNonFiniteAreClampedAndLogged)

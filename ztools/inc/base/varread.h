@@ -25,6 +25,20 @@ inline EuroType getVarEuro(DatenBase* db, const QString& name)
     return e;
 }
 
+inline QString getVarText(DatenBase* db, const QString& name)
+{
+    Variable* v = db ? db->getVar(name, QString(), false) : nullptr;
+    return v ? v->value().toString() : QString();
+}
+
+/// The object a link variable points to; null when the variable is missing
+/// or holds no link.
+inline DatenBase* getVarLink(DatenBase* db, const QString& name)
+{
+    Variable* v = db ? db->getVar(name, QString(), false) : nullptr;
+    return v && v->value().typeCode() == DatenTyp::Link ? v->value().link() : nullptr;
+}
+
 inline zDate getVarDate(DatenBase* db, const QString& name)
 {
     Variable* v = db ? db->getVar(name, QString(), false) : nullptr;
