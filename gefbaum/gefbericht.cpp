@@ -30,7 +30,10 @@ QByteArray text(const QString& s)
     return a.mid(1, a.size() - 2);
 }
 
-QByteArray betrag(const EuroType& e) { return text(e.toString()); }
+/// An amount with two places, as the host program shows amounts; the
+/// partners' totals may hold parts of a cent (40 % of a partial-income
+/// share), which are rounded commercially for the display only.
+QByteArray betrag(const EuroType& e) { return text(e.Runden(2, 0).toString()); }
 
 QByteArray feld(const char* name, const QByteArray& wert) { return '"' + QByteArray(name) + "\": " + wert; }
 

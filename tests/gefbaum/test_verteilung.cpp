@@ -12,10 +12,14 @@
 #include "gef0004b.h"
 #include "gef0060.h"
 #include "gefbaum.h"
+#include "gefbericht.h"
 #include "global.h"
 #include "logging.h"
 #include "steuer.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMap>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -407,6 +411,25 @@ TEST_F(Verteilung, TotalsByKind)
                                  a->LaufendeEinkuenfte.toString()};
         EXPECT_EQ(ist, c.soll);
     }
+}
+
+// The figures for the host program: amounts with two places, also where a
+// partner's total holds parts of a cent.
+TEST_F(Verteilung, TheReportShowsAmountsWithTwoPlaces)
+{
+    Erklaerung f;
+    f.neu(1.0);
+    f.form(f.wurzel->Gef0040_Ptr[0])->neu(402000000, eur("33.33"), EinkunftTeileinkuenfte);
+    f.rechne();
+    ASSERT_EQ(f.at(0)->gef4a_LaufendeEinkuenfte_GE.toString(), QStringLiteral("-13.332"));
+    const QJsonObject o = QJsonDocument::fromJson(gefErgebnisbericht(*f.wurzel)).object();
+    const QJsonObject p = o.value(QStringLiteral("beteiligte")).toArray().at(0).toObject();
+    const QJsonObject summen = p.value(QStringLiteral("summen")).toObject();
+    EXPECT_EQ(summen.value(QStringLiteral("GE")).toString(), QStringLiteral("-13.33"));
+    EXPECT_EQ(summen.value(QStringLiteral("gesamt")).toString(), QStringLiteral("-13.33"));
+    const QJsonObject e = o.value(QStringLiteral("einkuenfte")).toArray().at(0).toObject();
+    EXPECT_EQ(e.value(QStringLiteral("betrag")).toString(), QStringLiteral("33.33"));
+    EXPECT_EQ(e.value(QStringLiteral("summeBeteiligte")).toString(), QStringLiteral("33.33"));
 }
 
 // ---- properties over random declarations -------------------------------------------
