@@ -19,6 +19,7 @@
 #include "hoststub.h"
 #include "varread.h"
 
+#include <cmath>
 #include <QHash>
 #include <QSet>
 
@@ -636,8 +637,11 @@ void teileZweiJahreLF(Gef_& w, Gef0004_& liste, Gef0004a_* erster)
     if (!lf || w.istSonderfall_LundF != 1 || !erster || erster->BeteiligterAnteil.size() != 2)
         return;
     const QList<rsPeriod> perioden = erster->BeteiligterAnteil.keys();
-    const int nenner[2] = {int(erster->BeteiligterAnteil.value(perioden.at(0)).Nenner),
-                           int(erster->BeteiligterAnteil.value(perioden.at(1)).Nenner)};
+    // A denominator read from a damaged case may be no number or out of
+    // range; such a key splits nothing.
+    const auto ganzerNenner = [](double n) { return std::isfinite(n) && n >= 1.0 && n <= 1.0e9 ? int(n) : 0; };
+    const int nenner[2] = {ganzerNenner(erster->BeteiligterAnteil.value(perioden.at(0)).Nenner),
+                           ganzerNenner(erster->BeteiligterAnteil.value(perioden.at(1)).Nenner)};
     const int art[2] = {erster->BeteiligterAnteil.value(perioden.at(0)).Aufteilungsart,
                         erster->BeteiligterAnteil.value(perioden.at(1)).Aufteilungsart};
     if (nenner[0] <= 0 || nenner[1] <= 0)
