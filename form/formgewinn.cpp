@@ -368,8 +368,9 @@ void FE1Zeilen::partner(Gef0004a_& b, const Spaltenziel& z, const Spaltenziel& g
     }
 }
 
-/// The page's head and its place in the run.
-void seitenkopf(FE1_01& s, const FE1Art& a, int seite, int startseite)
+/// The page's head and its place in the run. The head carries the line
+/// reference of the FE 1 pages after the name, kept in the root's list.
+void seitenkopf(FE1_01& s, const FE1Art& a, int seite, int startseite, QList<quint32>& zeilenreferenzen)
 {
     s.seiteImLauf = seite - startseite + 1;
     s.istGewerbebetrieb = a.variante == 400;
@@ -379,6 +380,8 @@ void seitenkopf(FE1_01& s, const FE1Art& a, int seite, int startseite)
     s.finanzamt = g->getFormInfoS(QStringLiteral("GEF_Finanzamt"));
     s.steuernummer = g->getFormInfoS(QStringLiteral("GEF_Steuernummer"));
     s.name1 = g->getFormInfoS(QStringLiteral("GEF_Name1"));
+    s.initZeilenreferenz(100, 0, 0);
+    s.zeilenreferenz = s.getZeilenreferenz(zeilenreferenzen);
     s.seitennummer = QString::number(seite, 10);
     s.setQuellPfad(QLatin1String(a.pfad));
 }
@@ -445,7 +448,7 @@ int Gef0040_::Formular(FormularType& form)
             continue;
         FE1_01& s = *platz.seite;
         if (platz.neueSeite)
-            seitenkopf(s, *art, platz.seitennummer, start);
+            seitenkopf(s, *art, platz.seitennummer, start, wurzel->Zeilenreferenzliste);
         form_gef40_FormArtNr = start;
         b->seiteFE1 = platz.seitennummer;
 

@@ -184,15 +184,17 @@ public:
 
     /// Writes the sorted line list into `feld` of the first page and of each
     /// further page of the run for which the form set reports the page id
-    /// `seitenId` in use (up to the page after the last, which is in use only
-    /// when another writer fetched it).
+    /// `seitenId` in use. The pages asked end at the page the next partner
+    /// would open: the last page of the run, or the page after it when the
+    /// last page is full (in use only when another writer fetched it).
     void schreibeZeilenliste(const FormularType& form, int seitenId, QString Seite::*feld)
     {
         QString liste = m_zeilenliste;
         sortiereZahlenListe(liste);
         if (Seite* s = startseite())
             s->*feld = liste;
-        for (int q = m_ersteSeite + 1; q <= letzteSeite() + 1; ++q) {
+        const int bis = m_ersteSeite + m_anzahl / m_jeSeite;
+        for (int q = m_ersteSeite + 1; q <= bis; ++q) {
             if (!form.isSeiteBelegt(seitenId, q, 3))
                 continue;
             if (Seite* s = m_holer(q))

@@ -71,18 +71,24 @@ int sortiereEinkuenfte(QVector<Einkunft*>* liste, EinkunftVergleich cmp, void* k
     const int n = liste->size();
     if (n <= 1)
         return n;
+    // Empty entries are never compared: the comparison reads the items.
     if (n == 2) {
         // Equal items change places as well.
-        if (cmp(liste->first(), liste->last(), kontext) >= 0)
+        if (liste->first() && liste->last() && cmp(liste->first(), liste->last(), kontext) >= 0)
             std::swap((*liste)[0], (*liste)[1]);
         return 2;
     }
     int pivotPos = -1;
-    for (int i = 1; i < n; ++i) {
-        if (cmp(liste->at(i - 1), liste->at(i), kontext) > 0) {
+    const Einkunft* vorher = nullptr;
+    for (int i = 0; i < n; ++i) {
+        const Einkunft* x = liste->at(i);
+        if (!x)
+            continue;
+        if (vorher && cmp(vorher, x, kontext) > 0) {
             pivotPos = i;
             break;
         }
+        vorher = x;
     }
     if (pivotPos < 0)
         return n;

@@ -49,7 +49,8 @@ using EinkunftVergleich = int (*)(const Einkunft* a, const Einkunft* b, void* ko
 int vergleicheKennziffer(const Einkunft* a, const Einkunft* b, void* kontext = nullptr);
 
 /// Sorts the items in place with `cmp` (a quicksort whose pivot is the first
-/// item out of order; empty entries are dropped) and returns the length.
+/// item out of order; empty entries are never compared, and dropped when the
+/// list is out of order) and returns the length.
 int sortiereEinkuenfte(QVector<Einkunft*>* liste, EinkunftVergleich cmp, void* kontext = nullptr);
 
 /// Refills the tree of the combo box with every income item of the root,

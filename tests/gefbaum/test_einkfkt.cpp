@@ -101,6 +101,19 @@ TEST(Einkunftsbaum, SortOrdersByCodeAndDropsEmptyEntries)
     // Two items: equal codes change places.
     QVector<Einkunft*> zwei{halter[0].get(), halter[0].get()};
     EXPECT_EQ(sortiereEinkuenfte(&zwei, vergleicheKennziffer), 2);
+    // An empty entry before the first item out of order, or beside a single
+    // item, is never compared.
+    Einkunft* e400 = halter[1].get();
+    Einkunft* e405 = halter[3].get();
+    Einkunft* e406 = halter[2].get();
+    QVector<Einkunft*> mitLuecke{e400, e406, nullptr, e405};
+    EXPECT_EQ(sortiereEinkuenfte(&mitLuecke, vergleicheKennziffer), 3);
+    EXPECT_EQ(mitLuecke, (QVector<Einkunft*>{e400, e405, e406}));
+    QVector<Einkunft*> geordnet{e400, nullptr, e405};
+    EXPECT_EQ(sortiereEinkuenfte(&geordnet, vergleicheKennziffer), 3) << "in order: left as it is";
+    QVector<Einkunft*> paar{nullptr, e400};
+    EXPECT_EQ(sortiereEinkuenfte(&paar, vergleicheKennziffer), 2);
+    EXPECT_EQ(paar.last(), e400);
 }
 
 TEST(Einkunftsbaum, NestedByDepthOneNodePerCode)

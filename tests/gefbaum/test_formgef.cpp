@@ -504,16 +504,33 @@ TEST_F(Fall, ShareOverviewRegisteredUnlessAllowanceKindThree)
 
 TEST_F(Fall, LineListSortedOntoThePagesInUse)
 {
-    FormularType form(8);
-    Seitenlauf<FE1_01> lauf([&form](int s) { return form.FE11(s, 3); }, 2);
-    for (int i = 0; i < 6; ++i)
-        lauf.naechster(); // pages 2 and 3
-    for (int z : {10, 4, 14, 4})
-        lauf.merkeZeile(z);
-    EXPECT_EQ(lauf.zeilenliste(), QStringLiteral("10, 4, 14, "));
-    lauf.schreibeZeilenliste(form, 2280, &FE1_01::manuellZeilen);
-    auto seite = [&form](int s) { return static_cast<const FE1_01*>(form.findeSeite(FormSeitenArt::FE11, s, 3)); };
-    EXPECT_EQ(seite(2)->manuellZeilen, QStringLiteral("4, 10, 14"));
-    EXPECT_EQ(seite(3)->manuellZeilen, QStringLiteral("4, 10, 14"));
-    EXPECT_EQ(seite(4), nullptr) << "a page not in use is not fetched";
+    // Six or ten partners from page 2; page 4 is another writer's page when
+    // `fremd` is set. It follows the run only when page 3 is full.
+    struct Fallzeile {
+        int partner;
+        bool fremd;
+        const char* seite4;
+    } const zeilen[] = {{6, false, nullptr}, {6, true, ""}, {10, true, "4, 10, 14"}};
+    for (const Fallzeile& z : zeilen) {
+        SCOPED_TRACE(z.partner);
+        FormularType form(8);
+        if (z.fremd)
+            form.FE11(4, 3);
+        Seitenlauf<FE1_01> lauf([&form](int s) { return form.FE11(s, 3); }, 2);
+        for (int i = 0; i < z.partner; ++i)
+            lauf.naechster(); // pages 2 and 3
+        for (int n : {10, 4, 14, 4})
+            lauf.merkeZeile(n);
+        EXPECT_EQ(lauf.zeilenliste(), QStringLiteral("10, 4, 14, "));
+        lauf.schreibeZeilenliste(form, 2280, &FE1_01::manuellZeilen);
+        auto seite = [&form](int s) { return static_cast<const FE1_01*>(form.findeSeite(FormSeitenArt::FE11, s, 3)); };
+        EXPECT_EQ(seite(2)->manuellZeilen, QStringLiteral("4, 10, 14"));
+        EXPECT_EQ(seite(3)->manuellZeilen, QStringLiteral("4, 10, 14"));
+        if (!z.seite4) {
+            EXPECT_EQ(seite(4), nullptr) << "a page not in use is not fetched";
+        } else {
+            ASSERT_NE(seite(4), nullptr);
+            EXPECT_EQ(seite(4)->manuellZeilen, QString::fromUtf8(z.seite4));
+        }
+    }
 }

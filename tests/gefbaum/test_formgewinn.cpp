@@ -113,6 +113,8 @@ TEST_F(FE1, SevenPartnersWithTwoInactiveBetween)
     EXPECT_EQ(s->seiteImLauf, 1);
     EXPECT_EQ(s->seitennummer, QStringLiteral("5"));
     EXPECT_EQ(s->steuernummer, QStringLiteral("214/5678/9012"));
+    EXPECT_EQ(s->zeilenreferenz, QStringLiteral("100")) << "the line reference of the FE 1 pages";
+    EXPECT_TRUE(wurzel->Zeilenreferenzliste.contains(100u)) << "kept in the root's list";
     EXPECT_TRUE(s->istGewerbebetrieb);
     EXPECT_FALSE(s->istSelbstaendigeArbeit);
     EXPECT_EQ(s->quellPfad(), QStringLiteral("Gef_[M]\\Gef0040_[0](400)"));
@@ -139,6 +141,7 @@ TEST_F(FE1, SixthPartnerOpensTheSecondPageWithoutThePartnershipColumn)
     EXPECT_EQ(s2->Beteiligtenspalte[1].laufendeNummer, 6u);
     EXPECT_EQ(s1->Beteiligtenverzeichnis[6].laufendeNummer, 6u);
     EXPECT_EQ(s2->seiteImLauf, 2);
+    EXPECT_EQ(s2->zeilenreferenz, QStringLiteral("100")) << "every page is headed with it";
     EXPECT_TRUE(s2->istSelbstaendigeArbeit);
     EXPECT_EQ(s2->Beteiligtenspalte[0].lfdGewinnNachSchluessel, EuroType()) << "only the first page";
     EXPECT_FALSE(s2->Beteiligtenverzeichnis.istAngelegt());
