@@ -277,15 +277,17 @@ void Gef0004a::aendereBundesland()
 void Gef0004a::aendereAnderesBundeslandSchalter()
 {
     Gef0004a_* d = DatenPtr;
+    // The other state taken over here is the one a refused change of it
+    // returns to.
     if (d->gef4a_istAnderesBundeslandFuerFinanzamt) {
-        d->gef4a_AnderesBundesland = d->gef4a_Bundesland;
+        d->gef4a_AnderesBundesland = d->gef4a_AnderesBundeslandAlt = d->gef4a_Bundesland;
         return;
     }
     if (d->gef4a_AnderesBundesland == d->gef4a_Bundesland)
         return;
     const bool amtsdaten = !d->gef4a_FA.isEmpty() || !d->gef4a_Steuernummer.isEmpty();
     if (!amtsdaten || frageBundeslandwechsel(textBundeslandFrage())) {
-        d->gef4a_AnderesBundesland = d->gef4a_Bundesland;
+        d->gef4a_AnderesBundesland = d->gef4a_AnderesBundeslandAlt = d->gef4a_Bundesland;
         aktualisiereFinanzamtsliste();
     } else {
         d->gef4a_istAnderesBundeslandFuerFinanzamt = true;

@@ -357,8 +357,10 @@ void Gef0008::aendereProzent()
         if (b && b != selbst)
             rest -= d->werteVon(*b).anteil;
     }
+    // Others holding more than the whole leave nothing: the value is cut to
+    // 0, never to a negative share.
     if (QWidget* feld = getControl(QStringLiteral("gef8_BetAnteil")))
-        pruefeHoechstwert(feld, &d->gef8_BetAnteil, rest, textZuGross());
+        pruefeHoechstwert(feld, &d->gef8_BetAnteil, std::max(rest, 0.0), textZuGross());
     if (selbst) {
         const Gef0008Beteiligtenwerte w = d->werteVon(*selbst);
         w.anteil = d->gef8_BetAnteil;
@@ -384,6 +386,8 @@ void Gef0008::aendereKapital()
                 rest -= gezeichnet ? w.gezeichnet : w.eingezahlt;
             }
         }
+        if (rest < EuroType())
+            rest = EuroType();
         if (QWidget* feld = getControl(QStringLiteral("gef8_BetKapital")))
             pruefeHoechstbetrag(feld, &d->gef8_BetKapital, rest, textZuGross());
         if (selbst) {

@@ -443,6 +443,25 @@ TEST_F(BeteiligtenDialoge, TheOtherStateSwitchAndTheOtherStateAskBeforeTheTaxOff
     EXPECT_EQ(b->gef4a_AnderesBundesland, 2);
 }
 
+TEST_F(BeteiligtenDialoge, ARefusedOtherStateReturnsToTheStateTheSwitchTookOver)
+{
+    // The record still holds another state from before; ticking the switch
+    // takes the home state, and a refused change goes back to that one.
+    Gef0004a_* b = bet[0];
+    b->gef4a_Bundesland = 2;
+    b->gef4a_AnderesBundesland = 5;
+    ASSERT_NE(oeffne(b), nullptr);
+    ASSERT_TRUE(edit(118, QStringLiteral("1")));
+    EXPECT_EQ(b->gef4a_AnderesBundesland, 2);
+    b->setzeFinanzamt(2601);
+    MessageAnswers::clearTranscript();
+    MessageAnswers::push(MessageAnswer::No);
+    ASSERT_TRUE(edit(119, QStringLiteral("7")));
+    EXPECT_EQ(texte(), QStringList{kLandFrage});
+    EXPECT_EQ(b->gef4a_AnderesBundesland, 2);
+    EXPECT_EQ(b->gef4a_FANr, 2601);
+}
+
 TEST_F(BeteiligtenDialoge, ANewTaxOfficeClearsTheTaxNumberAndTheSameOfficeAgainKeepsIt)
 {
     Gef0004a_* b = bet[0];

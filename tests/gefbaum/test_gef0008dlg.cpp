@@ -340,6 +340,41 @@ TEST_F(SchluesselDialog, CapitalIsCutToTheTotalAndTheTotalNotBelowTheSum)
     EXPECT_TRUE(MessageAnswers::transcript().isEmpty());
 }
 
+TEST_F(SchluesselDialog, OthersHoldingMoreThanTheWholeCutAPercentageOrCapitalToZero)
+{
+    // A copied partner keeps the key values of its source, so the others can
+    // hold more than the whole; the value entered then is cut to 0, never to
+    // a negative share.
+    ASSERT_NE(oeffne(3, 102), nullptr);
+    b(0)->gef4a_Anteil_SN = 60.0;
+    b(1)->gef4a_Anteil_SN = 60.0;
+    waehle(2);
+    edit(111, QStringLiteral("10"));
+    erwarteMeldung(kZuGross, QStringLiteral("Fehler"), 0x2010, QStringLiteral("gef8_BetAnteil"));
+    EXPECT_DOUBLE_EQ(b(2)->gef4a_Anteil_SN, 0.0);
+
+    struct Fallart {
+        int art;
+        EuroType Gef0008_::*gesamt;
+        EuroType Gef0004a_::*kapital;
+    };
+    const Fallart faelle[] = {
+        {103, &Gef0008_::gef8_InsgesamtGezeichnet, &Gef0004a_::gef4a_Gezeichnet_SN},
+        {104, &Gef0008_::gef8_InsgesamtEingezahlt, &Gef0004a_::gef4a_Eingezahlt_SN},
+    };
+    for (const Fallart& c : faelle) {
+        SCOPED_TRACE(c.art);
+        ASSERT_NE(oeffne(3, c.art), nullptr);
+        s()->*c.gesamt = eur("50000");
+        b(0)->*c.kapital = eur("40000");
+        b(1)->*c.kapital = eur("30000");
+        waehle(2);
+        edit(112, QStringLiteral("5000"));
+        erwarteMeldung(kZuGross, QStringLiteral("Fehler"), 0x2010, QStringLiteral("gef8_BetKapital"));
+        EXPECT_EQ(b(2)->*c.kapital, EuroType());
+    }
+}
+
 TEST_F(SchluesselDialog, DeletingAllAsksAndClearsTheKeyAndEveryPartner)
 {
     ASSERT_NE(oeffne(2, 103), nullptr);
