@@ -484,6 +484,9 @@ int cmdAdd(CommandContext& c)
         created = st.GetDB(path, true);
         if (!created)
             return badInput(c, QStringLiteral("no object can be created at \"%1\"").arg(path));
+        // As in the window: a new child enters the navigation tree first, so
+        // that its owner hands it its Variante before it is opened.
+        created->initForNaviTree();
         created->initAfterOpen();
     }
     const QString createdPath = created->GetPath(0);
