@@ -484,6 +484,18 @@ TEST_F(Gewinn, FE4ListIsDeletedOnlyAfterTheQuestion)
         EXPECT_FALSE(g->gef40_hat_P15a);
         EXPECT_EQ(g->Gef0027_Ptr, nullptr);
         EXPECT_EQ(MessageAnswers::transcript().size(), 4);
+
+        // An edit by the variable's name (as gefhost set makes it) reaches
+        // the interest-barrier box and its question too.
+        MessageAnswers::push(MessageAnswer::No);
+        ASSERT_TRUE(d.edit(QStringLiteral("gef40_hat_Zinsschranke"), QStringLiteral("0")));
+        EXPECT_EQ(MessageAnswers::transcript().size(), 5);
+        EXPECT_TRUE(g->gef40_hat_Zinsschranke);
+        EXPECT_NE(g->Eue0010_Ptr, nullptr);
+        MessageAnswers::push(MessageAnswer::Yes);
+        ASSERT_TRUE(d.edit(QStringLiteral("gef40_hat_Zinsschranke"), QStringLiteral("0")));
+        EXPECT_FALSE(g->gef40_hat_Zinsschranke);
+        EXPECT_EQ(g->Eue0010_Ptr, nullptr);
     }
     // Without the dialog the data object deletes the list at once.
     haenge(g, g->Gef0137_Ptr, new Leer);
