@@ -546,11 +546,18 @@ TEST_F(Gewinn, AgricultureTakesItsPeriodsAndTwoYearProfits)
     allg->gef14_rumpfWirtschaftsjahr = rsPeriod(datum("01.07.2015"), datum("31.12.2015"));
     allg->gef1_GewinnermittlungsZeitraum = rsPeriod(datum("01.01.2015"), datum("31.12.2015"));
     allg->gef14_NUR_Landwirtschaft = true;
-    wurzel->EndeGewinnermittlungszeitraumLF = datum("31.12.2015");
-    g->Set_U();
-    EXPECT_EQ(lf->gef1_abweichendWirtschaftsjahr, allg->gef14_abweichendWirtschaftsjahr);
-    EXPECT_EQ(lf->gef1_rumpfWirtschaftsjahr, allg->gef14_rumpfWirtschaftsjahr);
-    EXPECT_EQ(lf->gef1_GewinnermittlungsZeitraum, allg->gef1_GewinnermittlungsZeitraum);
+    // An end on 31.12. of the tax year, and the empty date the root keeps for
+    // it, both copy the general data's periods.
+    for (const zDate& ende : {datum("31.12.2015"), zDate()}) {
+        SCOPED_TRACE(ende.isValid() ? "31.12." : "empty end");
+        lf->gef1_abweichendWirtschaftsjahr = alt;
+        lf->gef1_GewinnermittlungsZeitraum = alt;
+        wurzel->EndeGewinnermittlungszeitraumLF = ende;
+        g->Set_U();
+        EXPECT_EQ(lf->gef1_abweichendWirtschaftsjahr, allg->gef14_abweichendWirtschaftsjahr);
+        EXPECT_EQ(lf->gef1_rumpfWirtschaftsjahr, allg->gef14_rumpfWirtschaftsjahr);
+        EXPECT_EQ(lf->gef1_GewinnermittlungsZeitraum, allg->gef1_GewinnermittlungsZeitraum);
+    }
 
     lf->gef1_rumpfWirtschaftsjahr = alt;
     wurzel->EndeGewinnermittlungszeitraumLF = datum("30.06.2015");
