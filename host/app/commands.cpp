@@ -484,8 +484,8 @@ int cmdAdd(CommandContext& c)
         created = st.GetDB(path, true);
         if (!created)
             return badInput(c, QStringLiteral("no object can be created at \"%1\"").arg(path));
-        // As in the window: a new child enters the navigation tree first, so
-        // that its owner hands it its Variante before it is opened.
+        // As the window does for a child it creates: the owner hands down
+        // the variant first, so that the child opens knowing what it is.
         created->initForNaviTree();
         created->initAfterOpen();
     }
