@@ -153,7 +153,10 @@ void Gef0040_::Set_U()
         Gef_* g = wurzel();
         auto* allg = g ? dynamic_cast<Gef0001_*>(g->Gef0001_Ptr) : nullptr;
         const int jahr = GetGlobal()->getSteuerjahr_4(0);
-        if (allg && allg->gef14_NUR_Landwirtschaft &&
+        // The root keeps no end date (the empty date) when the agricultural
+        // year is the calendar year: that counts as an end on 31.12., so the
+        // general data's periods are copied rather than an empty period made.
+        if (allg && allg->gef14_NUR_Landwirtschaft && g->EndeGewinnermittlungszeitraumLF.isValid() &&
             g->EndeGewinnermittlungszeitraumLF != DateHelper::fromDMYtoDate(31, 12, jahr)) {
             const zDate ende = g->EndeGewinnermittlungszeitraumLF;
             setzePeriode(GefLf01_Ptr, "gef1_GewinnermittlungsZeitraum",

@@ -4,6 +4,8 @@
 #include "gef0040.h"
 #include "msg.h"
 
+#include <utility>
+
 Gef0040::Gef0040(QWidget* parent, const zResId& res) : zWinDialog(parent, res) {}
 
 Gef0040::~Gef0040() = default;
@@ -14,18 +16,17 @@ void Gef0040::resetDatenZeiger() { m_daten = nullptr; }
 
 void Gef0040::hostBuildControls()
 {
+    // The two boxes come first, under their variables' names, so that each
+    // variable has exactly the box of the layout: an edit of the interest
+    // barrier always arrives as control 125 and asks before its data go,
+    // never as a second box under the variable's own control id.
+    if (GetEditDatenPtr()) {
+        for (const auto& b : {std::make_pair(kP15a, "gef40_hat_P15a"),
+                              std::make_pair(kZinsschranke, "gef40_hat_Zinsschranke")})
+            if (!getControl(QLatin1String(b.second)))
+                addControl(new rsCheckBox(this), QLatin1String(b.second), b.first, QLatin1String(b.second));
+    }
     zWinDialog::hostBuildControls();
-    if (!GetEditDatenPtr())
-        return;
-    const struct {
-        const char* name;
-        int id;
-        const char* variable;
-    } boxen[] = {{"gef40_hat_P15a", kP15a, "gef40_hat_P15a"},
-                 {"gef40_hat_Zinsschranke_Box", kZinsschranke, "gef40_hat_Zinsschranke"}};
-    for (const auto& b : boxen)
-        if (!getControl(QLatin1String(b.name)))
-            addControl(new rsCheckBox(this), QLatin1String(b.name), b.id, QLatin1String(b.variable));
 }
 
 void Gef0040::frageVorDemLoeschen(bool& angaben, DatenBase*& unterformular)

@@ -347,6 +347,8 @@ TEST_F(Gefhost, ProfitFormsAtTheirRootLinksWithSubFormsAndReactions)
     const Lauf t = gefhost({QStringLiteral("add"), fall, ge + QStringLiteral("\\Gef0125_")});
     ASSERT_EQ(t.rc, 0) << qPrintable(t.err);
     EXPECT_EQ(t.out.trimmed(), ge + QStringLiteral("\\Gef0125_(40043)")) << "a Variante above 32767";
+    EXPECT_FALSE(t.err.contains(QLatin1String("ASSERT"))) << "the new table has its Variante when opened: "
+                                                           << qPrintable(t.err);
     ASSERT_EQ(gefhost({QStringLiteral("set"), fall, ge + QStringLiteral("\\GefGe01_"),
                        QStringLiteral("gefge1_lfd_gewinn=10000")})
                   .rc,

@@ -484,6 +484,18 @@ TEST_F(Gewinn, FE4ListIsDeletedOnlyAfterTheQuestion)
         EXPECT_FALSE(g->gef40_hat_P15a);
         EXPECT_EQ(g->Gef0027_Ptr, nullptr);
         EXPECT_EQ(MessageAnswers::transcript().size(), 4);
+
+        // An edit by the variable's name (as gefhost set makes it) reaches
+        // the interest-barrier box and its question too.
+        MessageAnswers::push(MessageAnswer::No);
+        ASSERT_TRUE(d.edit(QStringLiteral("gef40_hat_Zinsschranke"), QStringLiteral("0")));
+        EXPECT_EQ(MessageAnswers::transcript().size(), 5);
+        EXPECT_TRUE(g->gef40_hat_Zinsschranke);
+        EXPECT_NE(g->Eue0010_Ptr, nullptr);
+        MessageAnswers::push(MessageAnswer::Yes);
+        ASSERT_TRUE(d.edit(QStringLiteral("gef40_hat_Zinsschranke"), QStringLiteral("0")));
+        EXPECT_FALSE(g->gef40_hat_Zinsschranke);
+        EXPECT_EQ(g->Eue0010_Ptr, nullptr);
     }
     // Without the dialog the data object deletes the list at once.
     haenge(g, g->Gef0137_Ptr, new Leer);
@@ -534,11 +546,18 @@ TEST_F(Gewinn, AgricultureTakesItsPeriodsAndTwoYearProfits)
     allg->gef14_rumpfWirtschaftsjahr = rsPeriod(datum("01.07.2015"), datum("31.12.2015"));
     allg->gef1_GewinnermittlungsZeitraum = rsPeriod(datum("01.01.2015"), datum("31.12.2015"));
     allg->gef14_NUR_Landwirtschaft = true;
-    wurzel->EndeGewinnermittlungszeitraumLF = datum("31.12.2015");
-    g->Set_U();
-    EXPECT_EQ(lf->gef1_abweichendWirtschaftsjahr, allg->gef14_abweichendWirtschaftsjahr);
-    EXPECT_EQ(lf->gef1_rumpfWirtschaftsjahr, allg->gef14_rumpfWirtschaftsjahr);
-    EXPECT_EQ(lf->gef1_GewinnermittlungsZeitraum, allg->gef1_GewinnermittlungsZeitraum);
+    // An end on 31.12. of the tax year, and the empty date the root keeps for
+    // it, both copy the general data's periods.
+    for (const zDate& ende : {datum("31.12.2015"), zDate()}) {
+        SCOPED_TRACE(ende.isValid() ? "31.12." : "empty end");
+        lf->gef1_abweichendWirtschaftsjahr = alt;
+        lf->gef1_GewinnermittlungsZeitraum = alt;
+        wurzel->EndeGewinnermittlungszeitraumLF = ende;
+        g->Set_U();
+        EXPECT_EQ(lf->gef1_abweichendWirtschaftsjahr, allg->gef14_abweichendWirtschaftsjahr);
+        EXPECT_EQ(lf->gef1_rumpfWirtschaftsjahr, allg->gef14_rumpfWirtschaftsjahr);
+        EXPECT_EQ(lf->gef1_GewinnermittlungsZeitraum, allg->gef1_GewinnermittlungsZeitraum);
+    }
 
     lf->gef1_rumpfWirtschaftsjahr = alt;
     wurzel->EndeGewinnermittlungszeitraumLF = datum("30.06.2015");
