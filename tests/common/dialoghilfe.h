@@ -52,9 +52,11 @@ protected:
         fahrer.closeAll();
         DialogDriver::processEvents();
     }
-    void edit(int id, const QString& wert)
+    bool edit(int id, const QString& wert)
     {
-        EXPECT_TRUE(fahrer.edit(id, wert)) << id << ": " << qPrintable(fahrer.lastError());
+        const bool ok = fahrer.edit(id, wert);
+        EXPECT_TRUE(ok) << id << ": " << qPrintable(fahrer.lastError());
+        return ok;
     }
     /// The texts of the boxes shown since the transcript was last cleared.
     static QStringList texte()

@@ -6,6 +6,7 @@
 // partners and deleting all partners with the shares per share period.
 
 #include "dialogfall.h"
+#include "dialoghilfe.h"
 #include "dlg_controls.h"
 #include "dlg_dialog.h"
 #include "dlg_driver.h"
@@ -91,16 +92,11 @@ rsStringList aemterDesLandes(int land)
     return aemter;
 }
 
-class BeteiligtenDialoge : public ::testing::Test {
+class BeteiligtenDialoge : public DialogTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(ensureWidgetApp()) << "dialogs need a QApplication";
-        MessageAnswers::reset();
-        MessageAnswers::setMode(MessageAnswers::Scripted);
-        // The dialogs' own reactions are looked at; the case's recalculation
-        // after each edit is the root's business.
-        DialogHost::setRecalculation([]() {});
+        DialogTest::SetUp();
         f = std::make_unique<DialogFall>();
         liste = f->partnerliste();
         ASSERT_NE(liste, nullptr);
@@ -117,12 +113,10 @@ protected:
     }
     void TearDown() override
     {
-        fahrer.closeAll();
-        DialogDriver::processEvents();
+        schliesseDialoge();
         zWinDialog::setLayoutProvider(nullptr);
         f.reset();
-        DialogHost::setRecalculation(std::function<void()>());
-        MessageAnswers::reset();
+        DialogTest::TearDown();
     }
 
     Gef0004a* oeffne(Gef0004a_* b)
@@ -144,19 +138,6 @@ protected:
         EXPECT_NE(dlg, nullptr) << qPrintable(fahrer.lastError());
         return dlg;
     }
-    bool edit(int id, const QString& text)
-    {
-        const bool ok = fahrer.edit(id, text);
-        EXPECT_TRUE(ok) << id << ": " << qPrintable(fahrer.lastError());
-        return ok;
-    }
-    QStringList texte() const
-    {
-        QStringList t;
-        for (const MessageRecord& m : MessageAnswers::transcript())
-            t << m.text;
-        return t;
-    }
     /// Registers an entry date of a partner as a share change of the list.
     Gef0004b_* trittEin(Gef0004a_* b, const zDate& datum)
     {
@@ -176,7 +157,6 @@ protected:
     std::unique_ptr<DialogFall> f;
     Gef0004_* liste = nullptr;
     QList<Gef0004a_*> bet;
-    DialogDriver fahrer;
 };
 
 } // namespace
