@@ -8,6 +8,7 @@
 // against the periods' starts.
 
 #include "arraydlist.h"
+#include "dialoghilfe.h"
 #include "dlg_controls.h"
 #include "dlg_dialog.h"
 #include "dlg_driver.h"
@@ -27,6 +28,7 @@
 #include "msg.h"
 #include "registry.h"
 #include "steuer.h"
+#include "steuerfall.h"
 #include "widgetapp.h"
 
 #include <QApplication>
@@ -56,18 +58,12 @@ struct Wert {
 
 /// One tax case: the root over the calendar year, a partner list and the
 /// shares per period.
-struct Fall {
-    Fall() : vorher(Steuer::current())
+struct Fall : Steuerfall {
+    Fall() : liste(partnerliste())
     {
-        Steuer::setCurrent(&st);
-        wurzel = dynamic_cast<Gef_*>(st.moduleRoot(QStringLiteral("Gef_"), true));
         wurzel->GewinnermittlungsZeitraum = kJahr;
-        liste = dynamic_cast<Gef0004_*>(wurzel->GetDB(QStringLiteral("Gef0004_"), true));
-        if (!liste->Gef0004a_Arr)
-            liste->Creat();
         form = dynamic_cast<Gef0060_*>(wurzel->GetDB(QStringLiteral("Gef0060_"), true));
     }
-    ~Fall() { Steuer::setCurrent(vorher); }
 
     /// Partners present all year with one share record per period start;
     /// werte[r][i] is partner r's share in period i.
@@ -96,38 +92,28 @@ struct Fall {
             liste->gef4_ZeitPunktNutzungMap[starts[i]] = 1;
     }
 
-    Steuer* vorher;
-    Steuer st;
-    Gef_* wurzel = nullptr;
     Gef0004_* liste = nullptr;
     Gef0060_* form = nullptr;
     std::vector<Gef0004a_*> partner;
 };
 
-class AnteilsDialog : public ::testing::Test {
+class AnteilsDialog : public DialogTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(ensureWidgetApp()) << "dialogs need a QApplication";
+        DialogTest::SetUp();
         GetGlobal()->reset();
-        MessageAnswers::reset();
-        MessageAnswers::setMode(MessageAnswers::Scripted);
         WmCommands::clear();
-        // The dialog's own reactions are looked at; the case's recalculation
-        // after each edit is the root's business.
-        DialogHost::setRecalculation([]() {});
         f = std::make_unique<Fall>();
         ASSERT_NE(f->form, nullptr);
     }
     void TearDown() override
     {
-        fahrer.closeAll();
-        DialogDriver::processEvents();
+        schliesseDialoge();
         f.reset();
         WmCommands::setPrintHandler(nullptr);
         WmCommands::clear();
-        DialogHost::setRecalculation(std::function<void()>());
-        MessageAnswers::reset();
+        DialogTest::TearDown();
         GetGlobal()->reset();
     }
 
@@ -146,12 +132,6 @@ protected:
         f->beteiligte({d(1, 1), d(1, 4), d(1, 7)}, {{{art, 1}, {art, 1}, {art, 1}}, {{art, 1}, {art, 1}, {art, 1}}});
         return oeffne();
     }
-    bool edit(int id, const QString& text)
-    {
-        const bool ok = fahrer.edit(id, text);
-        EXPECT_TRUE(ok) << id << ": " << qPrintable(fahrer.lastError());
-        return ok;
-    }
     bool zelle(int r, int c, const QString& text)
     {
         const bool ok = fahrer.editCell(QStringLiteral("gef60_tabellenDaten"), r, c, text);
@@ -168,7 +148,6 @@ protected:
     }
 
     std::unique_ptr<Fall> f;
-    DialogDriver fahrer;
     QPointer<rsTableView> tabelle;
 };
 
