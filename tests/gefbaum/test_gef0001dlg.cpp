@@ -8,6 +8,7 @@
 #include "arraydlist.h"
 #include "dialogfall.h"
 #include "dialoghilfe.h"
+#include "dialoghilfe.h"
 #include "dlg_betriebsaufgabe.h"
 #include "dlg_controls.h"
 #include "dlg_dialog.h"
@@ -118,27 +119,21 @@ const QMap<QString, PlzDialog::Eintrag> kPlz = {
 
 using Fall = DialogFall;
 
-class AllgemeinDialog : public ::testing::Test {
+class AllgemeinDialog : public DialogTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(ensureWidgetApp()) << "dialogs need a QApplication";
+        DialogTest::SetUp();
         GetGlobal()->reset();
-        MessageAnswers::reset();
-        MessageAnswers::setMode(MessageAnswers::Scripted);
         rsDialogObserver::setDialogObserver(&beobachter);
-        // The dialog's own reactions are looked at; the case's recalculation
-        // after each edit is the root's business.
-        DialogHost::setRecalculation([]() {});
         neuerFall();
     }
     void TearDown() override
     {
         schliesseAlles();
         f.reset();
-        DialogHost::setRecalculation(std::function<void()>());
         rsDialogObserver::setDialogObserver(nullptr);
-        MessageAnswers::reset();
+        DialogTest::TearDown();
         GetGlobal()->reset();
     }
 
@@ -190,7 +185,6 @@ protected:
 
     Beobachter beobachter;
     std::unique_ptr<Fall> f;
-    DialogDriver fahrer;
 };
 
 } // namespace
