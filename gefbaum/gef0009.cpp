@@ -64,11 +64,13 @@ void Gef0009_::copy(DatenBase* target, DatenBase* source)
 void Gef0009_::setTabellenZeile(const int& zeile, const QString& name, const unsigned int& nr, const EuroType& b1,
                                 const EuroType& b2, const EuroType& b3, const EuroType& b4, const EuroType& b5)
 {
-    gef9_tabellenDaten.data(zeile, 0).SetValue(DatenTyp::ofString(name));
-    gef9_tabellenDaten.data(zeile, 1).SetValue(DatenTyp::ofUInt(nr));
+    // The typed setters write a cell of the value's kind in place and
+    // convert like SetValue otherwise: no value is built per cell.
+    gef9_tabellenDaten.data(zeile, 0).setString(name);
+    gef9_tabellenDaten.data(zeile, 1).setUInt(nr);
     const EuroType* betraege[5] = {&b1, &b2, &b3, &b4, &b5};
     for (int s = 0; s < 5; ++s)
-        gef9_tabellenDaten.data(zeile, 2 + s).SetValue(DatenTyp::ofEuro(*betraege[s]));
+        gef9_tabellenDaten.data(zeile, 2 + s).setEuro(*betraege[s]);
 }
 
 int Gef0009_::initVars()

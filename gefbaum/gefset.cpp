@@ -23,6 +23,7 @@
 #include <QHash>
 #include <QSet>
 
+#include <limits>
 #include <list>
 #include <vector>
 
@@ -295,6 +296,17 @@ void leere(CEinkunftDynList& l)
     l.liste()->clear();
 }
 
+/// a + b in units of 10^-8, with the clamping (and the log) of the sum of
+/// two amounts where it leaves the range: the loops over partners and items
+/// add up plain units this way.
+inline qint64 einheitenSumme(qint64 a, qint64 b)
+{
+    qint64 r;
+    if (__builtin_add_overflow(a, b, &r) || r == std::numeric_limits<qint64>::min())
+        return (EuroType::fromUnits(a) + EuroType::fromUnits(b)).units();
+    return r;
+}
+
 /// The rounding of one item's shares: each share is rounded commercially to
 /// cents (whole euros for items with 0x1000), and the rounding differences
 /// are carried over the partners in the order of the walk; whenever the
@@ -302,28 +314,22 @@ void leere(CEinkunftDynList& l)
 /// shares add up to 1, the rounded shares add up to the item's amount.
 class Rundung {
 public:
-    explicit Rundung(int flag)
-        : m_einheit((flag & EinkunftGanzeEuro) ? EuroType::kUnitsPerEuro : EuroType::kUnitsPerEuro / 100)
+    explicit Rundung(int flag) : m_ganzeEuro((flag & EinkunftGanzeEuro) != 0), m_einheit(m_ganzeEuro ? kEuro : kCent)
     {
     }
 
-    EuroType naechster(const EuroType& exakt)
+    EuroType naechster(const EuroType& exakt) { return EuroType::fromUnits(naechster(exakt.units())); }
+
+    /// The same on amounts in units of 10^-8.
+    qint64 naechster(qint64 x)
     {
-        // In units of 10^-8 throughout; an amount within one unit of the
-        // limit of the range is rounded by the amount's own rounding, which
-        // clamps.
-        const qint64 x = exakt.units();
+        // An amount within one unit of the limit of the range is rounded by
+        // the amount's own rounding, which clamps.
         qint64 gerundet;
-        if (x > -kGrenze && x < kGrenze) {
-            const qint64 betrag = x < 0 ? -x : x;
-            qint64 q = betrag / m_einheit;
-            const qint64 rest = betrag % m_einheit;
-            if (rest >= m_einheit - rest)
-                ++q; // half away from zero
-            gerundet = (x < 0 ? -q : q) * m_einheit;
-        } else {
-            gerundet = exakt.Runden(m_einheit == EuroType::kUnitsPerEuro ? 0 : 2, 0).units();
-        }
+        if (x > -kGrenze && x < kGrenze)
+            gerundet = m_ganzeEuro ? kaufmaennisch<kEuro>(x) : kaufmaennisch<kCent>(x);
+        else
+            gerundet = EuroType::fromUnits(x).Runden(m_ganzeEuro ? 0 : 2, 0).units();
         m_uebertrag += x - gerundet;
         ++m_anzahl;
         // Each exact share is itself held to 10^-8, so the carry may fall
@@ -331,19 +337,36 @@ public:
         // share. The unit moves when the carry comes within that allowance
         // of it; otherwise a unit that the shares owe could be lost.
         const qint64 spielraum = qMin<qint64>(m_anzahl, m_einheit / 4);
-        EuroType ergebnis = EuroType::fromUnits(gerundet);
         if (m_uebertrag >= m_einheit - spielraum) {
-            ergebnis += EuroType::fromUnits(m_einheit);
             m_uebertrag -= m_einheit;
-        } else if (m_uebertrag <= -m_einheit + spielraum) {
-            ergebnis -= EuroType::fromUnits(m_einheit);
-            m_uebertrag += m_einheit;
+            return einheitenSumme(gerundet, m_einheit);
         }
-        return ergebnis;
+        if (m_uebertrag <= -m_einheit + spielraum) {
+            m_uebertrag += m_einheit;
+            return einheitenSumme(gerundet, -m_einheit);
+        }
+        return gerundet;
     }
 
 private:
+    static constexpr qint64 kEuro = EuroType::kUnitsPerEuro;
+    static constexpr qint64 kCent = EuroType::kUnitsPerEuro / 100;
     static constexpr qint64 kGrenze = EuroType::kMaxUnits - EuroType::kUnitsPerEuro;
+
+    /// Half away from zero to whole multiples of the unit; the unit is a
+    /// constant, so the division is a multiplication.
+    template <qint64 E>
+    static qint64 kaufmaennisch(qint64 x)
+    {
+        const qint64 betrag = x < 0 ? -x : x;
+        qint64 q = betrag / E;
+        const qint64 rest = betrag % E;
+        if (rest >= E - rest)
+            ++q;
+        return (x < 0 ? -q : q) * E;
+    }
+
+    bool m_ganzeEuro;
     qint64 m_einheit;
     qint64 m_uebertrag = 0;
     qint64 m_anzahl = 0;
@@ -464,6 +487,19 @@ private:
     QHash<quint32, ProCode> m_nachCode;
 };
 
+/// Gives a partner's copy of a caption the item's caption. `bekannt` is a
+/// caption found equal before: a copy that shares its text, or the item's,
+/// is left as it is without comparing the characters.
+inline void uebernehmeText(QString& kopie, const QString& text, QString& bekannt)
+{
+    if (kopie.isSharedWith(text) || (!bekannt.isNull() && kopie.isSharedWith(bekannt)))
+        return;
+    if (kopie == text)
+        bekannt = kopie;
+    else
+        kopie = text;
+}
+
 /// Whether a list holds exactly the items' codes, in their order.
 bool gleicheCodefolge(const QVector<Einkunft*>& liste, const QVector<const Einkunft*>& posten)
 {
@@ -475,12 +511,63 @@ bool gleicheCodefolge(const QVector<Einkunft*>& liste, const QVector<const Einku
     return true;
 }
 
+/// A partner's totals by income kind (1 to 12 by the kind number of the
+/// code) and overall, added up item by item in the order of the items, in
+/// units of 10^-8.
+class Artsummen {
+public:
+    /// Adds the partner's amount of the item as the item's flags say.
+    void zu(const Einkunft& e, qint64 betrag)
+    {
+        const unsigned k = einkunftsartziffer(e.id);
+        // A code without a kind of its own counts in the overall total only.
+        qint64* summeArt = (k >= 1 && k <= 12) ? &m_art[k] : nullptr;
+        auto plus = [&](qint64 x) {
+            m_gesamt = einheitenSumme(m_gesamt, x);
+            if (summeArt)
+                *summeArt = einheitenSumme(*summeArt, x);
+        };
+        if (!(e.flag & EinkunftNichtInSumme))
+            plus(betrag);
+        if (e.flag == EinkunftTeileinkuenfte)
+            plus(-(EuroType::fromUnits(betrag) * 4.0 / 10.0).units());
+        else if (e.flag == EinkunftAbzugVonSummen)
+            plus(-betrag);
+    }
+
+    /// The partner's totals: rental, capital with foreign income and
+    /// creditable taxes, self-employment, trade, agriculture, other, overall.
+    void schreibe(Gef0004a_& b) const
+    {
+        auto euro = [](qint64 u) { return EuroType::fromUnits(u); };
+        b.gef4a_LaufendeEinkuenfte_VV = euro(m_art[1]);
+        b.gef4a_LaufendeEinkuenfte_KV = euro(m_art[2]) + euro(m_art[6]) + euro(m_art[8]);
+        b.gef4a_LaufendeEinkuenfte_SE = euro(m_art[3]);
+        b.gef4a_LaufendeEinkuenfte_GE = euro(m_art[4]);
+        b.gef4a_LaufendeEinkuenfte_FW = euro(m_art[5]);
+        b.gef4a_LaufendeEinkuenfte_SONST = euro(m_art[7]);
+        b.LaufendeEinkuenfte = euro(m_gesamt);
+    }
+
+private:
+    qint64 m_art[13] = {};
+    qint64 m_gesamt = 0;
+};
+
 /// Every partner gets its share of every item in its computed-share list;
 /// amounts entered by hand are discarded. Partner by partner, with one
 /// carry per item: each item's carry still runs over the partners in list
 /// order, and each partner's record and lists are visited once.
-void verteileNormal(const QVector<Gef0004a_*>& beteiligte, const QVector<Einkunft*>& posten, bool gleicheAnteile)
+///
+/// With `summen`, each partner's totals by kind are added up on the way,
+/// at position i for partner i: for items of unique codes they are the
+/// totals that a search of the partner's lists would give afterwards (an
+/// item that is not distributed has no share and adds nothing).
+void verteileNormal(const QVector<Gef0004a_*>& beteiligte, const QVector<Einkunft*>& posten, bool gleicheAnteile,
+                    std::vector<Artsummen>* summen = nullptr)
 {
+    if (summen)
+        summen->assign(size_t(beteiligte.size()), Artsummen());
     int aktive = 0;
     for (const Gef0004a_* b : beteiligte)
         aktive += (b && b->gef4a_isAktiv) ? 1 : 0;
@@ -494,9 +581,14 @@ void verteileNormal(const QVector<Gef0004a_*>& beteiligte, const QVector<Einkunf
         verteilt.append(e);
         rundung.emplace_back(e->flag);
     }
-    for (Gef0004a_* b : beteiligte) {
+    // Per item a caption known to equal the item's: the partners' copies
+    // mostly share it, which a pointer comparison finds.
+    QVector<QString> texte(verteilt.size());
+    for (int i = 0; i < beteiligte.size(); ++i) {
+        Gef0004a_* b = beteiligte.at(i);
         if (!b)
             continue;
+        Artsummen* summe = summen ? &(*summen)[size_t(i)] : nullptr;
         for (int l = 0; l < 2; ++l)
             leere(b->einkunftsListe(l));
         // The list of the last run holds the same codes in the same order as
@@ -512,21 +604,22 @@ void verteileNormal(const QVector<Gef0004a_*>& beteiligte, const QVector<Einkunf
         const bool aktiv = b->gef4a_isAktiv;
         for (int j = 0; j < verteilt.size(); ++j) {
             const Einkunft* e = verteilt.at(j);
-            EuroType exakt;
+            qint64 exakt = 0;
             if (!gleicheAnteile)
-                exakt = e->betrag * anteil;
+                exakt = (e->betrag * anteil).units();
             else if (aktiv)
                 // Equal shares per head go to the active partners only.
-                exakt = e->betrag / double(aktive);
-            const EuroType gerundet = rundung[size_t(j)].naechster(exakt);
+                exakt = (e->betrag / double(aktive)).units();
+            const qint64 gerundet = rundung[size_t(j)].naechster(exakt);
+            if (summe)
+                summe->zu(*e, gerundet);
             if (!gleicheCodes) {
-                ziel.append(new Einkunft(e->id, gerundet, e->text, 0));
+                ziel.append(new Einkunft(e->id, EuroType::fromUnits(gerundet), e->text, 0));
                 continue;
             }
             Einkunft* z = ziel.at(j);
-            z->betrag = gerundet;
-            if (z->text != e->text)
-                z->text = e->text;
+            z->betrag = EuroType::fromUnits(gerundet);
+            uebernehmeText(z->text, e->text, texte[j]);
             z->flag = 0;
         }
     }
@@ -631,11 +724,13 @@ void entferneVeraltete(const QVector<Gef0004a_*>& beteiligte, const QVector<Eink
 /// The agriculture profit of the two financial years that touch the tax
 /// year, each year's amount split by the key of its share period and
 /// rounded down to cents partner by partner (no carry).
-void teileZweiJahreLF(Gef_& w, Gef0004_& liste, Gef0004a_* erster)
+///
+/// Whether the partners' lists were touched.
+bool teileZweiJahreLF(Gef_& w, Gef0004_& liste, Gef0004a_* erster)
 {
     DatenBase* lf = w.Gef0040_Ptr[1];
     if (!lf || w.istSonderfall_LundF != 1 || !erster || erster->BeteiligterAnteil.size() != 2)
-        return;
+        return false;
     const QList<rsPeriod> perioden = erster->BeteiligterAnteil.keys();
     // A denominator read from a damaged case may be no number or out of
     // range; such a key splits nothing.
@@ -645,7 +740,7 @@ void teileZweiJahreLF(Gef_& w, Gef0004_& liste, Gef0004a_* erster)
     const int art[2] = {erster->BeteiligterAnteil.value(perioden.at(0)).Aufteilungsart,
                         erster->BeteiligterAnteil.value(perioden.at(1)).Aufteilungsart};
     if (nenner[0] <= 0 || nenner[1] <= 0)
-        return;
+        return false;
     struct Jahr {
         const char* gewinn;
         const char* verguetungen;
@@ -688,6 +783,7 @@ void teileZweiJahreLF(Gef_& w, Gef0004_& liste, Gef0004a_* erster)
                 .fuegeHinzu(Einkunft(kJahre[k].code, betrag.RundenAb(2, 0), QLatin1String(kJahre[k].text), 0x201));
         }
     }
+    return true;
 }
 
 /// The partner's mode of equal shares: one share period, with equal shares
@@ -766,35 +862,50 @@ void Gef_::Set_U()
         }
     }
 
+    QSet<quint32> codes;
+    codes.reserve(posten.size());
+    for (const Einkunft* e : qAsConst(posten))
+        codes.insert(e->id);
+    const bool codesEindeutig = codes.size() == posten.size();
+
+    // The normal distribution adds up the partners' totals on the way when
+    // each item has a code of its own.
+    std::vector<Artsummen> summen;
     if (!posten.isEmpty()) {
         // The normal distribution rebuilds all three lists from the current
         // items: only the deviating one can leave outdated items behind.
         if (istAbweichendeAufteilung == 0) {
-            verteileNormal(beteiligte, posten, gleicheAnteileProKopf(*this, beteiligte.value(0)));
+            verteileNormal(beteiligte, posten, gleicheAnteileProKopf(*this, beteiligte.value(0)),
+                           codesEindeutig && !codes.contains(0) ? &summen : nullptr);
         } else {
             verteileAbweichend(*this, beteiligte, posten);
             entferneVeraltete(beteiligte, posten);
         }
     }
 
-    teileZweiJahreLF(*this, *liste, beteiligte.value(0));
+    // Items added for the agriculture years change the lists once more.
+    if (teileZweiJahreLF(*this, *liste, beteiligte.value(0)))
+        summen.clear();
 
     // The partners' totals and their rows of the result tables, in the
     // sort order of the partner list.
     if (!posten.isEmpty() || istSonderfall_LundF == 1) {
         DatenBaseListe sortiert;
         liste->Gef0004a_Arr->fillSort(sortiert);
-        QSet<quint32> codes;
-        codes.reserve(posten.size());
-        for (const Einkunft* e : qAsConst(posten))
-            codes.insert(e->id);
-        const bool codesEindeutig = codes.size() == posten.size();
+        QHash<const Gef0004a_*, int> position;
+        position.reserve(summen.empty() ? 0 : n);
+        for (int i = 0; i < int(summen.size()); ++i)
+            position.insert(beteiligte.at(i), i);
         int zeile = 0;
         for (DatenBase* d : qAsConst(sortiert)) {
             auto* b = dynamic_cast<Gef0004a_*>(d);
             if (!b)
                 break;
-            berechneSummenNachArten(*b, posten, codesEindeutig);
+            const int i = position.value(b, -1);
+            if (i >= 0)
+                summen[size_t(i)].schreibe(*b);
+            else
+                berechneSummenNachArten(*b, posten, codesEindeutig);
             gefergebnis::schreibeZeilen(*this, *b, zeile++, n);
         }
         gefergebnis::rechneSummen(*this);
@@ -817,38 +928,18 @@ void Gef_::berechneSummenNachArten(Gef0004a_& b, const QVector<Einkunft*>& einku
         nachPosition = berechnet.at(j) && berechnet.at(j)->id == einkuenfte.at(j)->id;
     }
 
-    // Kind sums 1 to 12 by the kind number of the code.
-    EuroType art[13];
-    EuroType gesamt;
+    Artsummen summe;
     for (int j = 0; j < einkuenfte.size(); ++j) {
         const Einkunft* e = einkuenfte.at(j);
         if (!e)
             break;
-        EuroType betrag;
-        if (nachPosition)
-            betrag = berechnet.at(j)->betrag;
-        else
+        if (nachPosition) {
+            summe.zu(*e, berechnet.at(j)->betrag.units());
+        } else {
+            EuroType betrag;
             b.sucheBetragZuSchluessel(e->id, betrag);
-        const unsigned k = einkunftsartziffer(e->id);
-        // A code without a kind of its own counts in the overall total only.
-        EuroType* summeArt = (k >= 1 && k <= 12) ? &art[k] : nullptr;
-        auto zu = [&](const EuroType& x) {
-            gesamt += x;
-            if (summeArt)
-                *summeArt += x;
-        };
-        if (!(e->flag & EinkunftNichtInSumme))
-            zu(betrag);
-        if (e->flag == EinkunftTeileinkuenfte)
-            zu(-(betrag * 4.0 / 10.0));
-        else if (e->flag == EinkunftAbzugVonSummen)
-            zu(-betrag);
+            summe.zu(*e, betrag.units());
+        }
     }
-    b.gef4a_LaufendeEinkuenfte_VV = art[1];
-    b.gef4a_LaufendeEinkuenfte_KV = art[2] + art[6] + art[8];
-    b.gef4a_LaufendeEinkuenfte_SE = art[3];
-    b.gef4a_LaufendeEinkuenfte_GE = art[4];
-    b.gef4a_LaufendeEinkuenfte_FW = art[5];
-    b.gef4a_LaufendeEinkuenfte_SONST = art[7];
-    b.LaufendeEinkuenfte = gesamt;
+    summe.schreibe(b);
 }

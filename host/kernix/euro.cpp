@@ -15,14 +15,22 @@ __extension__ typedef __int128 I128;
 
 constexpr U128 kMaxMag = U128(EuroType::kMaxUnits);
 
+/// The powers of ten that fit 128 bits, 10^0 to 10^38.
+struct Zehnerpotenzen {
+    U128 wert[39];
+    constexpr Zehnerpotenzen() : wert()
+    {
+        U128 p = 1;
+        for (int i = 0; i < 39; ++i) {
+            wert[i] = p;
+            p *= 10;
+        }
+    }
+};
+constexpr Zehnerpotenzen kZehnerpotenzen;
+
 /// 10^n as a 128-bit number, n in 0..38.
-U128 pow10u(int n)
-{
-    U128 p = 1;
-    for (int i = 0; i < n; ++i)
-        p *= 10;
-    return p;
-}
+inline U128 pow10u(int n) { return kZehnerpotenzen.wert[n]; }
 
 /// A double as the shortest decimal that denotes it (a whole number as
 /// itself): ±mant × 10^exp.
@@ -109,6 +117,16 @@ U128 scaleRound(U128 mag, int exp10, bool* overflow)
     if (-exp10 > 38)
         return 0; // below half a unit for every 128-bit magnitude
     const U128 p = pow10u(-exp10);
+    if (mag <= U128(~quint64(0)) && p <= U128(~quint64(0))) {
+        // Both fit 64 bits: the same quotient and rest in one machine division.
+        const quint64 m = quint64(mag);
+        const quint64 p64 = quint64(p);
+        quint64 q = m / p64;
+        const quint64 r = m % p64;
+        if (r >= p64 - r)
+            ++q;
+        return q;
+    }
     U128 q = mag / p;
     const U128 r = mag % p;
     if (r >= p - r)

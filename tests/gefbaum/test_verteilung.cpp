@@ -551,6 +551,35 @@ TEST_F(Verteilung, TheSharesAddUpToEveryItem)
     EXPECT_GT(geprueft, 1000) << "most declarations have shares that add up to one";
 }
 
+TEST_F(Verteilung, TheTotalsAddedUpDuringTheDistributionEqualASearchOfTheLists)
+{
+    // The normal distribution adds up each partner's totals while it writes
+    // the shares; a search of the partner's lists afterwards must give the
+    // same totals to the last unit, also with zero items, partial-income
+    // items and items taken off the totals.
+    std::mt19937 zufall(8015);
+    for (int lauf = 0; lauf < 150; ++lauf) {
+        SCOPED_TRACE(lauf);
+        Erklaerung f;
+        Zufallserklaerung{zufall}.baue(f);
+        f.wurzel->AnteilsNeuberechnung = 1;
+        f.rechne();
+        const QVector<Einkunft*> posten = *f.wurzel->getEinkuenfte();
+        for (int i = 0; i < f.anzahl(); ++i) {
+            Gef0004a_* b = f.at(i);
+            auto summen = [](const Gef0004a_& x) {
+                return QStringList{x.gef4a_LaufendeEinkuenfte_VV.toString(), x.gef4a_LaufendeEinkuenfte_KV.toString(),
+                                   x.gef4a_LaufendeEinkuenfte_SE.toString(), x.gef4a_LaufendeEinkuenfte_GE.toString(),
+                                   x.gef4a_LaufendeEinkuenfte_FW.toString(), x.gef4a_LaufendeEinkuenfte_SONST.toString(),
+                                   EuroType::fromUnits(x.LaufendeEinkuenfte.units()).toString()};
+            };
+            const QStringList unterwegs = summen(*b);
+            Gef_::berechneSummenNachArten(*b, posten, false);
+            ASSERT_EQ(unterwegs, summen(*b)) << "partner " << i;
+        }
+    }
+}
+
 TEST_F(Verteilung, TheDeviatingDistributionKeepsTheListsOrder)
 {
     // The working lists of the deviating distribution must leave every
