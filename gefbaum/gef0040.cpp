@@ -8,6 +8,7 @@
 #include "gef0004a.h"
 #include "gefbaum.h"
 #include "gefzeitanteil.h"
+#include "kindaufbau.h"
 #include "global.h"
 #include "logging.h"
 #include "registry.h"
@@ -40,27 +41,6 @@ void setzePeriode(DatenBase* db, const char* name, const rsPeriod& p)
 {
     if (Variable* v = db ? db->getVar(QLatin1String(name), QString(), false) : nullptr)
         v->value().setPeriod(p);
-}
-
-/// Builds a missing child into `slot` of `owner` by class name and runs the
-/// set-up sequence of a new child. Null when the class is not registered.
-DatenBase* baueKind(DatenBase* owner, DatenBase** slot, const QString& klasse)
-{
-    if (*slot)
-        return *slot;
-    DatenBase* neu = rs_callDatenBaseBuildProc(klasse, owner, slot, 0, owner->getBesitzer(), false);
-    if (!neu)
-        return nullptr;
-    *slot = neu;
-    neu->SetDBPtr(slot);
-    neu->SetParent(owner, false);
-    neu->setBesitzer(owner->getBesitzer());
-    neu->Creat();
-    neu->SetIsNotDialog();
-    neu->Clear(0);
-    neu->ClearViewPtr(0);
-    neu->Initialisierung(0);
-    return neu;
 }
 
 DatenBase** linkSlot(DatenBase* holder, const char* link)
@@ -377,7 +357,7 @@ void Gef0040_::ioUpdate(unsigned long, RS_Archive& ar, DatenBase*)
                 continue;
             delete Gef0022_Ptr[2 + i];
             Gef0022_Ptr[2 + i] = nullptr;
-            DatenBase* neu = baueKind(this, &Gef0024_Ptr[i], QStringLiteral("Gef0024_"));
+            DatenBase* neu = holeOderErzeuge(this, &Gef0024_Ptr[i], QStringLiteral("Gef0024_"));
             if (neu) {
                 neu->SetVariante(0);
                 neu->Rechnung();
@@ -418,14 +398,14 @@ int Gef0040_::createGef0024Childs(int)
     }
     if (!erster && !zweiter)
         return 0;
-    DatenBase* e46 = baueKind(this, &Gef0046_Ptr, QStringLiteral("Gef0046_"));
+    DatenBase* e46 = holeOderErzeuge(this, &Gef0046_Ptr, QStringLiteral("Gef0046_"));
     if (e46) {
         if (erster)
             if (DatenBase** slot = linkSlot(e46, "Gef0024_Ptr[0]"))
-                baueKind(e46, slot, QStringLiteral("Gef0024_"));
+                holeOderErzeuge(e46, slot, QStringLiteral("Gef0024_"));
         if (zweiter)
             if (DatenBase** slot = linkSlot(e46, "Gef0024_Ptr[1]"))
-                baueKind(e46, slot, QStringLiteral("Gef0024_"));
+                holeOderErzeuge(e46, slot, QStringLiteral("Gef0024_"));
     }
     Set_U();
     if (e46)

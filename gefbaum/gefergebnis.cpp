@@ -14,6 +14,7 @@
 #include "gef0009.h"
 #include "gefanteil.h"
 #include "gefbaum.h"
+#include "kindaufbau.h"
 #include "lookup.h"
 #include "registry.h"
 #include "steuer.h"
@@ -26,27 +27,6 @@ DatenBase* kindUeber(DatenBase* d, const char* link) { return getVarLink(d, QStr
 
 /// Whether a source form counts: it exists and holds data.
 bool istGefuellt(DatenBase* d) { return d && !d->isEmpty(true, false); }
-
-/// The object of a link, built through the host's builder and set up as a
-/// child of `eltern` when it is missing.
-DatenBase* holeOderErzeuge(DatenBase* eltern, DatenBase** slot, const QString& klasse)
-{
-    if (*slot)
-        return *slot;
-    DatenBase* neu = rs_callDatenBaseBuildProc(klasse, eltern, slot, 0, eltern->getBesitzer(), false);
-    *slot = neu;
-    if (!neu)
-        return nullptr;
-    neu->SetDBPtr(slot);
-    neu->SetParent(eltern, false);
-    neu->setBesitzer(eltern->getBesitzer());
-    neu->Creat();
-    neu->SetIsNotDialog();
-    neu->Clear(false);
-    neu->ClearViewPtr(false);
-    neu->Initialisierung(false);
-    return neu;
-}
 
 Gef0009b_* halter(Gef_& w) { return dynamic_cast<Gef0009b_*>(w.Gef0009b_Ptr); }
 
