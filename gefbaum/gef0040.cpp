@@ -18,11 +18,7 @@
 namespace {
 
 /// The child held in `holder`'s link variable `link`, or null.
-DatenBase* kind(DatenBase* holder, const char* link)
-{
-    Variable* v = holder ? holder->getVar(QLatin1String(link), QString(), false) : nullptr;
-    return v ? v->value().link() : nullptr;
-}
+DatenBase* kind(DatenBase* holder, const char* link) { return getVarLink(holder, QLatin1String(link)); }
 
 /// Writes a child's Variante: into its variable "vari" when it has one, and
 /// into the host Variante. The value is worked out in int by the caller and
@@ -564,8 +560,7 @@ QString zeilenText(DatenBase* halter, const char* betragVariable)
 {
     QString name = QLatin1String(betragVariable);
     name.replace(QLatin1String("Betrag"), QLatin1String("Text"));
-    Variable* v = halter ? halter->getVar(name, QString(), false) : nullptr;
-    return v ? v->value().toString() : QString();
+    return getVarText(halter, name);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "gefbaum.h"
 #include "gefbeteiligte.h"
 #include "global.h"
+#include "varread.h"
 
 #include <algorithm>
 
@@ -17,11 +18,7 @@ namespace {
 int steuerjahr() { return GetGlobal()->getSteuerjahr_4(0); }
 
 /// An amount variable of a host module object; 0 when it has none.
-EuroType betragVon(DatenBase* obj, const char* name)
-{
-    Variable* v = obj ? obj->getVar(QString::fromLatin1(name)) : nullptr;
-    return v ? v->value().toEuro() : EuroType();
-}
+EuroType betragVon(DatenBase* obj, const char* name) { return getVarEuro(obj, QString::fromLatin1(name)); }
 
 /// The part of a profit that counts for the tax year: `monate` twelfths of
 /// the profit unless entered by hand, never more than a profit that is not
