@@ -61,14 +61,7 @@ QByteArray gefErgebnisbericht(Gef_& w)
     std::vector<EuroType> summe(size_t(posten.size()));
 
     QByteArray beteiligte;
-    auto* liste = dynamic_cast<Gef0004_*>(w.Gef0004_Ptr);
-    DatenBaseListe sortiert;
-    if (liste && liste->Gef0004a_Arr)
-        liste->Gef0004a_Arr->fillSort(sortiert);
-    for (DatenBase* d : qAsConst(sortiert)) {
-        auto* b = dynamic_cast<Gef0004a_*>(d);
-        if (!b)
-            break;
+    for (Gef0004a_* b : gefergebnis::sortierteBeteiligte(w)) {
         QByteArray einkuenfte;
         for (int j = 0; j < posten.size(); ++j) {
             EuroType x;

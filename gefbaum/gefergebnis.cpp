@@ -220,24 +220,6 @@ void setzeFlagge(Gef_& w, unsigned k)
         h->gef9b_AnteilAnzeigen[k] = 0;
 }
 
-/// The partners in the partner list's sort order, up to the first gap.
-QVector<Gef0004a_*> sortierteBeteiligte(Gef_& w)
-{
-    QVector<Gef0004a_*> out;
-    auto* liste = dynamic_cast<Gef0004_*>(w.Gef0004_Ptr);
-    if (!liste || !liste->Gef0004a_Arr)
-        return out;
-    DatenBaseListe sortiert;
-    liste->Gef0004a_Arr->fillSort(sortiert);
-    for (DatenBase* d : qAsConst(sortiert)) {
-        auto* b = dynamic_cast<Gef0004a_*>(d);
-        if (!b)
-            break;
-        out.append(b);
-    }
-    return out;
-}
-
 /// The section 10f deduction shared among the partners by the key.
 void verteileP10f(Gef_& w, int anzahl)
 {
@@ -249,7 +231,7 @@ void verteileP10f(Gef_& w, int anzahl)
     EuroType summe;
     const auto* schluessel = dynamic_cast<const Gef0008_*>(w.Gef0008_Ptr);
     int i = 0;
-    for (Gef0004a_* b : sortierteBeteiligte(w)) {
+    for (Gef0004a_* b : gefergebnis::sortierteBeteiligte(w)) {
         berechneAnteilNachSchluessel(i, anzahl, betrag, b->e_AnteilPar10f, uebertrag, summe, *b, schluessel);
         if (betrag > 0) {
             b->einkunftsListe(Gef0004a_::LISTE_BERECHNET)
@@ -291,7 +273,7 @@ void schreibeAnrechenbareSteuern(Gef_& w, int anzahl)
         return;
     static const unsigned kCodes[4] = {810000000u, 820000000u, 815000000u, 830000000u};
     int j = 0;
-    for (Gef0004a_* b : sortierteBeteiligte(w)) {
+    for (Gef0004a_* b : gefergebnis::sortierteBeteiligte(w)) {
         EuroType a[4];
         for (int k = 0; k < 4; ++k)
             b->sucheBetragZuSchluessel(kCodes[k], a[k]);
@@ -303,6 +285,23 @@ void schreibeAnrechenbareSteuern(Gef_& w, int anzahl)
 } // namespace
 
 namespace gefergebnis {
+
+QVector<Gef0004a_*> sortierteBeteiligte(Gef_& w)
+{
+    QVector<Gef0004a_*> out;
+    auto* liste = dynamic_cast<Gef0004_*>(w.Gef0004_Ptr);
+    if (!liste || !liste->Gef0004a_Arr)
+        return out;
+    DatenBaseListe sortiert;
+    liste->Gef0004a_Arr->fillSort(sortiert);
+    for (DatenBase* d : qAsConst(sortiert)) {
+        auto* b = dynamic_cast<Gef0004a_*>(d);
+        if (!b)
+            break;
+        out.append(b);
+    }
+    return out;
+}
 
 QString anzeigename(const Gef0004a_& b)
 {

@@ -4,6 +4,7 @@
 // of the section 10f deduction and the creditable taxes per partner.
 
 #include <QString>
+#include <QVector>
 
 class Gef_;
 class Gef0004a_;
@@ -22,4 +23,6 @@ void rechneSummen(Gef_& w);
 void schliesseAb(Gef_& w, int anzahl);
 /// The name under which a partner's rows appear.
 QString anzeigename(const Gef0004a_& b);
+/// The partners in the partner list's sort order, up to the first gap.
+QVector<Gef0004a_*> sortierteBeteiligte(Gef_& w);
 } // namespace gefergebnis
