@@ -5,6 +5,7 @@
 #include "gef0004a.h"
 #include "gef0008.h"
 #include "gefbeteiligte.h"
+#include "gefergebnis.h"
 #include "lookup.h"
 #include "msg.h"
 #include "print.h"
@@ -38,14 +39,6 @@ const QString& textZuGross()
 
 /// The partner's fraction; a denominator 0 counts as nothing.
 rsQZahl bruch(unsigned int zaehler, unsigned int nenner) { return rsQZahl(double(zaehler), double(nenner)); }
-
-/// The name a row shows: a company by its title, a person as "Name, Vorname".
-QString anzeigename(const Gef0004a_& b)
-{
-    if (b.gef4a_Anrede == QLatin1String("Firma"))
-        return b.gef4a_Titel;
-    return StringKommaString(b.gef4a_Name, b.gef4a_Vorname, QStringLiteral(", "));
-}
 
 } // namespace
 
@@ -177,7 +170,7 @@ void Gef0008::fuelleBeteiligtenliste()
             continue;
         const Gef0008Beteiligtenwerte w = d->werteVon(*b);
         zPrintString zeile;
-        zeile.printf("%s", anzeigename(*b));
+        zeile.printf("%s", gefergebnis::anzeigename(*b));
         if (!b->gef4a_Steuernummer.isEmpty() && b->gef4a_Steuernummer != QStringLiteral("  /    /  "))
             zeile.printf(", %s", b->gef4a_Steuernummer);
         zeile.printf("\t");

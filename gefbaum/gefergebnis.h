@@ -21,7 +21,8 @@ void rechneSummen(Gef_& w);
 /// The closing steps, run in every recalculation: the section 10f shares,
 /// the creditable-taxes form and its table.
 void schliesseAb(Gef_& w, int anzahl);
-/// The name under which a partner's rows appear.
+/// The name under which a partner's rows appear: a company by its title, a
+/// person as "Name, Vorname".
 QString anzeigename(const Gef0004a_& b);
 /// The partners in the partner list's sort order, up to the first gap.
 QVector<Gef0004a_*> sortierteBeteiligte(Gef_& w);
