@@ -854,17 +854,7 @@ void Gef0060_::ladeTabelle(int& anzahl)
             ZeitpunktNutzung = liste ? liste->gef4_ZeitPunktNutzungMap : QMap<zDate, int>();
         }
 
-        QString text;
-        if (!b->gef4a_Titel.isEmpty())
-            text += b->gef4a_Titel + QLatin1Char(' ');
-        if (b->gef4a_Anrede != QLatin1String("Firma")) {
-            text += b->gef4a_Name;
-            if (!b->gef4a_Vorname.isEmpty())
-                text += QStringLiteral(", ") + b->gef4a_Vorname;
-            if (!b->gef4a_Namensbestandteil.isEmpty())
-                text += QLatin1Char(' ') + b->gef4a_Namensbestandteil;
-        }
-        Zeilentexte.append(text);
+        Zeilentexte.append(beteiligtenName(*b));
 
         sarray<bool, 13> flags;
         if (Zeitraumliste.isEmpty()) {

@@ -1,6 +1,7 @@
 #include "gefbeteiligte.h"
 
 #include "arraydlist.h"
+#include "gef0004a.h"
 #include "gefbaum.h"
 #include "steuer.h"
 
@@ -26,4 +27,19 @@ ArrayDlist_U* gefPartnerArray(DatenBase* partnerliste)
 ArrayDlist_U* gefPartnerArrayVon(const DatenBase* obj)
 {
     return gefPartnerArray(gefPartnerliste(gefWurzelVon(obj)));
+}
+
+QString beteiligtenName(const Gef0004a_& b)
+{
+    QString s;
+    if (!b.gef4a_Titel.isEmpty())
+        s += b.gef4a_Titel + QLatin1Char(' ');
+    if (b.gef4a_Anrede != QLatin1String("Firma")) {
+        s += b.gef4a_Name;
+        if (!b.gef4a_Vorname.isEmpty())
+            s += QStringLiteral(", ") + b.gef4a_Vorname;
+        if (!b.gef4a_Namensbestandteil.isEmpty())
+            s += QLatin1Char(' ') + b.gef4a_Namensbestandteil;
+    }
+    return s;
 }

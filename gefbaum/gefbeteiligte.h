@@ -5,6 +5,8 @@
 class ArrayDlist_U;
 class DatenBase;
 class Gef_;
+class Gef0004a_;
+class QString;
 
 /// The root: `obj`'s parent when that is the root, else the root of the
 /// current tax case; null when there is none.
@@ -15,3 +17,6 @@ DatenBase* gefPartnerliste(const Gef_* wurzel);
 ArrayDlist_U* gefPartnerArray(DatenBase* partnerliste);
 /// The partner array of the root's partner list, or null.
 ArrayDlist_U* gefPartnerArrayVon(const DatenBase* obj);
+/// A partner's line in the share overviews: the title, then "Name, Vorname
+/// Namensbestandteil"; a company by its title alone.
+QString beteiligtenName(const Gef0004a_& b);

@@ -11,6 +11,7 @@
 #include "gef0004b.h"
 #include "gef0060.h"
 #include "gefbaum.h"
+#include "gefbeteiligte.h"
 
 #include "logging.h"
 #include "steuer.h"
@@ -20,22 +21,6 @@
 namespace {
 
 constexpr int kPeriodenJeBlock = 4;
-
-/// Title, then "Name, Vorname Namensbestandteil"; a company by its title alone.
-QString beteiligtenName(const Gef0004a_& b)
-{
-    QString s;
-    if (!b.gef4a_Titel.isEmpty())
-        s += b.gef4a_Titel + QLatin1Char(' ');
-    if (b.gef4a_Anrede != QLatin1String("Firma")) {
-        s += b.gef4a_Name;
-        if (!b.gef4a_Vorname.isEmpty())
-            s += QStringLiteral(", ") + b.gef4a_Vorname;
-        if (!b.gef4a_Namensbestandteil.isEmpty())
-            s += QLatin1Char(' ') + b.gef4a_Namensbestandteil;
-    }
-    return s;
-}
 
 QString zahl(double v) { return QString::number(v, 'g', 6); }
 
