@@ -20,27 +20,41 @@
 #include <gtest/gtest.h>
 
 namespace {
-/// A per-partner table: the rows and the six column variables.
-class SyncTabelle_ : public SteuerDatenBase {
+/// The frame the host asks of every data class, around the members and
+/// declarations of one of the small classes below: the class name, the
+/// start-up steps, the variable table built once, and the children freed
+/// while the members they are bound to still live.
+template <class Daten>
+class Testobjekt final : public Daten {
 public:
-    SyncTabelle_(int, int, int, int)
+    Testobjekt(int, int, int, int)
     {
-        setClassName(QStringLiteral("SyncTabelle_"));
-        init();
-        Clear(0);
+        this->setClassName(QLatin1String(Daten::klasse));
+        this->init();
+        this->Clear(0);
     }
-    ~SyncTabelle_() override
+    ~Testobjekt() override
     {
-        if (!GetDialog()) {
-            KillChilds();
-            Kill();
+        if (!this->GetDialog()) {
+            this->KillChilds();
+            this->Kill();
         }
     }
     int initVars() override
     {
-        if (varCount() > 0)
-            return varCount();
+        if (this->varCount() > 0)
+            return this->varCount();
         Varlist::initVars();
+        this->deklariere();
+        return this->varCount();
+    }
+};
+
+/// A per-partner table: the rows and the six column variables.
+struct SyncTabelleDaten : SteuerDatenBase {
+    static constexpr const char* klasse = "SyncTabelle_";
+    void deklariere()
+    {
         declare(QStringLiteral("tabellenDaten"), DatenTyp(tabelle));
         declare(QStringLiteral("syn_Nr"), DatenTyp(nr));
         declare(QStringLiteral("syn_Name"), DatenTyp(name));
@@ -48,7 +62,6 @@ public:
         declare(QStringLiteral("syn_Ergebnis"), DatenTyp(ergebnis));
         declare(QStringLiteral("syn_Fest"), DatenTyp(fest));
         declare(QStringLiteral("syn_Festbetrag"), DatenTyp(festbetrag));
-        return varCount();
     }
     Anteilstabelle tabelle;
     unsigned nr = 0;
@@ -58,95 +71,45 @@ public:
     int fest = 0;
     EuroType festbetrag;
 };
+using SyncTabelle_ = Testobjekt<SyncTabelleDaten>;
 
 /// One element of a per-partner record list.
-class SyncLa_ : public SteuerDatenBase {
-public:
-    SyncLa_(int, int, int, int)
+struct SyncLaDaten : SteuerDatenBase {
+    static constexpr const char* klasse = "SyncLa_";
+    void deklariere()
     {
-        setClassName(QStringLiteral("SyncLa_"));
-        init();
-        Clear(0);
-    }
-    ~SyncLa_() override
-    {
-        if (!GetDialog()) {
-            KillChilds();
-            Kill();
-        }
-    }
-    int initVars() override
-    {
-        if (varCount() > 0)
-            return varCount();
-        Varlist::initVars();
         declare(QStringLiteral("synla_Nr"), DatenTyp(nr));
         declare(QStringLiteral("synla_Name"), DatenTyp(name));
         declare(QStringLiteral("synla_Betrag"), DatenTyp(betrag));
-        return varCount();
     }
     unsigned nr = 0;
     QString name;
     EuroType betrag;
 };
+using SyncLa_ = Testobjekt<SyncLaDaten>;
 
 /// The holder of the record list.
-class SyncL_ : public SteuerDatenBase {
-public:
-    SyncL_(int, int, int, int)
-    {
-        setClassName(QStringLiteral("SyncL_"));
-        init();
-        Clear(0);
-    }
-    ~SyncL_() override
-    {
-        if (!GetDialog()) {
-            KillChilds();
-            Kill();
-        }
-    }
-    int initVars() override
-    {
-        if (varCount() > 0)
-            return varCount();
-        Varlist::initVars();
-        declare(QStringLiteral("SyncLa_Arr"), DatenTyp(arr, QStringLiteral("SyncLa_Array")));
-        return varCount();
-    }
+struct SyncLDaten : SteuerDatenBase {
+    static constexpr const char* klasse = "SyncL_";
+    void deklariere() { declare(QStringLiteral("SyncLa_Arr"), DatenTyp(arr, QStringLiteral("SyncLa_Array"))); }
     ArrayDlist_U* arr = nullptr;
 };
+using SyncL_ = Testobjekt<SyncLDaten>;
 
 /// The income form that owns the tables.
-class SyncForm_ : public SteuerDatenBase {
-public:
-    SyncForm_(int, int, int, int)
+struct SyncFormDaten : SteuerDatenBase {
+    static constexpr const char* klasse = "SyncForm_";
+    void deklariere()
     {
-        setClassName(QStringLiteral("SyncForm_"));
-        init();
-        Clear(0);
-    }
-    ~SyncForm_() override
-    {
-        if (!GetDialog()) {
-            KillChilds();
-            Kill();
-        }
-    }
-    int initVars() override
-    {
-        if (varCount() > 0)
-            return varCount();
-        Varlist::initVars();
         declare(QStringLiteral("SyncTabelle_Ptr"), DatenTyp(tabelle, QStringLiteral("SyncTabelle_")));
         declare(QStringLiteral("SyncTabelle_Ptr[12]"), DatenTyp(tabelle12, QStringLiteral("SyncTabelle_")));
         declare(QStringLiteral("SyncL_Ptr"), DatenTyp(liste, QStringLiteral("SyncL_")));
-        return varCount();
     }
     DatenBase* tabelle = nullptr;
     DatenBase* tabelle12 = nullptr;
     DatenBase* liste = nullptr;
 };
+using SyncForm_ = Testobjekt<SyncFormDaten>;
 
 const rsAddDatenBaseBuildList regTabelle(QStringLiteral("SyncTabelle_"), &rsDatenBaseBuild<SyncTabelle_>);
 const rsAddDatenBaseBuildList regLa(QStringLiteral("SyncLa_"), &rsDatenBaseBuild<SyncLa_>);
