@@ -5,6 +5,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <cmath>
 
 // ---------------------------------------------------------------------------
 // Output values of the scalar field types
@@ -57,6 +58,10 @@ FormWert formWert(double v)
         return FormWert();
     if (v != v || v - v != 0.0)
         return skalar(QString::number(v), true);
+    // A whole number is written with all its digits (a denominator of
+    // 1000000, not 1e+06), as far as a double holds whole numbers exactly.
+    if (std::fabs(v) < 9007199254740992.0 && std::trunc(v) == v)
+        return skalar(QString::number(qint64(v)), false);
     return skalar(QString::number(v, 'g', QLocale::FloatingPointShortest), false);
 }
 

@@ -419,3 +419,26 @@ TEST(FormularType, WriteRunWritesOneFilePerPageAndAnIndex)
     EXPECT_TRUE(fehler.contains(blocker.fileName())) << fehler.toStdString();
     EXPECT_FALSE(writeRun(form, QString(), &fehler));
 }
+
+// Numbers on the pages are written as a person reads them: a whole number
+// with all its digits (the denominator of a percentage key, 1000000, is no
+// "1e+06"), fractions in their shortest form.
+TEST(FormularType, WholeNumbersAreWrittenWithAllTheirDigits)
+{
+    const struct {
+        double wert;
+        const char* text;
+    } faelle[] = {
+        {1000000.0, "1000000"},   {-1000000.0, "-1000000"}, {100000000000000.0, "100000000000000"},
+        {7.0, "7"},               {0.5, "0.5"},             {0.46399217, "0.46399217"},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(formWert(f.wert).skalar.toStdString(), f.text) << f.wert;
+
+    FB_01 seite;
+    seite.beteiligter.anteilZaehler[0] = 250000.0; // 25 % as a fraction of 1000000
+    seite.beteiligter.anteilNenner[0] = 1000000.0;
+    const QString json = QString::fromUtf8(formSeiteJson(seite));
+    EXPECT_TRUE(json.contains(QStringLiteral("\"anteilNenner\": {\n        \"0\": 1000000\n"))) << json.toStdString();
+    EXPECT_TRUE(json.contains(QStringLiteral("\"0\": 250000"))) << json.toStdString();
+}
