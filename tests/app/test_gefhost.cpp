@@ -333,6 +333,59 @@ TEST_F(Gefhost, DialogsOpenInTheWindowShowTheirControlsAndSaveAnEdit)
     EXPECT_EQ(readAll(fall), vorher);
 }
 
+// The partnership's tax office: the host checks the tax number when the
+// entries are confirmed (a bad one is refused, exit 3, nothing saved) and
+// writes the office and the number into the head of the main form (ESt 1 B)
+// and of the supplements.
+TEST_F(Gefhost, TheTaxOfficeIsCheckedAndHeadsEveryPage)
+{
+    const QString fa = QStringLiteral("Gef_[M]\\Ad0031_");
+    const QString ge = QStringLiteral("Gef_[M]\\Gef0040_[0](400)");
+    for (const QString& pfad : {QStringLiteral("Gef_[M]\\Gef0001_"), fa, QStringLiteral("Gef_[M]\\Gef0004_"),
+                                QStringLiteral("Gef_[M]\\Gef0004_"), QStringLiteral("Gef_[M]\\Gef0004_"), ge,
+                                ge + QStringLiteral("\\GefGe01_")})
+        ASSERT_EQ(gefhost({QStringLiteral("add"), fall, pfad}).rc, 0) << qPrintable(pfad);
+    ASSERT_EQ(gefhost({QStringLiteral("set"), fall, ge + QStringLiteral("\\GefGe01_"),
+                       QStringLiteral("gefge1_lfd_gewinn=1000")})
+                  .rc,
+              0);
+    const QByteArray vorher = readAll(fall);
+    // 57 318 04152: the check digit of 57 318 0415 is 1 (worked in
+    // tests/facetta/test_finanzamtsdaten.cpp).
+    Lauf r = gefhost({QStringLiteral("set"), fall, fa, QStringLiteral("ad31_Bundesland=6"),
+                      QStringLiteral("ad31_FANr=2457"), QStringLiteral("ad31_Steuernummer=57 318 04152")});
+    EXPECT_EQ(r.rc, 3);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("Die Prüfziffer der Steuernummer „57 318 04152“ stimmt nicht")))
+        << qPrintable(r.err);
+    EXPECT_EQ(readAll(fall), vorher);
+    r = gefhost({QStringLiteral("set"), fall, fa, QStringLiteral("ad31_FANr=9999")});
+    EXPECT_EQ(r.rc, 3) << "no such office";
+    EXPECT_EQ(readAll(fall), vorher);
+
+    r = gefhost({QStringLiteral("set"), fall, fa, QStringLiteral("ad31_FANr=2457"),
+                 QStringLiteral("ad31_Finanzamt=Finanzamt Bremen"), QStringLiteral("ad31_Steuernummer=57/318/04151")});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    const QJsonObject werte = gespeicherteWerte(fall, fa);
+    EXPECT_EQ(werte.value(QStringLiteral("ad31_Bundesland")).toInt(), 6) << "the state of the office chosen";
+    EXPECT_EQ(werte.value(QStringLiteral("ad31_Steuernummer")).toString(), QStringLiteral("57/318/04151"));
+
+    const QString out = dir.filePath(QStringLiteral("formulare"));
+    ASSERT_EQ(gefhost({QStringLiteral("forms"), fall, out}).rc, 0);
+    const auto felder = [&out](const char* datei) {
+        return QJsonDocument::fromJson(readAll(out + QLatin1Char('/') + QLatin1String(datei)))
+            .object()
+            .value(QStringLiteral("fields"))
+            .toObject();
+    };
+    // Printed in Bremen's layout, whatever the separators entered.
+    const QString stnr = QStringLiteral("57 318 04151");
+    EXPECT_EQ(felder("GEF_01-1-3.json").value(QStringLiteral("finanzamt")).toString(), QStringLiteral("Finanzamt Bremen"));
+    EXPECT_EQ(felder("GEF_01-1-3.json").value(QStringLiteral("steuernummer")).toString(), stnr);
+    EXPECT_EQ(felder("FE1_01_GE-1-3.json").value(QStringLiteral("finanzamt")).toString(), QStringLiteral("Finanzamt Bremen"));
+    EXPECT_EQ(felder("FE1_01_GE-1-3.json").value(QStringLiteral("steuernummer")).toString(), stnr);
+    EXPECT_EQ(felder("FB_01-2-3.json").value(QStringLiteral("steuernummer")).toString(), stnr);
+}
+
 TEST_F(Gefhost, ProfitFormsAtTheirRootLinksWithSubFormsAndReactions)
 {
     const QStringList knoten = {QStringLiteral("Gef_[M]\\Gef0040_[0](400)"), QStringLiteral("Gef_[M]\\Gef0040_[1](600)"),
