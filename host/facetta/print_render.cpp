@@ -359,6 +359,8 @@ bool zPrintString::toPdf(const QString& path, QString* error) const
         if (QFontInfo(plain).family() != plain.family())
             plain = QGuiApplication::font();
         plain.setPointSizeF(9);
+        // No ligatures: the text taken from the PDF reads as it was written.
+        plain.setStyleStrategy(QFont::PreferNoShaping);
         QFont boldFont = plain;
         boldFont.setBold(true);
         const QFontMetricsF fmPlain(plain, &writer);
