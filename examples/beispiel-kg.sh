@@ -21,6 +21,8 @@
 #   the partnership, Kröger 1,200.00 interest on his loan until he left.
 #   Special business expenses: Berger 3,450.00, Albers 1,830.40 (costs of
 #   the workshop), Dittmer 612.35 (interest on the loan for buying her share).
+# - The partnership is assessed by the Finanzamt Bremen (2457) under the tax
+#   number 57 318 04151 (fictitious; its check digit is valid).
 # - The notices go to the authorised recipient, the partnership's adviser.
 set -eu
 
@@ -52,6 +54,13 @@ g set "$NEW" "$M\\Gef0001_" \
   'gef1_ArtderTaetigkeit=Zimmerei und Holzbau' \
   'gef1_NurStrasse=Hafenstraße' 'gef1_HausnummerUndZusatz=7' \
   'gef1_Plz=28195' 'gef1_Ort=Bremen' 'gef1_Bundesland=6' 'gef1_Telefon=0421 334455'
+
+# The partnership's tax office, Finanzamt Bremen (2457), and its tax number
+# in Bremen's layout; the host checks it (its check digit is valid).
+g add "$NEW" "$M\\Ad0031_"
+g set "$NEW" "$M\\Ad0031_" \
+  'ad31_Bundesland=6' 'ad31_FANr=2457' 'ad31_Finanzamt=Finanzamt Bremen' \
+  'ad31_Steuernummer=57 318 04151'
 
 # The authorised recipient of the notices: the partnership's adviser.
 g add "$NEW" "$M\\Gef0002_"

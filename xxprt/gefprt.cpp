@@ -14,6 +14,7 @@
 #include "gefbeteiligte.h"
 
 #include "logging.h"
+#include "lookup.h"
 #include "steuer.h"
 
 #include <algorithm>
@@ -44,6 +45,11 @@ int Gef_::Print(zPrintString& out)
 
     out.resetPar();
     out.clearFieldPath();
+    // Every further page of the PDF names the partnership again.
+    out.setSeitenkopf(StringKommaString(allg->gef1_Name1,
+                                        StringKommaString(allg->gef1_Name2, allg->gef1_Name3, QStringLiteral(" ")),
+                                        QStringLiteral(" ")) +
+                      QStringLiteral(" – Übersicht der Anteilsaufteilungen (Fortsetzung)"));
     out.bold(QStringLiteral("Übersicht der Anteilsaufteilungen"));
     out.lineFeed();
     if (manuell) {
@@ -87,7 +93,7 @@ int Gef_::Print(zPrintString& out)
     out.lineFeed();
     out.lineFeed();
     out.resetPar();
-    out.setCol(10, 35, 0);
+    out.setCol(10, 35, 0, true); // a long name is cut to its column
     out.setCol(50, 20, 0);
     out.setCol(75, 30, 0);
     out.setCol(110, 20, 0);
@@ -95,7 +101,7 @@ int Gef_::Print(zPrintString& out)
     out.beginTable();
     for (const char* kopf : {"Beteiligter", "Datum", "", "Datum", ""})
         out.cell(QString::fromUtf8(kopf));
-    out.lineFeed();
+    out.endHeadRow();
     for (const Gef0004a_* b : partner) {
         const auto* ea = dynamic_cast<const Gef0004b_*>(b->Gef0004b_Ptr);
         out.setFieldPath(b->GetPath(0));
@@ -135,7 +141,7 @@ int Gef_::Print(zPrintString& out)
         }
         const int von = block * kPeriodenJeBlock;
         const int spalten = manuell ? 0 : std::max(0, std::min(kPeriodenJeBlock, n - von));
-        out.setCol(10, 35, 0);
+        out.setCol(10, 35, 0, true);
         for (int k = 0; k < spalten; ++k)
             out.setCol(75 + 25 * k, 25, 1);
         out.setCol((spalten + 3) * 25, 25, 1);
@@ -156,7 +162,7 @@ int Gef_::Print(zPrintString& out)
         } else {
             out.cell(QString());
         }
-        out.lineFeed();
+        out.endHeadRow();
         out.setFieldPath(pfadAnteile);
         for (const Gef0004a_* b : partner) {
             out.cell(beteiligtenName(*b));

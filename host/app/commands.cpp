@@ -600,6 +600,23 @@ int cmdRemove(CommandContext& c)
     return commitCase(c, st, pos.at(0));
 }
 
+/// `forms CASE OUT.pdf`: the filled pages as one PDF for a person to check
+/// against the official forms.
+int writeFormsPdf(CommandContext& c, const FormularType& form, const QString& casePath, const QString& out)
+{
+    if (gefuellteSeiten(form).isEmpty())
+        return badInput(c, QStringLiteral("%1: the form output fills no page, the declaration holds nothing the "
+                                          "forms show yet; %2 is not written")
+                               .arg(casePath, out));
+    QString error;
+    if (!writeRunPdf(form, out, &error)) {
+        *c.err << "gefhost: " << out << ": " << error << "\n";
+        return ExitFailure;
+    }
+    *c.out << out << "\n";
+    return ExitOk;
+}
+
 int cmdForms(CommandContext& c)
 {
     Steuer st;
@@ -615,6 +632,8 @@ int cmdForms(CommandContext& c)
     // its general pages and runs the other objects itself.
     FormularType form(est1d ? 0x800008u : 8u);
     root->Formular(form);
+    if (pos.at(1).endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        return writeFormsPdf(c, form, pos.at(0), pos.at(1));
     QString error;
     if (!writeRun(form, pos.at(1), &error)) {
         *c.err << "gefhost: " << error << "\n";
@@ -802,9 +821,13 @@ const QList<Command> kCommands = {
      "The case file is written (atomically) only with --save.",
      cmdCalc},
     {"remove", "remove CASE PATH", "Deletes the object at PATH with its children and saves.", cmdRemove},
-    {"forms", "forms CASE OUTDIR [--est1d]",
+    {"forms", "forms CASE OUTDIR|OUT.pdf [--est1d]",
      "Runs the form output of the declaration and writes every filled page as JSON into OUTDIR,\n"
-     "one file per page, with an index (index.json). --est1d selects the alternative pages.",
+     "one file per page, with an index (index.json). With a target ending in .pdf it writes one\n"
+     "PDF of every filled page instead, for checking against the official forms: each page with\n"
+     "its kind and number, every field by its line or name with its value, the partners' columns\n"
+     "as tables (a run that fills no page writes nothing, exit 3). --est1d selects the alternative\n"
+     "pages.",
      cmdForms},
     {"gui", "gui CASE [--open PATH [--edit ID=TEXT]... [--grab FILE.png]]",
      "Opens the window on CASE (a new case when the file does not exist yet): the tree of\n"

@@ -133,6 +133,27 @@ FACETTA_EXPORT QString formSeiteDateiname(const FormularSeite& seite);
 /// they are. On failure `error` names the file and the cause.
 FACETTA_EXPORT bool writeRun(const FormularType& form, const QString& outDir, QString* error);
 
+// ---- the run for a person to read (form_druck.cpp)
+
+class zPrintString;
+
+/// True when the page holds at least one field or is switched on for output.
+FACETTA_EXPORT bool istGefuellt(const FormularSeite& seite);
+/// The filled pages of the run, in the run's order.
+FACETTA_EXPORT QList<const FormularSeite*> gefuellteSeiten(const FormularType& form);
+/// The filled pages as print text, each on a page of its own: its kind,
+/// number and owner, the data it shows, then every field with its line (a
+/// field of a line of the form, "Zeile 5 …") or its name and its value in
+/// the printed form (amounts "1.234,50", dates "30.06.2015", "ja" for a set
+/// mark); the partners' columns and the partner directory as tables, one
+/// column per partner, six to a table. A page that goes on names itself
+/// again at the top.
+FACETTA_EXPORT void formLaufDrucken(const FormularType& form, zPrintString& out);
+/// Writes the filled pages as one PDF (A4, see formLaufDrucken), replacing
+/// `path` only when the whole document was written. False with the reason
+/// in `error`, also when no page is filled.
+FACETTA_EXPORT bool writeRunPdf(const FormularType& form, const QString& path, QString* error);
+
 /// The tax case's additional form object: its own Formular, then that of
 /// each of its (up to four) child objects present, in their stored order.
 /// Nothing happens without a tax case or without such an object; returns

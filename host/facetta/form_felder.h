@@ -31,7 +31,10 @@
 /// members in declared order. Empty values are left out of the output.
 struct FACETTA_EXPORT FormWert {
     enum Art { Leer, Skalar, Objekt };
+    /// What a scalar holds, for its printed form.
+    enum Typ { Text, Zahl, Betrag, Datum, Schalter };
     Art art = Leer;
+    Typ typ = Text;
     QString name;
     /// The scalar as text: digits for numbers, the plain text for texts.
     QString skalar;

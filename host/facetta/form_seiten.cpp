@@ -5,15 +5,17 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <cmath>
 
 // ---------------------------------------------------------------------------
 // Output values of the scalar field types
 
 namespace {
-FormWert skalar(const QString& text, bool zitiert)
+FormWert skalar(const QString& text, bool zitiert, FormWert::Typ typ = FormWert::Zahl)
 {
     FormWert w;
     w.art = FormWert::Skalar;
+    w.typ = typ;
     w.skalar = text;
     w.zitiert = zitiert;
     return w;
@@ -22,12 +24,12 @@ FormWert skalar(const QString& text, bool zitiert)
 
 FormWert formWert(const QString& v)
 {
-    return v.isEmpty() ? FormWert() : skalar(v, true);
+    return v.isEmpty() ? FormWert() : skalar(v, true, FormWert::Text);
 }
 
 FormWert formWert(bool v)
 {
-    return v ? skalar(QStringLiteral("true"), false) : FormWert();
+    return v ? skalar(QStringLiteral("true"), false, FormWert::Schalter) : FormWert();
 }
 
 FormWert formWert(int v)
@@ -56,18 +58,22 @@ FormWert formWert(double v)
     if (v == 0.0)
         return FormWert();
     if (v != v || v - v != 0.0)
-        return skalar(QString::number(v), true);
+        return skalar(QString::number(v), true, FormWert::Text);
+    // A whole number is written with all its digits (a denominator of
+    // 1000000, not 1e+06), as far as a double holds whole numbers exactly.
+    if (std::fabs(v) < 9007199254740992.0 && std::trunc(v) == v)
+        return skalar(QString::number(qint64(v)), false);
     return skalar(QString::number(v, 'g', QLocale::FloatingPointShortest), false);
 }
 
 FormWert formWert(const zDate& v)
 {
-    return v.isValid() ? skalar(v.toIsoString(), true) : FormWert();
+    return v.isValid() ? skalar(v.toIsoString(), true, FormWert::Datum) : FormWert();
 }
 
 FormWert formWert(const EuroType& v)
 {
-    return v.isZero() ? FormWert() : skalar(v.toString(), true);
+    return v.isZero() ? FormWert() : skalar(v.toString(), true, FormWert::Betrag);
 }
 
 void formVerzeichnisUeberlauf()

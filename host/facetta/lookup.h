@@ -79,6 +79,9 @@ public:
     /// The office with that number: true and `record` filled, else false
     /// and `record` left as it was.
     bool GetAdresse(int number, Finanzamt& record) const;
+    /// The offices of `state` in number order; of all states for a state
+    /// outside 1..16.
+    QList<Finanzamt> aemter(int state) const;
 
     /// The names of all offices of all federal states as suggestions, in
     /// number order. The arguments do not narrow the list.

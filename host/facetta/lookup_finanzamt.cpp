@@ -84,6 +84,16 @@ bool Finanzamtliste::GetAdresse(int number, Finanzamt& record) const
     return true;
 }
 
+QList<Finanzamt> Finanzamtliste::aemter(int state) const
+{
+    const bool alle = state < 1 || state > 16;
+    QList<Finanzamt> liste;
+    for (const Finanzamt& amt : finanzaemter().aemter)
+        if (alle || amt.state == state)
+            liste.append(amt);
+    return liste;
+}
+
 rsWhisperList Finanzamtliste::getFinanzamtListeAsWhisperList(int, int) const
 {
     rsWhisperList liste;

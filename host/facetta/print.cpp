@@ -96,10 +96,10 @@ void zPrintString::lineFeed()
     }
 }
 
-void zPrintString::setCol(int position, int width, int tabAlign)
+void zPrintString::setCol(int position, int width, int tabAlign, bool cut)
 {
     m_columns.append(Column{qMax(0, position), qMax(0, width),
-                            tabAlign == AlignRight ? int(AlignRight) : int(AlignLeft)});
+                            tabAlign == AlignRight ? int(AlignRight) : int(AlignLeft), cut});
 }
 
 void zPrintString::beginTable()
@@ -146,6 +146,34 @@ void zPrintString::endRow()
         return;
     currentRow(); // an endRow() without cells still makes its (empty) row
     m_rowOpen = false;
+}
+
+void zPrintString::endHeadRow()
+{
+    if (m_open != OpenTable)
+        return;
+    currentRow().head = true;
+    m_rowOpen = false;
+}
+
+void zPrintString::setSeitenkopf(const QString& text)
+{
+    // It heads the pages from the next block on: a line still open keeps
+    // the head it began under.
+    const int ab = m_blocks.size();
+    if (!m_seitenkoepfe.isEmpty() && m_seitenkoepfe.last().abBlock == ab)
+        m_seitenkoepfe.last().text = text;
+    else
+        m_seitenkoepfe.append(Seitenkopf{ab, text});
+}
+
+void zPrintString::newPage()
+{
+    endTable();
+    Block b;
+    b.kind = Block::PageBreak;
+    m_blocks.append(b);
+    m_open = OpenNone;
 }
 
 void zPrintString::endTable()

@@ -9,13 +9,16 @@
 //   acts as a line feed. Tabs are kept as they are (the PDF shows a blank).
 //
 // Columns
-//   setCol(position, width, tabAlign) adds a column to the current paragraph
-//   settings; resetPar() removes all columns and sets the decimals back to 2.
+//   setCol(position, width, tabAlign, cut) adds a column to the current
+//   paragraph settings; resetPar() removes all columns and sets the decimals
+//   back to 2.
 //   Positions and widths are column units measured from the start of the
 //   line: in the plain text one unit is one character column; on the PDF page
 //   the printable width of A4 (10 mm margins) is kPageUnits units wide, so a
 //   layout that reaches position 200 fills the line. tabAlign 1 sets the text
-//   flush right in its column; 0 (and any other value) flush left.
+//   flush right in its column; 0 (and any other value) flush left. In a
+//   column set with `cut`, text wider than the column is cut to it and ends
+//   in "…" instead of being wrapped.
 //
 // Tables
 //   beginTable() ends an open line and starts a table; cell() and number()
@@ -28,7 +31,18 @@
 //   text wider than its column is wrapped at blanks, and a word that still
 //   does not fit pushes the following cells of that line to the right, so no
 //   text is cut or overprinted. cell() outside a table starts one; endTable()
-//   ends the table, and an open row with it.
+//   ends the table, and an open row with it. endHeadRow() ends a row as
+//   endRow() does and makes it a head row of its table: where the table goes
+//   on on a further PDF page, that page shows the head rows again first.
+//
+// Pages (PDF only; the plain text has no pages)
+//   Lines and table rows fill an A4 page and go on on the next one; a table
+//   row is never split between pages. Every page carries "Seite n von m" at
+//   its foot. setSeitenkopf() gives the text that heads every page the text
+//   goes on to by itself from there on (in bold, then an empty line), until it
+//   is set again; an empty text ends it. newPage() starts a new page on
+//   purpose (such a page shows no page head); in the plain text it is a form
+//   feed on a line of its own.
 //
 // Field path
 //   setFieldPath() names the data object (its object path) that the following
@@ -151,13 +165,21 @@ public:
     void text(const QString& text);
     void lineFeed();
 
-    /// Adds a column; a negative position or width counts as 0.
-    void setCol(int position, int width, int tabAlign);
+    /// Adds a column; a negative position or width counts as 0. With `cut`
+    /// the column cuts its texts to its width instead of wrapping them.
+    void setCol(int position, int width, int tabAlign, bool cut = false);
 
     void beginTable();
     void cell(const QString& text);
     void endRow();
+    /// Ends the row and makes it a head row of its table.
+    void endHeadRow();
     void endTable();
+
+    /// The head of the pages the text goes on to from here on (see Pages).
+    void setSeitenkopf(const QString& text);
+    /// Ends an open line or table and starts a new page.
+    void newPage();
 
     /// Decimals of number(), kept within 0..15.
     void setDecimals(int decimals);
@@ -197,10 +219,13 @@ public:
     /// failure returns false with the reason in `error` (when given).
     bool toPdf(const QString& path, QString* error = nullptr) const;
     /// The document model: {"anlagenId": number or null, "blocks": [...]}
-    /// with blocks {"type":"line","runs":[...]} and {"type":"table",
+    /// with blocks {"type":"line","runs":[...]}, {"type":"table",
     /// "columns":[{"position","width","align"}], "rows":[{"cells":[{"runs":
-    /// [...]}]}]}; a row carries its own "columns" when they differ from the
-    /// table's. A run is {"text"} with "bold": true and "path" only when set.
+    /// [...]}]}]} and {"type":"pageBreak"}; a row carries its own "columns"
+    /// when they differ from the table's and "head": true when it is a head
+    /// row, a column "cut": true when it cuts. A run is {"text"} with "bold":
+    /// true and "path" only when set. The page heads, when there are any,
+    /// are listed in "pageHeads": [{"fromBlock", "text"}].
     QJsonObject toJson() const;
 
     /// Internal document model, shared with the renderers.
@@ -213,6 +238,7 @@ public:
         int position = 0;
         int width = 0;
         int align = AlignLeft;
+        bool cut = false;
     };
     struct Cell {
         QVector<Run> runs;
@@ -220,15 +246,22 @@ public:
     struct Row {
         QVector<Column> columns;
         QVector<Cell> cells;
+        bool head = false;
     };
     struct Block {
-        enum Kind { Line, Table };
+        enum Kind { Line, Table, PageBreak };
         Kind kind = Line;
         QVector<Run> runs;       // Line
         QVector<Column> columns; // Table: the columns of its first row
         QVector<Row> rows;       // Table
     };
     const QVector<Block>& blocks() const { return m_blocks; }
+    /// A page head and the first block it heads the pages of.
+    struct Seitenkopf {
+        int abBlock = 0;
+        QString text;
+    };
+    const QVector<Seitenkopf>& seitenkoepfe() const { return m_seitenkoepfe; }
 
 private:
     enum Open { OpenNone, OpenLine, OpenTable };
@@ -240,6 +273,7 @@ private:
     static void addRun(QVector<Run>& runs, const QString& text, bool bold, const QString& path);
 
     QVector<Block> m_blocks;
+    QVector<Seitenkopf> m_seitenkoepfe;
     Open m_open = OpenNone;
     bool m_rowOpen = false;
     QVector<Column> m_columns;

@@ -114,6 +114,38 @@ QVector<Runs> wrap(const Runs& line, double maxWidth, const Measure& measure)
     return out;
 }
 
+// One line of runs cut to `maxWidth` (negative: no limit): a text that is
+// wider ends in "…" where it is cut.
+template <class Measure>
+Runs cutToWidth(const Runs& line, double maxWidth, const Measure& measure)
+{
+    Runs trimmed = line;
+    trimTrailing(trimmed);
+    if (maxWidth < 0 || widthOf(trimmed, measure) <= maxWidth)
+        return trimmed;
+    Runs out;
+    for (const Run& r : trimmed) {
+        Run piece = r;
+        piece.text.clear();
+        for (const QChar c : r.text) {
+            Run longer = piece;
+            longer.text += c;
+            Run withMark = longer;
+            withMark.text += QChar(0x2026);
+            if (widthOf(out, measure) + measure(withMark) > maxWidth) {
+                while (!piece.text.isEmpty() && piece.text.back().isSpace())
+                    piece.text.chop(1);
+                piece.text += QChar(0x2026);
+                appendRun(out, piece);
+                return out;
+            }
+            piece = longer;
+        }
+        appendRun(out, piece);
+    }
+    return out;
+}
+
 // The visual lines of one table row. `unit` is the width of one column unit,
 // `gap` the least space between two texts of a line.
 template <class Measure>
@@ -124,8 +156,13 @@ QVector<VisualLine> layoutRow(const zPrintString::Row& row, double unit, double 
     int height = 1;
     for (int c = 0; c < row.cells.size(); ++c) {
         const double maxWidth = c < row.columns.size() ? row.columns.at(c).width * unit : -1.0;
+        const bool cut = c < row.columns.size() && row.columns.at(c).cut;
         QVector<Runs> lines;
         for (const Runs& l : splitLines(row.cells.at(c).runs)) {
+            if (cut) {
+                lines.append(cutToWidth(l, maxWidth, measure));
+                continue;
+            }
             for (Runs w : wrap(l, maxWidth, measure)) {
                 trimTrailing(w);
                 lines.append(w);
@@ -192,10 +229,14 @@ QJsonArray runsJson(const Runs& runs)
 QJsonArray columnsJson(const QVector<zPrintString::Column>& cols)
 {
     QJsonArray a;
-    for (const zPrintString::Column& c : cols)
-        a.append(QJsonObject{{QStringLiteral("position"), c.position},
-                             {QStringLiteral("width"), c.width},
-                             {QStringLiteral("align"), c.align}});
+    for (const zPrintString::Column& c : cols) {
+        QJsonObject o{{QStringLiteral("position"), c.position},
+                      {QStringLiteral("width"), c.width},
+                      {QStringLiteral("align"), c.align}};
+        if (c.cut)
+            o.insert(QStringLiteral("cut"), true);
+        a.append(o);
+    }
     return a;
 }
 
@@ -205,7 +246,7 @@ bool sameColumns(const QVector<zPrintString::Column>& a, const QVector<zPrintStr
         return false;
     for (int i = 0; i < a.size(); ++i)
         if (a.at(i).position != b.at(i).position || a.at(i).width != b.at(i).width
-            || a.at(i).align != b.at(i).align)
+            || a.at(i).align != b.at(i).align || a.at(i).cut != b.at(i).cut)
             return false;
     return true;
 }
@@ -226,6 +267,10 @@ QString zPrintString::toText() const
     QString out;
     for (int b = 0; b < m_blocks.size(); ++b) {
         const Block& block = m_blocks.at(b);
+        if (block.kind == Block::PageBreak) {
+            out += QStringLiteral("\f\n");
+            continue;
+        }
         if (block.kind == Block::Line) {
             out += runsText(block.runs);
             if (!(b == m_blocks.size() - 1 && m_open == OpenLine))
@@ -252,6 +297,10 @@ QJsonObject zPrintString::toJson() const
 {
     QJsonArray blocks;
     for (const Block& block : m_blocks) {
+        if (block.kind == Block::PageBreak) {
+            blocks.append(QJsonObject{{QStringLiteral("type"), QStringLiteral("pageBreak")}});
+            continue;
+        }
         if (block.kind == Block::Line) {
             blocks.append(QJsonObject{{QStringLiteral("type"), QStringLiteral("line")},
                                       {QStringLiteral("runs"), runsJson(block.runs)}});
@@ -265,6 +314,8 @@ QJsonObject zPrintString::toJson() const
             QJsonObject r{{QStringLiteral("cells"), cells}};
             if (!sameColumns(row.columns, block.columns))
                 r.insert(QStringLiteral("columns"), columnsJson(row.columns));
+            if (row.head)
+                r.insert(QStringLiteral("head"), true);
             rows.append(r);
         }
         blocks.append(QJsonObject{{QStringLiteral("type"), QStringLiteral("table")},
@@ -274,6 +325,12 @@ QJsonObject zPrintString::toJson() const
     QJsonObject o{{QStringLiteral("blocks"), blocks}};
     o.insert(QStringLiteral("anlagenId"),
              m_hasAnlagenId ? QJsonValue(m_anlagenId.getNummer()) : QJsonValue(QJsonValue::Null));
+    if (!m_seitenkoepfe.isEmpty()) {
+        QJsonArray koepfe;
+        for (const Seitenkopf& k : m_seitenkoepfe)
+            koepfe.append(QJsonObject{{QStringLiteral("fromBlock"), k.abBlock}, {QStringLiteral("text"), k.text}});
+        o.insert(QStringLiteral("pageHeads"), koepfe);
+    }
     return o;
 }
 
@@ -302,6 +359,8 @@ bool zPrintString::toPdf(const QString& path, QString* error) const
         if (QFontInfo(plain).family() != plain.family())
             plain = QGuiApplication::font();
         plain.setPointSizeF(9);
+        // No ligatures: the text taken from the PDF reads as it was written.
+        plain.setStyleStrategy(QFont::PreferNoShaping);
         QFont boldFont = plain;
         boldFont.setBold(true);
         const QFontMetricsF fmPlain(plain, &writer);
@@ -321,44 +380,117 @@ bool zPrintString::toPdf(const QString& path, QString* error) const
         const double gap = fmPlain.horizontalAdvance(QLatin1Char(' '));
         const double lineH = qMax(fmPlain.lineSpacing(), fmBold.lineSpacing());
         const double ascent = qMax(fmPlain.ascent(), fmBold.ascent());
-        double y = 0;
-
-        // A group of lines that belong together (one table row) starts on a
-        // new page when it does not fit the rest of the current one.
-        const auto room = [&](int lines) {
-            if (y > 0 && y + lines * lineH > pageH) {
-                writer.newPage();
-                y = 0;
-            }
+        // The pages are laid out first, so that each foot can name the
+        // number of pages.
+        struct Gezeichnet {
+            double x;
+            double y;
+            Run run;
         };
-        const auto draw = [&](const VisualLine& line) {
-            for (const Placed& placed : line) {
-                p.setFont(placed.run.bold ? boldFont : plain);
-                p.drawText(QPointF(placed.x, y + ascent), pdfText(placed.run.text));
-            }
+        QVector<QVector<Gezeichnet>> seiten(1);
+        const double rumpfH = pageH - 2 * lineH; // the foot line and a gap above it
+        double y = 0;
+        bool leer = true; // nothing but the page head on the current page
+        Runs kopf;
+        int naechsterKopf = 0;
+
+        const auto setze = [&](const VisualLine& line) {
+            for (const Placed& placed : line)
+                seiten.last().append(Gezeichnet{placed.x, y, placed.run});
             y += lineH;
         };
+        const auto zeilenVon = [&](const Runs& runs) {
+            QVector<VisualLine> out;
+            for (const Runs& wrapped : wrap(runs, pageW, measure)) {
+                VisualLine line;
+                double x = 0;
+                for (const Run& r : wrapped) {
+                    line.append(Placed{x, r});
+                    x += measure(r);
+                }
+                out.append(line);
+            }
+            return out;
+        };
+        // A page the text goes on to by itself begins with the page head.
+        const auto neueSeite = [&](bool mitKopf) {
+            seiten.append(QVector<Gezeichnet>());
+            y = 0;
+            leer = true;
+            if (mitKopf && !kopf.isEmpty()) {
+                for (const VisualLine& line : zeilenVon(kopf))
+                    setze(line);
+                y += lineH;
+            }
+        };
+        // A group of lines that belong together (one table row) starts on a
+        // new page when it does not fit the rest of the current one.
+        const auto passt = [&](int lines) { return leer || y + lines * lineH <= rumpfH; };
 
-        for (const Block& block : m_blocks) {
-            if (block.kind == Block::Line) {
-                for (const Runs& wrapped : wrap(block.runs, pageW, measure)) {
-                    VisualLine line;
-                    double x = 0;
-                    for (const Run& r : wrapped) {
-                        line.append(Placed{x, r});
-                        x += measure(r);
-                    }
-                    room(1);
-                    draw(line);
+        for (int b = 0; b < m_blocks.size(); ++b) {
+            while (naechsterKopf < m_seitenkoepfe.size() && m_seitenkoepfe.at(naechsterKopf).abBlock <= b) {
+                const QString& text = m_seitenkoepfe.at(naechsterKopf++).text;
+                kopf = text.isEmpty() ? Runs() : Runs{Run{text, true, QString()}};
+            }
+            const Block& block = m_blocks.at(b);
+            if (block.kind == Block::PageBreak) {
+                if (leer) { // no empty page: the page begun is used
+                    seiten.last().clear();
+                    y = 0;
+                } else {
+                    neueSeite(false);
                 }
                 continue;
             }
-            for (const Row& row : block.rows) {
-                const QVector<VisualLine> lines = layoutRow(row, unit, gap, measure);
-                room(lines.size());
-                for (const VisualLine& line : lines)
-                    draw(line);
+            if (block.kind == Block::Line) {
+                for (const VisualLine& line : zeilenVon(block.runs)) {
+                    if (!passt(1))
+                        neueSeite(true);
+                    setze(line);
+                    leer = false;
+                }
+                continue;
             }
+            QVector<QVector<VisualLine>> kopfreihen;
+            for (int r = 0; r < block.rows.size(); ++r) {
+                const Row& row = block.rows.at(r);
+                const QVector<VisualLine> lines = layoutRow(row, unit, gap, measure);
+                int zusammen = lines.size();
+                if (row.head) {
+                    // A head row stays with the first row below it.
+                    for (int k = r + 1; k < block.rows.size(); ++k) {
+                        if (!block.rows.at(k).head) {
+                            zusammen += layoutRow(block.rows.at(k), unit, gap, measure).size();
+                            break;
+                        }
+                    }
+                }
+                if (!passt(zusammen)) {
+                    neueSeite(true);
+                    if (!row.head)
+                        for (const QVector<VisualLine>& kopfreihe : kopfreihen)
+                            for (const VisualLine& line : kopfreihe)
+                                setze(line);
+                }
+                for (const VisualLine& line : lines)
+                    setze(line);
+                leer = false;
+                if (row.head)
+                    kopfreihen.append(lines);
+            }
+        }
+
+        const int anzahl = seiten.size();
+        for (int i = 0; i < anzahl; ++i) {
+            if (i > 0)
+                writer.newPage();
+            for (const Gezeichnet& g : seiten.at(i)) {
+                p.setFont(g.run.bold ? boldFont : plain);
+                p.drawText(QPointF(g.x, g.y + ascent), pdfText(g.run.text));
+            }
+            const QString fuss = QStringLiteral("Seite %1 von %2").arg(i + 1).arg(anzahl);
+            p.setFont(plain);
+            p.drawText(QPointF(pageW - fmPlain.horizontalAdvance(fuss), pageH - lineH + ascent), fuss);
         }
         if (!p.end()) {
             file.cancelWriting();

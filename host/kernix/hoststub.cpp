@@ -19,7 +19,6 @@ namespace {
     p "_Ueberentnahme:e," p "_SchuldzinsenFinanzierung:e," p "_Par7g1:e," p "_Par7g2:e"
 
 const HostStubEintrag kEintraege[] = {
-    {"Ad0031_", 31, "ad31_Bundesland:i,ad31_FANr:u,ad31_Finanzamt:S,ad31_Steuernummer:S", ""},
     {"Ad0040_", 40, "", ""},
     {"Ge_", 0, "", "Ge0001_Ptr:Ge0001_:0,Ge0002_Ptr:Ge0002_:0"},
     {"Fb_", 0, "", "Fb0001_Ptr:Fb0001_:0"},
@@ -113,7 +112,6 @@ void HostStub::setAmount(const QString& varName, const EuroType& e)
 
 void HostStub::registerAll()
 {
-    HostRegistry::addHostClass(QStringLiteral("Ad0031_"), &rsDatenBaseBuild<Ad0031_>);
     HostRegistry::addHostClass(QStringLiteral("Ad0040_"), &rsDatenBaseBuild<Ad0040_>);
     HostRegistry::addHostClass(QStringLiteral("Ge_"), &rsDatenBaseBuild<Ge_>);
     HostRegistry::addHostClass(QStringLiteral("Fb_"), &rsDatenBaseBuild<Fb_>);

@@ -3,7 +3,8 @@
 // data of the case, the roots of the profit and capital-income modules and
 // their objects. Each holds just the fields the declaration reads, declared
 // once in a table (hoststub.cpp); values are settable for tests and take part
-// in storage like any data object.
+// in storage like any data object. The partnership's tax-office object is a
+// full object of the GUI layer (finanzamtsdaten.h).
 
 #include "datenbase.h"
 #include "kernix_export.h"
@@ -45,7 +46,6 @@ private:
         DatenBase* build() override { return new Name; }       \
     };
 
-HOST_STUB_CLASS(Ad0031_)
 HOST_STUB_CLASS(Ad0040_)
 HOST_STUB_CLASS(Ge_)
 HOST_STUB_CLASS(Fb_)

@@ -9,8 +9,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include "pdftext.h"
 
 namespace {
 struct Lauf {
@@ -333,6 +336,59 @@ TEST_F(Gefhost, DialogsOpenInTheWindowShowTheirControlsAndSaveAnEdit)
     EXPECT_EQ(readAll(fall), vorher);
 }
 
+// The partnership's tax office: the host checks the tax number when the
+// entries are confirmed (a bad one is refused, exit 3, nothing saved) and
+// writes the office and the number into the head of the main form (ESt 1 B)
+// and of the supplements.
+TEST_F(Gefhost, TheTaxOfficeIsCheckedAndHeadsEveryPage)
+{
+    const QString fa = QStringLiteral("Gef_[M]\\Ad0031_");
+    const QString ge = QStringLiteral("Gef_[M]\\Gef0040_[0](400)");
+    for (const QString& pfad : {QStringLiteral("Gef_[M]\\Gef0001_"), fa, QStringLiteral("Gef_[M]\\Gef0004_"),
+                                QStringLiteral("Gef_[M]\\Gef0004_"), QStringLiteral("Gef_[M]\\Gef0004_"), ge,
+                                ge + QStringLiteral("\\GefGe01_")})
+        ASSERT_EQ(gefhost({QStringLiteral("add"), fall, pfad}).rc, 0) << qPrintable(pfad);
+    ASSERT_EQ(gefhost({QStringLiteral("set"), fall, ge + QStringLiteral("\\GefGe01_"),
+                       QStringLiteral("gefge1_lfd_gewinn=1000")})
+                  .rc,
+              0);
+    const QByteArray vorher = readAll(fall);
+    // 57 318 04152: the check digit of 57 318 0415 is 1 (worked in
+    // tests/facetta/test_finanzamtsdaten.cpp).
+    Lauf r = gefhost({QStringLiteral("set"), fall, fa, QStringLiteral("ad31_Bundesland=6"),
+                      QStringLiteral("ad31_FANr=2457"), QStringLiteral("ad31_Steuernummer=57 318 04152")});
+    EXPECT_EQ(r.rc, 3);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("Die Prüfziffer der Steuernummer „57 318 04152“ stimmt nicht")))
+        << qPrintable(r.err);
+    EXPECT_EQ(readAll(fall), vorher);
+    r = gefhost({QStringLiteral("set"), fall, fa, QStringLiteral("ad31_FANr=9999")});
+    EXPECT_EQ(r.rc, 3) << "no such office";
+    EXPECT_EQ(readAll(fall), vorher);
+
+    r = gefhost({QStringLiteral("set"), fall, fa, QStringLiteral("ad31_FANr=2457"),
+                 QStringLiteral("ad31_Finanzamt=Finanzamt Bremen"), QStringLiteral("ad31_Steuernummer=57/318/04151")});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    const QJsonObject werte = gespeicherteWerte(fall, fa);
+    EXPECT_EQ(werte.value(QStringLiteral("ad31_Bundesland")).toInt(), 6) << "the state of the office chosen";
+    EXPECT_EQ(werte.value(QStringLiteral("ad31_Steuernummer")).toString(), QStringLiteral("57/318/04151"));
+
+    const QString out = dir.filePath(QStringLiteral("formulare"));
+    ASSERT_EQ(gefhost({QStringLiteral("forms"), fall, out}).rc, 0);
+    const auto felder = [&out](const char* datei) {
+        return QJsonDocument::fromJson(readAll(out + QLatin1Char('/') + QLatin1String(datei)))
+            .object()
+            .value(QStringLiteral("fields"))
+            .toObject();
+    };
+    // Printed in Bremen's layout, whatever the separators entered.
+    const QString stnr = QStringLiteral("57 318 04151");
+    EXPECT_EQ(felder("GEF_01-1-3.json").value(QStringLiteral("finanzamt")).toString(), QStringLiteral("Finanzamt Bremen"));
+    EXPECT_EQ(felder("GEF_01-1-3.json").value(QStringLiteral("steuernummer")).toString(), stnr);
+    EXPECT_EQ(felder("FE1_01_GE-1-3.json").value(QStringLiteral("finanzamt")).toString(), QStringLiteral("Finanzamt Bremen"));
+    EXPECT_EQ(felder("FE1_01_GE-1-3.json").value(QStringLiteral("steuernummer")).toString(), stnr);
+    EXPECT_EQ(felder("FB_01-2-3.json").value(QStringLiteral("steuernummer")).toString(), stnr);
+}
+
 TEST_F(Gefhost, ProfitFormsAtTheirRootLinksWithSubFormsAndReactions)
 {
     const QStringList knoten = {QStringLiteral("Gef_[M]\\Gef0040_[0](400)"), QStringLiteral("Gef_[M]\\Gef0040_[1](600)"),
@@ -568,6 +624,77 @@ TEST(Ausgabe, PagesAndOverviewOfTheBundledCases)
         ASSERT_EQ(q.rc, 0) << qPrintable(q.err);
         EXPECT_TRUE(readAll(pdf).startsWith("%PDF"));
     }
+}
+
+// forms CASE OUT.pdf: the bundled example's run fills twelve pages (main form
+// pages 1 and 2; FB 1 and FB 2 for each of the four partners; FE 1 for the
+// trade income; the general attachments), each on a PDF page of its own with
+// "Seite n von 12"; the fields stand by their names with the values in their
+// printed form, the FE 1 partner columns as a table (the shares of the
+// profit by the key, worked by hand below at the example's figures). A run
+// that fills no page writes nothing (exit 3), an unwritable target fails
+// (exit 1).
+TEST(Ausgabe, TheFormsOfTheBundledExampleAsOnePdf)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString fall = dir.filePath(QStringLiteral("fall.json"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(GEF_TEST_DATA_DIR "/../../examples/beispiel-kg.json"), fall));
+    const QString pdf = dir.filePath(QStringLiteral("formulare.pdf"));
+    Lauf r = gefhost({QStringLiteral("forms"), fall, pdf});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    EXPECT_EQ(r.out.trimmed(), pdf);
+    EXPECT_TRUE(readAll(pdf).startsWith("%PDF"));
+    const QStringList seiten = pdfSeiten(pdf, true);
+    if (seiten.isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed; the pages are not checked";
+    ASSERT_EQ(seiten.size(), 12);
+    for (int i = 0; i < seiten.size(); ++i)
+        EXPECT_TRUE(seiten.at(i).contains(QStringLiteral("Seite %1 von 12").arg(i + 1))) << i;
+    const auto feld = [](const QString& seite, const QString& muster) {
+        return seite.contains(QRegularExpression(QStringLiteral("\\n") + muster + QStringLiteral("\\s*\\n")));
+    };
+    const QString& gef01 = seiten.at(0);
+    EXPECT_TRUE(gef01.startsWith(QStringLiteral("GEF_01 Seite 1 (GEF1, Besitzer 3)"))) << qPrintable(gef01);
+    EXPECT_TRUE(feld(gef01, QStringLiteral("finanzamt +Finanzamt Bremen"))) << qPrintable(gef01);
+    EXPECT_TRUE(feld(gef01, QStringLiteral("steuernummer +57 318 04151")));
+    EXPECT_TRUE(feld(gef01, QStringLiteral("zustimmungEmpfangsvollmacht +ja")));
+    const QString& fb3 = seiten.at(4);
+    EXPECT_TRUE(fb3.startsWith(QStringLiteral("FB_01 Seite 3"))) << qPrintable(fb3);
+    EXPECT_TRUE(feld(fb3, QStringLiteral("beteiligter.name +Kröger")));
+    EXPECT_TRUE(feld(fb3, QStringLiteral("beteiligter.austrittsdatum +30.06.2015")));
+    const QString& fe1 = seiten.at(10);
+    EXPECT_TRUE(fe1.startsWith(QStringLiteral("FE1_01 Seite 1 (FE11, Besitzer 3)"))) << qPrintable(fe1);
+    EXPECT_TRUE(feld(fe1, QStringLiteral("Feld +Spalte 0 +Spalte 1 +Spalte 2 +Spalte 3 +Spalte 4"))) << qPrintable(fe1);
+    // 148,800.00 by the key: Berger 69,042.03, Albers 46,028.02, Kröger
+    // 12,298.08, Dittmer 21,431.87 (TheKgScriptBuildsTheCaseWhoseFiguresWereWorkedByHand).
+    EXPECT_TRUE(feld(fe1, QStringLiteral("lfdGewinnNachSchluessel +148.800,00 +69.042,03 +46.028,02 +12.298,08 +21.431,87")))
+        << qPrintable(fe1);
+    EXPECT_TRUE(seiten.at(11).startsWith(QStringLiteral("ANL Seite 1")));
+
+    // The other mode's pages go the same way.
+    const QString klein = dir.filePath(QStringLiteral("klein.json"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(GEF_TEST_DATA_DIR "/../../cases/beispiel.json"), klein));
+    const QString est1d = dir.filePath(QStringLiteral("est1d.PDF"));
+    r = gefhost({QStringLiteral("forms"), klein, est1d, QStringLiteral("--est1d")});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    const QStringList est1dSeiten = pdfSeiten(est1d, true);
+    ASSERT_FALSE(est1dSeiten.isEmpty());
+    EXPECT_TRUE(est1dSeiten.first().startsWith(QStringLiteral("EST1D_01 Seite 1"))) << qPrintable(est1dSeiten.first());
+    EXPECT_TRUE(feld(est1dSeiten.first(), QStringLiteral("finanzamt +Finanzamt Köln-Altstadt")));
+
+    const QString neu = dir.filePath(QStringLiteral("neu.json"));
+    ASSERT_EQ(gefhost({QStringLiteral("new"), neu}).rc, 0);
+    const QString leer = dir.filePath(QStringLiteral("leer.pdf"));
+    r = gefhost({QStringLiteral("forms"), neu, leer});
+    EXPECT_EQ(r.rc, 3);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("fills no page"))) << qPrintable(r.err);
+    EXPECT_FALSE(QFile::exists(leer));
+    const QString ohneOrdner = dir.filePath(QStringLiteral("fehlt/formulare.pdf"));
+    r = gefhost({QStringLiteral("forms"), fall, ohneOrdner});
+    EXPECT_EQ(r.rc, 1);
+    EXPECT_TRUE(r.err.contains(ohneOrdner)) << qPrintable(r.err);
+    EXPECT_FALSE(QFile::exists(ohneOrdner));
 }
 
 // An exit registered through the entry and exit dialog and one stored in the

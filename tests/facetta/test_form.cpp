@@ -7,12 +7,16 @@
 
 #include "datenbase.h"
 #include "logging.h"
+#include "print.h"
 #include "steuer.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -418,4 +422,93 @@ TEST(FormularType, WriteRunWritesOneFilePerPageAndAnIndex)
     EXPECT_FALSE(writeRun(form, blocker.fileName(), &fehler));
     EXPECT_TRUE(fehler.contains(blocker.fileName())) << fehler.toStdString();
     EXPECT_FALSE(writeRun(form, QString(), &fehler));
+}
+
+// Numbers on the pages are written as a person reads them: a whole number
+// with all its digits (the denominator of a percentage key, 1000000, is no
+// "1e+06"), fractions in their shortest form.
+TEST(FormularType, WholeNumbersAreWrittenWithAllTheirDigits)
+{
+    const struct {
+        double wert;
+        const char* text;
+    } faelle[] = {
+        {1000000.0, "1000000"},   {-1000000.0, "-1000000"}, {100000000000000.0, "100000000000000"},
+        {7.0, "7"},               {0.5, "0.5"},             {0.46399217, "0.46399217"},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(formWert(f.wert).skalar.toStdString(), f.text) << f.wert;
+
+    FB_01 seite;
+    seite.beteiligter.anteilZaehler[0] = 250000.0; // 25 % as a fraction of 1000000
+    seite.beteiligter.anteilNenner[0] = 1000000.0;
+    const QString json = QString::fromUtf8(formSeiteJson(seite));
+    EXPECT_TRUE(json.contains(QStringLiteral("\"anteilNenner\": {\n        \"0\": 1000000\n"))) << json.toStdString();
+    EXPECT_TRUE(json.contains(QStringLiteral("\"0\": 250000"))) << json.toStdString();
+}
+
+// The run for a person to read: each filled page on a page of its own with
+// its kind and number; a field of a form line by that line, any other by its
+// name; amounts, dates and marks in their printed form; the partners'
+// columns as a table with a head that a continuation page repeats. A run
+// that fills no page writes no PDF.
+TEST(FormularType, TheRunPrintsEveryFilledPageForAPersonToCheck)
+{
+    FormularType form(8);
+    EXPECT_TRUE(gefuellteSeiten(form).isEmpty());
+    form.GEF1(3); // accessed, nothing filled: not printed
+    FE3_01* fe3 = form.FE31(1, 3);
+    fe3->finanzamt = QStringLiteral("Finanzamt Bremen");
+    fe3->Beteiligtenspalte[0].name = QStringLiteral("Gesellschaft");
+    fe3->Beteiligtenspalte[0].zeile4 = EuroType(-5892.75, 2);
+    fe3->Beteiligtenspalte[1].name = QStringLiteral("Anna");
+    fe3->Beteiligtenspalte[1].laufendeNummer = 7;
+    fe3->Beteiligtenspalte[1].zeile10 = EuroType(1234567.5, 2);
+    FB_01* fb = form.FB1(1, 3);
+    fb->beteiligter.eintrittsdatum = DateHelper::fromDMYtoDate(1, 7, 2015);
+    fb->beteiligter.wohntImInland = true;
+    fb->beteiligter.beteiligungsanteil = 0.25;
+    ASSERT_EQ(gefuellteSeiten(form).size(), 2);
+
+    zPrintString out;
+    formLaufDrucken(form, out);
+    const QString text = out.toText();
+    const QStringList seiten = text.split(QStringLiteral("\f\n"));
+    ASSERT_EQ(seiten.size(), 2) << text.toStdString();
+    // The run's order: FB_01 before FE3_01.
+    EXPECT_TRUE(seiten.at(0).startsWith(QStringLiteral("FB_01 Seite 1 (FB1, Besitzer 3)\n"))) << text.toStdString();
+    EXPECT_TRUE(seiten.at(1).startsWith(QStringLiteral("FE3_01 Seite 1 (FE31, Besitzer 3)\n")));
+    const auto zeile = [&text](const QString& feld, const QString& wert) {
+        return text.contains(QRegularExpression(QStringLiteral("\\n%1 +%2\\n")
+                                                    .arg(QRegularExpression::escape(feld), QRegularExpression::escape(wert))));
+    };
+    EXPECT_TRUE(zeile(QStringLiteral("beteiligter.eintrittsdatum"), QStringLiteral("01.07.2015"))) << text.toStdString();
+    EXPECT_TRUE(zeile(QStringLiteral("beteiligter.wohntImInland"), QStringLiteral("ja")));
+    EXPECT_TRUE(zeile(QStringLiteral("beteiligter.beteiligungsanteil"), QStringLiteral("0,25")));
+    EXPECT_TRUE(zeile(QStringLiteral("finanzamt"), QStringLiteral("Finanzamt Bremen")));
+    EXPECT_TRUE(zeile(QStringLiteral("Zeile 4"), QStringLiteral("-5.892,75")));    // column 0
+    EXPECT_TRUE(zeile(QStringLiteral("Zeile 10"), QStringLiteral("1.234.567,50"))); // column 1, column 0 empty
+    EXPECT_TRUE(seiten.at(1).contains(QStringLiteral("\nBeteiligtenspalte\n")));
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("\\nFeld +Spalte 0 +Spalte 1\\n"))));
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("\\nname +Gesellschaft +Anna\\n"))));
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("\\nlaufendeNummer +7\\n"))));
+
+    // The column table's head row is repeated where the table goes on.
+    const QJsonArray bloecke = out.toJson().value(QStringLiteral("blocks")).toArray();
+    int kopfzeilen = 0;
+    for (const QJsonValue& b : bloecke)
+        for (const QJsonValue& r : b.toObject().value(QStringLiteral("rows")).toArray())
+            kopfzeilen += r.toObject().value(QStringLiteral("head")).toBool() ? 1 : 0;
+    EXPECT_EQ(kopfzeilen, 1);
+    const QJsonArray koepfe = out.toJson().value(QStringLiteral("pageHeads")).toArray();
+    ASSERT_EQ(koepfe.size(), 3) << "one per page, then none";
+    EXPECT_EQ(koepfe.at(1).toObject().value(QStringLiteral("text")).toString(),
+              QStringLiteral("FE3_01 Seite 1 (FE31, Besitzer 3), Fortsetzung"));
+
+    QString fehler;
+    FormularType leer(8);
+    leer.GEF1(3);
+    EXPECT_FALSE(writeRunPdf(leer, QStringLiteral("nie.pdf"), &fehler));
+    EXPECT_EQ(fehler, QStringLiteral("Der Formularlauf hat keine Seite ausgefüllt."));
+    EXPECT_FALSE(QFile::exists(QStringLiteral("nie.pdf")));
 }

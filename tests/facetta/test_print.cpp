@@ -3,6 +3,7 @@
 #include "print.h"
 
 #include "logging.h"
+#include "pdftext.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -409,4 +411,88 @@ TEST(PrintString, AnlagenId)
     EXPECT_TRUE(ps.getAnlagenId()->isFlag(0x80));
     ps.setAnlagenId(0);
     EXPECT_EQ(ps.getAnlagenId(), nullptr);
+}
+
+// A column that cuts: a text wider than the column ends in "…" at its edge
+// (9 characters and the mark in 10 columns), each line of a cell on its own;
+// the next column keeps its place.
+TEST(PrintString, ACuttingColumnCutsInsteadOfWrapping)
+{
+    zPrintString ps;
+    ps.setCol(0, 10, 0, true);
+    ps.setCol(12, 6, 1);
+    ps.cell(QStringLiteral("Schröder-Weißenfels, Lieselotte"));
+    ps.number(1.5);
+    ps.endHeadRow();
+    ps.cell(QStringLiteral("Kurz"));
+    ps.cell(QStringLiteral("x"));
+    ps.endRow();
+    ps.cell(QStringLiteral("zwei\nZeilen lang genug"));
+    ps.endTable();
+    EXPECT_EQ(ps.toText().toStdString(),
+              "Schröder-…    1,50\n"
+              "Kurz             x\n"
+              "zwei\n"
+              "Zeilen la…\n");
+    const QJsonObject tabelle = ps.toJson().value(QStringLiteral("blocks")).toArray().at(0).toObject();
+    EXPECT_TRUE(tabelle.value(QStringLiteral("columns")).toArray().at(0).toObject().value(QStringLiteral("cut")).toBool());
+    EXPECT_FALSE(tabelle.value(QStringLiteral("columns")).toArray().at(1).toObject().contains(QStringLiteral("cut")));
+    const QJsonArray rows = tabelle.value(QStringLiteral("rows")).toArray();
+    EXPECT_TRUE(rows.at(0).toObject().value(QStringLiteral("head")).toBool());
+    EXPECT_FALSE(rows.at(1).toObject().contains(QStringLiteral("head")));
+}
+
+// A table that goes on over further pages: each of them begins with the
+// page head and the table's head row, every page carries "Seite n von m",
+// and a page started on purpose shows no page head (nor is an empty page
+// left before it).
+TEST(PrintString, PdfPagesRepeatTheHeadsAndAreNumbered)
+{
+    ensureGuiApp();
+    zPrintString ps;
+    ps.newPage(); // at the start: no empty first page
+    ps.setSeitenkopf(QStringLiteral("Müller & Schröder GbR (Fortsetzung)"));
+    ps.bold(QStringLiteral("Übersicht"));
+    ps.lineFeed();
+    ps.setCol(10, 35, 0, true);
+    ps.setCol(75, 25, 1);
+    ps.beginTable();
+    ps.cell(QStringLiteral("Kopfspalte"));
+    ps.cell(QStringLiteral("Anteil"));
+    ps.endHeadRow();
+    for (int i = 1; i <= 200; ++i) {
+        ps.cell(QStringLiteral("Beteiligter %1").arg(i));
+        ps.number(i);
+        ps.endRow();
+    }
+    ps.endTable();
+    ps.newPage();
+    ps.text(QStringLiteral("Anhang"));
+    EXPECT_TRUE(ps.toText().contains(QStringLiteral("\f\nAnhang")));
+    EXPECT_EQ(ps.toJson().value(QStringLiteral("blocks")).toArray().last().toObject().value(QStringLiteral("type")).toString(),
+              QStringLiteral("line"));
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("seiten.pdf"));
+    QString error;
+    ASSERT_TRUE(ps.toPdf(path, &error)) << error.toStdString();
+    const QStringList seiten = pdfSeiten(path);
+    if (seiten.isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed; the pages are not checked";
+    const int n = seiten.size();
+    ASSERT_GE(n, 4) << "200 rows of 9 pt take three pages, the appendix one more";
+    int zeilen = 0;
+    for (int i = 0; i < n; ++i) {
+        SCOPED_TRACE(i + 1);
+        const QString& s = seiten.at(i);
+        EXPECT_TRUE(s.contains(QStringLiteral("Seite %1 von %2").arg(i + 1).arg(n))) << s.toStdString();
+        const bool fortsetzung = i > 0 && i < n - 1;
+        EXPECT_EQ(s.startsWith(QStringLiteral("Müller & Schröder GbR (Fortsetzung)")), fortsetzung) << s.toStdString();
+        EXPECT_EQ(s.contains(QStringLiteral("Kopfspalte")), i < n - 1);
+        zeilen += s.count(QRegularExpression(QStringLiteral("Beteiligter \\d+")));
+    }
+    EXPECT_EQ(zeilen, 200) << "every row once, none lost at a page break";
+    EXPECT_TRUE(seiten.first().startsWith(QStringLiteral("Übersicht")));
+    EXPECT_TRUE(seiten.last().startsWith(QStringLiteral("Anhang")));
 }

@@ -10,12 +10,16 @@
 #include "gefbaum.h"
 #include "global.h"
 #include "logging.h"
+#include "pdftext.h"
 #include "print.h"
 #include "steuer.h"
+#include "widgetapp.h"
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <QStringList>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -212,4 +216,55 @@ TEST_F(Uebersicht, NothingWithoutTheSharesFormAndALogWithoutPartners)
     zPrintString leer;
     EXPECT_EQ(wurzel->Print(leer), 1);
     EXPECT_TRUE(leer.blocks().isEmpty());
+}
+
+// Forty partners do not fit one A4 page: the page the overview goes on to
+// names the partnership and repeats the column heads of the table it
+// continues, every page carries "Seite n von m", and a long name is cut to
+// its column of 35 units (in the text 34 characters and "…") instead of
+// wrapping into a second line.
+TEST_F(Uebersicht, ContinuationPagesNameThePartnershipAndRepeatTheColumnHeads)
+{
+    ASSERT_TRUE(ensureWidgetApp());
+    allg->gef1_Name1 = QStringLiteral("Gärtnerei Grün");
+    allg->gef1_Name2 = QStringLiteral("GbR");
+    const QList<rsPeriod> jahr = {rsPeriod(d(1, 1), d(31, 12))};
+    const QString lang = QStringLiteral("Schröder-Weißenfels-Hohenzollern Gärtnerei und Landschaftsbau");
+    partner(lang, jahr, {0}, 0.025);
+    for (int i = 2; i <= 40; ++i)
+        partner(QStringLiteral("Beteiligte %1").arg(i), jahr, {0}, 0.025);
+    zPrintString out;
+    wurzel->Print(out);
+    const QString text = out.toText();
+    EXPECT_TRUE(text.contains(QStringLiteral("          Schröder-Weißenfels-Hohenzollern G…  "))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Landschaftsbau")));
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString pdf = dir.filePath(QStringLiteral("uebersicht.pdf"));
+    QString fehler;
+    ASSERT_TRUE(out.toPdf(pdf, &fehler)) << fehler.toStdString();
+    const QStringList seiten = pdfSeiten(pdf, true);
+    if (seiten.isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed; the pages are not checked";
+    ASSERT_GE(seiten.size(), 2) << "two tables of forty rows each";
+    const QString kopf = QStringLiteral("Gärtnerei Grün GbR – Übersicht der Anteilsaufteilungen (Fortsetzung)");
+    for (int i = 0; i < seiten.size(); ++i) {
+        SCOPED_TRACE(i + 1);
+        const QString& s = seiten.at(i);
+        EXPECT_TRUE(s.contains(QStringLiteral("Seite %1 von %2").arg(i + 1).arg(seiten.size())));
+        EXPECT_EQ(s.trimmed().startsWith(kopf), i > 0) << s.toStdString();
+        EXPECT_TRUE(s.contains(QStringLiteral("Beteiligter"))) << "the column heads on every page";
+    }
+    const QString& zweite = seiten.at(1);
+    // The second page goes on with a table: its head row comes first under
+    // the page head.
+    const QStringList zeilen = zweite.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_GE(zeilen.size(), 3);
+    EXPECT_TRUE(zeilen.at(1).trimmed().startsWith(QStringLiteral("Beteiligter"))) << zweite.toStdString();
+    // On the page the column is narrower than 35 characters: the name is
+    // cut sooner, still with its mark.
+    EXPECT_TRUE(seiten.first().contains(QRegularExpression(QStringLiteral("Schröder-Weiß\\S*…"))))
+        << "cut, not dropped:\n" << seiten.first().toStdString();
+    EXPECT_FALSE(seiten.join(QString()).contains(QStringLiteral("Landschaftsbau")));
 }
