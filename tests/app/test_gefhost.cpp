@@ -190,28 +190,70 @@ TEST_F(Gefhost, FormsAndPrintWriteTheirFiles)
 }
 
 // The module exports the marker and the general data class; everything else
-// of the declaration stays inside it.
+// of the declaration, and of the host's and the standard library's classes
+// it uses, stays inside it. The whole export list is compared.
 TEST(Modul, ExportsOnlyTheMarkerAndTheGeneralData)
 {
     QProcess nm;
-    nm.start(QStringLiteral("sh"), {QStringLiteral("-c"),
-                                    QStringLiteral("nm -D --defined-only '" GEF_BIN_DIR "/libgef.so' | c++filt")});
-    if (!nm.waitForFinished(30000) || nm.exitCode() != 0)
-        GTEST_SKIP() << "nm or c++filt is not available";
-    const QStringList lines = QString::fromUtf8(nm.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    // Symbols of the host's and Qt's classes that the module instantiates may
-    // show; none of the declaration's own, but the two.
-    const char* const intern[] = {"Gef_::", "Gef0002", "Gef0004", "CEinkunft", "Einkunft", "rs_gef4a",
-                                  "DatumsFehlertexte", "ZeitraumFehlertexte", "erzeuge"};
-    int eigene = 0;
-    for (const QString& line : lines) {
-        const QString sym = line.section(QLatin1Char(' '), 2);
-        if (sym == QLatin1String("VEMO2_ExportFunction") || sym.startsWith(QLatin1String("Gef0001_::")))
-            ++eigene;
-        for (const char* i : intern)
-            EXPECT_FALSE(sym.contains(QLatin1String(i))) << qPrintable(sym);
+    nm.start(QStringLiteral("nm"), {QStringLiteral("-DC"), QStringLiteral("--defined-only"),
+                                    QStringLiteral(GEF_BIN_DIR "/libgef.so")});
+    ASSERT_TRUE(nm.waitForFinished(30000)) << "nm (binutils, needed by the build) did not run";
+    ASSERT_EQ(nm.exitCode(), 0) << qPrintable(QString::fromUtf8(nm.readAllStandardError()));
+    QSet<QString> exportiert;
+    for (const QString& line : QString::fromUtf8(nm.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        exportiert.insert(line.section(QLatin1Char(' '), 2));
+    ASSERT_FALSE(exportiert.isEmpty());
+
+    // The class's members that are exported: constructor, destructor,
+    // assignment, comparison, the two operations of its own and the
+    // overridden virtual operations defined out of line.
+    const QStringList pflicht = {
+        QStringLiteral("Gef0001_::Gef0001_(int, int, int, int)"),
+        QStringLiteral("Gef0001_::~Gef0001_()"),
+        QStringLiteral("Gef0001_::operator=(Gef0001_ const&)"),
+        QStringLiteral("Gef0001_::operator==(Gef0001_ const&) const"),
+        QStringLiteral("Gef0001_::getFilename()"),
+        QStringLiteral("Gef0001_::istZeitanteilBerechnungsArtUmschaltungErlaubt(int const&)"),
+        QStringLiteral("Gef0001_::Clear(int)"),
+        QStringLiteral("Gef0001_::Formular(FormularType&)"),
+        QStringLiteral("Gef0001_::Rechnung(int)"),
+        QStringLiteral("Gef0001_::initAfterSet(int)"),
+        QStringLiteral("Gef0001_::IstGleich(DatenBase*)"),
+        QStringLiteral("Gef0001_::copy(DatenBase*, DatenBase*)"),
+        QStringLiteral("Gef0001_::getFormatString(QString const&, bool*, unsigned long*)"),
+        QStringLiteral("Gef0001_::initVars()"),
+        QStringLiteral("Gef0001_::ioUpdate(unsigned long, RS_Archive&, DatenBase*)"),
+    };
+    // Members written in the class body may be exported or kept inline.
+    const QStringList inline_ = {
+        QStringLiteral("Gef0001_::New()"),
+        QStringLiteral("Gef0001_::ID() const"),
+        QStringLiteral("Gef0001_::build()"),
+        QStringLiteral("Gef0001_::FName()"),
+        QStringLiteral("Gef0001_::operator!=(Gef0001_ const&) const"),
+    };
+    QSet<QString> erlaubt;
+    for (const QString& m : pflicht + inline_) {
+        erlaubt.insert(m);
+        erlaubt.insert(QStringLiteral("non-virtual thunk to ") + m);
     }
-    EXPECT_GT(eigene, 2);
+    // What the toolchain exports for a class with virtual operations and
+    // for the end of the module's data.
+    const QStringList werkzeug = {QStringLiteral("typeinfo for Gef0001_"), QStringLiteral("typeinfo name for Gef0001_"),
+                                  QStringLiteral("vtable for Gef0001_")};
+    for (const QString& s : werkzeug + QStringList{QStringLiteral("__bss_start"), QStringLiteral("_edata"),
+                                                   QStringLiteral("_end")})
+        erlaubt.insert(s);
+    erlaubt.insert(QStringLiteral("VEMO2_ExportFunction"));
+
+    QStringList zuviel = (exportiert - erlaubt).values();
+    zuviel.sort();
+    EXPECT_TRUE(zuviel.isEmpty()) << "exported beyond the allowed list:\n  " << qPrintable(zuviel.join(QStringLiteral("\n  ")));
+    QStringList fehlt;
+    for (const QString& s : pflicht + werkzeug + QStringList{QStringLiteral("VEMO2_ExportFunction")})
+        if (!exportiert.contains(s))
+            fehlt << s;
+    EXPECT_TRUE(fehlt.isEmpty()) << "not exported:\n  " << qPrintable(fehlt.join(QStringLiteral("\n  ")));
 }
 
 // The bundled example case loads and keeps what it holds.
