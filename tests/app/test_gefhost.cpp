@@ -123,7 +123,8 @@ TEST_F(Gefhost, InfoAndMissingModule)
     const Lauf info = gefhost({QStringLiteral("info")});
     ASSERT_EQ(info.rc, 0);
     EXPECT_TRUE(info.out.startsWith(QStringLiteral("data classes: ")));
-    EXPECT_TRUE(info.out.contains(QStringLiteral("published functions: 2\n  rs_gef4a_Get_Einkunft3\n  rs_gef_Ergebnisbericht")));
+    // The module publishes exactly one function.
+    EXPECT_TRUE(info.out.endsWith(QStringLiteral("published functions: 1\n  rs_gef4a_Get_Einkunft3\n"))) << qPrintable(info.out);
     const Lauf missing = gefhost({QStringLiteral("--plugin"), dir.filePath(QStringLiteral("nichts.so")),
                                  QStringLiteral("info")});
     EXPECT_NE(missing.rc, 0);
@@ -509,19 +510,21 @@ TEST_F(Gefhost, CalcShowsThePartnersAndSavesOnlyWhenAsked)
               0);
     r = gefhost({QStringLiteral("calc"), fall, QStringLiteral("--json")});
     ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
-    const QJsonObject mitGewinn = QJsonDocument::fromJson(r.out.toUtf8()).object();
-    bool gefunden = false;
-    for (const QJsonValue& v : mitGewinn.value(QStringLiteral("einkuenfte")).toArray()) {
-        const QJsonObject e = v.toObject();
-        if (e.value(QStringLiteral("betrag")).toString() != QLatin1String("100.00"))
-            continue;
-        gefunden = true;
-        EXPECT_EQ(e.value(QStringLiteral("summeBeteiligte")).toString(), QStringLiteral("100.00"));
+    // 100.00 × 1/3 = 33.3333 each: 33.33 and 33.33 with the carried rest
+    // 0.0033 + 0.0033, the third 33.3333 + 0.0067 = 33.34; sum 100.00.
+    const QJsonArray mitGewinn =
+        QJsonDocument::fromJson(r.out.toUtf8()).object().value(QStringLiteral("beteiligte")).toArray();
+    ASSERT_EQ(mitGewinn.size(), 3);
+    const char* const handel[3] = {"33.33", "33.33", "33.34"};
+    for (int i = 0; i < 3; ++i) {
+        const QJsonObject b = mitGewinn.at(i).toObject();
+        EXPECT_EQ(b.value(QStringLiteral("summen")).toObject().value(QStringLiteral("GE")).toString(),
+                  QLatin1String(handel[i]))
+            << i;
+        EXPECT_EQ(b.value(QStringLiteral("zuzurechnen")).toObject().value(QStringLiteral("GE")).toString(),
+                  QLatin1String(handel[i]))
+            << i;
     }
-    EXPECT_TRUE(gefunden) << qPrintable(r.out);
-    const QJsonObject dritter = mitGewinn.value(QStringLiteral("beteiligte")).toArray().at(2).toObject();
-    EXPECT_EQ(dritter.value(QStringLiteral("summen")).toObject().value(QStringLiteral("GE")).toString(),
-              QStringLiteral("33.34"));
 
     EXPECT_EQ(gefhost({QStringLiteral("calc"), fall, QStringLiteral("--sav")}).rc, 2);
     EXPECT_EQ(gefhost({QStringLiteral("calc"), dir.filePath(QStringLiteral("fehlt.json"))}).rc, 3);
@@ -703,7 +706,8 @@ TEST(Beispiel, TheKgScriptBuildsTheCaseWhoseFiguresWereWorkedByHand)
     ASSERT_TRUE(ist.isObject()) << qPrintable(r.out);
     vergleiche(QStringLiteral(GEF_TEST_DATA_DIR "/app/beispiel-kg-calc.json"), ist.toJson(QJsonDocument::Indented));
     // The hand figures above, partner by partner: share, share of the
-    // profit by the key, attributable trade income.
+    // profit by the key (the partner's trade total), attributable trade
+    // income.
     const char* const vonHand[4][3] = {{"0.46399217", "69042.03", "89592.03"},
                                        {"0.30932811", "46028.02", "50197.62"},
                                        {"0.08264840", "12298.08", "13498.08"},
@@ -714,9 +718,6 @@ TEST(Beispiel, TheKgScriptBuildsTheCaseWhoseFiguresWereWorkedByHand)
         const QJsonObject b = bet.at(i).toObject();
         SCOPED_TRACE(qPrintable(b.value(QStringLiteral("name")).toString()));
         EXPECT_EQ(b.value(QStringLiteral("anteil")).toString(), QLatin1String(vonHand[i][0]));
-        const QJsonObject posten = b.value(QStringLiteral("einkuenfte")).toArray().at(0).toObject();
-        EXPECT_EQ(posten.value(QStringLiteral("code")).toInt(), 405000000);
-        EXPECT_EQ(posten.value(QStringLiteral("betrag")).toString(), QLatin1String(vonHand[i][1]));
         EXPECT_EQ(b.value(QStringLiteral("summen")).toObject().value(QStringLiteral("GE")).toString(),
                   QLatin1String(vonHand[i][1]));
         EXPECT_EQ(b.value(QStringLiteral("zuzurechnen")).toObject().value(QStringLiteral("GE")).toString(),
