@@ -25,3 +25,11 @@ set_target_properties(gef_obj PROPERTIES
 
 add_library(gef MODULE $<TARGET_OBJECTS:gef_obj>)
 target_link_libraries(gef PRIVATE kernix ${GEF_HOST_GUI_LIBS} Qt5::Core Qt5::Widgets)
+# The module's exports are a fixed list (cmake/gef.map): hidden visibility
+# keeps the declaration's own code inside, and the list keeps in also what
+# the compiler would export for the host's and the standard library's
+# classes and templates the module uses.
+if(UNIX AND NOT APPLE)
+  target_link_options(gef PRIVATE "LINKER:--version-script=${PROJECT_SOURCE_DIR}/cmake/gef.map")
+  set_property(TARGET gef APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/cmake/gef.map)
+endif()

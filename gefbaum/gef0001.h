@@ -180,9 +180,10 @@ public:
     EuroType gef13_InvestAbzugP7gA2;
 
 private:
+    // The helpers below are the class's own and not exported with it.
     /// The root of the declaration this object belongs to, or null.
-    Gef_* wurzel() const;
+    Q_DECL_HIDDEN Gef_* wurzel() const;
     /// The private tax number in the filing form and its check; the host's
     /// tax-number services are called only here.
-    void pruefePrivateSteuernummer();
+    Q_DECL_HIDDEN void pruefePrivateSteuernummer();
 };

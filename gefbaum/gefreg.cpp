@@ -29,7 +29,6 @@
 #include "gef0004bDlg.h"
 #include "gef0008Dlg.h"
 #include "gefbaum.h"
-#include "gefbericht.h"
 #include "gefconst.h"
 #include "gefexport.h"
 #include "gefreg.h"
@@ -164,7 +163,6 @@ static const rsAddDatenBaseBuildList reg_Gef0125_(QStringLiteral("Gef0125_"), &e
 // class Gef0590_
 // class Gef0690_
 static const rsAddDatenBaseBuildList reg_Gef_(QStringLiteral("Gef_"), &erzeuge<Gef_>);
-static const rsAddAcrossDllBoundaryFuncList reg_Ergebnisbericht("rs_gef_Ergebnisbericht", &rs_gef_Ergebnisbericht);
 
 static const rsAddBuildList reg_dlg_Gef0001(QStringLiteral("Gef0001"), &erzeugeDialog<Gef0001>);
 static const rsAddBuildList reg_dlg_Gef0002(QStringLiteral("Gef0002"), &erzeugeDialog<Gef0002>);

@@ -3,6 +3,7 @@
 #include "archive.h"
 #include "arraydlist.h"
 #include "datenbase.h"
+#include "ergebnisse.h"
 #include "registry.h"
 #include "steuer.h"
 #include "store.h"
@@ -291,7 +292,7 @@ int cmdShow(CommandContext& c)
 }
 
 /// The figures of the overall update as text: per partner its amounts and
-/// totals, per income item the amount distributed and the partners' sum.
+/// totals, per income item the partners' sum.
 void calcText(CommandContext& c, const QJsonObject& o)
 {
     const QJsonArray partners = o.value(QStringLiteral("beteiligte")).toArray();
@@ -321,11 +322,9 @@ void calcText(CommandContext& c, const QJsonObject& o)
     *c.out << QStringLiteral("Einkünfte:") << "\n";
     for (const QJsonValue& ev : o.value(QStringLiteral("einkuenfte")).toArray()) {
         const QJsonObject e = ev.toObject();
-        const QString total = e.value(QStringLiteral("betrag")).toString();
-        const QString sum = e.value(QStringLiteral("summeBeteiligte")).toString();
         *c.out << "  " << QString::number(e.value(QStringLiteral("code")).toDouble(), 'f', 0) << " "
-               << e.value(QStringLiteral("text")).toString() << ": verteilt " << total << ", Summe der Beteiligten "
-               << sum << (total == sum ? "" : "  (Differenz)") << "\n";
+               << e.value(QStringLiteral("text")).toString() << ": Summe der Beteiligten "
+               << e.value(QStringLiteral("summeBeteiligte")).toString() << "\n";
     }
 }
 
@@ -340,15 +339,8 @@ int cmdCalc(CommandContext& c)
     if (!root)
         return rc;
     CaseStore::recalculate(&st);
-    // The module gathers the figures; the host knows none of its classes.
-    QByteArray json;
-    ErgebnisberichtParameter record;
-    record.wurzel = root;
-    record.json = &json;
-    if (rs_callAcrossDllBoundaryFunc(QStringLiteral("rs_gef_Ergebnisbericht"), &record) == 0) {
-        *c.err << "gefhost: the declaration module gives no figures\n";
-        return ExitFailure;
-    }
+    // The figures are read from the data model by class and variable name.
+    const QByteArray json = Ergebnisse::alsJson(root);
     QJsonParseError fehler;
     const QJsonDocument doc = QJsonDocument::fromJson(json, &fehler);
     if (doc.isNull()) {

@@ -17,14 +17,6 @@ typedef DatenBase* (*BuildFn)(DatenBase* parent, DatenBase** slot, int n, Besitz
 typedef zWinDialog* (*DialogFactory)(QWidget* parent, int resId);
 typedef quintptr (*PublishedFn)(quintptr record);
 
-/// The record of the declaration module's published function
-/// "rs_gef_Ergebnisbericht": given the declaration's root, it writes the
-/// partners' figures of the last recalculation as one JSON document.
-struct ErgebnisberichtParameter {
-    DatenBase* wurzel = nullptr;
-    QByteArray* json = nullptr;
-};
-
 class KERNIX_EXPORT rsAddDatenBaseBuildList {
 public:
     rsAddDatenBaseBuildList(const QString& className, BuildFn fn);

@@ -19,8 +19,10 @@ public:
     static Steuer* current();
     static void setCurrent(Steuer* st);
 
-    /// This declaration's root; defined by the declaration module.
-    Gef_* Gef();
+    /// This declaration's root; defined by the declaration module for its
+    /// own use and kept inside it: the module does not export it, and no
+    /// other module reaches the root through it.
+    Q_DECL_HIDDEN Gef_* Gef();
     DatenBase* gefRoot() const { return m_gef; }
     DatenBase** gefSlot() { return &m_gef; }
 

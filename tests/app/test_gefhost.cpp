@@ -126,7 +126,8 @@ TEST_F(Gefhost, InfoAndMissingModule)
     const Lauf info = gefhost({QStringLiteral("info")});
     ASSERT_EQ(info.rc, 0);
     EXPECT_TRUE(info.out.startsWith(QStringLiteral("data classes: ")));
-    EXPECT_TRUE(info.out.contains(QStringLiteral("published functions: 2\n  rs_gef4a_Get_Einkunft3\n  rs_gef_Ergebnisbericht")));
+    // The module publishes exactly one function.
+    EXPECT_TRUE(info.out.endsWith(QStringLiteral("published functions: 1\n  rs_gef4a_Get_Einkunft3\n"))) << qPrintable(info.out);
     const Lauf missing = gefhost({QStringLiteral("--plugin"), dir.filePath(QStringLiteral("nichts.so")),
                                  QStringLiteral("info")});
     EXPECT_NE(missing.rc, 0);
@@ -193,28 +194,70 @@ TEST_F(Gefhost, FormsAndPrintWriteTheirFiles)
 }
 
 // The module exports the marker and the general data class; everything else
-// of the declaration stays inside it.
+// of the declaration, and of the host's and the standard library's classes
+// it uses, stays inside it. The whole export list is compared.
 TEST(Modul, ExportsOnlyTheMarkerAndTheGeneralData)
 {
     QProcess nm;
-    nm.start(QStringLiteral("sh"), {QStringLiteral("-c"),
-                                    QStringLiteral("nm -D --defined-only '" GEF_BIN_DIR "/libgef.so' | c++filt")});
-    if (!nm.waitForFinished(30000) || nm.exitCode() != 0)
-        GTEST_SKIP() << "nm or c++filt is not available";
-    const QStringList lines = QString::fromUtf8(nm.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    // Symbols of the host's and Qt's classes that the module instantiates may
-    // show; none of the declaration's own, but the two.
-    const char* const intern[] = {"Gef_::", "Gef0002", "Gef0004", "CEinkunft", "Einkunft", "rs_gef4a",
-                                  "DatumsFehlertexte", "ZeitraumFehlertexte", "erzeuge"};
-    int eigene = 0;
-    for (const QString& line : lines) {
-        const QString sym = line.section(QLatin1Char(' '), 2);
-        if (sym == QLatin1String("VEMO2_ExportFunction") || sym.startsWith(QLatin1String("Gef0001_::")))
-            ++eigene;
-        for (const char* i : intern)
-            EXPECT_FALSE(sym.contains(QLatin1String(i))) << qPrintable(sym);
+    nm.start(QStringLiteral("nm"), {QStringLiteral("-DC"), QStringLiteral("--defined-only"),
+                                    QStringLiteral(GEF_BIN_DIR "/libgef.so")});
+    ASSERT_TRUE(nm.waitForFinished(30000)) << "nm (binutils, needed by the build) did not run";
+    ASSERT_EQ(nm.exitCode(), 0) << qPrintable(QString::fromUtf8(nm.readAllStandardError()));
+    QSet<QString> exportiert;
+    for (const QString& line : QString::fromUtf8(nm.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        exportiert.insert(line.section(QLatin1Char(' '), 2));
+    ASSERT_FALSE(exportiert.isEmpty());
+
+    // The class's members that are exported: constructor, destructor,
+    // assignment, comparison, the two operations of its own and the
+    // overridden virtual operations defined out of line.
+    const QStringList pflicht = {
+        QStringLiteral("Gef0001_::Gef0001_(int, int, int, int)"),
+        QStringLiteral("Gef0001_::~Gef0001_()"),
+        QStringLiteral("Gef0001_::operator=(Gef0001_ const&)"),
+        QStringLiteral("Gef0001_::operator==(Gef0001_ const&) const"),
+        QStringLiteral("Gef0001_::getFilename()"),
+        QStringLiteral("Gef0001_::istZeitanteilBerechnungsArtUmschaltungErlaubt(int const&)"),
+        QStringLiteral("Gef0001_::Clear(int)"),
+        QStringLiteral("Gef0001_::Formular(FormularType&)"),
+        QStringLiteral("Gef0001_::Rechnung(int)"),
+        QStringLiteral("Gef0001_::initAfterSet(int)"),
+        QStringLiteral("Gef0001_::IstGleich(DatenBase*)"),
+        QStringLiteral("Gef0001_::copy(DatenBase*, DatenBase*)"),
+        QStringLiteral("Gef0001_::getFormatString(QString const&, bool*, unsigned long*)"),
+        QStringLiteral("Gef0001_::initVars()"),
+        QStringLiteral("Gef0001_::ioUpdate(unsigned long, RS_Archive&, DatenBase*)"),
+    };
+    // Members written in the class body may be exported or kept inline.
+    const QStringList inline_ = {
+        QStringLiteral("Gef0001_::New()"),
+        QStringLiteral("Gef0001_::ID() const"),
+        QStringLiteral("Gef0001_::build()"),
+        QStringLiteral("Gef0001_::FName()"),
+        QStringLiteral("Gef0001_::operator!=(Gef0001_ const&) const"),
+    };
+    QSet<QString> erlaubt;
+    for (const QString& m : pflicht + inline_) {
+        erlaubt.insert(m);
+        erlaubt.insert(QStringLiteral("non-virtual thunk to ") + m);
     }
-    EXPECT_GT(eigene, 2);
+    // What the toolchain exports for a class with virtual operations and
+    // for the end of the module's data.
+    const QStringList werkzeug = {QStringLiteral("typeinfo for Gef0001_"), QStringLiteral("typeinfo name for Gef0001_"),
+                                  QStringLiteral("vtable for Gef0001_")};
+    for (const QString& s : werkzeug + QStringList{QStringLiteral("__bss_start"), QStringLiteral("_edata"),
+                                                   QStringLiteral("_end")})
+        erlaubt.insert(s);
+    erlaubt.insert(QStringLiteral("VEMO2_ExportFunction"));
+
+    QStringList zuviel = (exportiert - erlaubt).values();
+    zuviel.sort();
+    EXPECT_TRUE(zuviel.isEmpty()) << "exported beyond the allowed list:\n  " << qPrintable(zuviel.join(QStringLiteral("\n  ")));
+    QStringList fehlt;
+    for (const QString& s : pflicht + werkzeug + QStringList{QStringLiteral("VEMO2_ExportFunction")})
+        if (!exportiert.contains(s))
+            fehlt << s;
+    EXPECT_TRUE(fehlt.isEmpty()) << "not exported:\n  " << qPrintable(fehlt.join(QStringLiteral("\n  ")));
 }
 
 // The bundled example case loads and keeps what it holds.
@@ -523,19 +566,21 @@ TEST_F(Gefhost, CalcShowsThePartnersAndSavesOnlyWhenAsked)
               0);
     r = gefhost({QStringLiteral("calc"), fall, QStringLiteral("--json")});
     ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
-    const QJsonObject mitGewinn = QJsonDocument::fromJson(r.out.toUtf8()).object();
-    bool gefunden = false;
-    for (const QJsonValue& v : mitGewinn.value(QStringLiteral("einkuenfte")).toArray()) {
-        const QJsonObject e = v.toObject();
-        if (e.value(QStringLiteral("betrag")).toString() != QLatin1String("100.00"))
-            continue;
-        gefunden = true;
-        EXPECT_EQ(e.value(QStringLiteral("summeBeteiligte")).toString(), QStringLiteral("100.00"));
+    // 100.00 × 1/3 = 33.3333 each: 33.33 and 33.33 with the carried rest
+    // 0.0033 + 0.0033, the third 33.3333 + 0.0067 = 33.34; sum 100.00.
+    const QJsonArray mitGewinn =
+        QJsonDocument::fromJson(r.out.toUtf8()).object().value(QStringLiteral("beteiligte")).toArray();
+    ASSERT_EQ(mitGewinn.size(), 3);
+    const char* const handel[3] = {"33.33", "33.33", "33.34"};
+    for (int i = 0; i < 3; ++i) {
+        const QJsonObject b = mitGewinn.at(i).toObject();
+        EXPECT_EQ(b.value(QStringLiteral("summen")).toObject().value(QStringLiteral("GE")).toString(),
+                  QLatin1String(handel[i]))
+            << i;
+        EXPECT_EQ(b.value(QStringLiteral("zuzurechnen")).toObject().value(QStringLiteral("GE")).toString(),
+                  QLatin1String(handel[i]))
+            << i;
     }
-    EXPECT_TRUE(gefunden) << qPrintable(r.out);
-    const QJsonObject dritter = mitGewinn.value(QStringLiteral("beteiligte")).toArray().at(2).toObject();
-    EXPECT_EQ(dritter.value(QStringLiteral("summen")).toObject().value(QStringLiteral("GE")).toString(),
-              QStringLiteral("33.34"));
 
     EXPECT_EQ(gefhost({QStringLiteral("calc"), fall, QStringLiteral("--sav")}).rc, 2);
     EXPECT_EQ(gefhost({QStringLiteral("calc"), dir.filePath(QStringLiteral("fehlt.json"))}).rc, 3);
@@ -788,7 +833,8 @@ TEST(Beispiel, TheKgScriptBuildsTheCaseWhoseFiguresWereWorkedByHand)
     ASSERT_TRUE(ist.isObject()) << qPrintable(r.out);
     vergleiche(QStringLiteral(GEF_TEST_DATA_DIR "/app/beispiel-kg-calc.json"), ist.toJson(QJsonDocument::Indented));
     // The hand figures above, partner by partner: share, share of the
-    // profit by the key, attributable trade income.
+    // profit by the key (the partner's trade total), attributable trade
+    // income.
     const char* const vonHand[4][3] = {{"0.46399217", "69042.03", "89592.03"},
                                        {"0.30932811", "46028.02", "50197.62"},
                                        {"0.08264840", "12298.08", "13498.08"},
@@ -799,9 +845,6 @@ TEST(Beispiel, TheKgScriptBuildsTheCaseWhoseFiguresWereWorkedByHand)
         const QJsonObject b = bet.at(i).toObject();
         SCOPED_TRACE(qPrintable(b.value(QStringLiteral("name")).toString()));
         EXPECT_EQ(b.value(QStringLiteral("anteil")).toString(), QLatin1String(vonHand[i][0]));
-        const QJsonObject posten = b.value(QStringLiteral("einkuenfte")).toArray().at(0).toObject();
-        EXPECT_EQ(posten.value(QStringLiteral("code")).toInt(), 405000000);
-        EXPECT_EQ(posten.value(QStringLiteral("betrag")).toString(), QLatin1String(vonHand[i][1]));
         EXPECT_EQ(b.value(QStringLiteral("summen")).toObject().value(QStringLiteral("GE")).toString(),
                   QLatin1String(vonHand[i][1]));
         EXPECT_EQ(b.value(QStringLiteral("zuzurechnen")).toObject().value(QStringLiteral("GE")).toString(),

@@ -189,7 +189,7 @@ TEST_F(Synchronisation, KeepsAppendsAndRemovesRowsByRunningNumber)
     partner(1, QStringLiteral("Anna"), 0.5);
     partner(3, QStringLiteral("Carl"), 0.25);
     partner(4, QStringLiteral("Dora"), 0.25);
-    EXPECT_EQ(sync(0), 0);
+    sync(0);
     // Known partners keep their rows with their current names and shares,
     // the new partner gets a row weighted by his share, the vanished one's
     // row goes.
@@ -244,20 +244,37 @@ TEST_F(Synchronisation, SixColumnTablesKeepTheirWeightsAndTakeNoShare)
     EXPECT_EQ(tab->anteil, 5.0);
 }
 
+// Each call below would, if it went ahead, drop the row of the partner that
+// is gone (1) and append one for the new partner (2); so the rows show that
+// it did nothing.
 TEST_F(Synchronisation, MissingArgumentsHolderOrTableChangeNothing)
 {
     zeile(1, "a", "5");
     partner(2, QStringLiteral("B"), 1.0);
-    sync(0, kSpalten.mid(0, 5));
-    sync(0, kSpalten, kSchluessel.mid(0, 2));
-    EXPECT_EQ(updateAnteilstabelle(form, QString(), kPartner, kSpalten, kSchluessel, &st, 0, {}, {}), 0);
-    EXPECT_EQ(updateAnteilstabelle(form, QStringLiteral("SyncTabelle"), kPartner, kSpalten, kSchluessel, nullptr,
-                                   0, {}, {}),
-              0);
-    EXPECT_EQ(zeilen(), QStringList({"1 a 0.1"}));
-    // A holder that is not there: quietly nothing.
-    EXPECT_EQ(updateAnteilstabelle(form, QStringLiteral("Fehlt"), kPartner, kSpalten, kSchluessel, &st, 0, {}, {}),
-              0);
+    struct Fall {
+        const char* name;
+        QString tabelle;
+        QStringList spalten;
+        QStringList schluessel;
+        bool mitSteuer;
+    };
+    const QString t = QStringLiteral("SyncTabelle");
+    const Fall faelle[] = {
+        {"five columns", t, kSpalten.mid(0, 5), kSchluessel, true},
+        {"no share among the partner keys", t, kSpalten, kSchluessel.mid(0, 2), true},
+        {"no table name", QString(), kSpalten, kSchluessel, true},
+        {"no tax case", t, kSpalten, kSchluessel, false},
+        {"a holder that is not there", QStringLiteral("Fehlt"), kSpalten, kSchluessel, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        updateAnteilstabelle(form, f.tabelle, kPartner, f.spalten, f.schluessel, f.mitSteuer ? &st : nullptr, 1,
+                             QStringLiteral("GE"), QStringLiteral("syn"));
+        EXPECT_EQ(zeilen(), QStringList({"1 a 0.1"}));
+    }
+    // With everything in place the same call brings the rows in step.
+    sync(1);
+    EXPECT_EQ(zeilen(), QStringList({"2 B 1"}));
 }
 
 TEST_F(Synchronisation, AnIndexedNameFindsTheIndexedLink)

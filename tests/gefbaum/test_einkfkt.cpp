@@ -98,9 +98,16 @@ TEST(Einkunftsbaum, SortOrdersByCodeAndDropsEmptyEntries)
     for (const Einkunft* e : l)
         ids << e->id;
     EXPECT_EQ(ids, (QVector<unsigned>{400000000, 405000000, 406000000, 480000000, 480150000}));
-    // Two items: equal codes change places.
-    QVector<Einkunft*> zwei{halter[0].get(), halter[0].get()};
+    // Two items: out of order they change places, and so do two items of
+    // the same code.
+    Einkunft gleich1(405000000, eur("1.00"), QString(), 0);
+    Einkunft gleich2(405000000, eur("2.00"), QString(), 0);
+    QVector<Einkunft*> zwei{halter[0].get(), halter[1].get()};
     EXPECT_EQ(sortiereEinkuenfte(&zwei, vergleicheKennziffer), 2);
+    EXPECT_EQ(zwei, (QVector<Einkunft*>{halter[1].get(), halter[0].get()}));
+    QVector<Einkunft*> gleiche{&gleich1, &gleich2};
+    EXPECT_EQ(sortiereEinkuenfte(&gleiche, vergleicheKennziffer), 2);
+    EXPECT_EQ(gleiche, (QVector<Einkunft*>{&gleich2, &gleich1}));
     // An empty entry before the first item out of order, or beside a single
     // item, is never compared.
     Einkunft* e400 = halter[1].get();

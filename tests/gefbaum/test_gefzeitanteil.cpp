@@ -310,9 +310,7 @@ TEST_F(Zeitanteil, RowsFromTheProfitNodeByRunningNumber)
     auto* t = dynamic_cast<GefZeitanteilBasis*>(slot);
     ASSERT_NE(t, nullptr);
     t->requestTableEntrys(0);
-    if (t->tabellenDaten.getNumRows() == 0)
-        GTEST_SKIP() << "the partner-table synchronisation builds no rows yet";
-    // The node gave the table its variant before building the rows.
+    // The node gave the table its variant and built one row per partner.
     EXPECT_EQ(t->vari, 40033);
     ASSERT_EQ(t->tabellenDaten.getNumRows(), 3);
     for (int r = 0; r < 3; ++r)

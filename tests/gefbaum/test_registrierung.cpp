@@ -44,8 +44,6 @@ QStringList sollFolge()
         s << QStringLiteral("class:") + QLatin1String(k);
         if (qstrcmp(k, "Gef0004_") == 0)
             s << QStringLiteral("function:rs_gef4a_Get_Einkunft3");
-        if (qstrcmp(k, "Gef_") == 0)
-            s << QStringLiteral("function:rs_gef_Ergebnisbericht");
     }
     for (const char* d : kDialoge)
         s << QStringLiteral("dialog:") + QLatin1String(d);

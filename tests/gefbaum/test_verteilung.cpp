@@ -7,12 +7,12 @@
 #include "erklaerung.h"
 #include "arraydlist.h"
 #include "einkbase.h"
+#include "ergebnisse.h"
 #include "gef0004.h"
 #include "gef0004a.h"
 #include "gef0004b.h"
 #include "gef0060.h"
 #include "gefbaum.h"
-#include "gefbericht.h"
 #include "global.h"
 #include "logging.h"
 #include "steuer.h"
@@ -413,23 +413,95 @@ TEST_F(Verteilung, TotalsByKind)
     }
 }
 
-// The figures for the host program: amounts with two places, also where a
-// partner's total holds parts of a cent.
-TEST_F(Verteilung, TheReportShowsAmountsWithTwoPlaces)
+// ---- the figures for the host program ------------------------------------------
+
+namespace {
+QJsonObject figuren(Erklaerung& f) { return QJsonDocument::fromJson(Ergebnisse::alsJson(f.wurzel)).object(); }
+QJsonArray beteiligte(const QJsonObject& o) { return o.value(QStringLiteral("beteiligte")).toArray(); }
+QString wert(const QJsonValue& v, const char* a, const char* b = nullptr)
+{
+    const QJsonValue x = v.toObject().value(QLatin1String(a));
+    return b ? x.toObject().value(QLatin1String(b)).toString() : x.toString();
+}
+} // namespace
+
+// The host reads the partners' figures from the data model: partners in the
+// list's sort order, names, shares, totals, and the parts of the items that
+// the stored income lists hold. A deviating distribution of item 401000000
+// of 100.00 with a hand amount of 40.00 for the company (share 0.4): the
+// rest 100.00 − 40.00 = 60.00 goes to the other two by their shares,
+// 60.00 × 0.3 / (0.3 + 0.3) = 30.00 each; the partners' sum is
+// 40.00 + 30.00 + 30.00 = 100.00.
+TEST_F(Verteilung, TheHostReadsThePartnersFiguresFromTheDataModel)
+{
+    const unsigned code = 401000000;
+    Erklaerung f;
+    Gef0004a_* firma = f.neu(0.4);
+    Gef0004a_* person = f.neu(0.3);
+    Gef0004a_* dritte = f.neu(0.3);
+    // The list's order is by running number: 1 the person, 2 the third, 3
+    // the company.
+    firma->gef4a_laufendeNummer = 3;
+    person->gef4a_laufendeNummer = 1;
+    dritte->gef4a_laufendeNummer = 2;
+    firma->gef4a_Anrede = QStringLiteral("Firma");
+    firma->gef4a_Titel = QStringLiteral("Bau GmbH");
+    person->gef4a_Name = QStringLiteral("Öztürk");
+    person->gef4a_Vorname = QStringLiteral("Ada");
+    dritte->gef4a_Name = QStringLiteral("Berg");
+    dritte->gef4a_isAktiv = false;
+    firma->Abweichender_Anteil_Liste.fuegeHinzu(Einkunft(code, eur("40.00"), QString(), 0));
+    f.wurzel->istAbweichendeAufteilung = 1;
+    f.form(f.wurzel->Gef0040_Ptr[0])->neu(code, eur("100.00"), 0x0200);
+    f.rechne();
+
+    const QJsonObject o = figuren(f);
+    const QJsonArray b = beteiligte(o);
+    ASSERT_EQ(b.size(), 3);
+    const char* const soll[3][5] = {{"Öztürk, Ada", "0.30000000", "30.00", "true", "1"},
+                                    {"Berg", "0.30000000", "30.00", "false", "2"},
+                                    {"Bau GmbH", "0.40000000", "40.00", "true", "3"}};
+    const Gef0004a_* reihe[3] = {person, dritte, firma};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(soll[i][0]);
+        EXPECT_EQ(wert(b.at(i), "name"), QString::fromUtf8(soll[i][0]));
+        EXPECT_EQ(wert(b.at(i), "path"), reihe[i]->GetPath(0));
+        EXPECT_EQ(b.at(i).toObject().value(QStringLiteral("laufendeNummer")).toInt(), QByteArray(soll[i][4]).toInt());
+        EXPECT_EQ(b.at(i).toObject().value(QStringLiteral("aktiv")).toBool(), qstrcmp(soll[i][3], "true") == 0);
+        EXPECT_EQ(wert(b.at(i), "anteil"), QLatin1String(soll[i][1]));
+        const QJsonArray posten = b.at(i).toObject().value(QStringLiteral("einkuenfte")).toArray();
+        ASSERT_EQ(posten.size(), 1);
+        EXPECT_EQ(posten.at(0).toObject().value(QStringLiteral("code")).toInt(), int(code));
+        EXPECT_EQ(wert(posten.at(0), "betrag"), QLatin1String(soll[i][2]));
+        // The item is the partner's only one: its trade total and overall
+        // total are that amount.
+        EXPECT_EQ(wert(b.at(i), "summen", "GE"), QLatin1String(soll[i][2]));
+        EXPECT_EQ(wert(b.at(i), "summen", "gesamt"), QLatin1String(soll[i][2]));
+    }
+    const QJsonArray alle = o.value(QStringLiteral("einkuenfte")).toArray();
+    ASSERT_EQ(alle.size(), 1);
+    EXPECT_EQ(wert(alle.at(0), "summeBeteiligte"), QStringLiteral("100.00"));
+    // The caption and flag are the item's, as the remainder shares carry
+    // them; the hand amount was entered without either.
+    EXPECT_EQ(wert(alle.at(0), "text"), QStringLiteral("Posten 401000000"));
+    EXPECT_EQ(alle.at(0).toObject().value(QStringLiteral("flag")).toInt(), 0x0200);
+}
+
+// Amounts with two places, also where a partner's total holds parts of a
+// cent: a partial-income item of 33.33 takes 40 % off the totals,
+// 33.33 × 0.4 = 13.332, shown as -13.33.
+TEST_F(Verteilung, TheHostShowsAmountsWithTwoPlaces)
 {
     Erklaerung f;
     f.neu(1.0);
     f.form(f.wurzel->Gef0040_Ptr[0])->neu(402000000, eur("33.33"), EinkunftTeileinkuenfte);
     f.rechne();
     ASSERT_EQ(f.at(0)->gef4a_LaufendeEinkuenfte_GE.toString(), QStringLiteral("-13.332"));
-    const QJsonObject o = QJsonDocument::fromJson(gefErgebnisbericht(*f.wurzel)).object();
-    const QJsonObject p = o.value(QStringLiteral("beteiligte")).toArray().at(0).toObject();
-    const QJsonObject summen = p.value(QStringLiteral("summen")).toObject();
-    EXPECT_EQ(summen.value(QStringLiteral("GE")).toString(), QStringLiteral("-13.33"));
-    EXPECT_EQ(summen.value(QStringLiteral("gesamt")).toString(), QStringLiteral("-13.33"));
-    const QJsonObject e = o.value(QStringLiteral("einkuenfte")).toArray().at(0).toObject();
-    EXPECT_EQ(e.value(QStringLiteral("betrag")).toString(), QStringLiteral("33.33"));
-    EXPECT_EQ(e.value(QStringLiteral("summeBeteiligte")).toString(), QStringLiteral("33.33"));
+    const QJsonArray b = beteiligte(figuren(f));
+    ASSERT_EQ(b.size(), 1);
+    EXPECT_EQ(wert(b.at(0), "summen", "GE"), QStringLiteral("-13.33"));
+    EXPECT_EQ(wert(b.at(0), "summen", "gesamt"), QStringLiteral("-13.33"));
+    EXPECT_EQ(wert(b.at(0), "zuzurechnen", "VV"), QStringLiteral("0.00"));
 }
 
 // ---- properties over random declarations -------------------------------------------
