@@ -23,7 +23,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTextStream>
+
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -41,6 +44,32 @@ int badInput(CommandContext& c, const QString& message)
 {
     *c.err << "gefhost: " << message << "\n";
     return ExitBadInput;
+}
+
+/// A stored text as the terminal gets it: every control character written
+/// as an escape ("\n", "\t", "\r", "\x1b"), so that no text of a case can
+/// move the cursor or start an escape sequence. `keepLineBreaks` leaves line
+/// breaks and tabs as they are (the texts of message boxes).
+QString escapedForTerminal(const QString& text, bool keepLineBreaks = false)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar ch : text) {
+        const ushort u = ch.unicode();
+        if (keepLineBreaks && (u == '\n' || u == '\t'))
+            out += ch;
+        else if (u == '\n')
+            out += QStringLiteral("\\n");
+        else if (u == '\t')
+            out += QStringLiteral("\\t");
+        else if (u == '\r')
+            out += QStringLiteral("\\r");
+        else if (u < 0x20 || (u >= 0x7f && u <= 0x9f))
+            out += QStringLiteral("\\x%1").arg(u, 2, 16, QLatin1Char('0'));
+        else
+            out += ch;
+    }
+    return out;
 }
 
 /// Splits the flags off the positional arguments.
@@ -263,7 +292,7 @@ int cmdShow(CommandContext& c)
         if (varsJson.size() > 1)
             varsJson += ", ";
         varsJson += compactJson(QJsonValue(v->name())) + ": " + compactJson(j);
-        lines.append(v->name() + QStringLiteral(" = ") + showText(j));
+        lines.append(v->name() + QStringLiteral(" = ") + escapedForTerminal(showText(j)));
     }
     QJsonArray children;
     for (DatenBase* ch : obj->childObjects())
@@ -297,7 +326,8 @@ void calcText(CommandContext& c, const QJsonObject& o)
     const QJsonArray partners = o.value(QStringLiteral("beteiligte")).toArray();
     for (const QJsonValue& pv : partners) {
         const QJsonObject p = pv.toObject();
-        *c.out << p.value(QStringLiteral("laufendeNummer")).toInt() << " " << p.value(QStringLiteral("name")).toString()
+        *c.out << p.value(QStringLiteral("laufendeNummer")).toInt() << " "
+               << escapedForTerminal(p.value(QStringLiteral("name")).toString())
                << (p.value(QStringLiteral("aktiv")).toBool() ? "" : " (inaktiv)") << "  Anteil "
                << p.value(QStringLiteral("anteil")).toString() << "  " << p.value(QStringLiteral("path")).toString()
                << "\n";
@@ -374,25 +404,44 @@ public:
         MessageAnswers::setMode(MessageAnswers::Scripted);
         MessageAnswers::setDefaultAnswer(flags.contains(QStringLiteral("--yes")) ? MessageAnswer::Yes
                                                                                  : MessageAnswer::No);
-        QTextStream* err = c.err;
+        printMessagesTo(c.err);
+    }
+    ~CommandLineMessages() { MessageAnswers::reset(); }
+
+    /// Every box is printed to `err` as it is shown, a question with its
+    /// answer.
+    static void printMessagesTo(QTextStream* err)
+    {
         MessageAnswers::setListener([err](const MessageRecord& r) {
             bool html = false;
             const QString text = rsMessageDisplayText(r.text, &html);
-            *err << r.title << ": " << text;
+            *err << escapedForTerminal(r.title) << ": " << escapedForTerminal(text, true);
             if (MessageAnswers::isQuestionStyle(r.style))
-                *err << " [" << (r.answer == MessageAnswer::Yes ? "Ja" : "Nein") << "]";
+                *err << " [" << answerText(r.answer) << "]";
             *err << "\n";
             err->flush();
         });
     }
-    ~CommandLineMessages() { MessageAnswers::reset(); }
+
+private:
+    static const char* answerText(MessageAnswer a)
+    {
+        switch (a) {
+        case MessageAnswer::Yes: return "Ja";
+        case MessageAnswer::No: return "Nein";
+        case MessageAnswer::Ok: return "OK";
+        case MessageAnswer::Cancel: return "Abbrechen";
+        }
+        return "";
+    }
 };
 
 /// Runs entries through the object's dialog, as in the window: the same
 /// reactions, checks and questions, with the overall update after each
-/// edit. `enter` makes the entries (false with the reason when one fails);
-/// then they are confirmed as the user confirms them, with the dialog's
-/// accept button, whose checks may refuse them. Returns the exit code.
+/// edit. `enter` makes the entries (false with the reason when one fails,
+/// also when the dialog refuses, corrects or puts back an entry); then they
+/// are confirmed as the user confirms them, with the dialog's accept button,
+/// whose checks may refuse them. Returns the exit code.
 int editInDialog(CommandContext& c, Steuer& st, DatenBase* obj,
                  const std::function<bool(DialogDriver&, QString*)>& enter)
 {
@@ -401,6 +450,7 @@ int editInDialog(CommandContext& c, Steuer& st, DatenBase* obj,
         ~Recalculation() { DialogHost::setRecalculation(nullptr); }
     } recalculation(&st);
     DialogDriver driver;
+    driver.setRefusalsFail(true);
     if (!driver.open(obj))
         return badInput(c, QStringLiteral("the dialog of %1 cannot be opened: %2").arg(obj->className(), driver.lastError()));
     QString error;
@@ -411,6 +461,77 @@ int editInDialog(CommandContext& c, Steuer& st, DatenBase* obj,
     driver.closeAll();
     DialogDriver::processEvents();
     return ExitOk;
+}
+
+/// A character that a text entered on the command line may not hold: the
+/// control characters but tab and line break (escape sequences start with
+/// one).
+bool refusedInText(QChar ch)
+{
+    const ushort u = ch.unicode();
+    return (u < 0x20 && u != '\t' && u != '\n') || (u >= 0x7f && u <= 0x9f);
+}
+
+/// One value entry of `set` or `cell`: the variable and the value read.
+struct ValueEdit {
+    Variable* var;
+    DatenTyp value;
+};
+
+/// Reads "NAME=VALUE" for a variable of `obj`: amounts and numbers with
+/// decimals the German way, as the dialog's fields read them; texts without
+/// control characters but tab and line break; anything else as the
+/// variable's kind reads it. False with the exit code in `*rc`.
+bool readValueEdit(CommandContext& c, const char* command, DatenBase* obj, const QString& arg, ValueEdit* e,
+                   int* rc)
+{
+    const int eq = arg.indexOf(QLatin1Char('='));
+    if (eq <= 0) {
+        *rc = usage(c, command);
+        return false;
+    }
+    const QString name = arg.left(eq);
+    const QString text = arg.mid(eq + 1);
+    Variable* v = obj->getVar(name);
+    if (!v) {
+        *rc = badInput(c, QStringLiteral("%1 has no variable \"%2\"").arg(obj->className(), name));
+        return false;
+    }
+    if (!v->value().isValueKind()) {
+        *rc = badInput(c, QStringLiteral("\"%1\" is not a value variable").arg(name));
+        return false;
+    }
+    if (std::any_of(text.begin(), text.end(), refusedInText)) {
+        *rc = badInput(c, QStringLiteral("the value of %1 holds a control character; a text takes tab and line break "
+                                         "only")
+                              .arg(name));
+        return false;
+    }
+    DatenTyp probe = DatenTyp::owned(v->value().typeCode());
+    QString reason;
+    const bool decimal = probe.typeCode() == DatenTyp::Euro || probe.typeCode() == DatenTyp::Double;
+    const bool read = decimal ? !text.trimmed().isEmpty() && rsParseNumber(text, probe, 0, -1, true, &reason)
+                              : probe.parseText(text);
+    if (!read) {
+        *rc = badInput(c, QStringLiteral("\"%1\" is not a valid value for %2%3")
+                              .arg(text, name, reason.isEmpty() ? QString() : QStringLiteral(": ") + reason));
+        return false;
+    }
+    e->var = v;
+    e->value = probe;
+    return true;
+}
+
+/// Enters a value through the dialog as the user types it.
+bool enterValue(DialogDriver& driver, const ValueEdit& e, QString* error)
+{
+    Variable* v = e.var;
+    const QString name = v->name();
+    const QString text = rsValueFormatter(v->value().typeCode(), v->FormatFlags()).format(e.value);
+    if (driver.edit(name, text))
+        return true;
+    *error = QStringLiteral("%1: %2").arg(name, driver.lastError());
+    return false;
 }
 
 int cmdSet(CommandContext& c)
@@ -427,43 +548,29 @@ int cmdSet(CommandContext& c)
     if (!obj)
         return badInput(c, QStringLiteral("no object at \"%1\"").arg(pos.at(1)));
     // Every assignment is checked before any is stored.
-    QList<QPair<Variable*, DatenTyp>> edits;
+    QList<ValueEdit> edits;
     for (int i = 2; i < pos.size(); ++i) {
-        const int eq = pos.at(i).indexOf(QLatin1Char('='));
-        if (eq <= 0)
-            return usage(c, "set");
-        const QString name = pos.at(i).left(eq);
-        Variable* v = obj->getVar(name);
-        if (!v)
-            return badInput(c, QStringLiteral("%1 has no variable \"%2\"").arg(obj->className(), name));
-        if (!v->value().isValueKind())
-            return badInput(c, QStringLiteral("\"%1\" is not a value variable").arg(name));
-        DatenTyp probe = DatenTyp::owned(v->value().typeCode());
-        if (!probe.parseText(pos.at(i).mid(eq + 1)))
-            return badInput(c, QStringLiteral("\"%1\" is not a valid value for %2").arg(pos.at(i).mid(eq + 1), name));
-        edits.append(qMakePair(v, probe));
+        ValueEdit e;
+        if (!readValueEdit(c, "set", obj, pos.at(i), &e, &rc))
+            return rc;
+        edits.append(e);
     }
     CommandLineMessages messages(c, flags);
     const bool viaDialog = !flags.contains(QStringLiteral("--no-dialog")) &&
                            HostRegistry::dialogFactory(DialogHost::dialogName(obj)) != nullptr;
     if (viaDialog) {
         rc = editInDialog(c, st, obj, [&edits](DialogDriver& driver, QString* error) {
-            for (const auto& e : edits) {
-                Variable* v = e.first;
-                const QString text = rsValueFormatter(v->value().typeCode(), v->FormatFlags()).format(e.second);
-                if (!driver.edit(v->name(), text)) {
-                    *error = QStringLiteral("%1: %2").arg(v->name(), driver.lastError());
+            for (const ValueEdit& e : qAsConst(edits))
+                if (!enterValue(driver, e, error))
                     return false;
-                }
-            }
             return true;
         });
         if (rc != ExitOk)
             return rc;
     } else {
-        for (const auto& e : edits) {
-            Variable* v = e.first;
-            v->value().SetValue(e.second);
+        for (const ValueEdit& e : qAsConst(edits)) {
+            Variable* v = e.var;
+            v->value().SetValue(e.value);
             v->value().pushHistory(2);
             const int id = v->ControlId();
             obj->postEditDB(v->name(), id);
@@ -474,24 +581,35 @@ int cmdSet(CommandContext& c)
     return commitCase(c, st, pos.at(0));
 }
 
-/// One cell entry of `cell`: "ROW,COL=TEXT", row and column counted from 0.
+/// One entry of `cell`: a cell "ROW,COL=TEXT" (row and column counted from
+/// 0) or a field of the dialog "NAME=VALUE" (`isValue`).
 struct CellEntry {
-    int row;
-    int col;
+    int row = -1;
+    int col = -1;
     QString text;
+    bool isValue = false;
+    ValueEdit value{nullptr, DatenTyp()};
 };
 
-bool parseCellEntry(const QString& arg, CellEntry* e)
+/// Reads one entry of `cell`; false with the exit code in `*rc`.
+bool readCellEntry(CommandContext& c, DatenBase* obj, const QString& arg, CellEntry* e, int* rc)
 {
-    const int eq = arg.indexOf(QLatin1Char('='));
-    const QStringList rc = arg.left(eq).split(QLatin1Char(','));
-    if (eq <= 0 || rc.size() != 2)
-        return false;
+    static const QRegularExpression cellRe(QStringLiteral(R"(^\s*(\d+)\s*,\s*(\d+)\s*=)"));
+    static const QRegularExpression nameRe(QStringLiteral(R"(^[A-Za-z_][A-Za-z0-9_]*(\[\d+\])?=)"));
+    const QRegularExpressionMatch m = cellRe.match(arg);
     bool okRow = false, okCol = false;
-    e->row = rc.at(0).trimmed().toInt(&okRow);
-    e->col = rc.at(1).trimmed().toInt(&okCol);
-    e->text = arg.mid(eq + 1);
-    return okRow && okCol && e->row >= 0 && e->col >= 0;
+    if (m.hasMatch()) {
+        e->row = m.captured(1).toInt(&okRow);
+        e->col = m.captured(2).toInt(&okCol);
+        e->text = arg.mid(m.capturedLength(0));
+        if (okRow && okCol)
+            return true;
+    } else if (nameRe.match(arg).hasMatch()) {
+        e->isValue = true;
+        return readValueEdit(c, "cell", obj, arg, &e->value, rc);
+    }
+    *rc = usage(c, "cell");
+    return false;
 }
 
 int cmdCell(CommandContext& c)
@@ -503,13 +621,6 @@ int cmdCell(CommandContext& c)
         return rc;
     if (flags.contains(QStringLiteral("--yes")) && flags.contains(QStringLiteral("--no")))
         return usage(c, "cell");
-    QList<CellEntry> entries;
-    for (int i = 3; i < pos.size(); ++i) {
-        CellEntry e;
-        if (!parseCellEntry(pos.at(i), &e))
-            return usage(c, "cell");
-        entries.append(e);
-    }
     DatenBase* obj = resolve(st, pos.at(1));
     if (!obj)
         return badInput(c, QStringLiteral("no object at \"%1\"").arg(pos.at(1)));
@@ -517,12 +628,30 @@ int cmdCell(CommandContext& c)
     Variable* v = obj->getVar(table);
     if (!v || v->value().typeCode() != DatenTyp::Table)
         return badInput(c, QStringLiteral("%1 has no table \"%2\"").arg(obj->className(), table));
+    QList<CellEntry> entries;
+    for (int i = 3; i < pos.size(); ++i) {
+        CellEntry e;
+        if (!readCellEntry(c, obj, pos.at(i), &e, &rc))
+            return rc;
+        if (!e.isValue && std::any_of(e.text.begin(), e.text.end(), refusedInText))
+            return badInput(c, QStringLiteral("%1[%2,%3]: the text holds a control character; a text takes tab and "
+                                              "line break only")
+                                   .arg(table)
+                                   .arg(e.row)
+                                   .arg(e.col));
+        entries.append(e);
+    }
     if (!HostRegistry::dialogFactory(DialogHost::dialogName(obj)))
         return badInput(c, QStringLiteral("%1 has no dialog to enter the table in").arg(obj->className()));
     CommandLineMessages messages(c, flags);
+    // All entries go in before the dialog's OK checks them, as a user fills
+    // several fields before pressing OK: a key and its values belong together.
     rc = editInDialog(c, st, obj, [&](DialogDriver& driver, QString* error) {
         for (const CellEntry& e : qAsConst(entries)) {
-            if (!driver.editCell(table, e.row, e.col, e.text)) {
+            if (e.isValue) {
+                if (!enterValue(driver, e.value, error))
+                    return false;
+            } else if (!driver.editCell(table, e.row, e.col, e.text)) {
                 *error = QStringLiteral("%1[%2,%3]: %4").arg(table).arg(e.row).arg(e.col).arg(driver.lastError());
                 return false;
             }
@@ -588,6 +717,10 @@ int cmdRemove(CommandContext& c)
     DatenBase* obj = st.GetDB(pos.at(1), false);
     if (!obj)
         return badInput(c, QStringLiteral("no object at \"%1\"").arg(pos.at(1)));
+    // A module root holds the whole declaration: the case would be left
+    // without one.
+    if (!obj->ownerList() && !obj->GetParentPtr(0))
+        return badInput(c, QStringLiteral("\"%1\" is the root of the declaration and cannot be removed").arg(pos.at(1)));
     if (ArrayDlist_U* l = obj->ownerList()) {
         // As the list dialog's delete: the holder hears of the change.
         DatenBase* holder = l->holder();

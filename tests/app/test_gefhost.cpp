@@ -143,10 +143,16 @@ TEST_F(Gefhost, SetRunsTheDialogAndAnswersItsQuestions)
     const QStringList opt = {QStringLiteral("--settings"), ini};
     ASSERT_EQ(gefhost(opt + QStringList{QStringLiteral("add"), fall, e}).rc, 0);
     ASSERT_EQ(gefhost(opt + QStringList{QStringLiteral("set"), fall, e, QStringLiteral("gef2_Name=Müller")}).rc, 0);
+    // Answered No, the question takes the tick back: the edit is refused
+    // and nothing is saved.
+    const QByteArray vorher = readAll(fall);
     Lauf r = gefhost(opt + QStringList{QStringLiteral("set"), fall, e, QStringLiteral("gef2_Mitwirkung=1")});
-    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    EXPECT_EQ(r.rc, 3) << qPrintable(r.err);
     EXPECT_TRUE(r.err.contains(QStringLiteral("Achtung: Wenn Sie diese Frage mit Ja beantworten"))) << qPrintable(r.err);
     EXPECT_TRUE(r.err.contains(QStringLiteral("[Nein]")));
+    EXPECT_TRUE(r.err.contains(QStringLiteral("gef2_Mitwirkung: Der Dialog hat die Eingabe nicht übernommen")))
+        << qPrintable(r.err);
+    EXPECT_EQ(readAll(fall), vorher);
     EXPECT_TRUE(gefhost({QStringLiteral("show"), fall, e}).out.contains(QStringLiteral("gef2_Name = Müller")));
     r = gefhost(opt + QStringList{QStringLiteral("set"), fall, e, QStringLiteral("gef2_Mitwirkung=1"), QStringLiteral("--yes")});
     ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
@@ -169,10 +175,26 @@ TEST_F(Gefhost, SetConfirmsTheDialogSoThatAnEntryDateIsRegistered)
                       QStringLiteral("gef4b_mitEintritt=1"), QStringLiteral("gef4b_Eintrittsdatum=2015-07-01")});
     ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
     EXPECT_TRUE(gefhost({QStringLiteral("show"), fall, e}).out.contains(QStringLiteral("gef4b_vorherEintrittsdatum = 2015-07-01")));
-    // A rejected date is reported and the registered one stays.
+    // A rejected date is reported and refused: nothing is saved, the
+    // registered date stays.
+    QByteArray vorher = readAll(fall);
     r = gefhost({QStringLiteral("set"), fall, e, QStringLiteral("gef4b_Eintrittsdatum=2015-07-02")});
+    EXPECT_EQ(r.rc, 3);
     EXPECT_TRUE(r.err.contains(QStringLiteral("Anteilszeiträume von weniger als 2 Tagen"))) << qPrintable(r.err);
+    EXPECT_EQ(readAll(fall), vorher);
     EXPECT_TRUE(gefhost({QStringLiteral("show"), fall, e}).out.contains(QStringLiteral("gef4b_Eintrittsdatum = 2015-07-01")));
+
+    // A first entry whose date is refused leaves no ticked box without a
+    // date behind.
+    const QString erster = liste + QStringLiteral("\\Gef0004a_{1}\\Gef0004b_");
+    ASSERT_EQ(gefhost({QStringLiteral("add"), fall, erster}).rc, 0);
+    vorher = readAll(fall);
+    r = gefhost({QStringLiteral("set"), fall, erster, QStringLiteral("gef4b_zeigeEinAustritt=1"),
+                 QStringLiteral("gef4b_mitEintritt=1"), QStringLiteral("gef4b_Eintrittsdatum=2015-01-02")});
+    EXPECT_EQ(r.rc, 3);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("gef4b_Eintrittsdatum: Der Dialog hat die Eingabe"))) << qPrintable(r.err);
+    EXPECT_EQ(readAll(fall), vorher);
+    EXPECT_TRUE(gefhost({QStringLiteral("show"), fall, erster}).out.contains(QStringLiteral("gef4b_mitEintritt = false")));
 }
 
 TEST_F(Gefhost, FormsAndPrintWriteTheirFiles)
@@ -424,6 +446,163 @@ TEST_F(Gefhost, CellEntersTableCellsThroughTheDialog)
         EXPECT_FALSE(r.err.trimmed().isEmpty()) << qPrintable(f.args.join(' '));
         EXPECT_EQ(readAll(fall), vorher) << qPrintable(f.args.join(' '));
     }
+}
+
+// Amounts the German way in set and cell alike: "240.000,00" and
+// "240000,00" are 240,000.00, a plain "240000.00" too; "240.000" (or
+// "1.500" in a cell) could be either and is refused, naming both readings.
+TEST_F(Gefhost, AmountsAreReadTheGermanWayAndAnAmbiguousOneIsRefused)
+{
+    const QString ge = QStringLiteral("Gef_[M]\\Gef0040_[0](400)");
+    const QString lfd = ge + QStringLiteral("\\GefGe01_");
+    for (const QString& pfad : {QStringLiteral("Gef_[M]\\Gef0004_"), QStringLiteral("Gef_[M]\\Gef0004_"),
+                                QStringLiteral("Gef_[M]\\Gef0004_"), ge, lfd, ge + QStringLiteral("\\Gef0122_")})
+        ASSERT_EQ(gefhost({QStringLiteral("add"), fall, pfad}).rc, 0) << qPrintable(pfad);
+    const QString tabelle = ge + QStringLiteral("\\Gef0122_(4001)");
+    struct Betrag {
+        const char* text;
+        const char* gespeichert;
+    };
+    for (const Betrag& b : {Betrag{"240.000,00", "240000.00"}, Betrag{"240000,00", "240000.00"},
+                            Betrag{"240000.00", "240000.00"}, Betrag{"1.234.567,89", "1234567.89"}}) {
+        SCOPED_TRACE(b.text);
+        const Lauf r = gefhost({QStringLiteral("set"), fall, lfd,
+                                QStringLiteral("gefge1_lfd_gewinn=%1").arg(QLatin1String(b.text))});
+        ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+        EXPECT_EQ(gespeicherteWerte(fall, lfd).value(QStringLiteral("gefge1_lfd_gewinn")).toString(),
+                  QLatin1String(b.gespeichert));
+    }
+    Lauf r = gefhost({QStringLiteral("cell"), fall, tabelle, QStringLiteral("tabellenDaten"),
+                      QStringLiteral("0,2=1.500,00"), QStringLiteral("1,2=1500.5")});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    // 1,500.00 + 1,500.50
+    EXPECT_EQ(gespeicherteWerte(fall, ge).value(QStringLiteral("gef40_verguetungen")).toString(),
+              QStringLiteral("3000.50"));
+
+    const QByteArray vorher = readAll(fall);
+    r = gefhost({QStringLiteral("set"), fall, lfd, QStringLiteral("gefge1_lfd_gewinn=240.000")});
+    EXPECT_EQ(r.rc, 3);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("„240.000“ ist mehrdeutig: 240.000,00 oder 240,00?"))) << qPrintable(r.err);
+    r = gefhost({QStringLiteral("cell"), fall, tabelle, QStringLiteral("tabellenDaten"), QStringLiteral("0,2=1.500")});
+    EXPECT_EQ(r.rc, 3);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("1.500,00 oder 1,50?"))) << qPrintable(r.err);
+    r = gefhost({QStringLiteral("set"), fall, lfd, QStringLiteral("gefge1_lfd_gewinn=24.00.00")});
+    EXPECT_EQ(r.rc, 3);
+    EXPECT_EQ(readAll(fall), vorher);
+}
+
+namespace {
+/// The partners of `calc --json` on a case.
+QJsonArray beteiligte(const QString& fall)
+{
+    const Lauf r = gefhost({QStringLiteral("calc"), fall, QStringLiteral("--json")});
+    EXPECT_EQ(r.rc, 0) << qPrintable(r.err);
+    return QJsonDocument::fromJson(r.out.toUtf8()).object().value(QStringLiteral("beteiligte")).toArray();
+}
+
+/// Each partner's amount of a kind in "summen" or "zuzurechnen", joined by
+/// blanks.
+std::string betraege(const QJsonArray& bet, const char* teil, const char* art)
+{
+    QStringList out;
+    for (const QJsonValue& b : bet)
+        out << b.toObject().value(QLatin1String(teil)).toObject().value(QLatin1String(art)).toString();
+    return out.join(QLatin1Char(' ')).toStdString();
+}
+
+const QString kGewerbe = QStringLiteral("Gef_[M]\\Gef0040_[0](400)");
+
+/// A trade partnership of `partner` partners with equal shares, the current
+/// profit `gewinn` and the tables named (e.g. "Gef0122_"), all still empty.
+void gewerbebetrieb(const QString& fall, int partner, const char* gewinn, const QStringList& tabellen)
+{
+    QStringList pfade;
+    for (int i = 0; i <= partner; ++i) // the first add makes the list
+        pfade << QStringLiteral("Gef_[M]\\Gef0004_");
+    pfade << kGewerbe << kGewerbe + QStringLiteral("\\GefGe01_");
+    for (const QString& t : tabellen)
+        pfade << kGewerbe + QLatin1Char('\\') + t;
+    for (const QString& pfad : qAsConst(pfade))
+        ASSERT_EQ(gefhost({QStringLiteral("add"), fall, pfad}).rc, 0) << qPrintable(pfad);
+    const Lauf r = gefhost({QStringLiteral("set"), fall, kGewerbe + QStringLiteral("\\GefGe01_"),
+                            QStringLiteral("gefge1_lfd_gewinn=%1").arg(QLatin1String(gewinn))});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+}
+} // namespace
+
+// A time-share table removed takes its amounts out of the figures: the
+// owner reads it as empty and the overall update runs. Two partners with
+// equal shares, trade profit 10,000.00, special remunerations 1,000.00 for
+// the first, special business expenses 500.00 for the second:
+//   with the remunerations: (10,000 − 1,000) / 2 = 4,500 each;
+//     attributable 4,500 + 1,000 = 5,500 and 4,500 − 500 = 4,000
+//   without them: 10,000 / 2 = 5,000 each; attributable 5,000 and 4,500.
+TEST_F(Gefhost, RemovingATimeShareTableTakesItsAmountsOutOfTheFigures)
+{
+    ASSERT_NO_FATAL_FAILURE(gewerbebetrieb(fall, 2, "10.000,00", {QStringLiteral("Gef0122_"), QStringLiteral("Gef0125_")}));
+    const QString ge = kGewerbe;
+    const QString verguetungen = ge + QStringLiteral("\\Gef0122_(4001)");
+    ASSERT_EQ(gefhost({QStringLiteral("cell"), fall, verguetungen, QStringLiteral("tabellenDaten"),
+                       QStringLiteral("0,2=1000")})
+                  .rc,
+              0);
+    ASSERT_EQ(gefhost({QStringLiteral("cell"), fall, ge + QStringLiteral("\\Gef0125_(40043)"),
+                       QStringLiteral("tabellenDaten"), QStringLiteral("1,2=500")})
+                  .rc,
+              0);
+    QJsonArray bet = beteiligte(fall);
+    EXPECT_EQ(betraege(bet, "summen", "GE"), "4500.00 4500.00");
+    EXPECT_EQ(betraege(bet, "zuzurechnen", "GE"), "5500.00 4000.00");
+
+    const Lauf r = gefhost({QStringLiteral("remove"), fall, verguetungen});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    EXPECT_EQ(gespeicherteWerte(fall, ge).value(QStringLiteral("gef40_verguetungen")).toString(),
+              QStringLiteral("0.00"));
+    bet = beteiligte(fall);
+    EXPECT_EQ(betraege(bet, "summen", "GE"), "5000.00 5000.00");
+    EXPECT_EQ(betraege(bet, "zuzurechnen", "GE"), "5000.00 4500.00");
+}
+
+// The number and name columns of a per-partner table are laid by the row
+// builder: an entry there is refused and saves nothing. Three partners with
+// equal shares, trade profit 240,000.00, special business expenses
+// 1,000.00 (first) and 500.00 (third): 80,000 each, attributable 79,000,
+// 80,000 and 79,500, together 240,000 − 1,500 = 238,500.00.
+TEST_F(Gefhost, TheNumberAndNameOfAPartnersRowCannotBeEntered)
+{
+    ASSERT_NO_FATAL_FAILURE(gewerbebetrieb(fall, 3, "240.000,00", {QStringLiteral("Gef0125_")}));
+    const QString ge = kGewerbe;
+    const QString ausgaben = ge + QStringLiteral("\\Gef0125_(40043)");
+    ASSERT_EQ(gefhost({QStringLiteral("cell"), fall, ausgaben, QStringLiteral("tabellenDaten"),
+                       QStringLiteral("0,2=1.000,00"), QStringLiteral("2,2=500,00")})
+                  .rc,
+              0);
+    const QByteArray vorher = readAll(fall);
+    for (const char* eintrag : {"2,0=1", "0,1=Jemand"}) {
+        const Lauf r = gefhost({QStringLiteral("cell"), fall, ausgaben, QStringLiteral("tabellenDaten"),
+                                QString::fromLatin1(eintrag)});
+        EXPECT_EQ(r.rc, 3) << eintrag;
+        EXPECT_TRUE(r.err.contains(QStringLiteral("kann nicht bearbeitet werden"))) << qPrintable(r.err);
+        EXPECT_EQ(readAll(fall), vorher) << eintrag;
+    }
+    const QJsonArray bet = beteiligte(fall);
+    ASSERT_EQ(bet.size(), 3);
+    EXPECT_EQ(betraege(bet, "zuzurechnen", "GE"), "79000.00 80000.00 79500.00");
+}
+
+// remove names one object: a path beyond the index range names none, and
+// the declaration's root is never removed.
+TEST_F(Gefhost, RemoveRefusesTheRootAndAnIndexBeyondItsRange)
+{
+    ASSERT_EQ(gefhost({QStringLiteral("add"), fall, QStringLiteral("Gef_[M]\\Gef0040_[0](400)")}).rc, 0);
+    const QByteArray vorher = readAll(fall);
+    for (const char* pfad : {"Gef_[M]\\Gef0040_[99999999999]", "Gef_[M]\\Gef0040_[4294967296](400)", "Gef_[M]"}) {
+        const Lauf r = gefhost({QStringLiteral("remove"), fall, QString::fromLatin1(pfad)});
+        EXPECT_EQ(r.rc, 3) << pfad;
+        EXPECT_FALSE(r.err.trimmed().isEmpty()) << pfad;
+        EXPECT_EQ(readAll(fall), vorher) << pfad;
+    }
+    EXPECT_EQ(gefhost({QStringLiteral("show"), fall, QStringLiteral("Gef_[M]\\Gef0040_[0](400)")}).rc, 0);
 }
 
 // calc: the partners' figures after the overall update, as text or JSON;
