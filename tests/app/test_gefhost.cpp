@@ -500,13 +500,15 @@ QJsonArray beteiligte(const QString& fall)
     return QJsonDocument::fromJson(r.out.toUtf8()).object().value(QStringLiteral("beteiligte")).toArray();
 }
 
-/// Each partner's amount of a kind in "summen" or "zuzurechnen", joined by
-/// blanks.
+/// Each partner's amount of a kind in "summen" or "zuzurechnen" (or, with
+/// no kind, the partner's value `teil` itself), joined by blanks.
 std::string betraege(const QJsonArray& bet, const char* teil, const char* art)
 {
     QStringList out;
-    for (const QJsonValue& b : bet)
-        out << b.toObject().value(QLatin1String(teil)).toObject().value(QLatin1String(art)).toString();
+    for (const QJsonValue& b : bet) {
+        const QJsonValue v = b.toObject().value(QLatin1String(teil));
+        out << (art ? v.toObject().value(QLatin1String(art)) : v).toString();
+    }
     return out.join(QLatin1Char(' ')).toStdString();
 }
 
@@ -603,6 +605,98 @@ TEST_F(Gefhost, RemoveRefusesTheRootAndAnIndexBeyondItsRange)
         EXPECT_EQ(readAll(fall), vorher) << pfad;
     }
     EXPECT_EQ(gefhost({QStringLiteral("show"), fall, QStringLiteral("Gef_[M]\\Gef0040_[0](400)")}).rc, 0);
+}
+
+// Every key the share-period dialog takes can be entered headless: cell
+// enters the key and its values in one command, as a user fills the fields
+// before pressing OK, and the dialog's OK check decides. Three partners,
+// one share period; the share is value / sum of the column (the last
+// partner takes the rest to 1):
+//   100 equal shares       1/3, 1/3 → 0.33333333 each, rest 0.33333334
+//   101 fractions 1, 2, 3  1/6 = 0.16666667, 2/6 = 0.33333333, rest 0.5
+//   102 percent 50, 30, 20 0.5, 0.3, 0.2
+//   103 capital 60,000.00, 30,000.00, 10,000.00 of 100,000.00: 0.6, 0.3, 0.1
+//   104 capital 1, 1, 2 of 4: 0.25, 0.25, 0.5
+TEST_F(Gefhost, EveryShareKeyOfThePeriodDialogCanBeEnteredHeadless)
+{
+    for (const char* pfad : {"Gef_[M]\\Gef0001_", "Gef_[M]\\Gef0004_", "Gef_[M]\\Gef0004_", "Gef_[M]\\Gef0004_",
+                             "Gef_[M]\\Gef0004_", "Gef_[M]\\Gef0060_"})
+        ASSERT_EQ(gefhost({QStringLiteral("add"), fall, QString::fromLatin1(pfad)}).rc, 0) << pfad;
+    const QString anteile = QStringLiteral("Gef_[M]\\Gef0060_");
+    const QStringList kopf{QStringLiteral("cell"), fall, anteile, QStringLiteral("gef60_tabellenDaten"),
+                           QStringLiteral("--yes")};
+    struct Schluessel {
+        QStringList eintraege;
+        const char* erwartet;
+    };
+    const Schluessel faelle[] = {
+        {{"gef60_art[0]=101", "0,0=1", "1,0=2", "2,0=3"}, "0.16666667 0.33333333 0.50000000"},
+        {{"gef60_art[0]=102", "0,0=50", "1,0=30", "2,0=20"}, "0.50000000 0.30000000 0.20000000"},
+        {{"gef60_art[0]=103", "0,0=60.000,00", "1,0=30000", "2,0=10000,00"}, "0.60000000 0.30000000 0.10000000"},
+        {{"gef60_art[0]=104", "0,0=1", "1,0=1", "2,0=2"}, "0.25000000 0.25000000 0.50000000"},
+        {{"gef60_art[0]=100"}, "0.33333333 0.33333333 0.33333334"},
+    };
+    for (const Schluessel& f : faelle) {
+        SCOPED_TRACE(qPrintable(f.eintraege.first()));
+        const Lauf r = gefhost(kopf + f.eintraege);
+        ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+        EXPECT_EQ(betraege(beteiligte(fall), "anteil", nullptr), f.erwartet);
+    }
+
+    // Percentages that do not make 100, or a percentage key without its
+    // values, are refused by the OK check and save nothing.
+    const QByteArray vorher = readAll(fall);
+    Lauf r = gefhost(kopf + QStringList{"gef60_art[0]=102", "0,0=50", "1,0=30", "2,0=10"});
+    EXPECT_EQ(r.rc, 3);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("Die Summe der Prozente ergibt weniger als 100."))) << qPrintable(r.err);
+    r = gefhost({QStringLiteral("set"), fall, anteile, QStringLiteral("gef60_art[0]=102"), QStringLiteral("--yes")});
+    EXPECT_EQ(r.rc, 3);
+    EXPECT_EQ(readAll(fall), vorher);
+
+    // Shares entered by hand: the general data switch to the deviating
+    // distribution, then the result column (12) takes the shares.
+    r = gefhost({QStringLiteral("set"), fall, QStringLiteral("Gef_[M]\\Gef0001_"), QStringLiteral("gef1_VerteilungsArt=143"),
+                 QStringLiteral("--yes")});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    r = gefhost(kopf + QStringList{"0,12=0,25", "1,12=0,25", "2,12=0,5"});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    EXPECT_EQ(betraege(beteiligte(fall), "anteil", nullptr), "0.25000000 0.25000000 0.50000000");
+}
+
+// Texts take tab and line break, no other control character: set refuses
+// an escape sequence, and show prints the control characters a stored text
+// holds as escapes, so that no case can drive the terminal.
+TEST_F(Gefhost, ControlCharactersAreRefusedInTextsAndEscapedWhenShown)
+{
+    const QString allg = QStringLiteral("Gef_[M]\\Gef0001_");
+    ASSERT_EQ(gefhost({QStringLiteral("add"), fall, allg}).rc, 0);
+    const QByteArray vorher = readAll(fall);
+    for (const QString& text : {QStringLiteral("Muster\x1b[2J KG"), QStringLiteral("Muster\rKG"),
+                                QStringLiteral("Muster") + QChar(0x9b) + QStringLiteral("31m")}) {
+        const Lauf r = gefhost({QStringLiteral("set"), fall, allg, QStringLiteral("gef1_Name1=") + text});
+        EXPECT_EQ(r.rc, 3);
+        EXPECT_TRUE(r.err.contains(QStringLiteral("control character"))) << qPrintable(r.err);
+        EXPECT_EQ(readAll(fall), vorher);
+    }
+    Lauf r = gefhost({QStringLiteral("set"), fall, allg, QStringLiteral("gef1_Name1=Muster\tKG\nBremen")});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    EXPECT_EQ(gespeicherteWerte(fall, allg).value(QStringLiteral("gef1_Name1")).toString(),
+              QStringLiteral("Muster\tKG\nBremen"));
+    EXPECT_TRUE(gefhost({QStringLiteral("show"), fall, allg}).out.contains(QStringLiteral("gef1_Name1 = Muster\\tKG\\nBremen")));
+
+    // A text that came into the file by another way is shown escaped.
+    QByteArray datei = readAll(fall);
+    ASSERT_TRUE(datei.contains("Muster\\tKG\\nBremen"));
+    datei.replace("Muster\\tKG\\nBremen", "Muster\\u001b[2JKG\\u0007");
+    {
+        QFile f(fall);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(datei);
+    }
+    r = gefhost({QStringLiteral("show"), fall, allg});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    EXPECT_TRUE(r.out.contains(QStringLiteral("gef1_Name1 = Muster\\x1b[2JKG\\x07"))) << qPrintable(r.out);
+    EXPECT_FALSE(r.out.contains(QChar(0x1b)));
 }
 
 // calc: the partners' figures after the overall update, as text or JSON;
