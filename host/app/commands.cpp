@@ -835,7 +835,13 @@ bool leseFensterAuftrag(const QStringList& args, FensterAuftrag* a)
 int fuehreDialogAus(CommandContext& c, Steuer& st, HostWindow& window, const FensterAuftrag& a)
 {
     QString error;
+    for (const auto& e : a.eingaben)
+        if (std::any_of(e.second.begin(), e.second.end(), refusedInText))
+            return badInput(c, QStringLiteral("control %1: the text holds a control character; a text takes tab and "
+                                              "line break only")
+                                   .arg(e.first));
     DialogDriver driver;
+    driver.setRefusalsFail(true);
     zWinDialog* dlg = window.openObject(a.oeffnen, &error);
     if (!dlg)
         return badInput(c, QStringLiteral("the dialog of \"%1\" cannot be opened: %2").arg(a.oeffnen, error));
@@ -856,12 +862,9 @@ int fuehreDialogAus(CommandContext& c, Steuer& st, HostWindow& window, const Fen
             return ExitFailure;
         }
     }
-    if (!driver.click(900)) {
-        *c.err << "gefhost: the dialog was not closed with OK"
-               << (driver.lastError().isEmpty() ? QString() : QStringLiteral(": ") + driver.lastError())
-               << "; the case is not saved\n";
-        return ExitFailure;
-    }
+    if (!driver.click(900))
+        return badInput(c, QStringLiteral("the dialog was not closed with OK%1")
+                               .arg(driver.lastError().isEmpty() ? QString() : QStringLiteral(": ") + driver.lastError()));
     DialogDriver::processEvents();
     int rc = ExitOk;
     saveCase(c, st, a.fall, &rc);
@@ -884,8 +887,14 @@ int cmdGui(CommandContext& c)
         return ExitFailure;
     }
     // A dialog run from the command line answers its questions itself when
-    // there is no screen to ask on.
+    // there is no screen to ask on; its boxes are printed with the answers,
+    // as set and cell print them.
+    struct Boxes {
+        ~Boxes() { MessageAnswers::reset(); }
+    } boxes;
     MessageAnswers::setMode(auftrag.oeffnen.isEmpty() ? MessageAnswers::Interactive : MessageAnswers::Auto);
+    if (!auftrag.oeffnen.isEmpty())
+        CommandLineMessages::printMessagesTo(c.err);
     HostWindow window(&st, path);
     window.show();
     if (!auftrag.oeffnen.isEmpty())

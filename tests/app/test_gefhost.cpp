@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -19,9 +20,11 @@ struct Lauf {
     QString err;
 };
 
-Lauf gefhost(const QStringList& args)
+Lauf gefhost(const QStringList& args, const QProcessEnvironment* env = nullptr)
 {
     QProcess p;
+    if (env)
+        p.setProcessEnvironment(*env);
     p.setProgram(QStringLiteral(GEF_BIN_DIR "/gefhost"));
     p.setArguments(args);
     p.start();
@@ -697,6 +700,43 @@ TEST_F(Gefhost, ControlCharactersAreRefusedInTextsAndEscapedWhenShown)
     ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
     EXPECT_TRUE(r.out.contains(QStringLiteral("gef1_Name1 = Muster\\x1b[2JKG\\x07"))) << qPrintable(r.out);
     EXPECT_FALSE(r.out.contains(QChar(0x1b)));
+}
+
+// gui: the help needs no display; without one the window says so (exit
+// 2); a dialog that refuses its edit or its OK exits 3 and saves nothing,
+// and its boxes are printed with their answers.
+TEST_F(Gefhost, GuiNeedsADisplayOnlyForTheWindowAndRefusalsExitThree)
+{
+    QProcessEnvironment ohneBildschirm = QProcessEnvironment::systemEnvironment();
+    for (const char* n : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        ohneBildschirm.remove(QLatin1String(n));
+    Lauf r = gefhost({QStringLiteral("gui"), QStringLiteral("--help")}, &ohneBildschirm);
+    EXPECT_EQ(r.rc, 0) << qPrintable(r.err);
+    EXPECT_TRUE(r.out.startsWith(QStringLiteral("usage: gefhost gui CASE"))) << qPrintable(r.out);
+    for (const char* pfad : {"Gef_[M]\\Gef0001_", "Gef_[M]\\Gef0004_", "Gef_[M]\\Gef0004_", "Gef_[M]\\Gef0004_",
+                             "Gef_[M]\\Gef0008_", "Gef_[M]\\Gef0060_"})
+        ASSERT_EQ(gefhost({QStringLiteral("add"), fall, QString::fromLatin1(pfad)}).rc, 0) << pfad;
+    const QByteArray vorher = readAll(fall);
+    r = gefhost({QStringLiteral("gui"), fall}, &ohneBildschirm);
+    EXPECT_EQ(r.rc, 2);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("gui needs a display"))) << qPrintable(r.err);
+
+    // Subscribed capital as the key with a total the partners' shares do
+    // not reach: OK is refused.
+    r = gefhost({QStringLiteral("gui"), fall, QStringLiteral("--open"), QStringLiteral("Gef_[M]\\Gef0008_"),
+                 QStringLiteral("--edit"), QStringLiteral("100=103"), QStringLiteral("--edit"),
+                 QStringLiteral("107=100000")});
+    EXPECT_EQ(r.rc, 3);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("Achtung: Das Gesamtkapital ist größer als die Summe der Anteile")))
+        << qPrintable(r.err);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("not closed with OK")));
+    // A percentage key asks first; answered No, the key goes back.
+    r = gefhost({QStringLiteral("gui"), fall, QStringLiteral("--open"), QStringLiteral("Gef_[M]\\Gef0060_"),
+                 QStringLiteral("--edit"), QStringLiteral("101=102")});
+    EXPECT_EQ(r.rc, 3);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("Möchten Sie fortfahren? [Nein]"))) << qPrintable(r.err);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("control 101: Der Dialog hat die Eingabe nicht übernommen")));
+    EXPECT_EQ(readAll(fall), vorher);
 }
 
 // calc: the partners' figures after the overall update, as text or JSON;
