@@ -17,6 +17,7 @@
 #include "print.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QPixmap>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -24,6 +25,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTextStream>
 
 #include <algorithm>
@@ -733,6 +735,28 @@ int cmdRemove(CommandContext& c)
     return commitCase(c, st, pos.at(0));
 }
 
+/// The page files that the index of an earlier form output in `outDir`
+/// lists. Only plain file names of pages count: a name with a folder in it
+/// or the index itself is never taken, so that nothing outside the run's
+/// pages is ever removed.
+QStringList pagesOfRun(const QString& outDir)
+{
+    QFile f(QDir(outDir).filePath(QStringLiteral("index.json")));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QStringList pages;
+    const QJsonArray listed = QJsonDocument::fromJson(f.readAll()).object().value(QStringLiteral("pages")).toArray();
+    for (const QJsonValue& p : listed) {
+        const QString name = p.toObject().value(QStringLiteral("file")).toString();
+        if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
+            name.startsWith(QLatin1Char('.')) || name == QLatin1String("index.json") ||
+            !name.endsWith(QLatin1String(".json")))
+            continue;
+        pages.append(name);
+    }
+    return pages;
+}
+
 int cmdForms(CommandContext& c)
 {
     Steuer st;
@@ -748,12 +772,23 @@ int cmdForms(CommandContext& c)
     // its general pages and runs the other objects itself.
     FormularType form(est1d ? 0x800008u : 8u);
     root->Formular(form);
+    const QString outDir = pos.at(1);
+    const QStringList earlier = pagesOfRun(outDir);
     QString error;
-    if (!writeRun(form, pos.at(1), &error)) {
+    if (!writeRun(form, outDir, &error)) {
         *c.err << "gefhost: " << error << "\n";
         return ExitFailure;
     }
-    *c.out << pos.at(1) << "\n";
+    // The pages of the earlier run in this folder that this run did not
+    // write again go, so that the folder holds this run alone.
+    QSet<QString> written;
+    for (const FormularSeite* s : form.seiten())
+        written.insert(formSeiteDateiname(*s));
+    const QDir dir(outDir);
+    for (const QString& page : earlier)
+        if (!written.contains(page) && QFileInfo(dir.filePath(page)).isFile() && !QFile::remove(dir.filePath(page)))
+            *c.err << "gefhost: " << dir.filePath(page) << ": a page of the earlier run cannot be removed\n";
+    *c.out << outDir << "\n";
     return ExitOk;
 }
 
@@ -770,6 +805,23 @@ int cmdPrint(CommandContext& c)
     zPrintString page;
     root->Print(page);
     const QString out = pos.at(1);
+    if (page.toText().trimmed().isEmpty()) {
+        // The overview shows the partners' shares by period; without its
+        // three sources it has nothing to show.
+        QStringList missing;
+        for (const char* link : {"Gef0001_Ptr", "Gef0004_Ptr", "Gef0060_Ptr"}) {
+            Variable* v = root->getVar(QLatin1String(link));
+            if (!v || !v->value().link())
+                missing << QString::fromLatin1(link).chopped(3);
+        }
+        return badInput(c, QStringLiteral("nothing to print: the share overview needs the general data (Gef0001_), "
+                                          "the partner list (Gef0004_) and the shares per period (Gef0060_)%1; %2 "
+                                          "is not written")
+                               .arg(missing.isEmpty() ? QString()
+                                                      : QStringLiteral(", and the case has no ") +
+                                                            missing.join(QStringLiteral(", ")),
+                                    out));
+    }
     if (out.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
         QString error;
         if (!page.toPdf(out, &error)) {

@@ -206,12 +206,60 @@ TEST_F(Gefhost, FormsAndPrintWriteTheirFiles)
     Lauf r = gefhost({QStringLiteral("forms"), fall, out});
     ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
     EXPECT_TRUE(QFile::exists(out + QStringLiteral("/index.json")));
+    // Nothing to print in a new case: print says why and writes no file.
     const QString txt = dir.filePath(QStringLiteral("uebersicht.txt"));
     const QString pdf = dir.filePath(QStringLiteral("uebersicht.pdf"));
+    for (const QString& ziel : {txt, pdf}) {
+        r = gefhost({QStringLiteral("print"), fall, ziel});
+        EXPECT_EQ(r.rc, 3);
+        EXPECT_TRUE(r.err.contains(QStringLiteral("nothing to print"))) << qPrintable(r.err);
+        EXPECT_TRUE(r.err.contains(QStringLiteral("the case has no Gef0001_, Gef0004_, Gef0060_"))) << qPrintable(r.err);
+        EXPECT_FALSE(QFile::exists(ziel));
+    }
+    for (const char* pfad : {"Gef_[M]\\Gef0001_", "Gef_[M]\\Gef0004_", "Gef_[M]\\Gef0004_", "Gef_[M]\\Gef0004_",
+                             "Gef_[M]\\Gef0060_"})
+        ASSERT_EQ(gefhost({QStringLiteral("add"), fall, QString::fromLatin1(pfad)}).rc, 0) << pfad;
     EXPECT_EQ(gefhost({QStringLiteral("print"), fall, txt}).rc, 0);
+    EXPECT_TRUE(readAll(txt).startsWith("Übersicht der Anteilsaufteilungen"));
     r = gefhost({QStringLiteral("print"), fall, pdf});
     ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
     EXPECT_TRUE(readAll(pdf).startsWith("%PDF"));
+}
+
+// forms into a folder used before: the pages the earlier run listed in the
+// folder's index and this run does not write go; anything else stays, and
+// a listed name that leads out of the folder is never touched.
+TEST_F(Gefhost, FormsRemoveTheEarlierRunsPagesFromTheFolder)
+{
+    const QString zwei = dir.filePath(QStringLiteral("zwei.json"));
+    ASSERT_EQ(gefhost({QStringLiteral("new"), zwei}).rc, 0);
+    for (const char* pfad : {"Gef_[M]\\Gef0001_", "Gef_[M]\\Gef0004_", "Gef_[M]\\Gef0004_", "Gef_[M]\\Gef0004_"})
+        ASSERT_EQ(gefhost({QStringLiteral("add"), zwei, QString::fromLatin1(pfad)}).rc, 0) << pfad;
+    const QString out = dir.filePath(QStringLiteral("formulare"));
+    ASSERT_EQ(gefhost({QStringLiteral("forms"), zwei, out}).rc, 0);
+    const QStringList frueher = QDir(out).entryList(QDir::Files);
+    ASSERT_TRUE(frueher.contains(QStringLiteral("FB_01-2-3.json"))) << qPrintable(frueher.join(' '));
+    const QString fremd = dir.filePath(QStringLiteral("fremd.json"));
+    for (const QString& datei : {fremd, out + QStringLiteral("/notiz.txt")}) {
+        QFile f(datei);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("bleibt");
+    }
+    // The earlier index lists one name outside the folder as well.
+    QByteArray index = readAll(out + QStringLiteral("/index.json"));
+    index.replace("\"pages\": [", "\"pages\": [\n    {\"file\": \"../fremd.json\"},");
+    {
+        QFile f(out + QStringLiteral("/index.json"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(index);
+    }
+
+    // A new case has the first general page alone.
+    const Lauf r = gefhost({QStringLiteral("forms"), fall, out});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    EXPECT_EQ(QDir(out).entryList(QDir::Files),
+              QStringList({QStringLiteral("GEF_01-1-3.json"), QStringLiteral("index.json"), QStringLiteral("notiz.txt")}));
+    EXPECT_EQ(readAll(fremd), "bleibt");
 }
 
 // The module exports the marker and the general data class; everything else
