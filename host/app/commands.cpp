@@ -961,25 +961,34 @@ const QList<Command> kCommands = {
      cmdInfo},
     {"show", "show CASE [PATH] [--json]",
      "Shows an object of the case (default: the root): class, variant, path, every variable as\n"
-     "'name = value' in table order and the paths of its children. --json prints one JSON object\n"
+     "'name = value' in table order and the paths of its children; control characters in texts\n"
+     "are shown escaped (\\n, \\t, \\x1b). --json prints one JSON object\n"
      "{\"class\", \"path\", \"variante\", \"vars\", \"children\"}.",
      cmdShow},
     {"set", "set CASE PATH NAME=VALUE... [--yes|--no] [--no-dialog]",
      "Stores each value into its variable as an edit would, runs the object's reaction and the\n"
-     "overall update, and saves. Numbers take '.' or ',' as decimal mark; dates 2015-07-01 or\n"
-     "01.07.2015; periods two dates joined by '..'; booleans 0/1/true/false. When the object has a\n"
-     "dialog the edit runs through it, with the same reactions and questions as in the window,\n"
-     "and is confirmed with the dialog's OK (a refusal saves nothing);\n"
-     "questions are answered by --yes or --no (default no) and every message is printed to stderr.\n"
-     "--no-dialog stores through the data object alone.",
+     "overall update, and saves. Amounts and numbers the German way: a comma is the decimal mark\n"
+     "and dots group thousands (240.000,00 or 240000,00); a plain decimal point is taken\n"
+     "(240000.00), but one dot before exactly three digits without a comma (240.000) reads both\n"
+     "ways and is refused. Dates 2015-07-01 or 01.07.2015; periods two dates joined by '..';\n"
+     "booleans 0/1/true/false; texts take no control characters but tab and line break. When\n"
+     "the object has a dialog the edit runs through it, with the same reactions and questions as\n"
+     "in the window, and is confirmed with the dialog's OK; an edit the dialog refuses, corrects\n"
+     "or puts back (an error message, a value reset, a question answered No that undoes it) and\n"
+     "a refused OK save nothing and exit 3. Questions are answered by --yes or --no (default no)\n"
+     "and every message is printed to stderr. --no-dialog stores through the data object alone.",
      cmdSet},
-    {"cell", "cell CASE PATH TABLE ROW,COL=TEXT... [--yes|--no]",
+    {"cell", "cell CASE PATH TABLE ROW,COL=TEXT|NAME=VALUE... [--yes|--no]",
      "Enters each TEXT into the cell of the table variable TABLE (row and column counted from 0)\n"
-     "through the object's dialog, as the user types it into the table: the dialog's reaction to\n"
-     "each cell and the overall update run after it, and the entries are confirmed with the\n"
-     "dialog's OK (a refusal saves nothing). Questions are answered by --yes or --no (default no)\n"
-     "and every message is printed to stderr. Locked cells and texts the column does not take\n"
-     "are refused.",
+     "through the object's dialog, as the user types it into the table, and each NAME=VALUE into\n"
+     "the dialog's field as set does, in the order given: the dialog's reaction to each entry and\n"
+     "the overall update run after it. All entries go in before the dialog's OK checks them, as\n"
+     "a user fills several fields before pressing OK, so a share key and its values are entered\n"
+     "in one command (gef60_art[0]=102 0,0=50 1,0=50). An entry the dialog refuses, corrects or\n"
+     "puts back and a refused OK save nothing and exit 3. Questions are answered by --yes or\n"
+     "--no (default no) and every message is printed to stderr. Locked cells (the number and name\n"
+     "of a partner's row among them) and texts the column does not take are refused; amounts as\n"
+     "for set.",
      cmdCell},
     {"add", "add CASE PATH",
      "Appends a new entry to the list held by the object at PATH (as a list dialog's \"new\" does),\n"
@@ -995,10 +1004,15 @@ const QList<Command> kCommands = {
      "{\"beteiligte\": [...], \"einkuenfte\": [...]}, amounts with two places, shares with eight.\n"
      "The case file is written (atomically) only with --save.",
      cmdCalc},
-    {"remove", "remove CASE PATH", "Deletes the object at PATH with its children and saves.", cmdRemove},
+    {"remove", "remove CASE PATH",
+     "Deletes the object at PATH with its children, runs the overall update and saves; the owner\n"
+     "of a removed table reads it as empty. The declaration's root cannot be removed.",
+     cmdRemove},
     {"forms", "forms CASE OUTDIR [--est1d]",
      "Runs the form output of the declaration and writes every filled page as JSON into OUTDIR,\n"
-     "one file per page, with an index (index.json). --est1d selects the alternative pages.",
+     "one file per page, with an index (index.json). The pages that an earlier run listed in\n"
+     "OUTDIR's index and this run does not write are removed; other files stay. --est1d selects\n"
+     "the alternative pages.",
      cmdForms},
     {"gui", "gui CASE [--open PATH [--edit ID=TEXT]... [--grab FILE.png]]",
      "Opens the window on CASE (a new case when the file does not exist yet): the tree of\n"
@@ -1007,10 +1021,15 @@ const QList<Command> kCommands = {
      "--edit TEXT into the control with that ID as the user would, prints the dialog's class and\n"
      "resource id and its visible controls (id, kind, name; one a line), writes a picture of the\n"
      "dialog with --grab, then clicks OK (900) and saves CASE. Questions are answered No when\n"
-     "there is no screen. Nothing is saved when an edit fails or the dialog refuses OK.",
+     "there is no screen; every message is printed to stderr with its answer. An edit that fails\n"
+     "or that the dialog refuses, corrects or puts back, and a refused OK, save nothing and exit 3.\n"
+     "The window needs a display (DISPLAY or WAYLAND_DISPLAY, or QT_QPA_PLATFORM=offscreen):\n"
+     "without one gui says so and exits 2.",
      cmdGui},
     {"print", "print CASE OUT",
-     "Prints the overview of the share distribution: PDF when OUT ends in .pdf, plain text otherwise.",
+     "Prints the overview of the share distribution: PDF when OUT ends in .pdf, plain text otherwise.\n"
+     "A case without the general data, the partner list or the shares per period has nothing to\n"
+     "print: print says so, writes nothing and exits 3.",
      cmdPrint},
 };
 } // namespace
