@@ -638,6 +638,15 @@ TEST_F(Gefhost, TheNumberAndNameOfAPartnersRowCannotBeEntered)
         EXPECT_TRUE(r.err.contains(QStringLiteral("kann nicht bearbeitet werden"))) << qPrintable(r.err);
         EXPECT_EQ(readAll(fall), vorher) << eintrag;
     }
+    // A time-share part is the table's own figure: an entry there is put
+    // back by the recalculation and refused as well.
+    const Lauf r = gefhost({QStringLiteral("cell"), fall, ausgaben, QStringLiteral("tabellenDaten"),
+                            QStringLiteral("0,3=5")});
+    EXPECT_EQ(r.rc, 3);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("tabellenDaten[0,3]: Der Dialog hat die Eingabe nicht übernommen; der "
+                                              "Wert ist jetzt „0,00“.")))
+        << qPrintable(r.err);
+    EXPECT_EQ(readAll(fall), vorher);
     const QJsonArray bet = beteiligte(fall);
     ASSERT_EQ(bet.size(), 3);
     EXPECT_EQ(betraege(bet, "zuzurechnen", "GE"), "79000.00 80000.00 79500.00");
