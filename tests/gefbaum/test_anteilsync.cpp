@@ -248,16 +248,23 @@ TEST_F(Synchronisation, MissingArgumentsHolderOrTableChangeNothing)
 {
     zeile(1, "a", "5");
     partner(2, QStringLiteral("B"), 1.0);
+    // Each call leaves the table as it was; a call that went ahead would
+    // give partner 2 a row and drop the row of number 1.
+    const QStringList vorher{"1 a 0.1"};
     sync(0, kSpalten.mid(0, 5));
+    EXPECT_EQ(zeilen(), vorher) << "five column names";
     sync(0, kSpalten, kSchluessel.mid(0, 2));
-    EXPECT_EQ(updateAnteilstabelle(form, QString(), kPartner, kSpalten, kSchluessel, &st, 0, {}, {}), 0);
-    EXPECT_EQ(updateAnteilstabelle(form, QStringLiteral("SyncTabelle"), kPartner, kSpalten, kSchluessel, nullptr,
-                                   0, {}, {}),
-              0);
-    EXPECT_EQ(zeilen(), QStringList({"1 a 0.1"}));
+    EXPECT_EQ(zeilen(), vorher) << "no share among the partner keys";
+    updateAnteilstabelle(form, QString(), kPartner, kSpalten, kSchluessel, &st, 0, {}, {});
+    EXPECT_EQ(zeilen(), vorher) << "no table name";
+    updateAnteilstabelle(form, QStringLiteral("SyncTabelle"), kPartner, kSpalten, kSchluessel, nullptr, 0, {}, {});
+    EXPECT_EQ(zeilen(), vorher) << "no tax case";
     // A holder that is not there: quietly nothing.
-    EXPECT_EQ(updateAnteilstabelle(form, QStringLiteral("Fehlt"), kPartner, kSpalten, kSchluessel, &st, 0, {}, {}),
-              0);
+    updateAnteilstabelle(form, QStringLiteral("Fehlt"), kPartner, kSpalten, kSchluessel, &st, 0, {}, {});
+    EXPECT_EQ(zeilen(), vorher) << "no holder";
+    // The same call with everything there does bring the rows in step.
+    sync(0);
+    EXPECT_EQ(zeilen(), QStringList({"2 B 1"}));
 }
 
 TEST_F(Synchronisation, AnIndexedNameFindsTheIndexedLink)
