@@ -749,7 +749,7 @@ QStringList pagesOfRun(const QString& outDir)
     for (const QJsonValue& p : listed) {
         const QString name = p.toObject().value(QStringLiteral("file")).toString();
         if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
-            name.startsWith(QLatin1Char('.')) || name == QLatin1String("index.json") ||
+            name.contains(QLatin1Char(':')) || name.startsWith(QLatin1Char('.')) || name == QLatin1String("index.json") ||
             !name.endsWith(QLatin1String(".json")))
             continue;
         pages.append(name);
