@@ -190,15 +190,13 @@ void Gef0040_::Get_U(int)
                 getVarEuro(GefLf01_Ptr, QStringLiteral("geflf1_Durchschnitt_GewinnSteuerjahrAnzusetzen"));
         }
     }
+    // A time-share table that is not there (never added, or removed) holds
+    // nothing: its total is 0, not what the table held before.
     const QString insgesamt = QStringLiteral("Insgesamt");
-    if (Gef0122_Ptr)
-        gef40_verguetungen = getVarEuro(Gef0122_Ptr, insgesamt);
-    if (Gef0123_Ptr)
-        gef40_gewinn_ergaenzungsbilanz = getVarEuro(Gef0123_Ptr, insgesamt);
-    if (Gef0124_Ptr)
-        gef40_sondereinnahmen = getVarEuro(Gef0124_Ptr, insgesamt);
-    if (Gef0125_Ptr)
-        gef40_sonderausgaben = getVarEuro(Gef0125_Ptr, insgesamt);
+    gef40_verguetungen = Gef0122_Ptr ? getVarEuro(Gef0122_Ptr, insgesamt) : EuroType();
+    gef40_gewinn_ergaenzungsbilanz = Gef0123_Ptr ? getVarEuro(Gef0123_Ptr, insgesamt) : EuroType();
+    gef40_sondereinnahmen = Gef0124_Ptr ? getVarEuro(Gef0124_Ptr, insgesamt) : EuroType();
+    gef40_sonderausgaben = Gef0125_Ptr ? getVarEuro(Gef0125_Ptr, insgesamt) : EuroType();
 
     const int bit = vari == 400 ? 16 : vari == 500 ? 32 : vari == 600 ? 64 : 0;
     if (g && bit) {

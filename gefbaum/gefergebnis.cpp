@@ -118,15 +118,16 @@ const Sondertabelle kEinnahmen = {"Gef0124_Ptr", "gef124_Sondereinnahmen1", "gef
 const Sondertabelle kAusgaben = {"Gef0125_Ptr", "gef125_Sonderausgaben1", "gef125_Sonderausgaben_Anteil1",
                                  "gef125_Sonderausgaben_Anteil2"};
 
-/// The partner's value of a special-item table (both shares added).
+/// The partner's value of a special-item table (both shares added); 0 when
+/// the form has no such table, whatever copy the partner still carries.
 EuroType sonderwert(Gef0004a_& b, DatenBase* form, const Sondertabelle& t, const Gewinnart& a)
 {
     const QString sfx = QLatin1String(a.suffix);
-    if (!a.nachWirtschaftsjahr)
-        return partnerBetrag(b, QLatin1String(t.einzeln) + sfx);
     DatenBase* tabelle = kindUeber(form, t.link);
     if (!tabelle)
         return EuroType();
+    if (!a.nachWirtschaftsjahr)
+        return partnerBetrag(b, QLatin1String(t.einzeln) + sfx);
     if (getVarDouble(tabelle, QStringLiteral("Zeitanteil")) == 0.0)
         return partnerBetrag(b, QLatin1String(t.einzeln) + sfx);
     return partnerBetrag(b, QLatin1String(t.anteil1) + sfx) + partnerBetrag(b, QLatin1String(t.anteil2) + sfx);

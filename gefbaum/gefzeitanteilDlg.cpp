@@ -13,6 +13,12 @@ void GefZeitanteilDlg::initAfterShow()
 {
     executeTableconditions();
     auto* tabelle = dynamic_cast<rsTableView*>(getControl(QStringLiteral("tabellenDaten")));
+    // Number and name are the row builder's: a partner's row is found by its
+    // number, so they are shown and never entered.
+    if (tabelle) {
+        tabelle->setColumnEnabled(GefZeitanteilTabListe::NR, false);
+        tabelle->setColumnEnabled(GefZeitanteilTabListe::NAME, false);
+    }
     ArrayDlist_U* partner = m_daten ? gefPartnerArrayVon(m_daten) : nullptr;
     if (tabelle && partner && partner->Dim() > 0) {
         const auto* erster = dynamic_cast<Gef0004a_*>(partner->Get(0));

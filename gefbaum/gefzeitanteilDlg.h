@@ -1,8 +1,8 @@
 #pragma once
 // The dialogs of the four time-share tables: the table control, with the
-// amount cells of a partner enabled by the share periods the partner takes
-// part in; accept refreshes the main window, delete-all resets the table
-// after asking.
+// number and name columns locked and the amount cells of a partner enabled
+// by the share periods the partner takes part in; accept refreshes the main
+// window, delete-all resets the table after asking.
 
 #include "gefdlgzeiger.h"
 #include "gefzeitanteil.h"

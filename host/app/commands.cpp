@@ -18,13 +18,18 @@
 #include "print.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QPixmap>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTextStream>
+
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -42,6 +47,32 @@ int badInput(CommandContext& c, const QString& message)
 {
     *c.err << "gefhost: " << message << "\n";
     return ExitBadInput;
+}
+
+/// A stored text as the terminal gets it: every control character written
+/// as an escape ("\n", "\t", "\r", "\x1b"), so that no text of a case can
+/// move the cursor or start an escape sequence. `keepLineBreaks` leaves line
+/// breaks and tabs as they are (the texts of message boxes).
+QString escapedForTerminal(const QString& text, bool keepLineBreaks = false)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar ch : text) {
+        const ushort u = ch.unicode();
+        if (keepLineBreaks && (u == '\n' || u == '\t'))
+            out += ch;
+        else if (u == '\n')
+            out += QStringLiteral("\\n");
+        else if (u == '\t')
+            out += QStringLiteral("\\t");
+        else if (u == '\r')
+            out += QStringLiteral("\\r");
+        else if (u < 0x20 || (u >= 0x7f && u <= 0x9f))
+            out += QStringLiteral("\\x%1").arg(u, 2, 16, QLatin1Char('0'));
+        else
+            out += ch;
+    }
+    return out;
 }
 
 /// Splits the flags off the positional arguments.
@@ -264,7 +295,7 @@ int cmdShow(CommandContext& c)
         if (varsJson.size() > 1)
             varsJson += ", ";
         varsJson += compactJson(QJsonValue(v->name())) + ": " + compactJson(j);
-        lines.append(v->name() + QStringLiteral(" = ") + showText(j));
+        lines.append(v->name() + QStringLiteral(" = ") + escapedForTerminal(showText(j)));
     }
     QJsonArray children;
     for (DatenBase* ch : obj->childObjects())
@@ -298,7 +329,8 @@ void calcText(CommandContext& c, const QJsonObject& o)
     const QJsonArray partners = o.value(QStringLiteral("beteiligte")).toArray();
     for (const QJsonValue& pv : partners) {
         const QJsonObject p = pv.toObject();
-        *c.out << p.value(QStringLiteral("laufendeNummer")).toInt() << " " << p.value(QStringLiteral("name")).toString()
+        *c.out << p.value(QStringLiteral("laufendeNummer")).toInt() << " "
+               << escapedForTerminal(p.value(QStringLiteral("name")).toString())
                << (p.value(QStringLiteral("aktiv")).toBool() ? "" : " (inaktiv)") << "  Anteil "
                << p.value(QStringLiteral("anteil")).toString() << "  " << p.value(QStringLiteral("path")).toString()
                << "\n";
@@ -366,25 +398,44 @@ public:
         MessageAnswers::setMode(MessageAnswers::Scripted);
         MessageAnswers::setDefaultAnswer(flags.contains(QStringLiteral("--yes")) ? MessageAnswer::Yes
                                                                                  : MessageAnswer::No);
-        QTextStream* err = c.err;
+        printMessagesTo(c.err);
+    }
+    ~CommandLineMessages() { MessageAnswers::reset(); }
+
+    /// Every box is printed to `err` as it is shown, a question with its
+    /// answer.
+    static void printMessagesTo(QTextStream* err)
+    {
         MessageAnswers::setListener([err](const MessageRecord& r) {
             bool html = false;
             const QString text = rsMessageDisplayText(r.text, &html);
-            *err << r.title << ": " << text;
+            *err << escapedForTerminal(r.title) << ": " << escapedForTerminal(text, true);
             if (MessageAnswers::isQuestionStyle(r.style))
-                *err << " [" << (r.answer == MessageAnswer::Yes ? "Ja" : "Nein") << "]";
+                *err << " [" << answerText(r.answer) << "]";
             *err << "\n";
             err->flush();
         });
     }
-    ~CommandLineMessages() { MessageAnswers::reset(); }
+
+private:
+    static const char* answerText(MessageAnswer a)
+    {
+        switch (a) {
+        case MessageAnswer::Yes: return "Ja";
+        case MessageAnswer::No: return "Nein";
+        case MessageAnswer::Ok: return "OK";
+        case MessageAnswer::Cancel: return "Abbrechen";
+        }
+        return "";
+    }
 };
 
 /// Runs entries through the object's dialog, as in the window: the same
 /// reactions, checks and questions, with the overall update after each
-/// edit. `enter` makes the entries (false with the reason when one fails);
-/// then they are confirmed as the user confirms them, with the dialog's
-/// accept button, whose checks may refuse them. Returns the exit code.
+/// edit. `enter` makes the entries (false with the reason when one fails,
+/// also when the dialog refuses, corrects or puts back an entry); then they
+/// are confirmed as the user confirms them, with the dialog's accept button,
+/// whose checks may refuse them. Returns the exit code.
 int editInDialog(CommandContext& c, Steuer& st, DatenBase* obj,
                  const std::function<bool(DialogDriver&, QString*)>& enter)
 {
@@ -393,6 +444,7 @@ int editInDialog(CommandContext& c, Steuer& st, DatenBase* obj,
         ~Recalculation() { DialogHost::setRecalculation(nullptr); }
     } recalculation(&st);
     DialogDriver driver;
+    driver.setRefusalsFail(true);
     if (!driver.open(obj))
         return badInput(c, QStringLiteral("the dialog of %1 cannot be opened: %2").arg(obj->className(), driver.lastError()));
     QString error;
@@ -403,6 +455,77 @@ int editInDialog(CommandContext& c, Steuer& st, DatenBase* obj,
     driver.closeAll();
     DialogDriver::processEvents();
     return ExitOk;
+}
+
+/// A character that a text entered on the command line may not hold: the
+/// control characters but tab and line break (escape sequences start with
+/// one).
+bool refusedInText(QChar ch)
+{
+    const ushort u = ch.unicode();
+    return (u < 0x20 && u != '\t' && u != '\n') || (u >= 0x7f && u <= 0x9f);
+}
+
+/// One value entry of `set` or `cell`: the variable and the value read.
+struct ValueEdit {
+    Variable* var;
+    DatenTyp value;
+};
+
+/// Reads "NAME=VALUE" for a variable of `obj`: amounts and numbers with
+/// decimals the German way, as the dialog's fields read them; texts without
+/// control characters but tab and line break; anything else as the
+/// variable's kind reads it. False with the exit code in `*rc`.
+bool readValueEdit(CommandContext& c, const char* command, DatenBase* obj, const QString& arg, ValueEdit* e,
+                   int* rc)
+{
+    const int eq = arg.indexOf(QLatin1Char('='));
+    if (eq <= 0) {
+        *rc = usage(c, command);
+        return false;
+    }
+    const QString name = arg.left(eq);
+    const QString text = arg.mid(eq + 1);
+    Variable* v = obj->getVar(name);
+    if (!v) {
+        *rc = badInput(c, QStringLiteral("%1 has no variable \"%2\"").arg(obj->className(), name));
+        return false;
+    }
+    if (!v->value().isValueKind()) {
+        *rc = badInput(c, QStringLiteral("\"%1\" is not a value variable").arg(name));
+        return false;
+    }
+    if (std::any_of(text.begin(), text.end(), refusedInText)) {
+        *rc = badInput(c, QStringLiteral("the value of %1 holds a control character; a text takes tab and line break "
+                                         "only")
+                              .arg(name));
+        return false;
+    }
+    DatenTyp probe = DatenTyp::owned(v->value().typeCode());
+    QString reason;
+    const bool decimal = probe.typeCode() == DatenTyp::Euro || probe.typeCode() == DatenTyp::Double;
+    const bool read = decimal ? !text.trimmed().isEmpty() && rsParseNumber(text, probe, 0, -1, true, &reason)
+                              : probe.parseText(text);
+    if (!read) {
+        *rc = badInput(c, QStringLiteral("\"%1\" is not a valid value for %2%3")
+                              .arg(text, name, reason.isEmpty() ? QString() : QStringLiteral(": ") + reason));
+        return false;
+    }
+    e->var = v;
+    e->value = probe;
+    return true;
+}
+
+/// Enters a value through the dialog as the user types it.
+bool enterValue(DialogDriver& driver, const ValueEdit& e, QString* error)
+{
+    Variable* v = e.var;
+    const QString name = v->name();
+    const QString text = rsValueFormatter(v->value().typeCode(), v->FormatFlags()).format(e.value);
+    if (driver.edit(name, text))
+        return true;
+    *error = QStringLiteral("%1: %2").arg(name, driver.lastError());
+    return false;
 }
 
 int cmdSet(CommandContext& c)
@@ -419,43 +542,29 @@ int cmdSet(CommandContext& c)
     if (!obj)
         return badInput(c, QStringLiteral("no object at \"%1\"").arg(pos.at(1)));
     // Every assignment is checked before any is stored.
-    QList<QPair<Variable*, DatenTyp>> edits;
+    QList<ValueEdit> edits;
     for (int i = 2; i < pos.size(); ++i) {
-        const int eq = pos.at(i).indexOf(QLatin1Char('='));
-        if (eq <= 0)
-            return usage(c, "set");
-        const QString name = pos.at(i).left(eq);
-        Variable* v = obj->getVar(name);
-        if (!v)
-            return badInput(c, QStringLiteral("%1 has no variable \"%2\"").arg(obj->className(), name));
-        if (!v->value().isValueKind())
-            return badInput(c, QStringLiteral("\"%1\" is not a value variable").arg(name));
-        DatenTyp probe = DatenTyp::owned(v->value().typeCode());
-        if (!probe.parseText(pos.at(i).mid(eq + 1)))
-            return badInput(c, QStringLiteral("\"%1\" is not a valid value for %2").arg(pos.at(i).mid(eq + 1), name));
-        edits.append(qMakePair(v, probe));
+        ValueEdit e;
+        if (!readValueEdit(c, "set", obj, pos.at(i), &e, &rc))
+            return rc;
+        edits.append(e);
     }
     CommandLineMessages messages(c, flags);
     const bool viaDialog = !flags.contains(QStringLiteral("--no-dialog")) &&
                            HostRegistry::dialogFactory(DialogHost::dialogName(obj)) != nullptr;
     if (viaDialog) {
         rc = editInDialog(c, st, obj, [&edits](DialogDriver& driver, QString* error) {
-            for (const auto& e : edits) {
-                Variable* v = e.first;
-                const QString text = rsValueFormatter(v->value().typeCode(), v->FormatFlags()).format(e.second);
-                if (!driver.edit(v->name(), text)) {
-                    *error = QStringLiteral("%1: %2").arg(v->name(), driver.lastError());
+            for (const ValueEdit& e : qAsConst(edits))
+                if (!enterValue(driver, e, error))
                     return false;
-                }
-            }
             return true;
         });
         if (rc != ExitOk)
             return rc;
     } else {
-        for (const auto& e : edits) {
-            Variable* v = e.first;
-            v->value().SetValue(e.second);
+        for (const ValueEdit& e : qAsConst(edits)) {
+            Variable* v = e.var;
+            v->value().SetValue(e.value);
             v->value().pushHistory(2);
             const int id = v->ControlId();
             obj->postEditDB(v->name(), id);
@@ -466,24 +575,35 @@ int cmdSet(CommandContext& c)
     return commitCase(c, st, pos.at(0));
 }
 
-/// One cell entry of `cell`: "ROW,COL=TEXT", row and column counted from 0.
+/// One entry of `cell`: a cell "ROW,COL=TEXT" (row and column counted from
+/// 0) or a field of the dialog "NAME=VALUE" (`isValue`).
 struct CellEntry {
-    int row;
-    int col;
+    int row = -1;
+    int col = -1;
     QString text;
+    bool isValue = false;
+    ValueEdit value{nullptr, DatenTyp()};
 };
 
-bool parseCellEntry(const QString& arg, CellEntry* e)
+/// Reads one entry of `cell`; false with the exit code in `*rc`.
+bool readCellEntry(CommandContext& c, DatenBase* obj, const QString& arg, CellEntry* e, int* rc)
 {
-    const int eq = arg.indexOf(QLatin1Char('='));
-    const QStringList rc = arg.left(eq).split(QLatin1Char(','));
-    if (eq <= 0 || rc.size() != 2)
-        return false;
+    static const QRegularExpression cellRe(QStringLiteral(R"(^\s*(\d+)\s*,\s*(\d+)\s*=)"));
+    static const QRegularExpression nameRe(QStringLiteral(R"(^[A-Za-z_][A-Za-z0-9_]*(\[\d+\])?=)"));
+    const QRegularExpressionMatch m = cellRe.match(arg);
     bool okRow = false, okCol = false;
-    e->row = rc.at(0).trimmed().toInt(&okRow);
-    e->col = rc.at(1).trimmed().toInt(&okCol);
-    e->text = arg.mid(eq + 1);
-    return okRow && okCol && e->row >= 0 && e->col >= 0;
+    if (m.hasMatch()) {
+        e->row = m.captured(1).toInt(&okRow);
+        e->col = m.captured(2).toInt(&okCol);
+        e->text = arg.mid(m.capturedLength(0));
+        if (okRow && okCol)
+            return true;
+    } else if (nameRe.match(arg).hasMatch()) {
+        e->isValue = true;
+        return readValueEdit(c, "cell", obj, arg, &e->value, rc);
+    }
+    *rc = usage(c, "cell");
+    return false;
 }
 
 int cmdCell(CommandContext& c)
@@ -495,13 +615,6 @@ int cmdCell(CommandContext& c)
         return rc;
     if (flags.contains(QStringLiteral("--yes")) && flags.contains(QStringLiteral("--no")))
         return usage(c, "cell");
-    QList<CellEntry> entries;
-    for (int i = 3; i < pos.size(); ++i) {
-        CellEntry e;
-        if (!parseCellEntry(pos.at(i), &e))
-            return usage(c, "cell");
-        entries.append(e);
-    }
     DatenBase* obj = resolve(st, pos.at(1));
     if (!obj)
         return badInput(c, QStringLiteral("no object at \"%1\"").arg(pos.at(1)));
@@ -509,12 +622,30 @@ int cmdCell(CommandContext& c)
     Variable* v = obj->getVar(table);
     if (!v || v->value().typeCode() != DatenTyp::Table)
         return badInput(c, QStringLiteral("%1 has no table \"%2\"").arg(obj->className(), table));
+    QList<CellEntry> entries;
+    for (int i = 3; i < pos.size(); ++i) {
+        CellEntry e;
+        if (!readCellEntry(c, obj, pos.at(i), &e, &rc))
+            return rc;
+        if (!e.isValue && std::any_of(e.text.begin(), e.text.end(), refusedInText))
+            return badInput(c, QStringLiteral("%1[%2,%3]: the text holds a control character; a text takes tab and "
+                                              "line break only")
+                                   .arg(table)
+                                   .arg(e.row)
+                                   .arg(e.col));
+        entries.append(e);
+    }
     if (!HostRegistry::dialogFactory(DialogHost::dialogName(obj)))
         return badInput(c, QStringLiteral("%1 has no dialog to enter the table in").arg(obj->className()));
     CommandLineMessages messages(c, flags);
+    // All entries go in before the dialog's OK checks them, as a user fills
+    // several fields before pressing OK: a key and its values belong together.
     rc = editInDialog(c, st, obj, [&](DialogDriver& driver, QString* error) {
         for (const CellEntry& e : qAsConst(entries)) {
-            if (!driver.editCell(table, e.row, e.col, e.text)) {
+            if (e.isValue) {
+                if (!enterValue(driver, e.value, error))
+                    return false;
+            } else if (!driver.editCell(table, e.row, e.col, e.text)) {
                 *error = QStringLiteral("%1[%2,%3]: %4").arg(table).arg(e.row).arg(e.col).arg(driver.lastError());
                 return false;
             }
@@ -580,6 +711,10 @@ int cmdRemove(CommandContext& c)
     DatenBase* obj = st.GetDB(pos.at(1), false);
     if (!obj)
         return badInput(c, QStringLiteral("no object at \"%1\"").arg(pos.at(1)));
+    // A module root holds the whole declaration: the case would be left
+    // without one.
+    if (!obj->ownerList() && !obj->GetParentPtr(0))
+        return badInput(c, QStringLiteral("\"%1\" is the root of the declaration and cannot be removed").arg(pos.at(1)));
     if (ArrayDlist_U* l = obj->ownerList()) {
         // As the list dialog's delete: the holder hears of the change.
         DatenBase* holder = l->holder();
@@ -609,6 +744,28 @@ int writeFormsPdf(CommandContext& c, const FormularType& form, const QString& ca
     return ExitOk;
 }
 
+/// The page files that the index of an earlier form output in `outDir`
+/// lists. Only plain file names of pages count: a name with a folder in it
+/// or the index itself is never taken, so that nothing outside the run's
+/// pages is ever removed.
+QStringList pagesOfRun(const QString& outDir)
+{
+    QFile f(QDir(outDir).filePath(QStringLiteral("index.json")));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QStringList pages;
+    const QJsonArray listed = QJsonDocument::fromJson(f.readAll()).object().value(QStringLiteral("pages")).toArray();
+    for (const QJsonValue& p : listed) {
+        const QString name = p.toObject().value(QStringLiteral("file")).toString();
+        if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
+            name.contains(QLatin1Char(':')) || name.startsWith(QLatin1Char('.')) || name == QLatin1String("index.json") ||
+            !name.endsWith(QLatin1String(".json")))
+            continue;
+        pages.append(name);
+    }
+    return pages;
+}
+
 int cmdForms(CommandContext& c)
 {
     Steuer st;
@@ -626,12 +783,23 @@ int cmdForms(CommandContext& c)
     root->Formular(form);
     if (pos.at(1).endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
         return writeFormsPdf(c, form, pos.at(0), pos.at(1));
+    const QString outDir = pos.at(1);
+    const QStringList earlier = pagesOfRun(outDir);
     QString error;
-    if (!writeRun(form, pos.at(1), &error)) {
+    if (!writeRun(form, outDir, &error)) {
         *c.err << "gefhost: " << error << "\n";
         return ExitFailure;
     }
-    *c.out << pos.at(1) << "\n";
+    // The pages of the earlier run in this folder that this run did not
+    // write again go, so that the folder holds this run alone.
+    QSet<QString> written;
+    for (const FormularSeite* s : form.seiten())
+        written.insert(formSeiteDateiname(*s));
+    const QDir dir(outDir);
+    for (const QString& page : earlier)
+        if (!written.contains(page) && QFileInfo(dir.filePath(page)).isFile() && !QFile::remove(dir.filePath(page)))
+            *c.err << "gefhost: " << dir.filePath(page) << ": a page of the earlier run cannot be removed\n";
+    *c.out << outDir << "\n";
     return ExitOk;
 }
 
@@ -648,6 +816,23 @@ int cmdPrint(CommandContext& c)
     zPrintString page;
     root->Print(page);
     const QString out = pos.at(1);
+    if (page.toText().trimmed().isEmpty()) {
+        // The overview shows the partners' shares by period; without its
+        // three sources it has nothing to show.
+        QStringList missing;
+        for (const char* link : {"Gef0001_Ptr", "Gef0004_Ptr", "Gef0060_Ptr"}) {
+            Variable* v = root->getVar(QLatin1String(link));
+            if (!v || !v->value().link())
+                missing << QString::fromLatin1(link).chopped(3);
+        }
+        return badInput(c, QStringLiteral("nothing to print: the share overview needs the general data (Gef0001_), "
+                                          "the partner list (Gef0004_) and the shares per period (Gef0060_)%1; %2 "
+                                          "is not written")
+                               .arg(missing.isEmpty() ? QString()
+                                                      : QStringLiteral(", and the case has no ") +
+                                                            missing.join(QStringLiteral(", ")),
+                                    out));
+    }
     if (out.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
         QString error;
         if (!page.toPdf(out, &error)) {
@@ -713,7 +898,13 @@ bool leseFensterAuftrag(const QStringList& args, FensterAuftrag* a)
 int fuehreDialogAus(CommandContext& c, Steuer& st, HostWindow& window, const FensterAuftrag& a)
 {
     QString error;
+    for (const auto& e : a.eingaben)
+        if (std::any_of(e.second.begin(), e.second.end(), refusedInText))
+            return badInput(c, QStringLiteral("control %1: the text holds a control character; a text takes tab and "
+                                              "line break only")
+                                   .arg(e.first));
     DialogDriver driver;
+    driver.setRefusalsFail(true);
     zWinDialog* dlg = window.openObject(a.oeffnen, &error);
     if (!dlg)
         return badInput(c, QStringLiteral("the dialog of \"%1\" cannot be opened: %2").arg(a.oeffnen, error));
@@ -734,12 +925,9 @@ int fuehreDialogAus(CommandContext& c, Steuer& st, HostWindow& window, const Fen
             return ExitFailure;
         }
     }
-    if (!driver.click(900)) {
-        *c.err << "gefhost: the dialog was not closed with OK"
-               << (driver.lastError().isEmpty() ? QString() : QStringLiteral(": ") + driver.lastError())
-               << "; the case is not saved\n";
-        return ExitFailure;
-    }
+    if (!driver.click(900))
+        return badInput(c, QStringLiteral("the dialog was not closed with OK%1")
+                               .arg(driver.lastError().isEmpty() ? QString() : QStringLiteral(": ") + driver.lastError()));
     DialogDriver::processEvents();
     int rc = ExitOk;
     saveCase(c, st, a.fall, &rc);
@@ -762,8 +950,14 @@ int cmdGui(CommandContext& c)
         return ExitFailure;
     }
     // A dialog run from the command line answers its questions itself when
-    // there is no screen to ask on.
+    // there is no screen to ask on; its boxes are printed with the answers,
+    // as set and cell print them.
+    struct Boxes {
+        ~Boxes() { MessageAnswers::reset(); }
+    } boxes;
     MessageAnswers::setMode(auftrag.oeffnen.isEmpty() ? MessageAnswers::Interactive : MessageAnswers::Auto);
+    if (!auftrag.oeffnen.isEmpty())
+        CommandLineMessages::printMessagesTo(c.err);
     HostWindow window(&st, path);
     window.show();
     if (!auftrag.oeffnen.isEmpty())
@@ -778,25 +972,34 @@ const QList<Command> kCommands = {
      cmdInfo},
     {"show", "show CASE [PATH] [--json]",
      "Shows an object of the case (default: the root): class, variant, path, every variable as\n"
-     "'name = value' in table order and the paths of its children. --json prints one JSON object\n"
+     "'name = value' in table order and the paths of its children; control characters in texts\n"
+     "are shown escaped (\\n, \\t, \\x1b). --json prints one JSON object\n"
      "{\"class\", \"path\", \"variante\", \"vars\", \"children\"}.",
      cmdShow},
     {"set", "set CASE PATH NAME=VALUE... [--yes|--no] [--no-dialog]",
      "Stores each value into its variable as an edit would, runs the object's reaction and the\n"
-     "overall update, and saves. Numbers take '.' or ',' as decimal mark; dates 2015-07-01 or\n"
-     "01.07.2015; periods two dates joined by '..'; booleans 0/1/true/false. When the object has a\n"
-     "dialog the edit runs through it, with the same reactions and questions as in the window,\n"
-     "and is confirmed with the dialog's OK (a refusal saves nothing);\n"
-     "questions are answered by --yes or --no (default no) and every message is printed to stderr.\n"
-     "--no-dialog stores through the data object alone.",
+     "overall update, and saves. Amounts and numbers the German way: a comma is the decimal mark\n"
+     "and dots group thousands (240.000,00 or 240000,00); a plain decimal point is taken\n"
+     "(240000.00), but one dot before exactly three digits without a comma (240.000) reads both\n"
+     "ways and is refused. Dates 2015-07-01 or 01.07.2015; periods two dates joined by '..';\n"
+     "booleans 0/1/true/false; texts take no control characters but tab and line break. When\n"
+     "the object has a dialog the edit runs through it, with the same reactions and questions as\n"
+     "in the window, and is confirmed with the dialog's OK; an edit the dialog refuses, corrects\n"
+     "or puts back (an error message, a value reset, a question answered No that undoes it) and\n"
+     "a refused OK save nothing and exit 3. Questions are answered by --yes or --no (default no)\n"
+     "and every message is printed to stderr. --no-dialog stores through the data object alone.",
      cmdSet},
-    {"cell", "cell CASE PATH TABLE ROW,COL=TEXT... [--yes|--no]",
+    {"cell", "cell CASE PATH TABLE ROW,COL=TEXT|NAME=VALUE... [--yes|--no]",
      "Enters each TEXT into the cell of the table variable TABLE (row and column counted from 0)\n"
-     "through the object's dialog, as the user types it into the table: the dialog's reaction to\n"
-     "each cell and the overall update run after it, and the entries are confirmed with the\n"
-     "dialog's OK (a refusal saves nothing). Questions are answered by --yes or --no (default no)\n"
-     "and every message is printed to stderr. Locked cells and texts the column does not take\n"
-     "are refused.",
+     "through the object's dialog, as the user types it into the table, and each NAME=VALUE into\n"
+     "the dialog's field as set does, in the order given: the dialog's reaction to each entry and\n"
+     "the overall update run after it. All entries go in before the dialog's OK checks them, as\n"
+     "a user fills several fields before pressing OK, so a share key and its values are entered\n"
+     "in one command (gef60_art[0]=102 0,0=50 1,0=50). An entry the dialog refuses, corrects or\n"
+     "puts back and a refused OK save nothing and exit 3. Questions are answered by --yes or\n"
+     "--no (default no) and every message is printed to stderr. Locked cells (the number and name\n"
+     "of a partner's row among them) and texts the column does not take are refused; amounts as\n"
+     "for set.",
      cmdCell},
     {"add", "add CASE PATH",
      "Appends a new entry to the list held by the object at PATH (as a list dialog's \"new\" does),\n"
@@ -812,14 +1015,18 @@ const QList<Command> kCommands = {
      "{\"beteiligte\": [...], \"einkuenfte\": [...]}, amounts with two places, shares with eight.\n"
      "The case file is written (atomically) only with --save.",
      cmdCalc},
-    {"remove", "remove CASE PATH", "Deletes the object at PATH with its children and saves.", cmdRemove},
+    {"remove", "remove CASE PATH",
+     "Deletes the object at PATH with its children, runs the overall update and saves; the owner\n"
+     "of a removed table reads it as empty. The declaration's root cannot be removed.",
+     cmdRemove},
     {"forms", "forms CASE OUTDIR|OUT.pdf [--est1d]",
      "Runs the form output of the declaration and writes every filled page as JSON into OUTDIR,\n"
-     "one file per page, with an index (index.json). With a target ending in .pdf it writes one\n"
-     "PDF of every filled page instead, for checking against the official forms: each page with\n"
-     "its kind and number, every field by its line or name with its value, the partners' columns\n"
-     "as tables (a run that fills no page writes nothing, exit 3). --est1d selects the alternative\n"
-     "pages.",
+     "one file per page, with an index (index.json). The pages that an earlier run listed in\n"
+     "OUTDIR's index and this run does not write are removed; other files stay. With a target\n"
+     "ending in .pdf it writes one PDF of every filled page instead, for checking against the\n"
+     "official forms: each page with its kind and number, every field by its line or name with\n"
+     "its value, the partners' columns as tables (a run that fills no page writes nothing,\n"
+     "exit 3). --est1d selects the alternative pages.",
      cmdForms},
     {"gui", "gui CASE [--open PATH [--edit ID=TEXT]... [--grab FILE.png]]",
      "Opens the window on CASE (a new case when the file does not exist yet): the tree of\n"
@@ -828,10 +1035,15 @@ const QList<Command> kCommands = {
      "--edit TEXT into the control with that ID as the user would, prints the dialog's class and\n"
      "resource id and its visible controls (id, kind, name; one a line), writes a picture of the\n"
      "dialog with --grab, then clicks OK (900) and saves CASE. Questions are answered No when\n"
-     "there is no screen. Nothing is saved when an edit fails or the dialog refuses OK.",
+     "there is no screen; every message is printed to stderr with its answer. An edit that fails\n"
+     "or that the dialog refuses, corrects or puts back, and a refused OK, save nothing and exit 3.\n"
+     "The window needs a display (DISPLAY or WAYLAND_DISPLAY, or QT_QPA_PLATFORM=offscreen):\n"
+     "without one gui says so and exits 2.",
      cmdGui},
     {"print", "print CASE OUT",
-     "Prints the overview of the share distribution: PDF when OUT ends in .pdf, plain text otherwise.",
+     "Prints the overview of the share distribution: PDF when OUT ends in .pdf, plain text otherwise.\n"
+     "A case without the general data, the partner list or the shares per period has nothing to\n"
+     "print: print says so, writes nothing and exits 3.",
      cmdPrint},
 };
 } // namespace

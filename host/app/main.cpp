@@ -40,6 +40,33 @@ void messages(QtMsgType type, const QMessageLogContext& ctx, const QString& msg)
     std::fprintf(stderr, "%s\n", msg.toLocal8Bit().constData());
 }
 
+/// Whether the window can be shown: a display for the platform Qt is to
+/// use. Without one, Qt would abort; `why` then says what is missing.
+bool displayAvailable(QString* why)
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    const bool x11 = !qEnvironmentVariableIsEmpty("DISPLAY");
+    const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    // QT_QPA_PLATFORM may name several platforms to try, each with options.
+    const QStringList platforms = qEnvironmentVariable("QT_QPA_PLATFORM").split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    if (platforms.isEmpty() && (x11 || wayland))
+        return true;
+    for (const QString& p : platforms) {
+        const QString name = p.section(QLatin1Char(':'), 0, 0).trimmed();
+        const bool needsX11 = name.startsWith(QLatin1String("xcb"));
+        const bool needsWayland = name.startsWith(QLatin1String("wayland"));
+        if ((!needsX11 || x11) && (!needsWayland || wayland))
+            return true;
+    }
+    *why = QStringLiteral("no display is set (DISPLAY or WAYLAND_DISPLAY); QT_QPA_PLATFORM=offscreen runs it "
+                          "without a screen");
+    return false;
+#else
+    Q_UNUSED(why);
+    return true;
+#endif
+}
+
 void printUsage(QTextStream& s)
 {
     s << "usage: gefhost [--plugin PATH] [--settings FILE] COMMAND [ARGS...]\n\ncommands:\n";
@@ -51,26 +78,15 @@ void printUsage(QTextStream& s)
 
 int main(int argc, char** argv)
 {
-    // Only the window needs a display; every other command runs headless
-    // (dialogs and print pages work off screen).
-    bool window = false;
     QStringList args;
-    for (int i = 1; i < argc; ++i) {
+    for (int i = 1; i < argc; ++i)
         args.append(QString::fromLocal8Bit(argv[i]));
-        if (qstrcmp(argv[i], "gui") == 0)
-            window = true;
-    }
-    if (!window && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(messages);
-    // The program's own options are not Qt's: Qt sees only the program name.
-    int qtArgc = 1;
-    QApplication app(qtArgc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
     out.setCodec("UTF-8");
     err.setCodec("UTF-8");
 
+    // The arguments and the help first: neither needs a display.
     QString pluginPath = qEnvironmentVariable("GEF_PLUGIN");
     QString settingsPath = qEnvironmentVariable("GEF_SETTINGS");
     while (!args.isEmpty() && args.first().startsWith(QLatin1String("--"))) {
@@ -102,6 +118,22 @@ int main(int argc, char** argv)
         out << "usage: gefhost " << cmd->usage << "\n\n" << cmd->help << "\n";
         return ExitOk;
     }
+
+    // Only the window needs a display; every other command runs headless
+    // (dialogs and print pages work off screen).
+    if (qstrcmp(cmd->name, "gui") == 0) {
+        QString why;
+        if (!displayAvailable(&why)) {
+            err << "gefhost: gui needs a display: " << why << "\n";
+            return ExitUsage;
+        }
+    } else if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    qInstallMessageHandler(messages);
+    // The program's own options are not Qt's: Qt sees only the program name.
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
 
     if (!settingsPath.isEmpty()) {
         QString e;

@@ -425,7 +425,24 @@ bool refuse(QString* error, const QString& text)
 }
 } // namespace
 
-bool zWinDialog::hostEdit(QWidget* ctrl, QString* error)
+namespace {
+/// The value a variable holds, as a value of its own.
+DatenTyp snapshot(const DatenTyp& value)
+{
+    DatenTyp copy = DatenTyp::owned(value.typeCode());
+    copy.SetValue(value);
+    return copy;
+}
+} // namespace
+
+bool zWinDialog::keepsValue(const QString& name, const DatenTyp& stored) const
+{
+    // An object that went away with the cycle kept nothing to compare.
+    Variable* v = m_obj ? m_obj->getVar(name) : nullptr;
+    return !v || v->value().valueEquals(stored);
+}
+
+bool zWinDialog::hostEdit(QWidget* ctrl, QString* error, bool* kept)
 {
     rsCtrlInterface* ci = rsControlInterface(ctrl);
     if (!ci || !m_obj || m_closing)
@@ -445,16 +462,21 @@ bool zWinDialog::hostEdit(QWidget* ctrl, QString* error)
         ci->setToDefault();
         return false;
     }
-    if (Variable* sv = m_obj->getVar(name))
+    DatenTyp stored;
+    if (Variable* sv = m_obj->getVar(name)) {
         sv->value().pushHistory(2);
+        stored = snapshot(sv->value());
+    }
     DatenBase_Set(c);
     if (self && m_obj)
         postEdit(c);
     finishCycle(name, c);
+    if (kept)
+        *kept = !self || keepsValue(name, stored);
     return true;
 }
 
-bool zWinDialog::hostEditVariable(const QString& varName, const QString& text, QString* error)
+bool zWinDialog::hostEditVariable(const QString& varName, const QString& text, QString* error, bool* kept)
 {
     if (!m_obj || m_closing)
         return refuse(error, QStringLiteral("Der Dialog bearbeitet kein Objekt."));
@@ -465,7 +487,7 @@ bool zWinDialog::hostEditVariable(const QString& varName, const QString& text, Q
                 return refuse(error, QStringLiteral("Das Feld „%1“ ist gesperrt.").arg(varName));
             if (!ci->setUserText(text, error))
                 return false;
-            return hostEdit(w, error);
+            return hostEdit(w, error, kept);
         }
     }
     Variable* v = m_obj->getVar(varName);
@@ -489,10 +511,13 @@ bool zWinDialog::hostEditVariable(const QString& varName, const QString& text, Q
         return false;
     v->value().SetValue(probe);
     v->value().pushHistory(2);
+    const DatenTyp stored = snapshot(v->value());
     DatenBase_Set(c);
     if (self && m_obj)
         postEdit(c);
     finishCycle(name, c);
+    if (kept)
+        *kept = !self || keepsValue(name, stored);
     return true;
 }
 
@@ -511,17 +536,31 @@ void zWinDialog::finishCycle(const QString& name, int c)
     DialogHost::refreshAll();
 }
 
-void zWinDialog::hostTableEdit(QWidget* table, int row, int col)
+void zWinDialog::hostTableEdit(QWidget* table, int row, int col, bool* kept)
 {
     if (!m_obj || m_closing)
         return;
     QPointer<zWinDialog> self(this);
+    QPointer<rsTableView> view(qobject_cast<rsTableView*>(table));
+    auto cell = [&view, row, col]() -> const DatenTyp* {
+        TabListe* t = view ? view->table() : nullptr;
+        if (!t || row < 0 || col < 0 || row >= t->getNumRows() || col >= t->getNumCols())
+            return nullptr;
+        return &t->data(row, col);
+    };
+    const DatenTyp* before = cell();
+    const DatenTyp stored = before ? snapshot(*before) : DatenTyp();
     CycleGuard guard(m_cycleDepth);
     DatenBase_Set(controlId(table));
     if (self && m_obj)
         postTableItemEdit(table, row, col);
     DialogHost::recalculate();
     DialogHost::refreshAll();
+    if (kept) {
+        // A cell whose row went away was not kept either.
+        const DatenTyp* after = before ? cell() : nullptr;
+        *kept = !before || (after && after->valueEquals(stored));
+    }
 }
 
 void zWinDialog::hostListSelection(QWidget* list, int row)

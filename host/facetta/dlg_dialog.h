@@ -46,6 +46,7 @@
 
 class ArrayDlist_U;
 class DatenBase;
+class DatenTyp;
 class DlgFrame;
 class QFormLayout;
 class QHBoxLayout;
@@ -201,12 +202,15 @@ public:
     // ---- host side: the edit cycle, run by the controls and by the driver
     /// The user edited a control: the whole edit cycle. False (with `error`)
     /// when the entry could not be stored; the control then shows its
-    /// variable again.
-    bool hostEdit(QWidget* ctrl, QString* error = nullptr);
+    /// variable again. `kept`, when given, tells after the cycle whether the
+    /// variable still holds the value the entry stored (false when a
+    /// reaction put it back or changed it).
+    bool hostEdit(QWidget* ctrl, QString* error = nullptr, bool* kept = nullptr);
     /// An edit of a variable without a control of this dialog.
-    bool hostEditVariable(const QString& varName, const QString& text, QString* error = nullptr);
-    /// A table cell was stored.
-    void hostTableEdit(QWidget* table, int row, int col);
+    bool hostEditVariable(const QString& varName, const QString& text, QString* error = nullptr,
+                          bool* kept = nullptr);
+    /// A table cell was stored; `kept` as for hostEdit, for the cell.
+    void hostTableEdit(QWidget* table, int row, int col, bool* kept = nullptr);
     /// The user selected a row of a list box.
     void hostListSelection(QWidget* list, int row);
     /// The user clicked a frame or command button; false when refused.
@@ -249,6 +253,7 @@ private:
     QList<int> radioButtonIds(Variable* v) const;
     void addToLayout(QWidget* w, const QString& label);
     void finishCycle(const QString& varName, int c);
+    bool keepsValue(const QString& varName, const DatenTyp& stored) const;
 
     zResId m_res;
     DatenBase* m_obj = nullptr;

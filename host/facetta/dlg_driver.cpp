@@ -4,6 +4,7 @@
 #include "dlg_dialog.h"
 #include "dlg_host.h"
 #include "dlg_table.h"
+#include "msg.h"
 
 #include "datenbase.h"
 #include "steuer.h"
@@ -64,6 +65,22 @@ QWidget* DialogDriver::control(const QString& name) const
     return d ? d->getControl(name) : nullptr;
 }
 
+bool DialogDriver::keptOrFailed(int boxesBefore, bool kept, const QString& shownNow)
+{
+    if (!m_refusalsFail)
+        return true;
+    const QList<MessageRecord>& boxes = MessageAnswers::transcript();
+    for (int i = boxesBefore; i < boxes.size(); ++i)
+        if (boxes.at(i).kind == QLatin1String("rsError") && !MessageAnswers::isQuestionStyle(boxes.at(i).style))
+            return failed(QStringLiteral("Der Dialog hat die Eingabe mit einer Fehlermeldung abgelehnt."));
+    if (!kept)
+        return failed(shownNow.isNull()
+                          ? QStringLiteral("Der Dialog hat die Eingabe nicht übernommen.")
+                          : QStringLiteral("Der Dialog hat die Eingabe nicht übernommen; der Wert ist jetzt „%1“.")
+                                .arg(shownNow));
+    return true;
+}
+
 bool DialogDriver::driveEdit(QWidget* w, const QString& text)
 {
     zWinDialog* d = dialog();
@@ -73,9 +90,14 @@ bool DialogDriver::driveEdit(QWidget* w, const QString& text)
     if (!w->isEnabled())
         return failed(QStringLiteral("Das Feld „%1“ ist gesperrt.").arg(w->objectName()));
     QString err;
-    if (!ci->setUserText(text, &err) || !d->hostEdit(w, &err))
+    const int boxes = MessageAnswers::transcript().size();
+    QPointer<QWidget> control(w);
+    bool kept = true;
+    if (!ci->setUserText(text, &err) || !d->hostEdit(w, &err, &kept))
         return failed(err);
-    return true;
+    // The control shows its variable again after the cycle.
+    rsCtrlInterface* now = control ? rsControlInterface(control) : nullptr;
+    return keptOrFailed(boxes, kept, now ? now->userText() : QString());
 }
 
 bool DialogDriver::edit(int controlId, const QString& text)
@@ -102,9 +124,11 @@ bool DialogDriver::edit(const QString& name, const QString& text)
     if (w && rsControlInterface(w))
         return driveEdit(w, text);
     QString err;
-    if (!d->hostEditVariable(name, text, &err))
+    const int boxes = MessageAnswers::transcript().size();
+    bool kept = true;
+    if (!d->hostEditVariable(name, text, &err, &kept))
         return failed(err);
-    return true;
+    return keptOrFailed(boxes, kept, QString());
 }
 
 bool DialogDriver::editCell(const QString& tableName, int row, int col, const QString& text)
@@ -119,8 +143,11 @@ bool DialogDriver::editCell(const QString& tableName, int row, int col, const QS
     QString err;
     if (!t->setCellText(row, col, text, &err))
         return failed(err);
-    d->hostTableEdit(t, row, col);
-    return true;
+    const int boxes = MessageAnswers::transcript().size();
+    QPointer<rsTableView> view(t);
+    bool kept = true;
+    d->hostTableEdit(t, row, col, &kept);
+    return keptOrFailed(boxes, kept, view && view->table() ? view->tableModel()->cellText(row, col) : QString());
 }
 
 bool DialogDriver::selectRow(int listId, int row)

@@ -57,6 +57,12 @@ public:
     /// Closes every open dialog.
     void closeAll();
 
+    /// Whether an edit the dialog does not keep fails (off by default; the
+    /// command line switches it on): an error box (an rsError that asks
+    /// nothing) shown while the edit runs, or a value that the reaction puts
+    /// back or changes, such as a question answered No that undoes the edit.
+    void setRefusalsFail(bool on) { m_refusalsFail = on; }
+
     /// Why the last action failed.
     const QString& lastError() const { return m_error; }
 
@@ -66,6 +72,10 @@ public:
 private:
     bool failed(const QString& text);
     bool driveEdit(QWidget* w, const QString& text);
+    /// True unless refusals fail and the edit begun with `boxesBefore` boxes
+    /// in the transcript was refused (`kept` false: the value did not stay).
+    bool keptOrFailed(int boxesBefore, bool kept, const QString& shownNow);
 
     QString m_error;
+    bool m_refusalsFail = false;
 };

@@ -47,6 +47,58 @@ bool allZero(const QString& digits)
     return true;
 }
 
+// Dots that group thousands: one to three digits (not led by a 0), then
+// groups of three.
+bool isGrouped(const QString& digits)
+{
+    static const QRegularExpression re(QStringLiteral("^[1-9][0-9]{0,2}(\\.[0-9]{3})+$"));
+    return re.match(digits).hasMatch();
+}
+
+// A number typed the German way, rewritten with a plain decimal point: a
+// comma is the decimal mark and dots group thousands ("240.000,00",
+// "240000,00"). Without a comma a dot is a decimal point ("240000.00")
+// unless it can only group thousands ("1.500.000"). One dot before exactly
+// three digits and no comma reads both ways ("240.000": 240.000,00 or
+// 240,00) and is refused, the message showing both readings. Other texts
+// pass unchanged for the number pattern to judge.
+bool germanDecimalPoint(QString& t, char kind, QString* error)
+{
+    const bool sign = t.startsWith(QLatin1Char('+')) || t.startsWith(QLatin1Char('-'));
+    const QString vorzeichen = t.left(sign ? 1 : 0);
+    const QString body = t.mid(vorzeichen.size());
+    const int komma = body.indexOf(QLatin1Char(','));
+    if (komma >= 0) {
+        QString ganz = body.left(komma);
+        if (ganz.contains(QLatin1Char('.'))) {
+            if (!isGrouped(ganz))
+                return fail(error, QStringLiteral("%1 ist keine gültige Zahl.").arg(quoted(t)));
+            ganz.remove(QLatin1Char('.'));
+        }
+        t = vorzeichen + ganz + QLatin1Char('.') + body.mid(komma + 1);
+        return true;
+    }
+    const int punkte = body.count(QLatin1Char('.'));
+    if (punkte > 1 && isGrouped(body)) {
+        t = vorzeichen + QString(body).remove(QLatin1Char('.'));
+        return true;
+    }
+    if (punkte != 1 || !isGrouped(body))
+        return true;
+    // Both readings, as the field would show them.
+    const bool integral = kind == DatenTyp::Int || kind == DatenTyp::UInt || kind == DatenTyp::Bool;
+    const int punkt = body.indexOf(QLatin1Char('.'));
+    QString nachkomma = body.mid(punkt + 1);
+    const int mindestens = integral ? 0 : 2;
+    while (nachkomma.size() > mindestens && nachkomma.endsWith(QLatin1Char('0')))
+        nachkomma.chop(1);
+    const QString tausender = vorzeichen + body + (integral ? QString() : QStringLiteral(",00"));
+    const QString dezimal = vorzeichen + body.left(punkt) + (nachkomma.isEmpty() ? QString() : QLatin1Char(',') + nachkomma);
+    return fail(error, QStringLiteral("%1 ist mehrdeutig: %2 oder %3? Bitte geben Sie Nachkommastellen mit Komma "
+                                      "ein.")
+                           .arg(quoted(t), tausender, dezimal));
+}
+
 } // namespace
 
 bool rsParseNumber(const QString& text, DatenTyp& value, int digits, int decimals, bool negative, QString* error)
@@ -58,10 +110,8 @@ bool rsParseNumber(const QString& text, DatenTyp& value, int digits, int decimal
         value.clearValue();
         return true;
     }
-    if (t.contains(QLatin1Char(','))) {
-        t.remove(QLatin1Char('.'));
-        t.replace(QLatin1Char(','), QLatin1Char('.'));
-    }
+    if (!germanDecimalPoint(t, value.typeCode(), error))
+        return false;
     static const QRegularExpression re(QStringLiteral("^([+-]?)([0-9]*)(?:\\.([0-9]*))?$"));
     const auto m = re.match(t);
     if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty()))

@@ -3,10 +3,12 @@
 // is read back into a value.
 //
 // Numbers are shown with a decimal comma and without thousands separators, so
-// that every shown text reads back to the same value. Input accepts a
-// decimal comma or point; when both occur, points are thousands separators
-// ("1.234,56"). Amounts are read exactly (decimal, never through a binary
-// float).
+// that every shown text reads back to the same value. Input follows the
+// German convention: a comma is the decimal mark and dots group thousands
+// ("1.234,56", "1234,56"); without a comma a dot is a decimal point
+// ("1234.56") unless it can only group thousands ("1.234.567"); a single dot
+// before exactly three digits ("1.234") reads both ways and is refused.
+// Amounts are read exactly (decimal, never through a binary float).
 //
 // Format flags of a variable or table column: bits 20-23 the number of
 // digits before the decimal separator, bits 16-19 the decimal places, bit 31

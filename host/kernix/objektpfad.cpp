@@ -8,6 +8,8 @@
 
 #include <QRegularExpression>
 
+#include <limits>
+
 namespace {
 struct Step {
     QString className;
@@ -27,19 +29,29 @@ Step parseStep(const QString& text)
     if (!m.hasMatch())
         return s;
     s.className = m.captured(1);
+    // A number that does not fit names no object (it never wraps to
+    // another index); a variant is an unsigned 16-bit number.
+    bool fits = true;
+    auto number = [&fits](const QString& digits, int max) {
+        bool ok = false;
+        const int n = digits.toInt(&ok);
+        if (!ok || n > max)
+            fits = false;
+        return n;
+    };
     const QString idx = m.captured(2);
     if (idx == QLatin1String("M"))
         s.mainInstance = true;
     else if (!idx.isEmpty())
-        s.index = idx.toInt();
+        s.index = number(idx, std::numeric_limits<int>::max());
     if (!m.captured(3).isEmpty())
-        s.variant = m.captured(3).toInt();
+        s.variant = number(m.captured(3), std::numeric_limits<quint16>::max());
     if (!m.captured(4).isEmpty()) {
         if (s.index >= 0 || s.variant >= 0 || s.mainInstance)
             return s; // braces stand alone
-        s.entry = m.captured(4).toInt();
+        s.entry = number(m.captured(4), std::numeric_limits<int>::max());
     }
-    s.ok = true;
+    s.ok = fits;
     return s;
 }
 

@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -22,9 +23,11 @@ struct Lauf {
     QString err;
 };
 
-Lauf gefhost(const QStringList& args)
+Lauf gefhost(const QStringList& args, const QProcessEnvironment* env = nullptr)
 {
     QProcess p;
+    if (env)
+        p.setProcessEnvironment(*env);
     p.setProgram(QStringLiteral(GEF_BIN_DIR "/gefhost"));
     p.setArguments(args);
     p.start();
@@ -147,10 +150,16 @@ TEST_F(Gefhost, SetRunsTheDialogAndAnswersItsQuestions)
     const QStringList opt = {QStringLiteral("--settings"), ini};
     ASSERT_EQ(gefhost(opt + QStringList{QStringLiteral("add"), fall, e}).rc, 0);
     ASSERT_EQ(gefhost(opt + QStringList{QStringLiteral("set"), fall, e, QStringLiteral("gef2_Name=Müller")}).rc, 0);
+    // Answered No, the question takes the tick back: the edit is refused
+    // and nothing is saved.
+    const QByteArray vorher = readAll(fall);
     Lauf r = gefhost(opt + QStringList{QStringLiteral("set"), fall, e, QStringLiteral("gef2_Mitwirkung=1")});
-    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    EXPECT_EQ(r.rc, 3) << qPrintable(r.err);
     EXPECT_TRUE(r.err.contains(QStringLiteral("Achtung: Wenn Sie diese Frage mit Ja beantworten"))) << qPrintable(r.err);
     EXPECT_TRUE(r.err.contains(QStringLiteral("[Nein]")));
+    EXPECT_TRUE(r.err.contains(QStringLiteral("gef2_Mitwirkung: Der Dialog hat die Eingabe nicht übernommen")))
+        << qPrintable(r.err);
+    EXPECT_EQ(readAll(fall), vorher);
     EXPECT_TRUE(gefhost({QStringLiteral("show"), fall, e}).out.contains(QStringLiteral("gef2_Name = Müller")));
     r = gefhost(opt + QStringList{QStringLiteral("set"), fall, e, QStringLiteral("gef2_Mitwirkung=1"), QStringLiteral("--yes")});
     ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
@@ -173,10 +182,26 @@ TEST_F(Gefhost, SetConfirmsTheDialogSoThatAnEntryDateIsRegistered)
                       QStringLiteral("gef4b_mitEintritt=1"), QStringLiteral("gef4b_Eintrittsdatum=2015-07-01")});
     ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
     EXPECT_TRUE(gefhost({QStringLiteral("show"), fall, e}).out.contains(QStringLiteral("gef4b_vorherEintrittsdatum = 2015-07-01")));
-    // A rejected date is reported and the registered one stays.
+    // A rejected date is reported and refused: nothing is saved, the
+    // registered date stays.
+    QByteArray vorher = readAll(fall);
     r = gefhost({QStringLiteral("set"), fall, e, QStringLiteral("gef4b_Eintrittsdatum=2015-07-02")});
+    EXPECT_EQ(r.rc, 3);
     EXPECT_TRUE(r.err.contains(QStringLiteral("Anteilszeiträume von weniger als 2 Tagen"))) << qPrintable(r.err);
+    EXPECT_EQ(readAll(fall), vorher);
     EXPECT_TRUE(gefhost({QStringLiteral("show"), fall, e}).out.contains(QStringLiteral("gef4b_Eintrittsdatum = 2015-07-01")));
+
+    // A first entry whose date is refused leaves no ticked box without a
+    // date behind.
+    const QString erster = liste + QStringLiteral("\\Gef0004a_{1}\\Gef0004b_");
+    ASSERT_EQ(gefhost({QStringLiteral("add"), fall, erster}).rc, 0);
+    vorher = readAll(fall);
+    r = gefhost({QStringLiteral("set"), fall, erster, QStringLiteral("gef4b_zeigeEinAustritt=1"),
+                 QStringLiteral("gef4b_mitEintritt=1"), QStringLiteral("gef4b_Eintrittsdatum=2015-01-02")});
+    EXPECT_EQ(r.rc, 3);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("gef4b_Eintrittsdatum: Der Dialog hat die Eingabe"))) << qPrintable(r.err);
+    EXPECT_EQ(readAll(fall), vorher);
+    EXPECT_TRUE(gefhost({QStringLiteral("show"), fall, erster}).out.contains(QStringLiteral("gef4b_mitEintritt = false")));
 }
 
 TEST_F(Gefhost, FormsAndPrintWriteTheirFiles)
@@ -185,12 +210,60 @@ TEST_F(Gefhost, FormsAndPrintWriteTheirFiles)
     Lauf r = gefhost({QStringLiteral("forms"), fall, out});
     ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
     EXPECT_TRUE(QFile::exists(out + QStringLiteral("/index.json")));
+    // Nothing to print in a new case: print says why and writes no file.
     const QString txt = dir.filePath(QStringLiteral("uebersicht.txt"));
     const QString pdf = dir.filePath(QStringLiteral("uebersicht.pdf"));
+    for (const QString& ziel : {txt, pdf}) {
+        r = gefhost({QStringLiteral("print"), fall, ziel});
+        EXPECT_EQ(r.rc, 3);
+        EXPECT_TRUE(r.err.contains(QStringLiteral("nothing to print"))) << qPrintable(r.err);
+        EXPECT_TRUE(r.err.contains(QStringLiteral("the case has no Gef0001_, Gef0004_, Gef0060_"))) << qPrintable(r.err);
+        EXPECT_FALSE(QFile::exists(ziel));
+    }
+    for (const char* pfad : {"Gef_[M]\\Gef0001_", "Gef_[M]\\Gef0004_", "Gef_[M]\\Gef0004_", "Gef_[M]\\Gef0004_",
+                             "Gef_[M]\\Gef0060_"})
+        ASSERT_EQ(gefhost({QStringLiteral("add"), fall, QString::fromLatin1(pfad)}).rc, 0) << pfad;
     EXPECT_EQ(gefhost({QStringLiteral("print"), fall, txt}).rc, 0);
+    EXPECT_TRUE(readAll(txt).startsWith("Übersicht der Anteilsaufteilungen"));
     r = gefhost({QStringLiteral("print"), fall, pdf});
     ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
     EXPECT_TRUE(readAll(pdf).startsWith("%PDF"));
+}
+
+// forms into a folder used before: the pages the earlier run listed in the
+// folder's index and this run does not write go; anything else stays, and
+// a listed name that leads out of the folder is never touched.
+TEST_F(Gefhost, FormsRemoveTheEarlierRunsPagesFromTheFolder)
+{
+    const QString zwei = dir.filePath(QStringLiteral("zwei.json"));
+    ASSERT_EQ(gefhost({QStringLiteral("new"), zwei}).rc, 0);
+    for (const char* pfad : {"Gef_[M]\\Gef0001_", "Gef_[M]\\Gef0004_", "Gef_[M]\\Gef0004_", "Gef_[M]\\Gef0004_"})
+        ASSERT_EQ(gefhost({QStringLiteral("add"), zwei, QString::fromLatin1(pfad)}).rc, 0) << pfad;
+    const QString out = dir.filePath(QStringLiteral("formulare"));
+    ASSERT_EQ(gefhost({QStringLiteral("forms"), zwei, out}).rc, 0);
+    const QStringList frueher = QDir(out).entryList(QDir::Files);
+    ASSERT_TRUE(frueher.contains(QStringLiteral("FB_01-2-3.json"))) << qPrintable(frueher.join(' '));
+    const QString fremd = dir.filePath(QStringLiteral("fremd.json"));
+    for (const QString& datei : {fremd, out + QStringLiteral("/notiz.txt")}) {
+        QFile f(datei);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("bleibt");
+    }
+    // The earlier index lists one name outside the folder as well.
+    QByteArray index = readAll(out + QStringLiteral("/index.json"));
+    index.replace("\"pages\": [", "\"pages\": [\n    {\"file\": \"../fremd.json\"},");
+    {
+        QFile f(out + QStringLiteral("/index.json"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(index);
+    }
+
+    // A new case has the first general page alone.
+    const Lauf r = gefhost({QStringLiteral("forms"), fall, out});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    EXPECT_EQ(QDir(out).entryList(QDir::Files),
+              QStringList({QStringLiteral("GEF_01-1-3.json"), QStringLiteral("index.json"), QStringLiteral("notiz.txt")}));
+    EXPECT_EQ(readAll(fremd), "bleibt");
 }
 
 // The module exports the marker and the general data class; everything else
@@ -523,6 +596,303 @@ TEST_F(Gefhost, CellEntersTableCellsThroughTheDialog)
         EXPECT_FALSE(r.err.trimmed().isEmpty()) << qPrintable(f.args.join(' '));
         EXPECT_EQ(readAll(fall), vorher) << qPrintable(f.args.join(' '));
     }
+}
+
+// Amounts the German way in set and cell alike: "240.000,00" and
+// "240000,00" are 240,000.00, a plain "240000.00" too; "240.000" (or
+// "1.500" in a cell) could be either and is refused, naming both readings.
+TEST_F(Gefhost, AmountsAreReadTheGermanWayAndAnAmbiguousOneIsRefused)
+{
+    const QString ge = QStringLiteral("Gef_[M]\\Gef0040_[0](400)");
+    const QString lfd = ge + QStringLiteral("\\GefGe01_");
+    for (const QString& pfad : {QStringLiteral("Gef_[M]\\Gef0004_"), QStringLiteral("Gef_[M]\\Gef0004_"),
+                                QStringLiteral("Gef_[M]\\Gef0004_"), ge, lfd, ge + QStringLiteral("\\Gef0122_")})
+        ASSERT_EQ(gefhost({QStringLiteral("add"), fall, pfad}).rc, 0) << qPrintable(pfad);
+    const QString tabelle = ge + QStringLiteral("\\Gef0122_(4001)");
+    struct Betrag {
+        const char* text;
+        const char* gespeichert;
+    };
+    for (const Betrag& b : {Betrag{"240.000,00", "240000.00"}, Betrag{"240000,00", "240000.00"},
+                            Betrag{"240000.00", "240000.00"}, Betrag{"1.234.567,89", "1234567.89"}}) {
+        SCOPED_TRACE(b.text);
+        const Lauf r = gefhost({QStringLiteral("set"), fall, lfd,
+                                QStringLiteral("gefge1_lfd_gewinn=%1").arg(QLatin1String(b.text))});
+        ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+        EXPECT_EQ(gespeicherteWerte(fall, lfd).value(QStringLiteral("gefge1_lfd_gewinn")).toString(),
+                  QLatin1String(b.gespeichert));
+    }
+    Lauf r = gefhost({QStringLiteral("cell"), fall, tabelle, QStringLiteral("tabellenDaten"),
+                      QStringLiteral("0,2=1.500,00"), QStringLiteral("1,2=1500.5")});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    // 1,500.00 + 1,500.50
+    EXPECT_EQ(gespeicherteWerte(fall, ge).value(QStringLiteral("gef40_verguetungen")).toString(),
+              QStringLiteral("3000.50"));
+
+    const QByteArray vorher = readAll(fall);
+    r = gefhost({QStringLiteral("set"), fall, lfd, QStringLiteral("gefge1_lfd_gewinn=240.000")});
+    EXPECT_EQ(r.rc, 3);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("„240.000“ ist mehrdeutig: 240.000,00 oder 240,00?"))) << qPrintable(r.err);
+    r = gefhost({QStringLiteral("cell"), fall, tabelle, QStringLiteral("tabellenDaten"), QStringLiteral("0,2=1.500")});
+    EXPECT_EQ(r.rc, 3);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("1.500,00 oder 1,50?"))) << qPrintable(r.err);
+    r = gefhost({QStringLiteral("set"), fall, lfd, QStringLiteral("gefge1_lfd_gewinn=24.00.00")});
+    EXPECT_EQ(r.rc, 3);
+    EXPECT_EQ(readAll(fall), vorher);
+}
+
+namespace {
+/// The partners of `calc --json` on a case.
+QJsonArray beteiligte(const QString& fall)
+{
+    const Lauf r = gefhost({QStringLiteral("calc"), fall, QStringLiteral("--json")});
+    EXPECT_EQ(r.rc, 0) << qPrintable(r.err);
+    return QJsonDocument::fromJson(r.out.toUtf8()).object().value(QStringLiteral("beteiligte")).toArray();
+}
+
+/// Each partner's amount of a kind in "summen" or "zuzurechnen" (or, with
+/// no kind, the partner's value `teil` itself), joined by blanks.
+std::string betraege(const QJsonArray& bet, const char* teil, const char* art)
+{
+    QStringList out;
+    for (const QJsonValue& b : bet) {
+        const QJsonValue v = b.toObject().value(QLatin1String(teil));
+        out << (art ? v.toObject().value(QLatin1String(art)) : v).toString();
+    }
+    return out.join(QLatin1Char(' ')).toStdString();
+}
+
+const QString kGewerbe = QStringLiteral("Gef_[M]\\Gef0040_[0](400)");
+
+/// A trade partnership of `partner` partners with equal shares, the current
+/// profit `gewinn` and the tables named (e.g. "Gef0122_"), all still empty.
+void gewerbebetrieb(const QString& fall, int partner, const char* gewinn, const QStringList& tabellen)
+{
+    QStringList pfade;
+    for (int i = 0; i <= partner; ++i) // the first add makes the list
+        pfade << QStringLiteral("Gef_[M]\\Gef0004_");
+    pfade << kGewerbe << kGewerbe + QStringLiteral("\\GefGe01_");
+    for (const QString& t : tabellen)
+        pfade << kGewerbe + QLatin1Char('\\') + t;
+    for (const QString& pfad : qAsConst(pfade))
+        ASSERT_EQ(gefhost({QStringLiteral("add"), fall, pfad}).rc, 0) << qPrintable(pfad);
+    const Lauf r = gefhost({QStringLiteral("set"), fall, kGewerbe + QStringLiteral("\\GefGe01_"),
+                            QStringLiteral("gefge1_lfd_gewinn=%1").arg(QLatin1String(gewinn))});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+}
+} // namespace
+
+// A time-share table removed takes its amounts out of the figures: the
+// owner reads it as empty and the overall update runs. Two partners with
+// equal shares, trade profit 10,000.00, special remunerations 1,000.00 for
+// the first, special business expenses 500.00 for the second:
+//   with the remunerations: (10,000 − 1,000) / 2 = 4,500 each;
+//     attributable 4,500 + 1,000 = 5,500 and 4,500 − 500 = 4,000
+//   without them: 10,000 / 2 = 5,000 each; attributable 5,000 and 4,500.
+TEST_F(Gefhost, RemovingATimeShareTableTakesItsAmountsOutOfTheFigures)
+{
+    ASSERT_NO_FATAL_FAILURE(gewerbebetrieb(fall, 2, "10.000,00", {QStringLiteral("Gef0122_"), QStringLiteral("Gef0125_")}));
+    const QString ge = kGewerbe;
+    const QString verguetungen = ge + QStringLiteral("\\Gef0122_(4001)");
+    ASSERT_EQ(gefhost({QStringLiteral("cell"), fall, verguetungen, QStringLiteral("tabellenDaten"),
+                       QStringLiteral("0,2=1000")})
+                  .rc,
+              0);
+    ASSERT_EQ(gefhost({QStringLiteral("cell"), fall, ge + QStringLiteral("\\Gef0125_(40043)"),
+                       QStringLiteral("tabellenDaten"), QStringLiteral("1,2=500")})
+                  .rc,
+              0);
+    QJsonArray bet = beteiligte(fall);
+    EXPECT_EQ(betraege(bet, "summen", "GE"), "4500.00 4500.00");
+    EXPECT_EQ(betraege(bet, "zuzurechnen", "GE"), "5500.00 4000.00");
+
+    const Lauf r = gefhost({QStringLiteral("remove"), fall, verguetungen});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    EXPECT_EQ(gespeicherteWerte(fall, ge).value(QStringLiteral("gef40_verguetungen")).toString(),
+              QStringLiteral("0.00"));
+    bet = beteiligte(fall);
+    EXPECT_EQ(betraege(bet, "summen", "GE"), "5000.00 5000.00");
+    EXPECT_EQ(betraege(bet, "zuzurechnen", "GE"), "5000.00 4500.00");
+}
+
+// The number and name columns of a per-partner table are laid by the row
+// builder: an entry there is refused and saves nothing. Three partners with
+// equal shares, trade profit 240,000.00, special business expenses
+// 1,000.00 (first) and 500.00 (third): 80,000 each, attributable 79,000,
+// 80,000 and 79,500, together 240,000 − 1,500 = 238,500.00.
+TEST_F(Gefhost, TheNumberAndNameOfAPartnersRowCannotBeEntered)
+{
+    ASSERT_NO_FATAL_FAILURE(gewerbebetrieb(fall, 3, "240.000,00", {QStringLiteral("Gef0125_")}));
+    const QString ge = kGewerbe;
+    const QString ausgaben = ge + QStringLiteral("\\Gef0125_(40043)");
+    ASSERT_EQ(gefhost({QStringLiteral("cell"), fall, ausgaben, QStringLiteral("tabellenDaten"),
+                       QStringLiteral("0,2=1.000,00"), QStringLiteral("2,2=500,00")})
+                  .rc,
+              0);
+    const QByteArray vorher = readAll(fall);
+    for (const char* eintrag : {"2,0=1", "0,1=Jemand"}) {
+        const Lauf r = gefhost({QStringLiteral("cell"), fall, ausgaben, QStringLiteral("tabellenDaten"),
+                                QString::fromLatin1(eintrag)});
+        EXPECT_EQ(r.rc, 3) << eintrag;
+        EXPECT_TRUE(r.err.contains(QStringLiteral("kann nicht bearbeitet werden"))) << qPrintable(r.err);
+        EXPECT_EQ(readAll(fall), vorher) << eintrag;
+    }
+    // A time-share part is the table's own figure: an entry there is put
+    // back by the recalculation and refused as well.
+    const Lauf r = gefhost({QStringLiteral("cell"), fall, ausgaben, QStringLiteral("tabellenDaten"),
+                            QStringLiteral("0,3=5")});
+    EXPECT_EQ(r.rc, 3);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("tabellenDaten[0,3]: Der Dialog hat die Eingabe nicht übernommen; der "
+                                              "Wert ist jetzt „0,00“.")))
+        << qPrintable(r.err);
+    EXPECT_EQ(readAll(fall), vorher);
+    const QJsonArray bet = beteiligte(fall);
+    ASSERT_EQ(bet.size(), 3);
+    EXPECT_EQ(betraege(bet, "zuzurechnen", "GE"), "79000.00 80000.00 79500.00");
+}
+
+// remove names one object: a path beyond the index range names none, and
+// the declaration's root is never removed.
+TEST_F(Gefhost, RemoveRefusesTheRootAndAnIndexBeyondItsRange)
+{
+    ASSERT_EQ(gefhost({QStringLiteral("add"), fall, QStringLiteral("Gef_[M]\\Gef0040_[0](400)")}).rc, 0);
+    const QByteArray vorher = readAll(fall);
+    for (const char* pfad : {"Gef_[M]\\Gef0040_[99999999999]", "Gef_[M]\\Gef0040_[4294967296](400)", "Gef_[M]"}) {
+        const Lauf r = gefhost({QStringLiteral("remove"), fall, QString::fromLatin1(pfad)});
+        EXPECT_EQ(r.rc, 3) << pfad;
+        EXPECT_FALSE(r.err.trimmed().isEmpty()) << pfad;
+        EXPECT_EQ(readAll(fall), vorher) << pfad;
+    }
+    EXPECT_EQ(gefhost({QStringLiteral("show"), fall, QStringLiteral("Gef_[M]\\Gef0040_[0](400)")}).rc, 0);
+}
+
+// Every key the share-period dialog takes can be entered headless: cell
+// enters the key and its values in one command, as a user fills the fields
+// before pressing OK, and the dialog's OK check decides. Three partners,
+// one share period; the share is value / sum of the column (the last
+// partner takes the rest to 1):
+//   100 equal shares       1/3, 1/3 → 0.33333333 each, rest 0.33333334
+//   101 fractions 1, 2, 3  1/6 = 0.16666667, 2/6 = 0.33333333, rest 0.5
+//   102 percent 50, 30, 20 0.5, 0.3, 0.2
+//   103 capital 60,000.00, 30,000.00, 10,000.00 of 100,000.00: 0.6, 0.3, 0.1
+//   104 capital 1, 1, 2 of 4: 0.25, 0.25, 0.5
+TEST_F(Gefhost, EveryShareKeyOfThePeriodDialogCanBeEnteredHeadless)
+{
+    for (const char* pfad : {"Gef_[M]\\Gef0001_", "Gef_[M]\\Gef0004_", "Gef_[M]\\Gef0004_", "Gef_[M]\\Gef0004_",
+                             "Gef_[M]\\Gef0004_", "Gef_[M]\\Gef0060_"})
+        ASSERT_EQ(gefhost({QStringLiteral("add"), fall, QString::fromLatin1(pfad)}).rc, 0) << pfad;
+    const QString anteile = QStringLiteral("Gef_[M]\\Gef0060_");
+    const QStringList kopf{QStringLiteral("cell"), fall, anteile, QStringLiteral("gef60_tabellenDaten"),
+                           QStringLiteral("--yes")};
+    struct Schluessel {
+        QStringList eintraege;
+        const char* erwartet;
+    };
+    const Schluessel faelle[] = {
+        {{"gef60_art[0]=101", "0,0=1", "1,0=2", "2,0=3"}, "0.16666667 0.33333333 0.50000000"},
+        {{"gef60_art[0]=102", "0,0=50", "1,0=30", "2,0=20"}, "0.50000000 0.30000000 0.20000000"},
+        {{"gef60_art[0]=103", "0,0=60.000,00", "1,0=30000", "2,0=10000,00"}, "0.60000000 0.30000000 0.10000000"},
+        {{"gef60_art[0]=104", "0,0=1", "1,0=1", "2,0=2"}, "0.25000000 0.25000000 0.50000000"},
+        {{"gef60_art[0]=100"}, "0.33333333 0.33333333 0.33333334"},
+    };
+    for (const Schluessel& f : faelle) {
+        SCOPED_TRACE(qPrintable(f.eintraege.first()));
+        const Lauf r = gefhost(kopf + f.eintraege);
+        ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+        EXPECT_EQ(betraege(beteiligte(fall), "anteil", nullptr), f.erwartet);
+    }
+
+    // Percentages that do not make 100, or a percentage key without its
+    // values, are refused by the OK check and save nothing.
+    const QByteArray vorher = readAll(fall);
+    Lauf r = gefhost(kopf + QStringList{"gef60_art[0]=102", "0,0=50", "1,0=30", "2,0=10"});
+    EXPECT_EQ(r.rc, 3);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("Die Summe der Prozente ergibt weniger als 100."))) << qPrintable(r.err);
+    r = gefhost({QStringLiteral("set"), fall, anteile, QStringLiteral("gef60_art[0]=102"), QStringLiteral("--yes")});
+    EXPECT_EQ(r.rc, 3);
+    EXPECT_EQ(readAll(fall), vorher);
+
+    // Shares entered by hand: the general data switch to the deviating
+    // distribution, then the result column (12) takes the shares.
+    r = gefhost({QStringLiteral("set"), fall, QStringLiteral("Gef_[M]\\Gef0001_"), QStringLiteral("gef1_VerteilungsArt=143"),
+                 QStringLiteral("--yes")});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    r = gefhost(kopf + QStringList{"0,12=0,25", "1,12=0,25", "2,12=0,5"});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    EXPECT_EQ(betraege(beteiligte(fall), "anteil", nullptr), "0.25000000 0.25000000 0.50000000");
+}
+
+// Texts take tab and line break, no other control character: set refuses
+// an escape sequence, and show prints the control characters a stored text
+// holds as escapes, so that no case can drive the terminal.
+TEST_F(Gefhost, ControlCharactersAreRefusedInTextsAndEscapedWhenShown)
+{
+    const QString allg = QStringLiteral("Gef_[M]\\Gef0001_");
+    ASSERT_EQ(gefhost({QStringLiteral("add"), fall, allg}).rc, 0);
+    const QByteArray vorher = readAll(fall);
+    for (const QString& text : {QStringLiteral("Muster\x1b[2J KG"), QStringLiteral("Muster\rKG"),
+                                QStringLiteral("Muster") + QChar(0x9b) + QStringLiteral("31m")}) {
+        const Lauf r = gefhost({QStringLiteral("set"), fall, allg, QStringLiteral("gef1_Name1=") + text});
+        EXPECT_EQ(r.rc, 3);
+        EXPECT_TRUE(r.err.contains(QStringLiteral("control character"))) << qPrintable(r.err);
+        EXPECT_EQ(readAll(fall), vorher);
+    }
+    Lauf r = gefhost({QStringLiteral("set"), fall, allg, QStringLiteral("gef1_Name1=Muster\tKG\nBremen")});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    EXPECT_EQ(gespeicherteWerte(fall, allg).value(QStringLiteral("gef1_Name1")).toString(),
+              QStringLiteral("Muster\tKG\nBremen"));
+    EXPECT_TRUE(gefhost({QStringLiteral("show"), fall, allg}).out.contains(QStringLiteral("gef1_Name1 = Muster\\tKG\\nBremen")));
+
+    // A text that came into the file by another way is shown escaped.
+    QByteArray datei = readAll(fall);
+    ASSERT_TRUE(datei.contains("Muster\\tKG\\nBremen"));
+    datei.replace("Muster\\tKG\\nBremen", "Muster\\u001b[2JKG\\u0007");
+    {
+        QFile f(fall);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(datei);
+    }
+    r = gefhost({QStringLiteral("show"), fall, allg});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    EXPECT_TRUE(r.out.contains(QStringLiteral("gef1_Name1 = Muster\\x1b[2JKG\\x07"))) << qPrintable(r.out);
+    EXPECT_FALSE(r.out.contains(QChar(0x1b)));
+}
+
+// gui: the help needs no display; without one the window says so (exit
+// 2); a dialog that refuses its edit or its OK exits 3 and saves nothing,
+// and its boxes are printed with their answers.
+TEST_F(Gefhost, GuiNeedsADisplayOnlyForTheWindowAndRefusalsExitThree)
+{
+    QProcessEnvironment ohneBildschirm = QProcessEnvironment::systemEnvironment();
+    for (const char* n : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        ohneBildschirm.remove(QLatin1String(n));
+    Lauf r = gefhost({QStringLiteral("gui"), QStringLiteral("--help")}, &ohneBildschirm);
+    EXPECT_EQ(r.rc, 0) << qPrintable(r.err);
+    EXPECT_TRUE(r.out.startsWith(QStringLiteral("usage: gefhost gui CASE"))) << qPrintable(r.out);
+    for (const char* pfad : {"Gef_[M]\\Gef0001_", "Gef_[M]\\Gef0004_", "Gef_[M]\\Gef0004_", "Gef_[M]\\Gef0004_",
+                             "Gef_[M]\\Gef0008_", "Gef_[M]\\Gef0060_"})
+        ASSERT_EQ(gefhost({QStringLiteral("add"), fall, QString::fromLatin1(pfad)}).rc, 0) << pfad;
+    const QByteArray vorher = readAll(fall);
+    r = gefhost({QStringLiteral("gui"), fall}, &ohneBildschirm);
+    EXPECT_EQ(r.rc, 2);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("gui needs a display"))) << qPrintable(r.err);
+
+    // Subscribed capital as the key with a total the partners' shares do
+    // not reach: OK is refused.
+    r = gefhost({QStringLiteral("gui"), fall, QStringLiteral("--open"), QStringLiteral("Gef_[M]\\Gef0008_"),
+                 QStringLiteral("--edit"), QStringLiteral("100=103"), QStringLiteral("--edit"),
+                 QStringLiteral("107=100000")});
+    EXPECT_EQ(r.rc, 3);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("Achtung: Das Gesamtkapital ist größer als die Summe der Anteile")))
+        << qPrintable(r.err);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("not closed with OK")));
+    // A percentage key asks first; answered No, the key goes back.
+    r = gefhost({QStringLiteral("gui"), fall, QStringLiteral("--open"), QStringLiteral("Gef_[M]\\Gef0060_"),
+                 QStringLiteral("--edit"), QStringLiteral("101=102")});
+    EXPECT_EQ(r.rc, 3);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("Möchten Sie fortfahren? [Nein]"))) << qPrintable(r.err);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("control 101: Der Dialog hat die Eingabe nicht übernommen")));
+    EXPECT_EQ(readAll(fall), vorher);
 }
 
 // calc: the partners' figures after the overall update, as text or JSON;

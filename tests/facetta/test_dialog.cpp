@@ -991,6 +991,20 @@ TEST(DialogControls, FormattersShowAndReadBack)
         {DatenTyp::Euro, 0x80620000, QStringLiteral("1.234,56"), true, QStringLiteral("1234,56")},
         {DatenTyp::Euro, 0x80620000, QStringLiteral("-0,5"), true, QStringLiteral("-0,50")},
         {DatenTyp::Euro, 0x80620000, QStringLiteral("2,100"), true, QStringLiteral("2,10")},
+        // The German way: a comma is the decimal mark, dots group thousands;
+        // a dot is a decimal point only where it cannot group thousands.
+        {DatenTyp::Euro, 0, QStringLiteral("240.000,00"), true, QStringLiteral("240000,00")},
+        {DatenTyp::Euro, 0, QStringLiteral("240000,00"), true, QStringLiteral("240000,00")},
+        {DatenTyp::Euro, 0, QStringLiteral("240000.00"), true, QStringLiteral("240000,00")},
+        {DatenTyp::Euro, 0, QStringLiteral("-1.234.567,8"), true, QStringLiteral("-1234567,80")},
+        {DatenTyp::Euro, 0, QStringLiteral("1.500.000"), true, QStringLiteral("1500000,00")},
+        {DatenTyp::Euro, 0, QStringLiteral("0.500"), true, QStringLiteral("0,50")},
+        {DatenTyp::Euro, 0, QStringLiteral("240.000"), false, QString()},
+        {DatenTyp::Euro, 0, QStringLiteral("1.500"), false, QString()},
+        {DatenTyp::Euro, 0, QStringLiteral("12.34,00"), false, QString()},
+        {DatenTyp::Euro, 0, QStringLiteral("1.2.3"), false, QString()},
+        {DatenTyp::Euro, 0, QStringLiteral("1,5,0"), false, QString()},
+        {DatenTyp::Int, 0, QStringLiteral("1.500"), false, QString()},
         {DatenTyp::Euro, 0x620000, QStringLiteral("-1"), false, QString()},
         {DatenTyp::Euro, 0x800000, QStringLiteral("12,5"), false, QString()},
         {DatenTyp::Euro, 0x800000, QStringLiteral("12,00"), true, QStringLiteral("12")},
@@ -1018,6 +1032,17 @@ TEST(DialogControls, FormattersShowAndReadBack)
         } else {
             EXPECT_FALSE(err.isEmpty());
         }
+    }
+
+    // An ambiguous amount names both readings.
+    {
+        DatenTyp v = DatenTyp::owned(DatenTyp::Euro);
+        QString err;
+        EXPECT_FALSE(rsValueFormatter(DatenTyp::Euro, 0).parse(QStringLiteral("240.000"), v, &err));
+        EXPECT_EQ(err, QStringLiteral("„240.000“ ist mehrdeutig: 240.000,00 oder 240,00? Bitte geben Sie "
+                                      "Nachkommastellen mit Komma ein."));
+        EXPECT_FALSE(rsValueFormatter(DatenTyp::Euro, 0).parse(QStringLiteral("-1.234"), v, &err));
+        EXPECT_TRUE(err.contains(QStringLiteral("-1.234,00 oder -1,234?"))) << err.toStdString();
     }
 
     rsStrNrFormatter id(0x200000, QStringLiteral("99' '999' '999' '999"));

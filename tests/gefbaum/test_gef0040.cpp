@@ -174,10 +174,15 @@ TEST_F(Gewinn, CurrentProfitComesFromTheLastSubFormAndTheTableTotals)
     t->Insgesamt = eur("12.34");
     auto* e46 = haenge(g, g->Gef0046_Ptr, new E46);
     e46->betrag[1] = eur("8");
+    g->gef40_sonderausgaben = eur("9.99"); // left from a table that is gone
     g->Get_U();
     EXPECT_EQ(g->gef40_verguetungen, eur("12.34"));
     EXPECT_EQ(g->gef40_nach_HEV_P8b, eur("8"));
-    EXPECT_EQ(g->gef40_sonderausgaben, EuroType()) << "a missing table leaves its value";
+    EXPECT_EQ(g->gef40_sonderausgaben, EuroType()) << "a missing table holds nothing";
+    delete t; // removed: the link is cleared
+    ASSERT_EQ(g->Gef0122_Ptr, nullptr);
+    g->Get_U();
+    EXPECT_EQ(g->gef40_verguetungen, EuroType()) << "the removed table's total goes with it";
 }
 
 TEST_F(Gewinn, ChildrenReceiveVariantenAboveTheSigned16BitRange)

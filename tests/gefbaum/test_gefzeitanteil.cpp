@@ -311,8 +311,8 @@ TEST_F(Zeitanteil, RowsFromTheProfitNodeByRunningNumber)
     ASSERT_NE(t, nullptr);
     t->requestTableEntrys(0);
     // The node gave the table its variant and built one row per partner.
-    EXPECT_EQ(t->vari, 40033);
     ASSERT_EQ(t->tabellenDaten.getNumRows(), 3);
+    EXPECT_EQ(t->vari, 40033);
     for (int r = 0; r < 3; ++r)
         EXPECT_EQ(t->tabellenDaten.data(r, 0).toUInt(), unsigned(r + 1));
     // Partner 2's amount stays with partner 2 when partner 1 leaves the list.
@@ -364,6 +364,16 @@ TEST_F(Zeitanteil, DialogEnablesEachPartnersCellsInThePartnersRow)
         EXPECT_TRUE(m->isItemEnabled(0, 4));  // partner 1, second period
         EXPECT_TRUE(m->isItemEnabled(1, 2));  // partner 3, first period
         EXPECT_FALSE(m->isItemEnabled(1, 4)); // partner 3, second period
+        // Number and name are the row builder's, locked in every row: a
+        // number entered would give one partner two rows.
+        for (int r = 0; r < 2; ++r) {
+            EXPECT_FALSE(m->isItemEnabled(r, GefZeitanteilTabListe::NR)) << r;
+            EXPECT_FALSE(m->isItemEnabled(r, GefZeitanteilTabListe::NAME)) << r;
+        }
+        EXPECT_FALSE(fahrer.editCell(QStringLiteral("tabellenDaten"), 1, GefZeitanteilTabListe::NR, QStringLiteral("1")));
+        EXPECT_FALSE(fahrer.editCell(QStringLiteral("tabellenDaten"), 1, GefZeitanteilTabListe::NAME, QStringLiteral("X")));
+        EXPECT_EQ(t->tabellenDaten.data(1, GefZeitanteilTabListe::NR).toUInt(), 3u);
+        EXPECT_EQ(t->tabellenDaten.data(1, GefZeitanteilTabListe::NAME).toString(), QStringLiteral("Beteiligter 3"));
 
         // Delete all, after the question: No keeps the table; Yes resets it
         // and keeps its variant.

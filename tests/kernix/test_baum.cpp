@@ -108,6 +108,32 @@ TEST_F(Baum, ObjectPathsFindAndCreate)
     EXPECT_EQ(st.GetDB(QStringLiteral("nonsense[[")), nullptr);
 }
 
+// A number too large for its place names no object: it never wraps round
+// to index 0 (the first link), to entry 0 or to a smaller variant, and
+// nothing is created for it.
+TEST_F(Baum, NumbersBeyondTheirRangeNameNoObject)
+{
+    TestWurzel_* r = root();
+    r->Creat();
+    DatenBase* k0 = st.GetDB(QStringLiteral("Gef_[M]\\TestKind_[0]"), true);
+    ASSERT_NE(k0, nullptr);
+    ASSERT_NE(st.GetDB(QStringLiteral("Gef_[M]\\TestEintrag_{1}"), true), nullptr);
+    const char* const pfade[] = {
+        "Gef_[M]\\TestKind_[99999999999]", // beyond int: read unchecked it gives 0, the existing [0]
+        "Gef_[M]\\TestKind_[4294967296]",  // 2^32
+        "Gef_[M]\\TestKind_(65536)",       // a variant has 16 bits: 65536 would be stored as 0
+        "Gef_[M]\\TestKind_[1](66036)",    // 65536 + 500, stored as 500
+        "Gef_[M]\\TestEintrag_{4294967297}", // 2^32 + 1
+    };
+    for (const char* p : pfade) {
+        EXPECT_EQ(st.GetDB(QString::fromLatin1(p)), nullptr) << p;
+        EXPECT_EQ(st.GetDB(QString::fromLatin1(p), true), nullptr) << p;
+    }
+    EXPECT_EQ(r->kind, nullptr) << "nothing created under an out-of-range variant";
+    EXPECT_EQ(r->kinder[1], nullptr);
+    EXPECT_EQ(r->liste->Dim(), 1);
+}
+
 TEST_F(Baum, UniqueListNumbersAreNeverReused)
 {
     TestWurzel_* r = root();
