@@ -1,0 +1,51 @@
+#pragma once
+// The texts a person reads for the variables of a data class: the label of
+// each control and, for choices (radio groups, choice lists), the allowed
+// values with their texts. Each class keeps its texts as data beside its
+// variable table and registers them once at start-up, as it registers the
+// class itself; the window's controls, the command line's variable list and
+// the refusal messages all read them here.
+
+#include "kernix_export.h"
+
+#include <QList>
+#include <QString>
+
+/// One allowed value of a choice and the text it is shown with.
+struct VariablenAuswahl {
+    int wert = 0;
+    QString text;
+};
+
+/// The texts of one variable of a class.
+struct VariablenText {
+    /// The variable's name as its class declares it (array elements by their
+    /// base name, "gef60_art" for "gef60_art[3]").
+    QString variable;
+    /// The label of its control ("Eintrittsdatum").
+    QString label;
+    /// The allowed values with their texts; empty for a free entry.
+    QList<VariablenAuswahl> auswahl;
+};
+
+class KERNIX_EXPORT VariablenTexte {
+public:
+    /// Registers (or extends) the texts of a class; a later text for the same
+    /// variable replaces the earlier one.
+    VariablenTexte(const QString& klasse, const QList<VariablenText>& texte);
+
+    /// The label of a variable of the class; without a registered label a
+    /// readable form of the name (`lesbarerName`).
+    static QString label(const QString& klasse, const QString& variable);
+    /// True when the class registered a label for the variable.
+    static bool hatLabel(const QString& klasse, const QString& variable);
+    /// The allowed values of a choice with their texts (empty when none are
+    /// registered).
+    static QList<VariablenAuswahl> auswahl(const QString& klasse, const QString& variable);
+    /// The text of one allowed value; empty when the value is not registered.
+    static QString auswahlText(const QString& klasse, const QString& variable, int wert);
+    /// A variable's name made readable: the class prefix ("gef4b_") and an
+    /// array index go, underscores become blanks, "ae/oe/ue" stay as written
+    /// ("gef4b_Eintrittsdatum" -> "Eintrittsdatum").
+    static QString lesbarerName(const QString& variable);
+};
