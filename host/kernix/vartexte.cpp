@@ -33,8 +33,16 @@ const VariablenText* finde(const QString& klasse, const QString& variable)
 VariablenTexte::VariablenTexte(const QString& klasse, const QList<VariablenText>& texte)
 {
     QHash<QString, VariablenText>& k = tabelle()[klasse];
-    for (const VariablenText& t : texte)
-        k.insert(basisName(t.variable), t);
+    for (const VariablenText& t : texte) {
+        // A label and a choice list may come from two registrations of the
+        // class: each part replaces only what it gives.
+        VariablenText& ziel = k[basisName(t.variable)];
+        ziel.variable = basisName(t.variable);
+        if (!t.label.isEmpty())
+            ziel.label = t.label;
+        if (!t.auswahl.isEmpty())
+            ziel.auswahl = t.auswahl;
+    }
 }
 
 QString VariablenTexte::label(const QString& klasse, const QString& variable)

@@ -30,8 +30,9 @@ struct VariablenText {
 
 class KERNIX_EXPORT VariablenTexte {
 public:
-    /// Registers (or extends) the texts of a class; a later text for the same
-    /// variable replaces the earlier one.
+    /// Registers (or extends) the texts of a class; a later label or choice
+    /// list for the same variable replaces the earlier one, an empty one
+    /// leaves it.
     VariablenTexte(const QString& klasse, const QList<VariablenText>& texte);
 
     /// The label of a variable of the class; without a registered label a

@@ -15,6 +15,10 @@ TEST(VariablenTexte, LabelsAndChoicesOfAClassWithTheNameAsFallback)
               QStringLiteral("Prozentsätze"));
     EXPECT_TRUE(VariablenTexte::auswahlText(QStringLiteral("TextTest_"), QStringLiteral("tt1_Art"), 101).isEmpty());
     EXPECT_EQ(VariablenTexte::auswahl(QStringLiteral("TextTest_"), QStringLiteral("tt1_Art")).size(), 2);
+    // A second registration with a label only keeps the choices.
+    static const VariablenTexte nurLabel(QStringLiteral("TextTest_"), {{QStringLiteral("tt1_Art"), QStringLiteral("Schlüssel"), {}}});
+    EXPECT_EQ(VariablenTexte::label(QStringLiteral("TextTest_"), QStringLiteral("tt1_Art")), QStringLiteral("Schlüssel"));
+    EXPECT_EQ(VariablenTexte::auswahl(QStringLiteral("TextTest_"), QStringLiteral("tt1_Art")).size(), 2);
 
     struct Fall { const char* name; const char* lesbar; };
     for (const Fall& f : {Fall{"gef4b_Eintrittsdatum", "Eintrittsdatum"}, Fall{"gef60_art[3]", "Art"},
