@@ -5,6 +5,7 @@
 #include "gef0004a.h"
 #include "gefbaum.h"
 #include "gefbeteiligte.h"
+#include "gefconst.h"
 #include "global.h"
 #include "logging.h"
 
@@ -360,7 +361,11 @@ int Gef0060_::pruefeZeitraum(unsigned int n)
     const double summe = gef60_tabellenDaten.getSumDT(int(n));
     if (n == 12 && (summe < 0.9999999 || summe > 1.0000001))
         return 4;
-    const int art = gef60_art[n];
+    return pruefeSumme(gef60_art[n], summe);
+}
+
+int Gef0060_::pruefeSumme(int art, double summe)
+{
     if (art == 102) {
         if (summe == 0.0)
             return 5;
@@ -372,6 +377,27 @@ int Gef0060_::pruefeZeitraum(unsigned int n)
         return 5;
     }
     return 0;
+}
+
+QString Gef0060_::zeitraumHinweis(int i, const rsPeriod& zeitraum, int code)
+{
+    return QStringLiteral("Die Eingaben im %1. Zeitraum (").arg(i + 1) + zeitraum.getString(nullptr) +
+           QStringLiteral(")\nsind nicht erlaubt:\n") + ZeitraumFehlertexte().at(unsigned(code)) +
+           QStringLiteral("\nBitte korrigieren Sie die Eingabe.");
+}
+
+double Gef0060_::tabellenwert(int art, const AnteilDaten& d)
+{
+    if (!d.Anwesend)
+        return 0.0;
+    switch (art) {
+    case 100:
+    case 101: return d.Zaehler;
+    case 102: return d.Anteil * 100.0;
+    case 103: return d.Gezeichnet.Get(8);
+    case 104: return d.Eingezahlt.Get(8);
+    default: return 0.0;
+    }
 }
 
 int Gef0060_::getStartDatumTyp(const int&)
@@ -782,28 +808,11 @@ int Gef0060_::setzeTabellenwert(const int& zeile, const int& spalte, const Antei
         rs_logAssert(QUELLE, __LINE__, "%s", "spalte < 12");
         return 0;
     }
-    TabListeSum& t = gef60_tabellenDaten;
-    if (!d.Anwesend) {
-        t.set(zeile, spalte, 0.0);
-        return 0;
-    }
-    switch (gef60_art[unsigned(spalte)]) {
-    case 100:
-    case 101:
-        t.set(zeile, spalte, d.Zaehler);
-        break;
-    case 102:
-        t.set(zeile, spalte, d.Anteil * 100.0);
-        break;
-    case 103:
-        t.set(zeile, spalte, d.Gezeichnet.Get(8));
-        break;
-    case 104:
-        t.set(zeile, spalte, d.Eingezahlt.Get(8));
-        break;
-    default:
-        break;
-    }
+    // A record of an absent partner writes 0.0 under any key; one of a
+    // present partner under an unknown key writes nothing.
+    const int art = gef60_art[unsigned(spalte)];
+    if (!d.Anwesend || (art >= 100 && art <= 104))
+        gef60_tabellenDaten.set(zeile, spalte, tabellenwert(art, d));
     return 0;
 }
 

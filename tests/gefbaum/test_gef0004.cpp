@@ -318,11 +318,11 @@ TEST_F(Liste, SplittingAndGivingBackSharePeriods)
     EXPECT_EQ(f.liste->gef4_ZeitPunktNutzungMap.value(d(1, 7)), 1);
     EXPECT_EQ(a->BeteiligterAnteil.size(), 2);
     EXPECT_EQ(a->BeteiligterAnteil[kZweiteHaelfte].ModifyTyp, 5);
-    // The last use: merged into the previous period with the later data.
+    // The last use: merged into the previous period, whose shares stay.
     EXPECT_TRUE(f.liste->gibStartDatumFrei(d(1, 7)));
     EXPECT_FALSE(f.liste->gef4_ZeitPunktNutzungMap.contains(d(1, 7)));
     ASSERT_EQ(b->BeteiligterAnteil.keys(), QList<rsPeriod>{kJahr});
-    EXPECT_EQ(b->BeteiligterAnteil[kJahr].Zaehler, 2.0);
+    EXPECT_EQ(b->BeteiligterAnteil[kJahr].Zaehler, 3.0);
     EXPECT_EQ(AssertLog::entries().size(), 0);
 
     // A date not in use: logged, nothing changes.
@@ -474,7 +474,9 @@ TEST_F(Liste, OverallSharesUnderEachKeyAddUpToOne)
          {{1, 6, 0, "0", "0"}, {2, 6, 0, "0", "0"}, {3, 6, 0, "0", "0"}},
          {0.16666667, 0.33333333, 1 - 0.5},
          {1, 2, 3}},
-        {"fraction without denominator", 101, {{1, 0, 0, "0", "0"}, {1, 2, 0, "0", "0"}}, {0, 1}, {1, 1}},
+        // The denominator is the sum of the present partners' numerators,
+        // whatever an entry holds: 1/2 each.
+        {"fraction without denominator", 101, {{1, 0, 0, "0", "0"}, {1, 2, 0, "0", "0"}}, {0.5, 0.5}, {1, 1}},
         {"percentages", 102, {{0, 1, 0.2, "0", "0"}, {0, 1, 0.3, "0", "0"}, {0, 1, 0.5, "0", "0"}}, {0.2, 0.3, 0.5},
          {20, 30, 50}},
         {"subscribed capital",
@@ -482,7 +484,8 @@ TEST_F(Liste, OverallSharesUnderEachKeyAddUpToOne)
          {{0, 1, 0, "1000", "4000"}, {0, 1, 0, "3000", "4000"}},
          {0.25, 0.75},
          {1000, 3000}},
-        {"subscribed capital without a total", 103, {{0, 1, 0, "1000", "0"}, {0, 1, 0, "3000", "0"}}, {0, 1},
+        // The total is the present partners' capital: 1000 / 4000, 3000 / 4000.
+        {"subscribed capital without a total", 103, {{0, 1, 0, "1000", "0"}, {0, 1, 0, "3000", "0"}}, {0.25, 0.75},
          {1000, 3000}},
         {"paid-in capital",
          104,
@@ -556,9 +559,13 @@ TEST_F(Liste, MissingAndUnfilledEntriesTakeTheFirstPartnersKey)
     ASSERT_TRUE(c->BeteiligterAnteil.contains(kJahr));
     EXPECT_EQ(c->BeteiligterAnteil[kJahr].Aufteilungsart, 101);
     EXPECT_EQ(b->BeteiligterAnteil[kJahr].Zaehler, 0.0) << "reset to the template";
-    EXPECT_DOUBLE_EQ(a->Berechneter_Anteil, 0.5);
+    // Only a holds a numerator (1): the period's denominator is 1, and a
+    // holds the whole; b and c get nothing, and the remainder rule hands c
+    // no share he has none of.
+    EXPECT_DOUBLE_EQ(a->Berechneter_Anteil, 1.0);
+    EXPECT_EQ(a->BeteiligterAnteil[kJahr].Nenner, 1.0);
     EXPECT_DOUBLE_EQ(b->Berechneter_Anteil, 0.0);
-    EXPECT_DOUBLE_EQ(c->Berechneter_Anteil, 0.5);
+    EXPECT_DOUBLE_EQ(c->Berechneter_Anteil, 0.0);
 
     // Equal shares count the partners present at the time.
     Fall g;
