@@ -20,6 +20,7 @@
 #include <QPixmap>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSet>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -329,6 +330,67 @@ void calcText(CommandContext& c, const QJsonObject& o)
     }
 }
 
+/// Message boxes on the command line: answered by --yes/--no (default no)
+/// and printed to stderr as they are shown.
+class CommandLineMessages {
+public:
+    CommandLineMessages(CommandContext& c, const QStringList& flags)
+    {
+        MessageAnswers::reset();
+        MessageAnswers::setMode(MessageAnswers::Scripted);
+        MessageAnswers::setDefaultAnswer(flags.contains(QStringLiteral("--yes")) ? MessageAnswer::Yes
+                                                                                 : MessageAnswer::No);
+        QTextStream* err = c.err;
+        // A notice that the updates of one command raise again and again
+        // is printed once.
+        auto gezeigt = std::make_shared<QSet<QString>>();
+        MessageAnswers::setListener([err, gezeigt](const MessageRecord& r) {
+            if (!MessageAnswers::isQuestionStyle(r.style) && r.kind == QLatin1String("Hinweis")) {
+                const QString schluessel = r.title + QLatin1Char('\n') + r.text;
+                if (gezeigt->contains(schluessel))
+                    return;
+                gezeigt->insert(schluessel);
+            }
+            bool html = false;
+            const QString text = rsMessageDisplayText(r.text, &html);
+            *err << r.title << ": " << text;
+            if (MessageAnswers::isQuestionStyle(r.style))
+                *err << " [" << (r.answer == MessageAnswer::Yes ? "Ja" : "Nein") << "]";
+            *err << "\n";
+            err->flush();
+        });
+    }
+    ~CommandLineMessages() { MessageAnswers::reset(); }
+};
+
+/// The texts of the notices the overall update raised, each once, in the
+/// order they came: the share-period check's messages among them.
+QStringList hinweiseDerNeuberechnung(Steuer& st)
+{
+    MessageAnswers::clearTranscript();
+    CaseStore::recalculate(&st);
+    QStringList texte;
+    for (const MessageRecord& r : MessageAnswers::transcript())
+        if (r.kind == QLatin1String("Hinweis") && !texte.contains(r.text))
+            texte.append(r.text);
+    return texte;
+}
+
+/// The figures of `calc --json` with the notices as "hinweise": a JSON
+/// object's text with the key added at its end.
+QByteArray mitHinweisen(const QByteArray& json, const QStringList& hinweise)
+{
+    const int ende = json.lastIndexOf('}');
+    if (ende < 0)
+        return json;
+    QByteArray anfang = json.left(ende);
+    while (!anfang.isEmpty() && QByteArray(" \t\r\n").contains(anfang.at(anfang.size() - 1)))
+        anfang.chop(1);
+    const bool leer = anfang.endsWith('{');
+    return anfang + (leer ? "" : ", ") + "\"hinweise\": " +
+           QJsonDocument(QJsonArray::fromStringList(hinweise)).toJson(QJsonDocument::Compact) + json.mid(ende);
+}
+
 int cmdCalc(CommandContext& c)
 {
     Steuer st;
@@ -339,7 +401,9 @@ int cmdCalc(CommandContext& c)
     DatenBase* root = declarationRoot(c, st, pos.first(), &rc);
     if (!root)
         return rc;
-    CaseStore::recalculate(&st);
+    // Its notices are printed as they come and go with the figures.
+    CommandLineMessages messages(c, flags);
+    const QStringList hinweise = hinweiseDerNeuberechnung(st);
     // The module gathers the figures; the host knows none of its classes.
     QByteArray json;
     ErgebnisberichtParameter record;
@@ -356,37 +420,13 @@ int cmdCalc(CommandContext& c)
         return ExitFailure;
     }
     if (flags.contains(QStringLiteral("--json")))
-        *c.out << QString::fromUtf8(json) << "\n";
+        *c.out << QString::fromUtf8(mitHinweisen(json, hinweise)) << "\n";
     else
         calcText(c, doc.object());
     if (flags.contains(QStringLiteral("--save")) && !saveCase(c, st, pos.first(), &rc))
         return rc;
     return ExitOk;
 }
-
-/// Message boxes on the command line: answered by --yes/--no (default no)
-/// and printed to stderr as they are shown.
-class CommandLineMessages {
-public:
-    CommandLineMessages(CommandContext& c, const QStringList& flags)
-    {
-        MessageAnswers::reset();
-        MessageAnswers::setMode(MessageAnswers::Scripted);
-        MessageAnswers::setDefaultAnswer(flags.contains(QStringLiteral("--yes")) ? MessageAnswer::Yes
-                                                                                 : MessageAnswer::No);
-        QTextStream* err = c.err;
-        MessageAnswers::setListener([err](const MessageRecord& r) {
-            bool html = false;
-            const QString text = rsMessageDisplayText(r.text, &html);
-            *err << r.title << ": " << text;
-            if (MessageAnswers::isQuestionStyle(r.style))
-                *err << " [" << (r.answer == MessageAnswer::Yes ? "Ja" : "Nein") << "]";
-            *err << "\n";
-            err->flush();
-        });
-    }
-    ~CommandLineMessages() { MessageAnswers::reset(); }
-};
 
 /// Runs entries through the object's dialog, as in the window: the same
 /// reactions, checks and questions, with the overall update after each
