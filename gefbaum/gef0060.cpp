@@ -9,6 +9,8 @@
 #include "global.h"
 #include "logging.h"
 
+#include <QVector>
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -930,8 +932,9 @@ void Gef0060_::gewichte()
     const int anzahl = anzahlZeitraeume();
     const bool nachMonaten = gef60_ZeitanteilBerechnungsArt == 2;
     TabListeSum& t = gef60_tabellenDaten;
-    int rest = -1;
-    double andere = 0.0;
+    QVector<double> ergebnis(anzahlZeilen(), 0.0);
+    QVector<bool> aktiv(anzahlZeilen(), false);
+    int zeilen = 0;
 
     for (int r = anzahlZeilen() - 1; r >= 0; --r) {
         Gef0004a_* b = beteiligter(r);
@@ -939,8 +942,8 @@ void Gef0060_::gewichte()
             rs_logAssert(QUELLE, __LINE__, "%s", KEINE_BETEILIGTEN);
             continue;
         }
-        if (b->gef4a_isAktiv && rest == -1)
-            rest = r;
+        aktiv[r] = b->gef4a_isAktiv;
+        ++zeilen;
         double summe = 0.0;
         for (int i = 0; i < anzahl; ++i) {
             if (!nimmtTeil(r, i))
@@ -976,15 +979,29 @@ void Gef0060_::gewichte()
             }
             summe = double(static_cast<long double>(q) * s + summe);
         }
-        const double x = RundenKfm(summe, 8, 1);
+        ergebnis[r] = RundenKfm(summe, 8, 1);
         if (!gef60_manuelleEingabe)
-            t.set(r, ERGEBNISSPALTE, x);
-        if (r != rest)
-            andere += x;
+            t.set(r, ERGEBNISSPALTE, ergebnis.at(r));
     }
-    // The last active partner takes what the others leave, so the shares
-    // add up to 1.
-    if (rest >= 0 && !gef60_manuelleEingabe)
+    if (gef60_manuelleEingabe || anzahl == 0)
+        return;
+    // The rounding remainder to 1 goes to the last active partner who takes
+    // part in the last period (or, without one, who has a share at all); a
+    // result that does not make up the whole but for rounding stays as it is.
+    int rest = -1;
+    for (int r = anzahlZeilen() - 1; r >= 0 && rest < 0; --r)
+        if (aktiv.at(r) && nimmtTeil(r, anzahl - 1))
+            rest = r;
+    for (int r = anzahlZeilen() - 1; r >= 0 && rest < 0; --r)
+        if (aktiv.at(r) && ergebnis.at(r) > 0.0)
+            rest = r;
+    if (rest < 0)
+        return;
+    double andere = 0.0;
+    for (int r = anzahlZeilen() - 1; r >= 0; --r)
+        if (r != rest && beteiligter(r))
+            andere += ergebnis.at(r);
+    if (Gef0004_::ergibtGanzes(andere + ergebnis.at(rest), zeilen))
         t.set(rest, ERGEBNISSPALTE, 1.0 - andere);
 }
 

@@ -106,8 +106,10 @@ protected:
 
     /// The periods lie in order inside the profit period, and after a
     /// weighting and a write-back every partner holds exactly these periods
-    /// and the overall shares add up to 1.
-    void erwarteStimmig(const char* was)
+    /// and the overall shares add up to 1 (`ganz`: the values of every
+    /// period make up the whole), or else to what the values give, never
+    /// to more than 1: only a rounding remainder is ever moved.
+    void erwarteStimmig(const char* was, bool ganz = true)
     {
         const int n = form->gef60_anzZeitraum;
         ASSERT_GE(n, 1) << was;
@@ -128,7 +130,10 @@ protected:
             EXPECT_TRUE(std::isfinite(b->Berechneter_Anteil)) << was;
             summe += b->Berechneter_Anteil;
         }
-        EXPECT_NEAR(summe, 1.0, 1e-12) << was;
+        if (ganz)
+            EXPECT_NEAR(summe, 1.0, 1e-12) << was;
+        else
+            EXPECT_LT(summe, 1.0) << was;
         EXPECT_EQ(AssertLog::count(kArraygrenze), 0) << was;
     }
 
@@ -572,7 +577,8 @@ TEST_F(Zeitraeume, WeightingWithManualInputOrWithoutAProfitPeriod)
     EXPECT_TRUE(liste->gef4_manuelleAnteile);
 
     // An empty profit period counts no days and no months: no share of
-    // time, never a NaN; the last partner takes the remainder.
+    // time, never a NaN, and no partner is handed a remainder of shares
+    // that nobody has.
     form->gef60_manuelleEingabe = false;
     for (int methode : {1, 2}) {
         form->gef60_ZeitanteilBerechnungsArt = methode;
@@ -580,7 +586,7 @@ TEST_F(Zeitraeume, WeightingWithManualInputOrWithoutAProfitPeriod)
         form->gef60_GZEnde = zDate();
         form->erzeugeAnteilsTabelle(2);
         EXPECT_EQ(zelle(0, 12), 0.0) << methode;
-        EXPECT_EQ(zelle(1, 12), 1.0) << methode;
+        EXPECT_EQ(zelle(1, 12), 0.0) << methode;
     }
 }
 
@@ -778,7 +784,9 @@ TEST_F(Zeitraeume, DeletingAPeriod)
         setze(0, int(i), 10 * i + 1);
         setze(1, int(i), 10 * i + 2);
     }
+    // The second partner takes no part in period 3: no value of his there.
     form->Teilnahmeflags[1][3] = false;
+    setze(1, 3, 0.0);
     form->ZeitpunktNutzung.insert(d(1, 3), 2);
     form->ZeitpunktNutzung.insert(d(1, 5), 1);
     form->ZeitpunktNutzung.insert(d(1, 9), 2);
@@ -855,7 +863,9 @@ TEST_F(Zeitraeume, ReorderingAnEditedPeriod)
     EXPECT_EQ(form->gef60_start[2], d(1, 9));
     EXPECT_EQ(form->gef60_start[1], d(1, 4));
     form->gef60_oldStart[2] = form->gef60_start[2];
-    erwarteStimmig("reorder");
+    // The percentages now last from 1 September hold the 1 and 1 that the
+    // moved period took over: 2 % of that time is distributed.
+    erwarteStimmig("reorder", false);
 
     // Swapping by hand moves everything of both periods.
     form->tauscheZeitraeume(1, 2);
