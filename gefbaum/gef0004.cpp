@@ -947,11 +947,31 @@ QList<Gef0004_::Anteilsfehler> Gef0004_::pruefeAnteilszeitraeume() const
     return fehler;
 }
 
+namespace {
+/// Whether an entry or exit date of the record is being entered in its
+/// dialog and not yet registered: the share periods follow it when the
+/// dialog is confirmed.
+bool wirdEingegeben(const Gef0004b_* ea)
+{
+    if (!ea || !ea->GetDialog())
+        return false;
+    auto offen = [](bool hat, const zDate& datum, const zDate& vorher) {
+        return hat && datum.isValid() ? datum != vorher : vorher.isValid();
+    };
+    return offen(ea->gef4b_hatEintrittsdatum, ea->gef4b_Eintrittsdatum, ea->gef4b_vorherEintrittsdatum) ||
+           offen(ea->gef4b_hatAustrittsdatum, ea->gef4b_Austrittsdatum, ea->gef4b_vorherAustrittsdatum);
+}
+} // namespace
+
 void Gef0004_::meldeAnteilszeitraeume()
 {
     const Gef_* w = wurzel();
     if (w && w->isGenTemp())
         return;
+    const int n = anzahlPositionen();
+    for (int i = 0; i < n; ++i)
+        if (wirdEingegeben(einAustritt(beteiligter(i))))
+            return;
     for (const Anteilsfehler& f : pruefeAnteilszeitraeume())
         Hinweis(rsCommonApplication::commonMainWidget(), Gef0060_::zeitraumHinweis(f.index, f.zeitraum, f.code),
                 QStringLiteral("Hinweis"));
@@ -1036,6 +1056,11 @@ void Gef0004_::ioUpdate(unsigned long, RS_Archive& ar, DatenBase*)
     baueZeitpunktNutzungAuf();
     if (IstDatenVersionAelter(57083))
         entferneVerdeckteAustritte();
+    // The overall shares follow the loaded share data, also where the stored
+    // ones were computed otherwise.
+    if (Gef_* w = wurzel())
+        if (w->AnteilsNeuberechnung == 0)
+            w->AnteilsNeuberechnung = 1;
 }
 
 void Gef0004_::uebernehmeVorjahr()

@@ -184,7 +184,9 @@ public:
     /// values under the period's key do not make up the whole. Empty while
     /// the overall shares are entered by hand.
     QList<Anteilsfehler> pruefeAnteilszeitraeume() const;
-    /// The check's message for every such period, as a notice.
+    /// The check's message for every such period, as a notice; none while
+    /// an entry or exit date is being entered in its dialog and is not yet
+    /// registered.
     void meldeAnteilszeitraeume();
     /// True when one of several share periods has no present partner.
     bool gibtZeitraumOhneAnwesende(int unused = 0) const;

@@ -130,10 +130,11 @@ protected:
             EXPECT_TRUE(std::isfinite(b->Berechneter_Anteil)) << was;
             summe += b->Berechneter_Anteil;
         }
-        if (ganz)
+        if (ganz) {
             EXPECT_NEAR(summe, 1.0, 1e-12) << was;
-        else
+        } else {
             EXPECT_LT(summe, 1.0) << was;
+        }
         EXPECT_EQ(AssertLog::count(kArraygrenze), 0) << was;
     }
 
@@ -512,6 +513,8 @@ struct Gewichtung {
     std::vector<std::vector<bool>> teil;     // per row, per period
     std::vector<bool> aktiv;
     std::vector<double> erwartet;
+    /// The expected shares add up to 1.
+    bool ganz = true;
 };
 } // namespace
 
@@ -530,6 +533,19 @@ TEST_F(Zeitraeume, TimeShareWeighting)
          {{false, true}, {true, true}}, {true, true}, {RundenKfm(8.0 / 12 / 2, 8), 1.0 - RundenKfm(8.0 / 12 / 2, 8)}},
         {"no period at all, inactive last partner", 1, {d(1, 1)}, {100}, {1}, {{1}, {0}, {0}},
          {{true}, {false}, {false}}, {true, true, false}, {1.0, 0.0, 0.0}},
+        // Equal shares, the third leaving on 30.09.: 273/1095 + 46/365 =
+        // 0.37534246575… → 0.37534247 for the first two, 273/1095 → 0.24931507
+        // for the third; the sum 1.00000001 is put right by the second, the
+        // last partner who takes part in the last period.
+        {"the remainder to a partner present at the end", 1, {d(1, 1), d(1, 10)}, {100, 100}, {3, 2},
+         {{1, 1}, {1, 1}, {1, 0}}, {{true, true}, {true, true}, {true, false}}, {true, true, true},
+         {0.37534247, 1.0 - 0.37534247 - 0.24931507, 0.24931507}},
+        // Percentages 50, 30, 20, the third leaving on 30.09.: 80 % from
+        // 1 October. Each row keeps what its percentages give, the third
+        // 0.2 × 273/365 = 0.14958904; nobody takes the 20 % nobody has.
+        {"percentages that do not make up the whole", 1, {d(1, 1), d(1, 10)}, {102, 102}, {100, 100},
+         {{50, 50}, {30, 30}, {20, 0}}, {{true, true}, {true, true}, {true, false}}, {true, true, true},
+         {0.5, 0.3, 0.14958904}, false},
     };
     for (const Gewichtung& f : faelle) {
         for (Gef0004a_* b : partner)
@@ -553,9 +569,11 @@ TEST_F(Zeitraeume, TimeShareWeighting)
             EXPECT_NEAR(zelle(int(r), 12), f.erwartet[r], 1e-12) << f.was << " row " << r;
             summe += zelle(int(r), 12);
         }
-        EXPECT_NEAR(summe, 1.0, 1e-12) << f.was;
+        if (f.ganz) {
+            EXPECT_NEAR(summe, 1.0, 1e-12) << f.was;
+        }
     }
-    EXPECT_EQ(form->Spaltentexte.at(0), QStringLiteral(" 01.01. bis 31.12. "));
+    EXPECT_EQ(form->Spaltentexte.at(0), QStringLiteral(" 01.01. bis 30.09. "));
     EXPECT_EQ(AssertLog::entries().size(), 0);
 }
 
