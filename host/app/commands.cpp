@@ -837,8 +837,11 @@ const QList<Command> kCommands = {
      "(VV, KV, GE, SE, FW, SONST, gesamt) and its attributable income by kind with the special\n"
      "remunerations and special business items (Zuzurechnen); then every income item with the\n"
      "amount distributed and the sum of the partners' amounts (a difference is marked).\n"
+     "The update's notices, such as a share period whose present partners' shares do not make up\n"
+     "the whole, go to stderr.\n"
      "--json prints one JSON document\n"
-     "{\"beteiligte\": [...], \"einkuenfte\": [...]}, amounts with two places, shares with eight.\n"
+     "{\"beteiligte\": [...], \"einkuenfte\": [...], \"hinweise\": [...]}, amounts with two places,\n"
+     "shares with eight, the notices' texts in \"hinweise\".\n"
      "The case file is written (atomically) only with --save.",
      cmdCalc},
     {"remove", "remove CASE PATH", "Deletes the object at PATH with its children and saves.", cmdRemove},
