@@ -1057,10 +1057,14 @@ void Gef0004_::ioUpdate(unsigned long, RS_Archive& ar, DatenBase*)
     if (IstDatenVersionAelter(57083))
         entferneVerdeckteAustritte();
     // The overall shares follow the loaded share data, also where the stored
-    // ones were computed otherwise.
-    if (Gef_* w = wurzel())
-        if (w->AnteilsNeuberechnung == 0)
-            w->AnteilsNeuberechnung = 1;
+    // ones were computed otherwise. A takeover of the previous year, a
+    // changed number of partners or shares that could not be read make the
+    // root's recalculation ask for itself (and seed equal shares where that
+    // is due).
+    Gef_* w = wurzel();
+    const bool vorjahr = ar.GetDatenVorjahr() == 1 || ar.GetDatenVorjahr() == 2;
+    if (w && !vorjahr && w->AnteilsNeuberechnung == 0 && anzFehlerhafteAnteile == 0 && n == w->anzBetOld)
+        w->AnteilsNeuberechnung = 1;
 }
 
 void Gef0004_::uebernehmeVorjahr()

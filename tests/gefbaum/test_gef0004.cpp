@@ -983,6 +983,40 @@ TEST_F(Liste, LoadingRebuildsTheDateMapAndDropsHiddenExitsOfOlderData)
     EXPECT_EQ(a->konvertierungsMarke, 0);
 }
 
+// After loading, the root recomputes the overall shares from the loaded
+// share data; where it would ask for new shares itself (another number of
+// partners, unreadable shares, a takeover of the previous year) the list
+// leaves the request to it.
+TEST_F(Liste, LoadingAsksForTheOverallSharesOfTheLoadedData)
+{
+    Gef0004a_* a = f.neu(1);
+    f.neu(2);
+    f.liste->setzeGleicheAnteile();
+    struct Fall {
+        const char* was;
+        int anzBetOld;
+        int fehlerhaft;
+        int vorjahr;
+        int anfrage;
+    };
+    const Fall faelle[] = {
+        {"an ordinary load", 2, 0, 0, 1},
+        {"another number of partners", 3, 0, 0, 0},
+        {"unreadable shares", 2, 1, 0, 0},
+        {"a takeover of the previous year", 2, 0, 1, 0},
+    };
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(c.was);
+        f.wurzel->AnteilsNeuberechnung = 0;
+        f.wurzel->anzBetOld = c.anzBetOld;
+        f.liste->anzFehlerhafteAnteile = 0;
+        a->fehlerhafteAnteile = c.fehlerhaft;
+        RS_Archive ar = archiv(c.vorjahr);
+        f.liste->ioUpdate(57600, ar, f.wurzel);
+        EXPECT_EQ(f.wurzel->AnteilsNeuberechnung, c.anfrage);
+    }
+}
+
 // ---- deviating agriculture and forestry period --------------------------------------------------
 
 TEST_F(Liste, DeviatingAgriculturePeriodSplitsTheSinglePeriodKeepingTheShares)
