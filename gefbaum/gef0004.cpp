@@ -15,6 +15,7 @@
 
 #include <QVector>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -192,10 +193,26 @@ void Gef0004_::gibVerwaisteAnteilswechselFrei()
                 soll[naechsterTag(ea->gef4b_vorherAustrittsdatum)] += 1;
         }
     }
+    const zDate lf = wechselDesWirtschaftsjahrsLF();
+    if (lf.isValid())
+        soll[lf] += 1;
     const QMap<zDate, int> ist = gef4_ZeitPunktNutzungMap;
     for (auto it = ist.constBegin(); it != ist.constEnd(); ++it)
         for (int ueber = it.value() - soll.value(it.key(), 0); ueber > 0; --ueber)
             gibStartDatumFrei(it.key());
+}
+
+zDate Gef0004_::wechselDesWirtschaftsjahrsLF() const
+{
+    const Gef_* w = wurzel();
+    const Gef0004a_* erster = ersterBeteiligter();
+    if (!w || !erster || !w->EndeGewinnermittlungszeitraumLF.isValid())
+        return zDate();
+    const zDate start = naechsterTag(w->EndeGewinnermittlungszeitraumLF);
+    for (auto it = erster->BeteiligterAnteil.constBegin(); it != erster->BeteiligterAnteil.constEnd(); ++it)
+        if (it.key().getVon() == start)
+            return it->ModifyTyp == ZEITRAUM_EIGENER ? zDate() : start;
+    return zDate();
 }
 
 void Gef0004_::ergaenzeAnteilszeitraeume()
@@ -452,6 +469,45 @@ bool Gef0004_::gibStartDatumFrei(const zDate& altStart)
     return false;
 }
 
+bool Gef0004_::verschiebeAnteilswechsel(const zDate& alt, const zDate& neu)
+{
+    if (!alt.isValid() || !neu.isValid() || alt == neu || gef4_ZeitPunktNutzungMap.value(alt, 0) != 1)
+        return false;
+    const Gef0004a_* erster = ersterBeteiligter();
+    if (!erster)
+        return false;
+    // The period that the date starts and the one before it.
+    const AnteilDatenMap& m = erster->BeteiligterAnteil;
+    auto spaeter = m.constEnd();
+    for (auto it = m.constBegin(); it != m.constEnd(); ++it)
+        if (it.key().getVon() == alt)
+            spaeter = it;
+    if (spaeter == m.constEnd() || spaeter == m.constBegin())
+        return false;
+    const rsPeriod zweiter = spaeter.key();
+    const rsPeriod vorn = std::prev(spaeter).key();
+    if (naechsterTag(vorn.getBis()) != alt || !(vorn.getVon() < neu) || neu > zweiter.getBis())
+        return false;
+    const rsPeriod frueher(vorn.getVon(), vorherigerTag(neu));
+    const rsPeriod danach(neu, zweiter.getBis());
+    const int n = anzahlPositionen();
+    for (int i = 0; i < n; ++i) {
+        Gef0004a_* b = beteiligter(i);
+        if (!b)
+            continue;
+        AnteilDatenMap& a = b->BeteiligterAnteil;
+        const AnteilDaten vorne = a.value(vorn);
+        const AnteilDaten hinten = a.value(zweiter);
+        a.remove(vorn);
+        a.remove(zweiter);
+        a.insert(frueher, vorne);
+        a.insert(danach, hinten);
+    }
+    gef4_ZeitPunktNutzungMap.remove(alt);
+    gef4_ZeitPunktNutzungMap.insert(neu, 1);
+    return true;
+}
+
 int Gef0004_::kopiereAnteilsZeitraum(const rsPeriod& von, const rsPeriod& nach, int entfernen, int status)
 {
     const int n = anzahlPositionen();
@@ -619,6 +675,93 @@ void Gef0004_::aktualisiereAnwesenheiten()
     }
 }
 
+namespace {
+/// A partner's entry of every reference period, in the order of the
+/// periods; null where the partner has none. The map and the periods are
+/// both ascending: one walk.
+template <class Map>
+auto eintraegeNachPerioden(Map& m, const QVector<rsPeriod>& perioden) -> QVector<decltype(&m.begin().value())>
+{
+    QVector<decltype(&m.begin().value())> eintraege(perioden.size(), nullptr);
+    auto it = m.begin();
+    for (int j = 0; j < perioden.size(); ++j) {
+        while (it != m.end() && it.key() < perioden.at(j))
+            ++it;
+        if (it != m.end() && it.key() == perioden.at(j))
+            eintraege[j] = &it.value();
+    }
+    return eintraege;
+}
+} // namespace
+
+void Gef0004_::gewichteAnwesende()
+{
+    const QList<rsPeriod> liste = anteilszeitraeume();
+    const QVector<rsPeriod> perioden(liste.begin(), liste.end());
+    const int m = perioden.size();
+    const int n = anzahlPositionen();
+    QVector<QVector<AnteilDaten*>> eintraege(n);
+    QVector<int> koepfe(m, 0);
+    QVector<double> zaehler(m, 0.0);
+    QVector<EuroType> gezeichnet(m, EuroType(0, 8));
+    QVector<EuroType> eingezahlt(m, EuroType(0, 8));
+    for (int i = 0; i < n; ++i) {
+        Gef0004a_* b = beteiligter(i);
+        if (!b)
+            continue;
+        eintraege[i] = eintraegeNachPerioden(b->BeteiligterAnteil, perioden);
+        if (!b->gef4a_isAktiv)
+            continue;
+        for (int j = 0; j < m; ++j) {
+            const AnteilDaten* d = eintraege.at(i).at(j);
+            if (!d || !d->Anwesend)
+                continue;
+            ++koepfe[j];
+            switch (d->Aufteilungsart) {
+            case AUFTEILUNG_BRUCH: zaehler[j] += d->Zaehler; break;
+            case AUFTEILUNG_GEZEICHNET: gezeichnet[j] += d->Gezeichnet; break;
+            case AUFTEILUNG_EINGEZAHLT: eingezahlt[j] += d->Eingezahlt; break;
+            default: break;
+            }
+        }
+    }
+    // Every partner's entry takes the divisor of its period, the absent
+    // partners' too, as the form writes them back: a sum of 0 divides as 1.
+    // An absent partner keeps his value (it counts again when he is back)
+    // and has no share.
+    for (int i = 0; i < n; ++i) {
+        const Gef0004a_* b = beteiligter(i);
+        for (int j = 0; j < eintraege.at(i).size(); ++j) {
+            AnteilDaten* d = eintraege.at(i).at(j);
+            if (!d)
+                continue;
+            const bool anwesend = d->Anwesend && b->gef4a_isAktiv;
+            switch (d->Aufteilungsart) {
+            case AUFTEILUNG_KOEPFE: d->Nenner = koepfe.at(j) > 0 ? koepfe.at(j) : 1; break;
+            case AUFTEILUNG_BRUCH:
+                d->Nenner = zaehler.at(j) != 0.0 ? zaehler.at(j) : 1.0;
+                d->Anteil = anwesend ? d->Zaehler / d->Nenner : 0.0;
+                break;
+            case AUFTEILUNG_GEZEICHNET:
+            case AUFTEILUNG_EINGEZAHLT: {
+                const bool gez = d->Aufteilungsart == AUFTEILUNG_GEZEICHNET;
+                d->Gesamtkapital = gez ? gezeichnet.at(j) : eingezahlt.at(j);
+                const EuroType& wert = gez ? d->Gezeichnet : d->Eingezahlt;
+                d->Anteil = anwesend && d->Gesamtkapital > EuroType() ? wert / d->Gesamtkapital : 0.0;
+                break;
+            }
+            default: break;
+            }
+        }
+    }
+}
+
+bool Gef0004_::ergibtGanzes(double summe, int anzahl)
+{
+    // Each share cut to 8 places is off by at most half a unit of 10^-8.
+    return std::fabs(1.0 - summe) <= 0.5e-8 * std::max(anzahl, 1) + 1e-12;
+}
+
 int Gef0004_::berechneGesamtanteile()
 {
     if (!Gef0004a_Arr)
@@ -649,38 +792,24 @@ int Gef0004_::berechneGesamtanteile()
         }
     }
 
-    // Per period: the lowest position holding an entry, and the number of
-    // active partners present, kept up to date while the entries change.
+    // Per period the lowest position holding an entry: the template of an
+    // entry not yet filled in.
     QVector<int> tiefste(anzahlPerioden, -1);
-    QVector<int> anwesend(anzahlPerioden, 0);
     for (int i = 0; i < n; ++i) {
-        const Gef0004a_* b = beteiligte.at(i);
+        Gef0004a_* b = beteiligte.at(i);
         if (!b)
             continue;
-        // The map and the periods are both in ascending order: one walk.
-        auto it = b->BeteiligterAnteil.constBegin();
-        const auto ende = b->BeteiligterAnteil.constEnd();
-        for (int j = 0; j < anzahlPerioden; ++j) {
-            while (it != ende && it.key() < perioden.at(j))
-                ++it;
-            if (it == ende || it.key() != perioden.at(j))
-                continue;
-            if (tiefste[j] < 0)
+        const auto e = eintraegeNachPerioden(qAsConst(b->BeteiligterAnteil), perioden);
+        for (int j = 0; j < anzahlPerioden; ++j)
+            if (e.at(j) && tiefste[j] < 0)
                 tiefste[j] = i;
-            if (b->gef4a_isAktiv && it->Anwesend)
-                ++anwesend[j];
-        }
     }
-
-    int letzter = -1;
-    double summeAndere = 0.0;
+    // Every partner gets an entry for every period; one that is created or
+    // filled in from the template is present as the partner is.
     for (int i = n - 1; i >= 0; --i) {
         Gef0004a_* b = beteiligte.at(i);
         if (!b)
             continue;
-        if (b->gef4a_isAktiv && letzter < 0)
-            letzter = i;
-        double summe = 0.0;
         AnteilDatenMap& m = b->BeteiligterAnteil;
         auto it = m.begin();
         for (int j = 0; j < anzahlPerioden; ++j) {
@@ -691,7 +820,8 @@ int Gef0004_::berechneGesamtanteile()
             if (neu)
                 it = m.insert(it, p, AnteilDaten());
             AnteilDaten& d = it.value();
-            const bool zaehlteVorher = !neu && b->gef4a_isAktiv && d.Anwesend;
+            if (d.ModifyTyp != ZEITRAUM_UNBESTIMMT && !neu)
+                continue;
             if (d.ModifyTyp == ZEITRAUM_UNBESTIMMT) {
                 // The template is the entry of the lowest position that holds
                 // one now: an untouched one below, or this partner's own.
@@ -702,11 +832,27 @@ int Gef0004_::berechneGesamtanteile()
                     vorlage.Zaehler = 1;
                 d = vorlage;
             }
-            const bool zaehltJetzt = b->gef4a_isAktiv && d.Anwesend;
-            anwesend[j] += int(zaehltJetzt) - int(zaehlteVorher);
-            if (d.Aufteilungsart == AUFTEILUNG_KOEPFE)
-                d.Nenner = anwesend[j] > 0 ? anwesend[j] : 1;
+            d.Anwesend = p.isCompleteInPeriod(b->AnwesenheitsZeitraum) && b->gef4a_isAktiv;
+        }
+    }
 
+    gewichteAnwesende();
+
+    QVector<double> gesamt(n, 0.0);
+    int letzter = -1;
+    int empfaenger = -1;
+    int anzahl = 0;
+    for (int i = n - 1; i >= 0; --i) {
+        Gef0004a_* b = beteiligte.at(i);
+        if (!b)
+            continue;
+        ++anzahl;
+        if (b->gef4a_isAktiv && letzter < 0)
+            letzter = i;
+        double summe = 0.0;
+        const QVector<AnteilDaten*> e = eintraegeNachPerioden(b->BeteiligterAnteil, perioden);
+        for (int j = 0; j < anzahlPerioden; ++j) {
+            AnteilDaten& d = *e.at(j);
             double q = 0.0;
             if (d.Anwesend) {
                 switch (d.Aufteilungsart) {
@@ -737,16 +883,98 @@ int Gef0004_::berechneGesamtanteile()
             }
             summe += zeitanteil.at(j) * q;
         }
-        const double gesamt = RundenKfm(summe, 8, 1);
+        gesamt[i] = RundenKfm(summe, 8, 1);
         if (!gef4_manuelleAnteile)
-            b->Berechneter_Anteil = gesamt;
-        if (i != letzter)
-            summeAndere += gesamt;
+            b->Berechneter_Anteil = gesamt.at(i);
+        // The rounding remainder goes to a partner present at the end of
+        // the profit period.
+        if (empfaenger < 0 && b->gef4a_isAktiv && anzahlPerioden > 0 && e.at(anzahlPerioden - 1)->Anwesend)
+            empfaenger = i;
     }
-    if (letzter >= 0 && !gef4_manuelleAnteile)
-        if (Gef0004a_* b = beteiligte.at(letzter))
-            b->Berechneter_Anteil = 1.0 - summeAndere;
+    if (empfaenger < 0)
+        for (int i = n - 1; i >= 0 && empfaenger < 0; --i)
+            if (beteiligte.at(i) && beteiligte.at(i)->gef4a_isAktiv && gesamt.at(i) > 0.0)
+                empfaenger = i;
+    if (empfaenger >= 0 && !gef4_manuelleAnteile) {
+        double summeAndere = 0.0;
+        for (int i = n - 1; i >= 0; --i)
+            if (beteiligte.at(i) && i != empfaenger)
+                summeAndere += gesamt.at(i);
+        // Only a rounding remainder moves; shares that do not make up the
+        // whole stay as they are (the share-period check reports them).
+        if (ergibtGanzes(summeAndere + gesamt.at(empfaenger), anzahl))
+            beteiligte.at(empfaenger)->Berechneter_Anteil = 1.0 - summeAndere;
+    }
     return letzter;
+}
+
+QList<Gef0004_::Anteilsfehler> Gef0004_::pruefeAnteilszeitraeume() const
+{
+    QList<Anteilsfehler> fehler;
+    const Gef0004a_* erster = ersterBeteiligter();
+    if (!erster || gef4_manuelleAnteile)
+        return fehler;
+    const QList<rsPeriod> liste = anteilszeitraeume();
+    const QVector<rsPeriod> perioden(liste.begin(), liste.end());
+    const int m = perioden.size();
+    // The period's key is the first partner's, as the share-period form
+    // shows it; the column sums are those of the form's table.
+    QVector<int> art(m, AUFTEILUNG_KOEPFE);
+    for (int j = 0; j < m; ++j)
+        art[j] = erster->BeteiligterAnteil.value(perioden.at(j)).Aufteilungsart;
+    QVector<int> anwesend(m, 0);
+    QVector<double> summe(m, 0.0);
+    const int n = anzahlPositionen();
+    for (int i = 0; i < n; ++i) {
+        const Gef0004a_* b = beteiligter(i);
+        if (!b || !b->gef4a_isAktiv)
+            continue;
+        const auto e = eintraegeNachPerioden(qAsConst(b->BeteiligterAnteil), perioden);
+        for (int j = 0; j < m; ++j) {
+            if (!e.at(j) || !e.at(j)->Anwesend)
+                continue;
+            ++anwesend[j];
+            summe[j] += Gef0060_::tabellenwert(art.at(j), *e.at(j));
+        }
+    }
+    for (int j = 0; j < m; ++j) {
+        // A period without a present partner hands its part of every amount
+        // to nobody.
+        const int code = anwesend.at(j) == 0 ? 5 : Gef0060_::pruefeSumme(art.at(j), summe.at(j));
+        if (code != 0)
+            fehler.append({j, perioden.at(j), code});
+    }
+    return fehler;
+}
+
+namespace {
+/// Whether an entry or exit date of the record is being entered in its
+/// dialog and not yet registered: the share periods follow it when the
+/// dialog is confirmed.
+bool wirdEingegeben(const Gef0004b_* ea)
+{
+    if (!ea || !ea->GetDialog())
+        return false;
+    auto offen = [](bool hat, const zDate& datum, const zDate& vorher) {
+        return hat && datum.isValid() ? datum != vorher : vorher.isValid();
+    };
+    return offen(ea->gef4b_hatEintrittsdatum, ea->gef4b_Eintrittsdatum, ea->gef4b_vorherEintrittsdatum) ||
+           offen(ea->gef4b_hatAustrittsdatum, ea->gef4b_Austrittsdatum, ea->gef4b_vorherAustrittsdatum);
+}
+} // namespace
+
+void Gef0004_::meldeAnteilszeitraeume()
+{
+    const Gef_* w = wurzel();
+    if (w && w->isGenTemp())
+        return;
+    const int n = anzahlPositionen();
+    for (int i = 0; i < n; ++i)
+        if (wirdEingegeben(einAustritt(beteiligter(i))))
+            return;
+    for (const Anteilsfehler& f : pruefeAnteilszeitraeume())
+        Hinweis(rsCommonApplication::commonMainWidget(), Gef0060_::zeitraumHinweis(f.index, f.zeitraum, f.code),
+                QStringLiteral("Hinweis"));
 }
 
 bool Gef0004_::gibtZeitraumOhneAnwesende(int) const
@@ -828,6 +1056,15 @@ void Gef0004_::ioUpdate(unsigned long, RS_Archive& ar, DatenBase*)
     baueZeitpunktNutzungAuf();
     if (IstDatenVersionAelter(57083))
         entferneVerdeckteAustritte();
+    // The overall shares follow the loaded share data, also where the stored
+    // ones were computed otherwise. A takeover of the previous year, a
+    // changed number of partners or shares that could not be read make the
+    // root's recalculation ask for itself (and seed equal shares where that
+    // is due).
+    Gef_* w = wurzel();
+    const bool vorjahr = ar.GetDatenVorjahr() == 1 || ar.GetDatenVorjahr() == 2;
+    if (w && !vorjahr && w->AnteilsNeuberechnung == 0 && anzFehlerhafteAnteile == 0 && n == w->anzBetOld)
+        w->AnteilsNeuberechnung = 1;
 }
 
 void Gef0004_::uebernehmeVorjahr()
@@ -953,6 +1190,11 @@ void Gef0004_::baueZeitpunktNutzungAuf()
         gef4_GewinnermittlungsZeitraum = w->GewinnermittlungsZeitraum;
         gef4_ZeitPunktNutzungMap[gef4_GewinnermittlungsZeitraum.getVon()] = 1;
     }
+    // The split at the end of a deviating agriculture and forestry year
+    // holds its date as a partner's date does.
+    const zDate lf = wechselDesWirtschaftsjahrsLF();
+    if (lf.isValid())
+        ++gef4_ZeitPunktNutzungMap[lf];
     const int n = anzahlPositionen();
     for (int i = 0; i < n; ++i) {
         Gef0004a_* b = beteiligter(i);
@@ -999,6 +1241,12 @@ void Gef0004_::entferneVerdeckteAustritte()
 // ===== deviating agriculture and forestry period ==============================
 
 void Gef0004_::UpdateDependants(int)
+{
+    richteWirtschaftsjahrLFEin();
+    meldeAnteilszeitraeume();
+}
+
+void Gef0004_::richteWirtschaftsjahrLFEin()
 {
     Gef_* w = wurzel();
     if (Gef0004a_Arr && Gef0004a_Arr->count() > 0) {

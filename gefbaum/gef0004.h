@@ -65,7 +65,9 @@ public:
     void Get_U(int = 0) override;
     bool IstGleich(DatenBase* other) override;
     /// Sets up the shares-per-period form for a deviating agriculture and
-    /// forestry profit period, or removes it when there are no partners.
+    /// forestry profit period, or removes it when there are no partners;
+    /// then reports every share period whose present partners' shares do
+    /// not make up the whole (once per update of the list).
     void UpdateDependants(int = 0) override;
     DatenBase* build() override { return new Gef0004_(4, 7, 1, 1); }
     void copy(DatenBase* target, DatenBase* source) override;
@@ -125,8 +127,14 @@ public:
     /// Gives every partner's entry of the share period `p` the kind `typ`.
     void setzeModifyTyp(const rsPeriod& p, int typ);
     /// Gives back one use of a change date; at the last use the date's
-    /// period is merged into the previous one. True when a partner merged.
+    /// period is merged into the previous one, which keeps its shares. True
+    /// when a partner merged.
     bool gibStartDatumFrei(const zDate& altStart);
+    /// Moves a change date that one use holds to a date that starts no
+    /// period and lies inside the two periods it divides: the boundary
+    /// moves and both periods keep their shares. False, with nothing
+    /// changed, when the move is not of that kind.
+    bool verschiebeAnteilswechsel(const zDate& alt, const zDate& neu);
     /// The entry of `von` copied to `nach` for every partner (kind `status`
     /// unless 0), then with `entfernen` the entry of `von` (or, for an empty
     /// `von`, the whole map) removed. Returns the number of partners handled.
@@ -143,13 +151,43 @@ public:
     /// The entry of the first partner that has one for the period, reset
     /// to a template; that partner's position, or −1.
     int holeAnteilDatenVorlage(const rsPeriod& p, AnteilDaten& ziel) const;
-    /// Time-weighted overall share of every partner (Berechneter_Anteil);
-    /// the last active partner takes the remainder to 1. Returns the
-    /// position of that partner, or −1.
     /// Every partner's presence taken anew from its entry and exit record,
     /// and with it each share period's presence mark.
     void aktualisiereAnwesenheiten();
+    /// Time-weighted overall share of every partner (Berechneter_Anteil).
+    /// Each period's shares are first weighted among the active partners
+    /// present in it (gewichteAnwesende). The overall shares are cut to 8
+    /// places; when they add up to 1 but for that rounding, the remainder
+    /// goes to the last active partner present in the last share period.
+    /// Returns the position of the last active partner, or −1.
     int berechneGesamtanteile();
+    /// The shares of each period weighted among the active partners present
+    /// in it, as the share-period form's accept does: fractions over the sum
+    /// of the present partners' numerators, capital over their total
+    /// capital, equal shares over their number. Percentages stay as entered.
+    void gewichteAnwesende();
+    /// Whether `anzahl` overall shares cut to 8 places that add up to
+    /// `summe` make up the whole but for their rounding. Only then does a
+    /// partner take the remainder to 1: shares that do not add up to the
+    /// whole are not made to.
+    static bool ergibtGanzes(double summe, int anzahl);
+    /// One share period whose present partners' shares do not add up to the
+    /// whole: its position among the share periods, the period and the code
+    /// of the share-period check (ZeitraumFehlertexte).
+    struct Anteilsfehler {
+        int index;
+        rsPeriod zeitraum;
+        int code;
+    };
+    /// The share-period check over the partners' share data: every period
+    /// in which no active partner is present, or whose present partners'
+    /// values under the period's key do not make up the whole. Empty while
+    /// the overall shares are entered by hand.
+    QList<Anteilsfehler> pruefeAnteilszeitraeume() const;
+    /// The check's message for every such period, as a notice; none while
+    /// an entry or exit date is being entered in its dialog and is not yet
+    /// registered.
+    void meldeAnteilszeitraeume();
     /// True when one of several share periods has no present partner.
     bool gibtZeitraumOhneAnwesende(int unused = 0) const;
     /// True when the period begins on a date that is neither the start of
@@ -208,4 +246,11 @@ private:
     /// Uses of change dates that no partner holds any more (a partner was
     /// removed) are given back.
     void gibVerwaisteAnteilswechselFrei();
+    /// The change date that the split at the end of a deviating agriculture
+    /// and forestry year holds, when it starts a period that is no share
+    /// change of its own; else an invalid date.
+    zDate wechselDesWirtschaftsjahrsLF() const;
+    /// The shares-per-period form for a deviating agriculture and forestry
+    /// year (UpdateDependants).
+    void richteWirtschaftsjahrLFEin();
 };

@@ -423,10 +423,15 @@ void Gef0004a_::copy(DatenBase* target, DatenBase* source)
 
 // ===== recalculation ========================================================
 
-void Gef0004a_::aktualisiereAnwesenheit()
+bool Gef0004a_::aktualisiereAnwesenheit()
 {
-    for (auto it = BeteiligterAnteil.begin(); it != BeteiligterAnteil.end(); ++it)
-        it.value().Anwesend = it.key().isCompleteInPeriod(AnwesenheitsZeitraum) && gef4a_isAktiv;
+    bool geaendert = false;
+    for (auto it = BeteiligterAnteil.begin(); it != BeteiligterAnteil.end(); ++it) {
+        const bool anwesend = it.key().isCompleteInPeriod(AnwesenheitsZeitraum) && gef4a_isAktiv;
+        geaendert = geaendert || it.value().Anwesend != anwesend;
+        it.value().Anwesend = anwesend;
+    }
+    return geaendert;
 }
 
 void Gef0004a_::setzeAnteilsdatenZurueck()
@@ -451,7 +456,14 @@ int Gef0004a_::Rechnung(int)
         gef4a_ListBoxName = StringKommaString(name, gef4a_Name, blank);
     }
 
-    aktualisiereAnwesenheit();
+    // A partner who takes part in other periods than before (made inactive
+    // or active, a date moved) changes every partner's share: the root
+    // recalculates them.
+    if (aktualisiereAnwesenheit()) {
+        Gef_* wurzel = dynamic_cast<Gef_*>(GetParentPtr(134));
+        if (wurzel && wurzel->AnteilsNeuberechnung == 0)
+            wurzel->AnteilsNeuberechnung = 1;
+    }
 
     // The tax number is judged by the state whose layout it is entered and
     // filed in: that of the tax office.
@@ -727,7 +739,12 @@ bool Gef0004a_::verbindeMitVorgaenger(const rsPeriod& p)
         if (DateHelper::incDate(k.getBis(), 1, 0, 0) != p.getVon())
             continue;
         const rsPeriod verbunden(k.getVon(), p.getBis());
-        const AnteilDaten daten = BeteiligterAnteil.value(p, AnteilDaten());
+        // The merged period keeps the shares of the earlier one; a partner
+        // who was present only in the later one keeps his share of it.
+        const AnteilDaten frueher = it.value();
+        const AnteilDaten spaeter = BeteiligterAnteil.value(p, AnteilDaten());
+        AnteilDaten daten = !frueher.Anwesend && spaeter.Anwesend ? spaeter : frueher;
+        daten.ModifyTyp = frueher.ModifyTyp;
         BeteiligterAnteil.remove(k);
         BeteiligterAnteil.remove(p);
         BeteiligterAnteil.insert(verbunden, daten);
@@ -800,7 +817,9 @@ void Gef0004a_::ioData(RS_Archive& ar)
         const rsPeriod zeitraum(von, bis);
         if (!vorjahresdaten && zeitraum == vorjahr)
             continue;
-        if (von == bis)
+        // A share period of one day is kept: without it the periods would
+        // no longer cover the profit period. An entry without dates is none.
+        if (von == bis && !von.isValid())
             continue;
 
         switch (d.Aufteilungsart) {

@@ -114,13 +114,14 @@ public:
     /// stores a copy for a filled period and returns the flag.
     bool pruefeAnteilImZeitraum(const rsPeriod& zeitraum, AnteilDaten& daten);
     /// Merges the share period with the one that ends the day before it
-    /// starts; the merged period carries the later period's data.
+    /// starts; the merged period carries the earlier period's data, or the
+    /// later one's when the partner was present only in the later one.
     bool verbindeMitVorgaenger(const rsPeriod& zeitraum);
     /// The same operation under the name the partner list uses.
     bool fasseZeitraumZusammen(const rsPeriod& zeitraum) { return verbindeMitVorgaenger(zeitraum); }
     /// Present flag of every entry: period within the presence period and
-    /// partner active.
-    void aktualisiereAnwesenheit();
+    /// partner active. True when a flag changed.
+    bool aktualisiereAnwesenheit();
     /// Every share period's data reset (distribution mode and present flag
     /// kept) and its kind set to "not yet filled in".
     void setzeAnteilsdatenZurueck();

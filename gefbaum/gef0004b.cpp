@@ -244,6 +244,8 @@ int Gef0004b_::aktualisiereAnteilswechsel(bool& hat, zDate& datum, zDate& vorher
         if (liste) {
             const int code = liste->pruefeEinAustrittsdatum(anteilswechsel(datum, art));
             int fehler = (code == 1 || code == 2 || code == 4 || code == 5) ? code : 0;
+            if (fehler == 0 && verkehrtZumAnderenDatum(datum, art))
+                fehler = 1;
             if (fehler == 0) {
                 const Gef0004a_* b = beteiligter();
                 const int anzahl = b ? b->BeteiligterAnteil.size() : liste->anteilszeitraeume().size();
@@ -267,9 +269,14 @@ int Gef0004b_::aktualisiereAnteilswechsel(bool& hat, zDate& datum, zDate& vorher
             }
             verwirfManuelleAnteile(liste);
         }
-        if (vorher.isValid() && liste)
+        // A moved date moves the boundary of its periods; only a date that
+        // leaves its periods gives them back and divides others.
+        const bool verschoben =
+            vorher.isValid() && liste &&
+            liste->verschiebeAnteilswechsel(anteilswechsel(vorher, art), anteilswechsel(datum, art));
+        if (vorher.isValid() && liste && !verschoben)
             liste->entferneAnteilswechsel(anteilswechsel(vorher, art));
-        if (liste) {
+        if (liste && !verschoben) {
             rsPeriod neu;
             int flag = 0;
             liste->fuegeAnteilswechselHinzu(anteilswechsel(datum, art), neu, flag);
@@ -328,6 +335,17 @@ bool Gef0004b_::entferneAnteilswechsel(bool automatisch)
 }
 
 // ===== the input's checks =====================================================
+
+bool Gef0004b_::verkehrtZumAnderenDatum(const zDate& datum, int art) const
+{
+    if (!datum.isValid())
+        return false;
+    if (art == AUSTRITT)
+        return (gef4b_mitEintritt || gef4b_hatEintrittsdatum) && gef4b_Eintrittsdatum.isValid() &&
+               datum < gef4b_Eintrittsdatum;
+    return (gef4b_mitAustritt || gef4b_hatAustrittsdatum) && gef4b_Austrittsdatum.isValid() &&
+           datum > gef4b_Austrittsdatum;
+}
 
 void Gef0004b_::zeigeDatumsfehler(QWidget* parent, int code, zDate& datum, const zDate& vorher)
 {
@@ -401,7 +419,9 @@ int Gef0004b_::pruefeEingabe(int id, const Meldungsfeld& feld)
             if (!liste || !gef4b_Eintrittsdatum.isValid())
                 break;
             QWidget* p = parent("gef4b_Eintrittsdatum");
-            const int code = liste->pruefeEinAustrittsdatum(gef4b_Eintrittsdatum);
+            int code = liste->pruefeEinAustrittsdatum(gef4b_Eintrittsdatum);
+            if (code != 1 && code != 2 && verkehrtZumAnderenDatum(gef4b_Eintrittsdatum, EINTRITT))
+                code = 1;
             if (code == 6) {
                 gef4b_hatEintrittsdatum = false;
             } else if (code == 0 || code == 3) {
@@ -422,7 +442,9 @@ int Gef0004b_::pruefeEingabe(int id, const Meldungsfeld& feld)
                 break;
             }
             QWidget* p = parent("gef4b_Austrittsdatum");
-            const int code = liste->pruefeEinAustrittsdatum(naechsterTag(gef4b_Austrittsdatum));
+            int code = liste->pruefeEinAustrittsdatum(naechsterTag(gef4b_Austrittsdatum));
+            if (code != 1 && code != 2 && verkehrtZumAnderenDatum(gef4b_Austrittsdatum, AUSTRITT))
+                code = 1;
             if (code == 7) {
                 gef4b_hatAustrittsdatum = false;
             } else if (code == 0 || code == 3) {

@@ -125,6 +125,10 @@ private:
     /// The date error box: the registered date goes back into the field,
     /// then the text of the code is shown.
     void zeigeDatumsfehler(QWidget* parent, int code, zDate& datum, const zDate& vorher);
+    /// Whether an exit date (art AUSTRITT) lies before the partner's entry,
+    /// or an entry date after the partner's exit: the presence would run
+    /// backwards.
+    bool verkehrtZumAnderenDatum(const zDate& datum, int art) const;
     /// The profit period of the root (the calendar tax year without one).
     rsPeriod gewinnermittlungsZeitraum() const;
     /// Manual shares are dropped: the list's flag cleared, the general

@@ -5,8 +5,11 @@
 #include "gef0004a.h"
 #include "gefbaum.h"
 #include "gefbeteiligte.h"
+#include "gefconst.h"
 #include "global.h"
 #include "logging.h"
+
+#include <QVector>
 
 #include <algorithm>
 #include <cstdlib>
@@ -360,7 +363,11 @@ int Gef0060_::pruefeZeitraum(unsigned int n)
     const double summe = gef60_tabellenDaten.getSumDT(int(n));
     if (n == 12 && (summe < 0.9999999 || summe > 1.0000001))
         return 4;
-    const int art = gef60_art[n];
+    return pruefeSumme(gef60_art[n], summe);
+}
+
+int Gef0060_::pruefeSumme(int art, double summe)
+{
     if (art == 102) {
         if (summe == 0.0)
             return 5;
@@ -372,6 +379,27 @@ int Gef0060_::pruefeZeitraum(unsigned int n)
         return 5;
     }
     return 0;
+}
+
+QString Gef0060_::zeitraumHinweis(int i, const rsPeriod& zeitraum, int code)
+{
+    return QStringLiteral("Die Eingaben im %1. Zeitraum (").arg(i + 1) + zeitraum.getString(nullptr) +
+           QStringLiteral(")\nsind nicht erlaubt:\n") + ZeitraumFehlertexte().at(unsigned(code)) +
+           QStringLiteral("\nBitte korrigieren Sie die Eingabe.");
+}
+
+double Gef0060_::tabellenwert(int art, const AnteilDaten& d)
+{
+    if (!d.Anwesend)
+        return 0.0;
+    switch (art) {
+    case 100:
+    case 101: return d.Zaehler;
+    case 102: return d.Anteil * 100.0;
+    case 103: return d.Gezeichnet.Get(8);
+    case 104: return d.Eingezahlt.Get(8);
+    default: return 0.0;
+    }
 }
 
 int Gef0060_::getStartDatumTyp(const int&)
@@ -782,28 +810,11 @@ int Gef0060_::setzeTabellenwert(const int& zeile, const int& spalte, const Antei
         rs_logAssert(QUELLE, __LINE__, "%s", "spalte < 12");
         return 0;
     }
-    TabListeSum& t = gef60_tabellenDaten;
-    if (!d.Anwesend) {
-        t.set(zeile, spalte, 0.0);
-        return 0;
-    }
-    switch (gef60_art[unsigned(spalte)]) {
-    case 100:
-    case 101:
-        t.set(zeile, spalte, d.Zaehler);
-        break;
-    case 102:
-        t.set(zeile, spalte, d.Anteil * 100.0);
-        break;
-    case 103:
-        t.set(zeile, spalte, d.Gezeichnet.Get(8));
-        break;
-    case 104:
-        t.set(zeile, spalte, d.Eingezahlt.Get(8));
-        break;
-    default:
-        break;
-    }
+    // A record of an absent partner writes 0.0 under any key; one of a
+    // present partner under an unknown key writes nothing.
+    const int art = gef60_art[unsigned(spalte)];
+    if (!d.Anwesend || (art >= 100 && art <= 104))
+        gef60_tabellenDaten.set(zeile, spalte, tabellenwert(art, d));
     return 0;
 }
 
@@ -921,8 +932,9 @@ void Gef0060_::gewichte()
     const int anzahl = anzahlZeitraeume();
     const bool nachMonaten = gef60_ZeitanteilBerechnungsArt == 2;
     TabListeSum& t = gef60_tabellenDaten;
-    int rest = -1;
-    double andere = 0.0;
+    QVector<double> ergebnis(anzahlZeilen(), 0.0);
+    QVector<bool> aktiv(anzahlZeilen(), false);
+    int zeilen = 0;
 
     for (int r = anzahlZeilen() - 1; r >= 0; --r) {
         Gef0004a_* b = beteiligter(r);
@@ -930,8 +942,8 @@ void Gef0060_::gewichte()
             rs_logAssert(QUELLE, __LINE__, "%s", KEINE_BETEILIGTEN);
             continue;
         }
-        if (b->gef4a_isAktiv && rest == -1)
-            rest = r;
+        aktiv[r] = b->gef4a_isAktiv;
+        ++zeilen;
         double summe = 0.0;
         for (int i = 0; i < anzahl; ++i) {
             if (!nimmtTeil(r, i))
@@ -967,15 +979,29 @@ void Gef0060_::gewichte()
             }
             summe = double(static_cast<long double>(q) * s + summe);
         }
-        const double x = RundenKfm(summe, 8, 1);
+        ergebnis[r] = RundenKfm(summe, 8, 1);
         if (!gef60_manuelleEingabe)
-            t.set(r, ERGEBNISSPALTE, x);
-        if (r != rest)
-            andere += x;
+            t.set(r, ERGEBNISSPALTE, ergebnis.at(r));
     }
-    // The last active partner takes what the others leave, so the shares
-    // add up to 1.
-    if (rest >= 0 && !gef60_manuelleEingabe)
+    if (gef60_manuelleEingabe || anzahl == 0)
+        return;
+    // The rounding remainder to 1 goes to the last active partner who takes
+    // part in the last period (or, without one, who has a share at all); a
+    // result that does not make up the whole but for rounding stays as it is.
+    int rest = -1;
+    for (int r = anzahlZeilen() - 1; r >= 0 && rest < 0; --r)
+        if (aktiv.at(r) && nimmtTeil(r, anzahl - 1))
+            rest = r;
+    for (int r = anzahlZeilen() - 1; r >= 0 && rest < 0; --r)
+        if (aktiv.at(r) && ergebnis.at(r) > 0.0)
+            rest = r;
+    if (rest < 0)
+        return;
+    double andere = 0.0;
+    for (int r = anzahlZeilen() - 1; r >= 0; --r)
+        if (r != rest && beteiligter(r))
+            andere += ergebnis.at(r);
+    if (Gef0004_::ergibtGanzes(andere + ergebnis.at(rest), zeilen))
         t.set(rest, ERGEBNISSPALTE, 1.0 - andere);
 }
 

@@ -85,6 +85,17 @@ public:
     /// 0 fine, 1 no such column, 2 percentages below 100, 3 above 100,
     /// 4 result column not adding up to 1, 5 sum 0.
     int pruefeZeitraum(unsigned int n);
+    /// The check of the column sum of a period under its key: 0 fine, 2
+    /// percentages below 100, 3 above 100, 5 sum 0.
+    static int pruefeSumme(int aufteilungsart, double summe);
+    /// The check's message for period `i` (counted from 0) with the code of
+    /// pruefeZeitraum.
+    static QString zeitraumHinweis(int i, const rsPeriod& zeitraum, int code);
+    /// The value of a share record in a cell of a period under the key
+    /// `aufteilungsart`: the numerator (100, 101), the percentage (102),
+    /// the capital (103, 104); 0.0 for a record whose partner is absent and
+    /// for any other key.
+    static double tabellenwert(int aufteilungsart, const AnteilDaten& daten);
     /// 8 when any valid start of the twelve slots is not the first of a
     /// month, else 1. The argument is not read.
     int getStartDatumTyp(const int& unused = 0);

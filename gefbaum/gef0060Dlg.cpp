@@ -392,11 +392,7 @@ int Gef0060::pruefeEingaben(int)
             const int code = d->pruefeZeitraum(unsigned(i));
             if (code < 1 || code > 5)
                 continue;
-            Hinweis(hinweisControl(),
-                    QStringLiteral("Die Eingaben im %1. Zeitraum (").arg(i + 1) + d->zeitraum(i).getString(nullptr) +
-                        QStringLiteral(")\nsind nicht erlaubt:\n") + ZeitraumFehlertexte().at(unsigned(code)) +
-                        QStringLiteral("\nBitte korrigieren Sie die Eingabe."),
-                    QStringLiteral("Hinweis"));
+            Hinweis(hinweisControl(), Gef0060_::zeitraumHinweis(i, d->zeitraum(i), code), QStringLiteral("Hinweis"));
             ergebnis = 1;
         }
     } else {

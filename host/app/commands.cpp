@@ -22,6 +22,7 @@
 #include <QPixmap>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSet>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -360,34 +361,6 @@ void calcText(CommandContext& c, const QJsonObject& o)
     }
 }
 
-int cmdCalc(CommandContext& c)
-{
-    Steuer st;
-    QStringList pos, flags;
-    int rc = ExitOk;
-    if (!openCommand(c, "calc", 1, 1, {QStringLiteral("--json"), QStringLiteral("--save")}, st, &pos, &flags, &rc))
-        return rc;
-    DatenBase* root = declarationRoot(c, st, pos.first(), &rc);
-    if (!root)
-        return rc;
-    CaseStore::recalculate(&st);
-    // The figures are read from the data model by class and variable name.
-    const QByteArray json = Ergebnisse::alsJson(root);
-    QJsonParseError fehler;
-    const QJsonDocument doc = QJsonDocument::fromJson(json, &fehler);
-    if (doc.isNull()) {
-        *c.err << "gefhost: the figures are no JSON document: " << fehler.errorString() << "\n";
-        return ExitFailure;
-    }
-    if (flags.contains(QStringLiteral("--json")))
-        *c.out << QString::fromUtf8(json) << "\n";
-    else
-        calcText(c, doc.object());
-    if (flags.contains(QStringLiteral("--save")) && !saveCase(c, st, pos.first(), &rc))
-        return rc;
-    return ExitOk;
-}
-
 /// Message boxes on the command line: answered by --yes/--no (default no)
 /// and printed to stderr as they are shown.
 class CommandLineMessages {
@@ -403,10 +376,18 @@ public:
     ~CommandLineMessages() { MessageAnswers::reset(); }
 
     /// Every box is printed to `err` as it is shown, a question with its
-    /// answer.
+    /// answer. A notice that the updates of one command raise again and
+    /// again is printed once.
     static void printMessagesTo(QTextStream* err)
     {
-        MessageAnswers::setListener([err](const MessageRecord& r) {
+        auto gezeigt = std::make_shared<QSet<QString>>();
+        MessageAnswers::setListener([err, gezeigt](const MessageRecord& r) {
+            if (!MessageAnswers::isQuestionStyle(r.style) && r.kind == QLatin1String("Hinweis")) {
+                const QString schluessel = r.title + QLatin1Char('\n') + r.text;
+                if (gezeigt->contains(schluessel))
+                    return;
+                gezeigt->insert(schluessel);
+            }
             bool html = false;
             const QString text = rsMessageDisplayText(r.text, &html);
             *err << escapedForTerminal(r.title) << ": " << escapedForTerminal(text, true);
@@ -429,6 +410,64 @@ private:
         return "";
     }
 };
+
+/// The texts of the notices the overall update raised, each once, in the
+/// order they came: the share-period check's messages among them.
+QStringList hinweiseDerNeuberechnung(Steuer& st)
+{
+    MessageAnswers::clearTranscript();
+    CaseStore::recalculate(&st);
+    QStringList texte;
+    for (const MessageRecord& r : MessageAnswers::transcript())
+        if (r.kind == QLatin1String("Hinweis") && !texte.contains(r.text))
+            texte.append(r.text);
+    return texte;
+}
+
+/// The figures of `calc --json` with the notices as "hinweise": a JSON
+/// object's text with the key added at its end.
+QByteArray mitHinweisen(const QByteArray& json, const QStringList& hinweise)
+{
+    const int ende = json.lastIndexOf('}');
+    if (ende < 0)
+        return json;
+    QByteArray anfang = json.left(ende);
+    while (!anfang.isEmpty() && QByteArray(" \t\r\n").contains(anfang.at(anfang.size() - 1)))
+        anfang.chop(1);
+    const bool leer = anfang.endsWith('{');
+    return anfang + (leer ? "" : ", ") + "\"hinweise\": " +
+           QJsonDocument(QJsonArray::fromStringList(hinweise)).toJson(QJsonDocument::Compact) + json.mid(ende);
+}
+
+int cmdCalc(CommandContext& c)
+{
+    Steuer st;
+    QStringList pos, flags;
+    int rc = ExitOk;
+    if (!openCommand(c, "calc", 1, 1, {QStringLiteral("--json"), QStringLiteral("--save")}, st, &pos, &flags, &rc))
+        return rc;
+    DatenBase* root = declarationRoot(c, st, pos.first(), &rc);
+    if (!root)
+        return rc;
+    // Its notices are printed as they come and go with the figures.
+    CommandLineMessages messages(c, flags);
+    const QStringList hinweise = hinweiseDerNeuberechnung(st);
+    // The figures are read from the data model by class and variable name.
+    const QByteArray json = Ergebnisse::alsJson(root);
+    QJsonParseError fehler;
+    const QJsonDocument doc = QJsonDocument::fromJson(json, &fehler);
+    if (doc.isNull()) {
+        *c.err << "gefhost: the figures are no JSON document: " << fehler.errorString() << "\n";
+        return ExitFailure;
+    }
+    if (flags.contains(QStringLiteral("--json")))
+        *c.out << QString::fromUtf8(mitHinweisen(json, hinweise)) << "\n";
+    else
+        calcText(c, doc.object());
+    if (flags.contains(QStringLiteral("--save")) && !saveCase(c, st, pos.first(), &rc))
+        return rc;
+    return ExitOk;
+}
 
 /// Runs entries through the object's dialog, as in the window: the same
 /// reactions, checks and questions, with the overall update after each
@@ -1011,8 +1050,11 @@ const QList<Command> kCommands = {
      "(VV, KV, GE, SE, FW, SONST, gesamt) and its attributable income by kind with the special\n"
      "remunerations and special business items (Zuzurechnen); then every income item with the\n"
      "amount distributed and the sum of the partners' amounts (a difference is marked).\n"
+     "The update's notices, such as a share period whose present partners' shares do not make up\n"
+     "the whole, go to stderr.\n"
      "--json prints one JSON document\n"
-     "{\"beteiligte\": [...], \"einkuenfte\": [...]}, amounts with two places, shares with eight.\n"
+     "{\"beteiligte\": [...], \"einkuenfte\": [...], \"hinweise\": [...]}, amounts with two places,\n"
+     "shares with eight, the notices' texts in \"hinweise\".\n"
      "The case file is written (atomically) only with --save.",
      cmdCalc},
     {"remove", "remove CASE PATH",

@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "pdftext.h"
 
 namespace {
@@ -1229,4 +1231,365 @@ TEST(Beispiel, TheKgScriptBuildsTheCaseWhoseFiguresWereWorkedByHand)
     EXPECT_FALSE(QFile::exists(fehlt));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("beispiel-kg.json")})
         << "no half-built case is left behind";
+}
+
+// ---- shares that follow every edit ------------------------------------------
+
+namespace {
+const QString kM = QStringLiteral("Gef_[M]");
+const QString kListe = QStringLiteral("Gef_[M]\\Gef0004_");
+QString partnerPfad(int nummer) { return kListe + QStringLiteral("\\Gef0004a_{%1}").arg(nummer); }
+QString einAustrittPfad(int nummer) { return partnerPfad(nummer) + QStringLiteral("\\Gef0004b_"); }
+
+/// Runs the gefhost commands in order; false, with the failing command and
+/// its messages in `fehler`, at the first that fails.
+bool fuehreAus(const QList<QStringList>& befehle, QString* fehler)
+{
+    for (const QStringList& b : befehle) {
+        const Lauf r = gefhost(b);
+        if (r.rc != 0) {
+            *fehler = b.join(QLatin1Char(' ')) + QStringLiteral(": ") + r.err;
+            return false;
+        }
+    }
+    return true;
+}
+
+/// The general data and a partner list with `anzahl` partners.
+QList<QStringList> beteiligte(const QString& fall, int anzahl)
+{
+    QList<QStringList> b{{QStringLiteral("add"), fall, kM + QStringLiteral("\\Gef0001_")},
+                         {QStringLiteral("add"), fall, kListe}};
+    for (int i = 0; i < anzahl; ++i)
+        b.append({QStringLiteral("add"), fall, kListe});
+    return b;
+}
+
+/// A partner's entry (Eintritt) or exit (Austritt) on a date, through the
+/// entry and exit dialog.
+QList<QStringList> wechsel(const QString& fall, int nummer, const char* art, const char* datum)
+{
+    const QString a = QString::fromLatin1(art);
+    return {{QStringLiteral("add"), fall, einAustrittPfad(nummer)},
+            {QStringLiteral("set"), fall, einAustrittPfad(nummer), QStringLiteral("gef4b_zeigeEinAustritt=1"),
+             QStringLiteral("gef4b_mit%1=1").arg(a),
+             QStringLiteral("gef4b_%1sdatum=%2").arg(a, QString::fromLatin1(datum)), QStringLiteral("--yes")}};
+}
+
+/// Shares by fractions in the one share period: the numerators of the
+/// partners in list order, entered in the share-period dialog.
+QList<QStringList> bruchteile(const QString& fall, const QStringList& zaehler)
+{
+    QStringList zellen{QStringLiteral("cell"), fall, kM + QStringLiteral("\\Gef0060_"),
+                       QStringLiteral("gef60_tabellenDaten")};
+    for (int i = 0; i < zaehler.size(); ++i)
+        zellen << QStringLiteral("%1,0=%2").arg(i).arg(zaehler.at(i));
+    return {{QStringLiteral("add"), fall, kM + QStringLiteral("\\Gef0060_")},
+            {QStringLiteral("set"), fall, kM + QStringLiteral("\\Gef0060_"), QStringLiteral("gef60_art[0]=101")},
+            zellen};
+}
+
+/// A trade profit of the amount, distributed by the shares.
+QList<QStringList> gewinn(const QString& fall, const char* betrag)
+{
+    const QString ge = kM + QStringLiteral("\\Gef0040_[0](400)");
+    return {{QStringLiteral("add"), fall, kM + QStringLiteral("\\Gef0040_[0]")},
+            {QStringLiteral("set"), fall, ge, QStringLiteral("gef40_lfd_gewinn=%1").arg(QLatin1String(betrag)),
+             QStringLiteral("--no-dialog")}};
+}
+
+/// What `calc --json` gives: every partner's share and trade total, the
+/// notices, and what went to stderr.
+struct Zahlen {
+    QStringList anteile;
+    QStringList gewerbe;
+    QStringList hinweise;
+    QString err;
+};
+
+Zahlen rechne(const QString& fall)
+{
+    const Lauf r = gefhost({QStringLiteral("calc"), fall, QStringLiteral("--json")});
+    EXPECT_EQ(r.rc, 0) << qPrintable(r.err);
+    const QJsonObject o = QJsonDocument::fromJson(r.out.toUtf8()).object();
+    Zahlen z;
+    for (const QJsonValue& v : o.value(QStringLiteral("beteiligte")).toArray()) {
+        z.anteile << v.toObject().value(QStringLiteral("anteil")).toString();
+        z.gewerbe << v.toObject().value(QStringLiteral("summen")).toObject().value(QStringLiteral("GE")).toString();
+    }
+    EXPECT_TRUE(o.value(QStringLiteral("hinweise")).isArray()) << qPrintable(r.out);
+    for (const QJsonValue& v : o.value(QStringLiteral("hinweise")).toArray())
+        z.hinweise << v.toString();
+    z.err = r.err;
+    return z;
+}
+
+/// The entries of a list, one blank between them, as the test shows them.
+std::string text(const QStringList& l) { return l.join(QLatin1Char(' ')).toStdString(); }
+
+/// The share-period check's message for a period.
+QString zeitraumHinweis(int nummer, const char* zeitraum, const char* text)
+{
+    return QStringLiteral("Die Eingaben im %1. Zeitraum (%2)\nsind nicht erlaubt:\n%3\nBitte korrigieren Sie die "
+                          "Eingabe.")
+        .arg(nummer)
+        .arg(QLatin1String(zeitraum), QString::fromUtf8(text));
+}
+
+/// The stored case changed in place: `aendere` gets every partner's record
+/// (list order) as JSON.
+void aendereBeteiligte(const QString& fall, const std::function<void(int, QJsonObject&)>& aendere)
+{
+    QJsonObject doc = QJsonDocument::fromJson(readAll(fall)).object();
+    QJsonArray module = doc.value(QStringLiteral("modules")).toArray();
+    QJsonObject wurzel = module.at(0).toObject();
+    QJsonObject links = wurzel.value(QStringLiteral("links")).toObject();
+    QJsonObject liste = links.value(QStringLiteral("Gef0004_Ptr")).toObject();
+    QJsonObject listen = liste.value(QStringLiteral("lists")).toObject();
+    QJsonArray partner = listen.value(QStringLiteral("Gef0004a_Arr")).toArray();
+    for (int i = 0; i < partner.size(); ++i) {
+        QJsonObject b = partner.at(i).toObject();
+        aendere(i, b);
+        partner[i] = b;
+    }
+    listen[QStringLiteral("Gef0004a_Arr")] = partner;
+    liste[QStringLiteral("lists")] = listen;
+    links[QStringLiteral("Gef0004_Ptr")] = liste;
+    wurzel[QStringLiteral("links")] = links;
+    module[0] = wurzel;
+    doc[QStringLiteral("modules")] = module;
+    QFile f(fall);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(QJsonDocument(doc).toJson());
+}
+
+/// A stored share map (the record's stream): per period its first and last
+/// day, its key and the partner's value (numerator, or percentage / 100),
+/// present or not.
+struct Periode {
+    const char* von;
+    const char* bis;
+    int art;
+    double wert;
+    bool anwesend;
+};
+QJsonArray anteilsstrom(const QList<Periode>& perioden)
+{
+    QJsonArray s{QJsonArray{QStringLiteral("i"), perioden.size()}};
+    for (const Periode& p : perioden) {
+        const bool prozent = p.art == 102;
+        for (const QJsonArray& wert :
+             {QJsonArray{QStringLiteral("D"), QLatin1String(p.von)}, QJsonArray{QStringLiteral("D"), QLatin1String(p.bis)},
+              QJsonArray{QStringLiteral("d"), prozent ? p.wert : 0.0},
+              QJsonArray{QStringLiteral("d"), prozent ? 0.0 : p.wert}, QJsonArray{QStringLiteral("d"), 1.0},
+              QJsonArray{QStringLiteral("e"), QStringLiteral("0.00")}, QJsonArray{QStringLiteral("e"), QStringLiteral("0.00")},
+              QJsonArray{QStringLiteral("e"), QStringLiteral("0.00")}, QJsonArray{QStringLiteral("i"), p.art},
+              QJsonArray{QStringLiteral("i"), 4}, QJsonArray{QStringLiteral("b"), p.anwesend}})
+            s.append(wert);
+    }
+    return s;
+}
+} // namespace
+
+// Three partners with 5/10, 3/10 and 2/10, the third leaving on 30.09.2015.
+// The periods are 1.1.–30.9. (273 days) and 1.10.–31.12. (92 days); after
+// the exit the first two share the second period 5/8 and 3/8:
+//   A 5/10 × 273/365 + 5/8 × 92/365 = (136.5 + 57.5) / 365 = 194/365   = 0.53150685
+//   B 3/10 × 273/365 + 3/8 × 92/365 = (81.9 + 34.5) / 365  = 116.4/365 = 0.31890411
+//   C 2/10 × 273/365                = 54.6/365                         = 0.14958904
+// (sum 1.00000000), the same with or without opening the share-period
+// dialog; of a profit of 100.00 C gets 14.96, not 20.00.
+// Moved to 31.10.2015 the boundary moves, both periods keep their shares:
+// 304 and 61 days,
+//   A 0.5 × 304/365 + 0.625 × 61/365 = 190.125/365 = 0.52089041
+//   B 0.3 × 304/365 + 0.375 × 61/365 = 114.075/365 = 0.31253425
+//   C 0.2 × 304/365                  = 60.8/365    = 0.16657534
+// (sum 1.00000000). No share period lacks anything: no notice.
+TEST_F(Gefhost, AnExitAfterTheSharesWeighsTheLaterPeriodAmongThePartnersLeft)
+{
+    QString fehler;
+    ASSERT_TRUE(fuehreAus(beteiligte(fall, 3) + bruchteile(fall, {QStringLiteral("5"), QStringLiteral("3"),
+                                                                   QStringLiteral("2")}) +
+                              gewinn(fall, "100.00") + wechsel(fall, 3, "Austritt", "30.09.2015"),
+                          &fehler))
+        << qPrintable(fehler);
+    const Zahlen ohneDialog = rechne(fall);
+    EXPECT_EQ(text(ohneDialog.anteile), "0.53150685 0.31890411 0.14958904");
+    // 53.150685, 31.890411, 14.958904 each rounded to the cent.
+    EXPECT_EQ(text(ohneDialog.gewerbe), "53.15 31.89 14.96");
+    EXPECT_TRUE(ohneDialog.hinweise.isEmpty()) << qPrintable(ohneDialog.hinweise.join('\n'));
+    EXPECT_FALSE(ohneDialog.err.contains(QStringLiteral("Hinweis"))) << qPrintable(ohneDialog.err);
+
+    const QString mitDialog = dir.filePath(QStringLiteral("dialog.json"));
+    ASSERT_TRUE(QFile::copy(fall, mitDialog));
+    const Lauf g = gefhost({QStringLiteral("gui"), mitDialog, QStringLiteral("--open"), kM + QStringLiteral("\\Gef0060_")});
+    ASSERT_EQ(g.rc, 0) << qPrintable(g.err);
+    EXPECT_EQ(text(rechne(mitDialog).anteile), text(ohneDialog.anteile)) << "the share-period dialog's accept weighs alike";
+
+    const Lauf s = gefhost({QStringLiteral("set"), fall, einAustrittPfad(3), QStringLiteral("gef4b_Austrittsdatum=31.10.2015"),
+                            QStringLiteral("--yes")});
+    ASSERT_EQ(s.rc, 0) << qPrintable(s.err);
+    EXPECT_EQ(text(rechne(fall).anteile), "0.52089041 0.31253425 0.16657534");
+}
+
+// Four partners with equal shares, the fourth entering on 01.07.2015: the
+// others get 1/3 × 181/365 + 1/4 × 184/365 = 0.29132420 each. The second
+// made inactive takes part nowhere; the others share the first half by two
+// and the second by three:
+//   1 and 3  1/2 × 181/365 + 1/3 × 184/365 = 0.24794521 + 0.16803653 = 0.41598174
+//   4        1/3 × 184/365 = 0.16803653, as the partner present at the end
+//            taking the rounding remainder 1 − 2 × 0.41598174 = 0.16803652
+// Of 100.00: 41.60, 0.00, 41.60 and 16.80 (the carried cent of 41.598174
+// twice gives 16.803652 → 16.80), together 100.00.
+TEST_F(Gefhost, AnInactivePartnerHasNoShareAndTheOthersTakeHisPart)
+{
+    QString fehler;
+    ASSERT_TRUE(fuehreAus(beteiligte(fall, 4) + wechsel(fall, 4, "Eintritt", "01.07.2015") + gewinn(fall, "100.00"),
+                          &fehler))
+        << qPrintable(fehler);
+    EXPECT_EQ(rechne(fall).anteile.value(1), QStringLiteral("0.29132420"));
+    for (const bool ohneDialog : {false, true}) {
+        SCOPED_TRACE(ohneDialog ? "record alone" : "through the dialog");
+        const QString f = dir.filePath(ohneDialog ? QStringLiteral("satz.json") : QStringLiteral("dialog.json"));
+        ASSERT_TRUE(QFile::copy(fall, f));
+        QStringList args{QStringLiteral("set"), f, partnerPfad(2), QStringLiteral("gef4a_isAktiv=false")};
+        if (ohneDialog)
+            args << QStringLiteral("--no-dialog");
+        const Lauf s = gefhost(args);
+        ASSERT_EQ(s.rc, 0) << qPrintable(s.err);
+        const Zahlen z = rechne(f);
+        EXPECT_EQ(text(z.anteile), "0.41598174 0.00000000 0.41598174 0.16803652");
+        EXPECT_EQ(text(z.gewerbe), "41.60 0.00 41.60 16.80");
+    }
+}
+
+// The bundled example without Kröger, who was a partner until 30.06.: the
+// first period is shared 3/5 and 2/5 by Berger and Albers, the second
+// stays 3/7, 2/7 and 2/7:
+//   Berger  3/5 × 181/365 + 3/7 × 184/365 = 0.29753425 + 0.21604697 = 0.51358121
+//   Albers  2/5 × 181/365 + 2/7 × 184/365 = 0.19835616 + 0.14403131 = 0.34238748
+//   Dittmer 2/7 × 184/365                                         = 0.14403131
+// (sum 1.00000000): Dittmer keeps her 14.40 %, not 22.67 %.
+TEST_F(Gefhost, RemovingAPartnerWeighsHisPeriodAmongThePartnersLeft)
+{
+    const QString f = dir.filePath(QStringLiteral("kg.json"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(GEF_TEST_DATA_DIR "/../../examples/beispiel-kg.json"), f));
+    QFile::setPermissions(f, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const Lauf r = gefhost({QStringLiteral("remove"), f, partnerPfad(3)});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    const Zahlen z = rechne(f);
+    EXPECT_EQ(text(z.anteile), "0.51358121 0.34238748 0.14403131");
+    EXPECT_TRUE(z.hinweise.isEmpty()) << qPrintable(z.hinweise.join('\n'));
+}
+
+// An exit on 30.06. of a partner who enters on 01.07. would leave him
+// present from 1 July to 30 June: refused with the date message, the exit
+// is not registered. The two partners then share the year as before the
+// edit: the first 181/365 alone and 184/365 by half,
+//   1  181/365 + 92/365 = 273/365 = 0.74794521,  2  92/365 = 0.25205479.
+TEST_F(Gefhost, AnExitBeforeTheEntryIsRefused)
+{
+    QString fehler;
+    ASSERT_TRUE(fuehreAus(beteiligte(fall, 2) + wechsel(fall, 2, "Eintritt", "01.07.2015"), &fehler))
+        << qPrintable(fehler);
+    for (const bool ohneDialog : {false, true}) {
+        SCOPED_TRACE(ohneDialog ? "record alone" : "through the dialog");
+        const QString f = dir.filePath(ohneDialog ? QStringLiteral("satz.json") : QStringLiteral("dialog.json"));
+        ASSERT_TRUE(QFile::copy(fall, f));
+        QStringList args{QStringLiteral("set"), f, einAustrittPfad(2), QStringLiteral("gef4b_mitAustritt=1"),
+                         QStringLiteral("gef4b_Austrittsdatum=30.06.2015"), QStringLiteral("--yes")};
+        if (ohneDialog)
+            args << QStringLiteral("--no-dialog");
+        const Lauf s = gefhost(args);
+        EXPECT_TRUE(s.err.contains(QStringLiteral("Dieses Datum ist fehlerhaft"))) << qPrintable(s.err);
+        const QJsonObject ea = gespeicherteWerte(f, einAustrittPfad(2));
+        EXPECT_TRUE(ea.value(QStringLiteral("gef4b_vorherAustrittsdatum")).isNull()) << "no exit registered";
+        EXPECT_EQ(gespeicherteWerte(f, partnerPfad(2)).value(QStringLiteral("AnwesenheitsZeitraum")).toArray(),
+                  (QJsonArray{QStringLiteral("2015-07-01"), QStringLiteral("2015-12-31")}));
+        EXPECT_EQ(text(rechne(f).anteile), "0.74794521 0.25205479");
+    }
+}
+
+// Wherever the present partners' shares of a period do not make up the
+// whole, calc and set report the period, and calc --json lists the
+// message; nothing is handed to another partner.
+//
+// The first partner leaves on 30.06., the second enters on 01.08.: nobody
+// is a partner in July. The first holds 181/365 = 0.49589041 of the year,
+// the second 153/365 = 0.41917808; July (31/365) goes to nobody, and the
+// second does not get it as a remainder (it was 1 − 0.49589041 = 0.50410959).
+TEST_F(Gefhost, APeriodWithoutPartnersIsReported)
+{
+    QString fehler;
+    ASSERT_TRUE(fuehreAus(beteiligte(fall, 2) + wechsel(fall, 1, "Austritt", "30.06.2015"), &fehler))
+        << qPrintable(fehler);
+    ASSERT_TRUE(fuehreAus({wechsel(fall, 2, "Eintritt", "01.08.2015").at(0)}, &fehler)) << qPrintable(fehler);
+    const QString hinweis = zeitraumHinweis(2, "01.07.2015 - 31.07.2015", "Die Summe der Anteile darf nicht 0 sein.");
+    const Lauf s = gefhost(wechsel(fall, 2, "Eintritt", "01.08.2015").at(1));
+    ASSERT_EQ(s.rc, 0) << qPrintable(s.err);
+    EXPECT_EQ(s.err.count(QStringLiteral("Hinweis: ") + hinweis), 1) << qPrintable(s.err);
+    EXPECT_EQ(s.err.count(QStringLiteral("Hinweis: ")), 1) << "nothing else, nothing twice: " << qPrintable(s.err);
+
+    const Zahlen z = rechne(fall);
+    EXPECT_EQ(text(z.anteile), "0.49589041 0.41917808");
+    EXPECT_EQ(text(z.hinweise), hinweis.toStdString());
+    EXPECT_EQ(z.err.count(QStringLiteral("Hinweis: ") + hinweis), 1) << qPrintable(z.err);
+    const Lauf text = gefhost({QStringLiteral("calc"), fall});
+    EXPECT_TRUE(text.err.contains(hinweis)) << qPrintable(text.err);
+}
+
+// A stored case whose shares are percentages, 50 %, 30 % and 20 %, in both
+// periods, the third partner leaving on 30.09.: from 1 October the present
+// partners hold 80 %. The check reports it; every partner keeps what his
+// percentages give:
+//   A 0.5, B 0.3, C 0.2 × 273/365 = 0.14958904 (sum 0.94958904),
+// C is not handed 1 − 0.8 = 0.2 of the year.
+TEST_F(Gefhost, LoadedPercentagesThatDoNotMakeUpTheWholeAreReported)
+{
+    QString fehler;
+    ASSERT_TRUE(fuehreAus(beteiligte(fall, 3) + wechsel(fall, 3, "Austritt", "30.09.2015"), &fehler))
+        << qPrintable(fehler);
+    const double prozent[3] = {0.5, 0.3, 0.2};
+    aendereBeteiligte(fall, [&](int i, QJsonObject& b) {
+        b[QStringLiteral("stream")] = anteilsstrom({{"2015-01-01", "2015-09-30", 102, prozent[i], true},
+                                                    {"2015-10-01", "2015-12-31", 102, prozent[i], i < 2}});
+    });
+    const Zahlen z = rechne(fall);
+    EXPECT_EQ(text(z.anteile), "0.50000000 0.30000000 0.14958904");
+    EXPECT_EQ(text(z.hinweise),
+              zeitraumHinweis(2, "01.10.2015 - 31.12.2015", "Die Summe der Prozente ergibt weniger als 100.").toStdString());
+}
+
+// A stored one-day share period stays when the case is loaded: the
+// periods 1.1.–30.12. and 31.12. cover the year, and the second partner,
+// a partner on 31.12. only, gets that day's half, 1/2 × 1/365:
+//   1  364/365 + 1/730 = 729/730 = 0.99863014,  2  1/730 = 0.00136986,
+// of 100.00 99.86 and 0.14, not an equal half of the profit.
+TEST_F(Gefhost, AStoredOneDaySharePeriodStaysAPeriod)
+{
+    QString fehler;
+    ASSERT_TRUE(fuehreAus(beteiligte(fall, 2) + gewinn(fall, "100.00") + QList<QStringList>{{QStringLiteral("add"), fall,
+                                                                                             einAustrittPfad(2)}},
+                          &fehler))
+        << qPrintable(fehler);
+    aendereBeteiligte(fall, [&](int i, QJsonObject& b) {
+        b[QStringLiteral("stream")] = anteilsstrom(
+            {{"2015-01-01", "2015-12-30", 100, 1, i == 0}, {"2015-12-31", "2015-12-31", 100, 1, true}});
+        if (i != 1)
+            return;
+        QJsonObject links = b.value(QStringLiteral("links")).toObject();
+        QJsonObject ea = links.value(QStringLiteral("Gef0004b_Ptr")).toObject();
+        QJsonObject vars = ea.value(QStringLiteral("vars")).toObject();
+        for (const char* name : {"gef4b_zeigeEinAustritt", "gef4b_mitEintritt", "gef4b_hatEintrittsdatum"})
+            vars[QLatin1String(name)] = true;
+        vars[QStringLiteral("gef4b_Eintrittsdatum")] = QStringLiteral("2015-12-31");
+        vars[QStringLiteral("gef4b_vorherEintrittsdatum")] = QStringLiteral("2015-12-31");
+        ea[QStringLiteral("vars")] = vars;
+        links[QStringLiteral("Gef0004b_Ptr")] = ea;
+        b[QStringLiteral("links")] = links;
+    });
+    const Zahlen z = rechne(fall);
+    EXPECT_EQ(text(z.anteile), "0.99863014 0.00136986");
+    EXPECT_EQ(text(z.gewerbe), "99.86 0.14");
+    EXPECT_TRUE(z.hinweise.isEmpty()) << qPrintable(z.hinweise.join('\n'));
 }

@@ -59,6 +59,15 @@ public:
         return dynamic_cast<Gef0004b_*>(b->GetDB(QStringLiteral("Gef0004b_"), true));
     }
     Gef0004a_* at(int i) const { return liste->beteiligter(i); }
+    /// Equal shares, the profit period divided on `wechsel`, and `b` a
+    /// partner for the time `anwesend` only.
+    void gleicheAnteileMitWechsel(const zDate& wechsel, Gef0004a_* b, const rsPeriod& anwesend)
+    {
+        liste->setzeGleicheAnteile();
+        liste->teileZeitraum(wechsel);
+        b->AnwesenheitsZeitraum = anwesend;
+        b->aktualisiereAnwesenheit();
+    }
 
     Steuer* vorher;
     Steuer st;
@@ -318,11 +327,11 @@ TEST_F(Liste, SplittingAndGivingBackSharePeriods)
     EXPECT_EQ(f.liste->gef4_ZeitPunktNutzungMap.value(d(1, 7)), 1);
     EXPECT_EQ(a->BeteiligterAnteil.size(), 2);
     EXPECT_EQ(a->BeteiligterAnteil[kZweiteHaelfte].ModifyTyp, 5);
-    // The last use: merged into the previous period with the later data.
+    // The last use: merged into the previous period, whose shares stay.
     EXPECT_TRUE(f.liste->gibStartDatumFrei(d(1, 7)));
     EXPECT_FALSE(f.liste->gef4_ZeitPunktNutzungMap.contains(d(1, 7)));
     ASSERT_EQ(b->BeteiligterAnteil.keys(), QList<rsPeriod>{kJahr});
-    EXPECT_EQ(b->BeteiligterAnteil[kJahr].Zaehler, 2.0);
+    EXPECT_EQ(b->BeteiligterAnteil[kJahr].Zaehler, 3.0);
     EXPECT_EQ(AssertLog::entries().size(), 0);
 
     // A date not in use: logged, nothing changes.
@@ -426,10 +435,7 @@ TEST_F(Liste, DayAndMonthCounting)
     // the next day: [31.3., 31.12.] is 9 of 12 months.
     Gef0004a_* a = f.neu(1);
     Gef0004a_* b = f.neu(2);
-    f.liste->setzeGleicheAnteile();
-    f.liste->teileZeitraum(d(31, 3));
-    b->AnwesenheitsZeitraum = p(31, 3, 31, 12);
-    b->aktualisiereAnwesenheit();
+    f.gleicheAnteileMitWechsel(d(31, 3), b, p(31, 3, 31, 12));
     struct Fall {
         int art;
         double a;
@@ -474,7 +480,9 @@ TEST_F(Liste, OverallSharesUnderEachKeyAddUpToOne)
          {{1, 6, 0, "0", "0"}, {2, 6, 0, "0", "0"}, {3, 6, 0, "0", "0"}},
          {0.16666667, 0.33333333, 1 - 0.5},
          {1, 2, 3}},
-        {"fraction without denominator", 101, {{1, 0, 0, "0", "0"}, {1, 2, 0, "0", "0"}}, {0, 1}, {1, 1}},
+        // The denominator is the sum of the present partners' numerators,
+        // whatever an entry holds: 1/2 each.
+        {"fraction without denominator", 101, {{1, 0, 0, "0", "0"}, {1, 2, 0, "0", "0"}}, {0.5, 0.5}, {1, 1}},
         {"percentages", 102, {{0, 1, 0.2, "0", "0"}, {0, 1, 0.3, "0", "0"}, {0, 1, 0.5, "0", "0"}}, {0.2, 0.3, 0.5},
          {20, 30, 50}},
         {"subscribed capital",
@@ -482,7 +490,8 @@ TEST_F(Liste, OverallSharesUnderEachKeyAddUpToOne)
          {{0, 1, 0, "1000", "4000"}, {0, 1, 0, "3000", "4000"}},
          {0.25, 0.75},
          {1000, 3000}},
-        {"subscribed capital without a total", 103, {{0, 1, 0, "1000", "0"}, {0, 1, 0, "3000", "0"}}, {0, 1},
+        // The total is the present partners' capital: 1000 / 4000, 3000 / 4000.
+        {"subscribed capital without a total", 103, {{0, 1, 0, "1000", "0"}, {0, 1, 0, "3000", "0"}}, {0.25, 0.75},
          {1000, 3000}},
         {"paid-in capital",
          104,
@@ -542,6 +551,134 @@ TEST_F(Liste, OverallSharesOverTwoPeriodsWithALaterEntry)
     EXPECT_EQ(a->BeteiligterAnteil[kZweiteHaelfte].Schluesselwert, 1.0);
 }
 
+// Only a rounding remainder moves, and only to a partner present at the
+// end of the profit period; shares that do not make up the whole stay.
+TEST_F(Liste, TheRemainderRuleMovesOnlyRoundingAndOnlyToAPresentPartner)
+{
+    Gef0004a_* a = f.neu(1);
+    Gef0004a_* b = f.neu(2);
+    Gef0004a_* c = f.neu(3);
+    f.gleicheAnteileMitWechsel(d(1, 10), c, p(1, 1, 30, 9));
+    // Equal shares, c leaving on 30.09.: 273 days by three, 92 by two.
+    //   a, b  273/1095 + 46/365 = 0.37534246575… → 0.37534247 each
+    //   c     273/1095         = 0.24931506849… → 0.24931507
+    // The rounded shares add up to 1.00000001; b, the last partner present
+    // on 31.12., takes the remainder: 1 − 0.37534247 − 0.24931507.
+    f.liste->berechneGesamtanteile();
+    EXPECT_DOUBLE_EQ(a->Berechneter_Anteil, 0.37534247);
+    EXPECT_DOUBLE_EQ(b->Berechneter_Anteil, 0.37534246);
+    EXPECT_DOUBLE_EQ(c->Berechneter_Anteil, 0.24931507);
+
+    // Percentages of 50, 30 and 20 in both periods: from 1 October the
+    // present partners hold 80 %. Each keeps what his percentages give,
+    // c 0.2 × 273/365 = 0.14958904, and nobody takes the 20 % nobody has.
+    const double prozent[3] = {0.5, 0.3, 0.2};
+    Gef0004a_* alle[3] = {a, b, c};
+    for (int i = 0; i < 3; ++i)
+        for (auto it = alle[i]->BeteiligterAnteil.begin(); it != alle[i]->BeteiligterAnteil.end(); ++it) {
+            const bool anwesend = it->Anwesend;
+            *it = schluessel(102, 0, 1, prozent[i]);
+            it->Anwesend = anwesend;
+        }
+    f.liste->berechneGesamtanteile();
+    EXPECT_DOUBLE_EQ(a->Berechneter_Anteil, 0.5);
+    EXPECT_DOUBLE_EQ(b->Berechneter_Anteil, 0.3);
+    EXPECT_DOUBLE_EQ(c->Berechneter_Anteil, 0.14958904);
+    EXPECT_TRUE(f.liste->ergibtGanzes(0.99999999 + 0.00000002, 3));
+    EXPECT_FALSE(f.liste->ergibtGanzes(0.94958904, 3));
+}
+
+// The share-period check over the partners: a period nobody is present in,
+// percentages that do not make 100, values that are all zero. Inactive
+// partners count as absent; shares entered by hand are not checked.
+TEST_F(Liste, TheSharePeriodCheckFindsThePeriodsThatDoNotMakeUpTheWhole)
+{
+    Gef0004a_* a = f.neu(1);
+    Gef0004a_* b = f.neu(2);
+    f.liste->setzeGleicheAnteile();
+    f.liste->teileZeitraum(d(1, 7));
+    EXPECT_TRUE(f.liste->pruefeAnteilszeitraeume().isEmpty());
+
+    struct Fall {
+        const char* name;
+        int art;
+        double werte[2]; // a and b in the second half (numerator or percentage / 100)
+        bool bAktiv;
+        bool aAnwesend;
+        int code; // 0: no period reported
+    };
+    const Fall faelle[] = {
+        {"equal shares", 100, {1, 1}, true, true, 0},
+        {"nobody present", 100, {1, 1}, false, false, 5},
+        {"fractions", 101, {1, 3}, true, true, 0},
+        {"fractions of nothing", 101, {0, 0}, true, true, 5},
+        {"the inactive one's fraction", 101, {0, 3}, false, true, 5},
+        {"percentages", 102, {0.4, 0.6}, true, true, 0},
+        {"percentages to 80", 102, {0.5, 0.3}, true, true, 2},
+        {"percentages to 110", 102, {0.5, 0.6}, true, true, 3},
+        {"percentages of the inactive one", 102, {0.4, 0.6}, false, true, 2},
+    };
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(c.name);
+        Gef0004a_* x[2] = {a, b};
+        for (int i = 0; i < 2; ++i) {
+            AnteilDaten e = schluessel(c.art, c.werte[i], 1, c.werte[i]);
+            e.Anwesend = i == 0 ? c.aAnwesend : true;
+            x[i]->BeteiligterAnteil[kZweiteHaelfte] = e;
+        }
+        b->gef4a_isAktiv = c.bAktiv;
+        const QList<Gef0004_::Anteilsfehler> fehler = f.liste->pruefeAnteilszeitraeume();
+        if (c.code == 0) {
+            EXPECT_TRUE(fehler.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(fehler.size(), 1);
+        EXPECT_EQ(fehler.first().index, 1);
+        EXPECT_EQ(fehler.first().zeitraum, kZweiteHaelfte);
+        EXPECT_EQ(fehler.first().code, c.code);
+    }
+    f.liste->gef4_manuelleAnteile = true;
+    EXPECT_TRUE(f.liste->pruefeAnteilszeitraeume().isEmpty());
+
+    // Reported as the share-period dialog reports it, once per period.
+    f.liste->gef4_manuelleAnteile = false;
+    MessageAnswers::clearTranscript();
+    f.liste->meldeAnteilszeitraeume();
+    ASSERT_EQ(MessageAnswers::transcript().size(), 1);
+    EXPECT_EQ(MessageAnswers::transcript().first().text,
+              QStringLiteral("Die Eingaben im 2. Zeitraum (01.07.2015 - 31.12.2015)\nsind nicht erlaubt:\nDie Summe der "
+                             "Prozente ergibt weniger als 100.\nBitte korrigieren Sie die Eingabe."));
+    EXPECT_EQ(MessageAnswers::transcript().first().title, QStringLiteral("Hinweis"));
+}
+
+// A change date that one use holds moves within its two periods: the
+// boundary moves, both keep their entries. Across another change, to an
+// existing start or for a date held twice it does not move.
+TEST_F(Liste, AMovedChangeDateMovesTheBoundary)
+{
+    Gef0004a_* a = f.neu(1);
+    a->BeteiligterAnteil.insert(kJahr, schluessel(101, 1, 2));
+    f.liste->gef4_ZeitPunktNutzungMap.insert(d(1, 1), 1);
+    f.liste->teileZeitraum(d(1, 4));
+    f.liste->teileZeitraum(d(1, 10));
+    a->BeteiligterAnteil[p(1, 4, 30, 9)].Zaehler = 7;
+
+    EXPECT_TRUE(f.liste->verschiebeAnteilswechsel(d(1, 4), d(1, 6)));
+    EXPECT_EQ(a->BeteiligterAnteil.keys(), (QList<rsPeriod>{p(1, 1, 31, 5), p(1, 6, 30, 9), p(1, 10, 31, 12)}));
+    EXPECT_EQ(a->BeteiligterAnteil[p(1, 1, 31, 5)].Zaehler, 1.0);
+    EXPECT_EQ(a->BeteiligterAnteil[p(1, 6, 30, 9)].Zaehler, 7.0);
+    EXPECT_FALSE(f.liste->gef4_ZeitPunktNutzungMap.contains(d(1, 4)));
+    EXPECT_EQ(f.liste->gef4_ZeitPunktNutzungMap.value(d(1, 6)), 1);
+
+    const QList<rsPeriod> vorher = a->BeteiligterAnteil.keys();
+    EXPECT_FALSE(f.liste->verschiebeAnteilswechsel(d(1, 6), d(1, 11))) << "across 1 October";
+    EXPECT_FALSE(f.liste->verschiebeAnteilswechsel(d(1, 6), d(1, 10))) << "an existing start";
+    EXPECT_FALSE(f.liste->verschiebeAnteilswechsel(d(1, 1), d(1, 2))) << "the start of the profit period";
+    f.liste->gef4_ZeitPunktNutzungMap[d(1, 6)] = 2;
+    EXPECT_FALSE(f.liste->verschiebeAnteilswechsel(d(1, 6), d(1, 7))) << "another partner's date too";
+    EXPECT_EQ(a->BeteiligterAnteil.keys(), vorher);
+}
+
 TEST_F(Liste, MissingAndUnfilledEntriesTakeTheFirstPartnersKey)
 {
     Gef0004a_* a = f.neu(1);
@@ -556,9 +693,13 @@ TEST_F(Liste, MissingAndUnfilledEntriesTakeTheFirstPartnersKey)
     ASSERT_TRUE(c->BeteiligterAnteil.contains(kJahr));
     EXPECT_EQ(c->BeteiligterAnteil[kJahr].Aufteilungsart, 101);
     EXPECT_EQ(b->BeteiligterAnteil[kJahr].Zaehler, 0.0) << "reset to the template";
-    EXPECT_DOUBLE_EQ(a->Berechneter_Anteil, 0.5);
+    // Only a holds a numerator (1): the period's denominator is 1, and a
+    // holds the whole; b and c get nothing, and the remainder rule hands c
+    // no share he has none of.
+    EXPECT_DOUBLE_EQ(a->Berechneter_Anteil, 1.0);
+    EXPECT_EQ(a->BeteiligterAnteil[kJahr].Nenner, 1.0);
     EXPECT_DOUBLE_EQ(b->Berechneter_Anteil, 0.0);
-    EXPECT_DOUBLE_EQ(c->Berechneter_Anteil, 0.5);
+    EXPECT_DOUBLE_EQ(c->Berechneter_Anteil, 0.0);
 
     // Equal shares count the partners present at the time.
     Fall g;
@@ -842,6 +983,40 @@ TEST_F(Liste, LoadingRebuildsTheDateMapAndDropsHiddenExitsOfOlderData)
     EXPECT_EQ(a->konvertierungsMarke, 0);
 }
 
+// After loading, the root recomputes the overall shares from the loaded
+// share data; where it would ask for new shares itself (another number of
+// partners, unreadable shares, a takeover of the previous year) the list
+// leaves the request to it.
+TEST_F(Liste, LoadingAsksForTheOverallSharesOfTheLoadedData)
+{
+    Gef0004a_* a = f.neu(1);
+    f.neu(2);
+    f.liste->setzeGleicheAnteile();
+    struct Fall {
+        const char* was;
+        int anzBetOld;
+        int fehlerhaft;
+        int vorjahr;
+        int anfrage;
+    };
+    const Fall faelle[] = {
+        {"an ordinary load", 2, 0, 0, 1},
+        {"another number of partners", 3, 0, 0, 0},
+        {"unreadable shares", 2, 1, 0, 0},
+        {"a takeover of the previous year", 2, 0, 1, 0},
+    };
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(c.was);
+        f.wurzel->AnteilsNeuberechnung = 0;
+        f.wurzel->anzBetOld = c.anzBetOld;
+        f.liste->anzFehlerhafteAnteile = 0;
+        a->fehlerhafteAnteile = c.fehlerhaft;
+        RS_Archive ar = archiv(c.vorjahr);
+        f.liste->ioUpdate(57600, ar, f.wurzel);
+        EXPECT_EQ(f.wurzel->AnteilsNeuberechnung, c.anfrage);
+    }
+}
+
 // ---- deviating agriculture and forestry period --------------------------------------------------
 
 TEST_F(Liste, DeviatingAgriculturePeriodSplitsTheSinglePeriodKeepingTheShares)
@@ -865,6 +1040,25 @@ TEST_F(Liste, DeviatingAgriculturePeriodSplitsTheSinglePeriodKeepingTheShares)
     EXPECT_DOUBLE_EQ(b->BeteiligterAnteil[kZweiteHaelfte].Zaehler, 3.0);
     EXPECT_NEAR(a->Berechneter_Anteil + b->Berechneter_Anteil, 1.0, 1e-12);
     EXPECT_NEAR(a->Berechneter_Anteil, 0.25, 1e-8);
+
+    // The split holds its date: a partner added through the list (its
+    // dialog closed) gives back no use of it, and no period merges; the
+    // entered 1/4 and 3/4 stay in both halves.
+    EXPECT_EQ(f.liste->gef4_ZeitPunktNutzungMap.value(d(1, 7)), 1);
+    Gef0004a_* c = dynamic_cast<Gef0004a_*>(f.liste->Gef0004a_Arr->appendNew());
+    c->initAfterOpen();
+    f.liste->afterSubListBoxDlgDB();
+    EXPECT_EQ(f.liste->gef4_ZeitPunktNutzungMap.value(d(1, 7)), 1);
+    for (const rsPeriod& h : {kErsteHaelfte, kZweiteHaelfte}) {
+        ASSERT_EQ(a->BeteiligterAnteil.keys(), (QList<rsPeriod>{kErsteHaelfte, kZweiteHaelfte}));
+        EXPECT_DOUBLE_EQ(a->BeteiligterAnteil[h].Zaehler, 1.0);
+        EXPECT_DOUBLE_EQ(b->BeteiligterAnteil[h].Zaehler, 3.0);
+    }
+    // Loaded again, the date counts as the split's use.
+    RS_Archive ar = archiv(0);
+    f.liste->ioUpdate(57600, ar, f.wurzel);
+    EXPECT_EQ(f.liste->gef4_ZeitPunktNutzungMap.value(d(1, 7)), 1);
+    f.liste->Gef0004a_Arr->Del(c, 1);
 
     // Without partners the form goes.
     f.liste->Gef0004a_Arr->Del(a, 1);

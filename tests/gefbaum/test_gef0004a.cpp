@@ -414,16 +414,31 @@ TEST_F(Partner, PresenceTestStoresFilledPeriods)
     }
 }
 
-TEST_F(Partner, MergingWithThePrecedingPeriodKeepsTheLaterData)
+// A share change that goes (an exit taken back) leaves the partner with the
+// shares he had before it, not with those of the time he was gone; only a
+// partner who was there in the later period alone (an entry taken back)
+// keeps that period's share.
+TEST_F(Partner, MergingWithThePrecedingPeriodKeepsTheEarlierData)
 {
     Gef0004a_ g(4, 7, 1, 1);
     const AnteilDaten a = daten(0.1, 1, 10, 101);
-    const AnteilDaten b = daten(0.9, 9, 10, 101);
+    AnteilDaten b = daten(0.9, 9, 10, 101);
+    b.ModifyTyp = 5;
     g.BeteiligterAnteil.insert(kErsteHaelfte, a);
     g.BeteiligterAnteil.insert(kZweiteHaelfte, b);
     ASSERT_TRUE(g.verbindeMitVorgaenger(kZweiteHaelfte));
     ASSERT_EQ(g.BeteiligterAnteil.keys(), QList<rsPeriod>{kJahr2015});
-    erwarteGleich(g.BeteiligterAnteil.value(kJahr2015), b);
+    erwarteGleich(g.BeteiligterAnteil.value(kJahr2015), a);
+
+    AnteilDaten abwesend = a;
+    abwesend.Anwesend = false;
+    g.BeteiligterAnteil.clear();
+    g.BeteiligterAnteil.insert(kErsteHaelfte, abwesend);
+    g.BeteiligterAnteil.insert(kZweiteHaelfte, b);
+    ASSERT_TRUE(g.verbindeMitVorgaenger(kZweiteHaelfte));
+    AnteilDaten erwartet = b;
+    erwartet.ModifyTyp = a.ModifyTyp; // the kind of the period's start
+    erwarteGleich(g.BeteiligterAnteil.value(kJahr2015), erwartet);
 
     // No period ends the day before: nothing changes.
     g.BeteiligterAnteil.clear();
@@ -433,11 +448,11 @@ TEST_F(Partner, MergingWithThePrecedingPeriodKeepsTheLaterData)
     EXPECT_EQ(g.BeteiligterAnteil.size(), 2);
     EXPECT_FALSE(g.verbindeMitVorgaenger(rsPeriod()));
 
-    // A period without an entry of its own merges with default data.
+    // A later period without an entry of its own: the earlier data stay.
     g.BeteiligterAnteil.clear();
     g.BeteiligterAnteil.insert(kErsteHaelfte, a);
     ASSERT_TRUE(g.verbindeMitVorgaenger(kZweiteHaelfte));
-    erwarteGleich(g.BeteiligterAnteil.value(kJahr2015), AnteilDaten());
+    erwarteGleich(g.BeteiligterAnteil.value(kJahr2015), a);
 }
 
 TEST_F(Partner, ShareMapStreamRoundTripDerivesTheKeyValue)
@@ -524,7 +539,8 @@ TEST_F(Partner, LoadingRepairsOrDropsOddPeriods)
         {p(1, 1, 2014, 31, 12, 2014), 0, rsPeriod()},                 // the whole previous year
         {p(1, 1, 2014, 31, 12, 2014), 1, p(1, 1, 2014, 31, 12, 2014)}, // kept in a takeover
         {p(1, 1, 2014, 31, 12, 2014), 2, p(1, 1, 2014, 31, 12, 2014)},
-        {p(5, 5, 2015, 5, 5, 2015), 0, rsPeriod()},                   // a single day
+        {p(5, 5, 2015, 5, 5, 2015), 0, p(5, 5, 2015, 5, 5, 2015)},    // a single day is a period
+        {rsPeriod(), 0, rsPeriod()},                                  // no dates: no period
         {p(1, 1, 2014, 30, 6, 2014), 0, p(1, 1, 2014, 30, 6, 2014)},
     };
     for (const Fall& f : faelle) {

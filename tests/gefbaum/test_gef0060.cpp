@@ -106,8 +106,10 @@ protected:
 
     /// The periods lie in order inside the profit period, and after a
     /// weighting and a write-back every partner holds exactly these periods
-    /// and the overall shares add up to 1.
-    void erwarteStimmig(const char* was)
+    /// and the overall shares add up to 1 (`ganz`: the values of every
+    /// period make up the whole), or else to what the values give, never
+    /// to more than 1: only a rounding remainder is ever moved.
+    void erwarteStimmig(const char* was, bool ganz = true)
     {
         const int n = form->gef60_anzZeitraum;
         ASSERT_GE(n, 1) << was;
@@ -128,7 +130,11 @@ protected:
             EXPECT_TRUE(std::isfinite(b->Berechneter_Anteil)) << was;
             summe += b->Berechneter_Anteil;
         }
-        EXPECT_NEAR(summe, 1.0, 1e-12) << was;
+        if (ganz) {
+            EXPECT_NEAR(summe, 1.0, 1e-12) << was;
+        } else {
+            EXPECT_LT(summe, 1.0) << was;
+        }
         EXPECT_EQ(AssertLog::count(kArraygrenze), 0) << was;
     }
 
@@ -507,6 +513,8 @@ struct Gewichtung {
     std::vector<std::vector<bool>> teil;     // per row, per period
     std::vector<bool> aktiv;
     std::vector<double> erwartet;
+    /// The expected shares add up to 1.
+    bool ganz = true;
 };
 } // namespace
 
@@ -525,6 +533,19 @@ TEST_F(Zeitraeume, TimeShareWeighting)
          {{false, true}, {true, true}}, {true, true}, {RundenKfm(8.0 / 12 / 2, 8), 1.0 - RundenKfm(8.0 / 12 / 2, 8)}},
         {"no period at all, inactive last partner", 1, {d(1, 1)}, {100}, {1}, {{1}, {0}, {0}},
          {{true}, {false}, {false}}, {true, true, false}, {1.0, 0.0, 0.0}},
+        // Equal shares, the third leaving on 30.09.: 273/1095 + 46/365 =
+        // 0.37534246575… → 0.37534247 for the first two, 273/1095 → 0.24931507
+        // for the third; the sum 1.00000001 is put right by the second, the
+        // last partner who takes part in the last period.
+        {"the remainder to a partner present at the end", 1, {d(1, 1), d(1, 10)}, {100, 100}, {3, 2},
+         {{1, 1}, {1, 1}, {1, 0}}, {{true, true}, {true, true}, {true, false}}, {true, true, true},
+         {0.37534247, 1.0 - 0.37534247 - 0.24931507, 0.24931507}},
+        // Percentages 50, 30, 20, the third leaving on 30.09.: 80 % from
+        // 1 October. Each row keeps what its percentages give, the third
+        // 0.2 × 273/365 = 0.14958904; nobody takes the 20 % nobody has.
+        {"percentages that do not make up the whole", 1, {d(1, 1), d(1, 10)}, {102, 102}, {100, 100},
+         {{50, 50}, {30, 30}, {20, 0}}, {{true, true}, {true, true}, {true, false}}, {true, true, true},
+         {0.5, 0.3, 0.14958904}, false},
     };
     for (const Gewichtung& f : faelle) {
         for (Gef0004a_* b : partner)
@@ -548,9 +569,11 @@ TEST_F(Zeitraeume, TimeShareWeighting)
             EXPECT_NEAR(zelle(int(r), 12), f.erwartet[r], 1e-12) << f.was << " row " << r;
             summe += zelle(int(r), 12);
         }
-        EXPECT_NEAR(summe, 1.0, 1e-12) << f.was;
+        if (f.ganz) {
+            EXPECT_NEAR(summe, 1.0, 1e-12) << f.was;
+        }
     }
-    EXPECT_EQ(form->Spaltentexte.at(0), QStringLiteral(" 01.01. bis 31.12. "));
+    EXPECT_EQ(form->Spaltentexte.at(0), QStringLiteral(" 01.01. bis 30.09. "));
     EXPECT_EQ(AssertLog::entries().size(), 0);
 }
 
@@ -572,7 +595,8 @@ TEST_F(Zeitraeume, WeightingWithManualInputOrWithoutAProfitPeriod)
     EXPECT_TRUE(liste->gef4_manuelleAnteile);
 
     // An empty profit period counts no days and no months: no share of
-    // time, never a NaN; the last partner takes the remainder.
+    // time, never a NaN, and no partner is handed a remainder of shares
+    // that nobody has.
     form->gef60_manuelleEingabe = false;
     for (int methode : {1, 2}) {
         form->gef60_ZeitanteilBerechnungsArt = methode;
@@ -580,7 +604,7 @@ TEST_F(Zeitraeume, WeightingWithManualInputOrWithoutAProfitPeriod)
         form->gef60_GZEnde = zDate();
         form->erzeugeAnteilsTabelle(2);
         EXPECT_EQ(zelle(0, 12), 0.0) << methode;
-        EXPECT_EQ(zelle(1, 12), 1.0) << methode;
+        EXPECT_EQ(zelle(1, 12), 0.0) << methode;
     }
 }
 
@@ -778,7 +802,9 @@ TEST_F(Zeitraeume, DeletingAPeriod)
         setze(0, int(i), 10 * i + 1);
         setze(1, int(i), 10 * i + 2);
     }
+    // The second partner takes no part in period 3: no value of his there.
     form->Teilnahmeflags[1][3] = false;
+    setze(1, 3, 0.0);
     form->ZeitpunktNutzung.insert(d(1, 3), 2);
     form->ZeitpunktNutzung.insert(d(1, 5), 1);
     form->ZeitpunktNutzung.insert(d(1, 9), 2);
@@ -855,7 +881,9 @@ TEST_F(Zeitraeume, ReorderingAnEditedPeriod)
     EXPECT_EQ(form->gef60_start[2], d(1, 9));
     EXPECT_EQ(form->gef60_start[1], d(1, 4));
     form->gef60_oldStart[2] = form->gef60_start[2];
-    erwarteStimmig("reorder");
+    // The percentages now last from 1 September hold the 1 and 1 that the
+    // moved period took over: 2 % of that time is distributed.
+    erwarteStimmig("reorder", false);
 
     // Swapping by hand moves everything of both periods.
     form->tauscheZeitraeume(1, 2);
