@@ -32,6 +32,7 @@ HostWindow::HostWindow(Steuer* st, const QString& casePath, QWidget* parent)
     connect(ende, &QAction::triggered, this, &QWidget::close);
 
     DialogHost::setRecalculation([this] {
+        const MessageNoticeGroup einmal;
         CaseStore::recalculate(m_st);
         refresh();
     });

@@ -1,5 +1,7 @@
 #include "msg.h"
 
+#include <QSet>
+
 #include "global.h"
 
 #include <QApplication>
@@ -23,6 +25,9 @@ struct ProviderState {
     MessageAnswer defaultAnswer = MessageAnswer::No;
     QList<MessageRecord> transcript;
     std::function<void(const MessageRecord&)> listener;
+    /// Open notice groups, and the notices shown in the outermost one.
+    int noticeGroups = 0;
+    QSet<QString> noticesShown;
 };
 
 ProviderState& state()
@@ -239,6 +244,17 @@ bool MessageAnswers::isQuestionStyle(quint32 style)
 void rsMessageBox::ask(QWidget* parent, const QString& kind, const QString& text, const QString& title,
                        quint32 style, rsOptionUI* option)
 {
+    ProviderState& s = state();
+    if (s.noticeGroups > 0 && !MessageAnswers::isQuestionStyle(style)) {
+        // One notice once per group: the passes of one recalculation raise
+        // the same notice again.
+        const QString key = kind + QLatin1Char('\n') + title + QLatin1Char('\n') + text;
+        if (s.noticesShown.contains(key)) {
+            m_answer = MessageAnswer::Ok;
+            return;
+        }
+        s.noticesShown.insert(key);
+    }
     MessageRecord r;
     r.parent = parent;
     r.parentName = parent ? parent->objectName() : QString();
@@ -254,10 +270,18 @@ void rsMessageBox::ask(QWidget* parent, const QString& kind, const QString& text
         r.dontAskAgain = false;
     m_answer = r.answer;
     m_dontAskAgain = r.dontAskAgain;
-    ProviderState& s = state();
     s.transcript.append(r);
     if (s.listener)
         s.listener(r);
+}
+
+MessageNoticeGroup::MessageNoticeGroup() { ++state().noticeGroups; }
+
+MessageNoticeGroup::~MessageNoticeGroup()
+{
+    ProviderState& s = state();
+    if (--s.noticeGroups == 0)
+        s.noticesShown.clear();
 }
 
 rsError::rsError(QWidget* parent, const QString& text, bool, const QString& title, quint32 style)

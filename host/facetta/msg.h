@@ -95,6 +95,18 @@ public:
     static bool isQuestionStyle(quint32 style);
 };
 
+/// While one lives (a recalculation with its passes, say), a notice with an
+/// OK button alone that was shown already is not shown again: the same
+/// notice, raised by every pass, reaches the user once. Groups nest; the
+/// outermost one decides.
+class FACETTA_EXPORT MessageNoticeGroup {
+public:
+    MessageNoticeGroup();
+    ~MessageNoticeGroup();
+    MessageNoticeGroup(const MessageNoticeGroup&) = delete;
+    MessageNoticeGroup& operator=(const MessageNoticeGroup&) = delete;
+};
+
 /// Common part of the boxes: the answer.
 class FACETTA_EXPORT rsMessageBox {
 public:

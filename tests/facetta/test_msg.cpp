@@ -186,3 +186,25 @@ TEST_F(MessageBoxes, HtmlTextsKeepLineBreaksAndUserTextIsEscaped)
 }
 
 } // namespace
+
+// Within one group (a recalculation's passes) the same notice reaches the
+// user once; a question is always asked, and after the group ends the
+// notice shows again.
+TEST_F(MessageBoxes, ANoticeGroupShowsEachNoticeOnce)
+{
+    {
+        const MessageNoticeGroup gruppe;
+        for (int pass = 0; pass < 2; ++pass) {
+            const MessageNoticeGroup innen; // nested groups change nothing
+            Hinweis(nullptr, QStringLiteral("Zeitraum 2 ist nicht erlaubt"));
+            Hinweis(nullptr, QStringLiteral("Zeitraum 3 ist nicht erlaubt"));
+            RS_Message(nullptr, QStringLiteral("Weiter?"), QStringLiteral("Achtung"), 0x2034);
+        }
+    }
+    Hinweis(nullptr, QStringLiteral("Zeitraum 2 ist nicht erlaubt"));
+    QStringList texte;
+    for (const MessageRecord& r : MessageAnswers::transcript())
+        texte << r.text;
+    EXPECT_EQ(texte, QStringList({"Zeitraum 2 ist nicht erlaubt", "Zeitraum 3 ist nicht erlaubt", "Weiter?", "Weiter?",
+                                  "Zeitraum 2 ist nicht erlaubt"}));
+}
