@@ -903,7 +903,9 @@ int Gef0004_::berechneGesamtanteile()
         // Only a rounding remainder moves; shares that do not make up the
         // whole stay as they are (the share-period check reports them).
         if (ergibtGanzes(summeAndere + gesamt.at(empfaenger), anzahl))
-            beteiligte.at(empfaenger)->Berechneter_Anteil = 1.0 - summeAndere;
+            // held to eight places like every other share, so that the
+            // stored share reads as its eight-place value
+            beteiligte.at(empfaenger)->Berechneter_Anteil = RundenKfm(1.0 - summeAndere, 8, 1);
     }
     return letzter;
 }

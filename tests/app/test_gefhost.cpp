@@ -1222,6 +1222,11 @@ TEST(Beispiel, TheKgScriptBuildsTheCaseWhoseFiguresWereWorkedByHand)
         EXPECT_EQ(b.value(QStringLiteral("zuzurechnen")).toObject().value(QStringLiteral("GE")).toString(),
                   QLatin1String(vonHand[i][2]));
     }
+    // The case file holds each share as its eight-place value, also the
+    // share of the partner who takes the rounding remainder (Dittmer).
+    const QByteArray gespeichert = readAll(fall);
+    for (const char* anteil : {"0.46399217,", "0.30932811,", "0.0826484,", "0.14403132,"})
+        EXPECT_TRUE(gespeichert.contains(QByteArray("\"Berechneter_Anteil\": ") + anteil)) << anteil;
 
     // The first failing command stops the script, and no case is written.
     const QString fehlt = dir.filePath(QStringLiteral("nicht-da.json"));
