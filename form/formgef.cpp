@@ -26,6 +26,10 @@ constexpr BesitzerType kGesellschaft = 3;
 bool fuellen(const FormularType& form) { return form.isFlag(FormularType::kAusfuellen); }
 bool est1d(const FormularType& form) { return form.isFlag(FormularType::kEST1D); }
 
+/// The legal form's number as the page shows it: empty while none is chosen
+/// (stored as -1).
+QString rechtsformNummer(int nummer) { return nummer < 0 ? QString() : QString::number(nummer); }
+
 QString kopf(const char* schluessel) { return GetGlobal()->getFormInfoS(QString::fromLatin1(schluessel)); }
 void setzeKopf(const char* schluessel, const QString& wert)
 {
@@ -208,7 +212,7 @@ int Gef0001_::Formular(FormularType& form)
         EST1D_01* s1 = form.EST1D1(kGesellschaft);
         ersteSeite(*this, s1);
         s1->rechtsform = gef1_RechtsformGf;
-        s1->rechtsformNr = QString::number(gef1_RechtsformGfNr);
+        s1->rechtsformNr = rechtsformNummer(gef1_RechtsformGfNr);
         s1->personTitel = gef1_PrivatTitel;
         s1->personName1 = gef1_PrivatName1;
         s1->personName2 = gef1_PrivatName2;
@@ -263,7 +267,7 @@ int Gef0001_::Formular(FormularType& form)
     s1->grdStkPlzAusland = gef1_PLZAuslandGrdStk;
     s1->grdStkStaat = gef1_StaatGrdStk;
     s1->rechtsform = gef1_Rechtsform;
-    s1->rechtsformNr = QString::number(gef1_RechtsformNr);
+    s1->rechtsformNr = rechtsformNummer(gef1_RechtsformNr);
     s1->par15b = gef1_Par15b;
     s1->par15Abs4 = gef1_Par15Abs4_nurFormular;
 

@@ -145,6 +145,26 @@ TEST_F(Fall, HeadValuesClearedThenSetByTheGeneralData)
     EXPECT_EQ(s1->quellDatenBase(), wurzel) << "the main form is tied to the root last";
 }
 
+// The legal form's number: empty on the page while none is chosen (stored
+// as -1), else the number; in both modes.
+TEST_F(Fall, LegalFormNumberIsEmptyWhileNoneIsChosen)
+{
+    struct Modus { unsigned flags; FormSeitenArt art; };
+    for (const Modus& m : {Modus{8u, FormSeitenArt::GEF1}, Modus{0x800008u, FormSeitenArt::EST1D1}}) {
+        for (int nr : {-1, 3}) {
+            allg->gef1_RechtsformNr = nr;
+            allg->gef1_RechtsformGfNr = nr;
+            FormularType form(m.flags);
+            wurzel->Formular(form);
+            const FormularSeite* s = form.findeSeite(m.art, 1, 3);
+            ASSERT_NE(s, nullptr) << m.flags;
+            const QString ist = m.art == FormSeitenArt::GEF1 ? static_cast<const GEF_01*>(s)->rechtsformNr
+                                                             : static_cast<const EST1D_01*>(s)->rechtsformNr;
+            EXPECT_EQ(ist, nr < 0 ? QString() : QStringLiteral("3")) << m.flags << " " << nr;
+        }
+    }
+}
+
 TEST_F(Fall, Est1dPagesAbroadAndTheIdentificationNumberCleaned)
 {
     allg->gef1_WohntImAusland = true;
