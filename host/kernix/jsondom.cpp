@@ -6,7 +6,11 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <string>
+#include <string_view>
 #include <system_error>
+#include <unordered_set>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -725,6 +729,42 @@ JsonRef JsonRef::find(const QString& name) const
         if (key(i).equals(name))
             return value(i);
     return JsonRef();
+}
+
+int JsonRef::firstRepeatedKey() const
+{
+    const int n = isObject() ? size() : 0;
+    if (n < 2)
+        return -1;
+    // A name without escapes is compared by its bytes: the reader lets only
+    // valid UTF-8 through, so equal texts have equal bytes. A name with
+    // escapes is decoded first.
+    std::vector<std::string> decoded;
+    decoded.reserve(size_t(n));
+    std::vector<std::string_view> names(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const JsonDom::Node& k = m_dom->node(key(i).m_index);
+        if (k.flags & JsonDom::kEscaped) {
+            decoded.push_back(key(i).toString().toStdString());
+            names[size_t(i)] = decoded.back();
+        } else {
+            names[size_t(i)] = std::string_view(m_dom->text(k), k.u.s.count);
+        }
+    }
+    // Few names (the usual object) are compared pairwise; many through a set.
+    if (n <= 16) {
+        for (int i = 1; i < n; ++i)
+            for (int j = 0; j < i; ++j)
+                if (names[size_t(i)] == names[size_t(j)])
+                    return i;
+        return -1;
+    }
+    std::unordered_set<std::string_view> seen;
+    seen.reserve(size_t(n));
+    for (int i = 0; i < n; ++i)
+        if (!seen.insert(names[size_t(i)]).second)
+            return i;
+    return -1;
 }
 
 QJsonValue JsonRef::toQJsonValue() const
