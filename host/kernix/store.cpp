@@ -20,6 +20,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <unordered_set>
@@ -388,6 +389,27 @@ void writeObject(Writer& w, DatenBase* obj, unsigned long version)
 // ---------------------------------------------------------------------------
 // Loading
 
+const std::initializer_list<const char*> kTopKeys = {"format", "datenVersion", "steuerjahr", "uniqueLbCounter",
+                                                     "modules"};
+const std::initializer_list<const char*> kObjectKeys = {"class",  "variante", "uniqueLb", "statusFlags",
+                                                        "editingStatus", "vars", "merged", "stream", "links",
+                                                        "lists"};
+
+/// The first member name of an object that is not among `keys`; null when
+/// there is none.
+QString unknownKey(JsonRef j, const std::initializer_list<const char*>& keys)
+{
+    for (int i = 0; i < j.size(); ++i) {
+        const JsonRef k = j.key(i);
+        bool known = false;
+        for (const char* name : keys)
+            known = known || k.equals(QLatin1String(name));
+        if (!known)
+            return k.toString();
+    }
+    return QString();
+}
+
 struct Loaded {
     QPointer<DatenBase> obj;
     std::unique_ptr<RS_Archive> ar;
@@ -417,7 +439,7 @@ public:
             return fail(where, QStringLiteral("objects nested too deeply"));
         if (++m_objects > kMaxObjects)
             return fail(where, QStringLiteral("too many objects"));
-        if (!uniqueKeys(j, where))
+        if (!uniqueKeys(j, where) || !knownKeys(j, kObjectKeys, where))
             return false;
         // host part
         if (!readUInt(j, "variante", where, 0xffff, [obj](quint64 v) { obj->SetVariante(quint16(v)); }))
@@ -478,6 +500,17 @@ private:
         if (i < 0)
             return true;
         return fail(where, QStringLiteral("\"%1\" stored twice").arg(j.key(i).toString()));
+    }
+
+    /// Data of this version have only the members the format knows; any
+    /// other (a misspelt "lists") would be dropped at the next save.
+    bool knownKeys(JsonRef j, const std::initializer_list<const char*>& keys, const QString& where)
+    {
+        if (m_version < kDatenVersion)
+            return true;
+        const QString unknown = unknownKey(j, keys);
+        return unknown.isNull() || fail(where + QLatin1Char('/') + unknown,
+                                        QStringLiteral("unknown member \"%1\"").arg(unknown));
     }
 
     template <class F>
@@ -803,6 +836,9 @@ bool CaseStore::loadBytes(Steuer* st, const QByteArray& data, const QString& fil
     if (version > kDatenVersion)
         return failWith(QStringLiteral("datenVersion"),
                         QStringLiteral("data version %1 is newer than this program's (%2)").arg(version).arg(kDatenVersion));
+    const QString unknown = version == kDatenVersion ? unknownKey(top, kTopKeys) : QString();
+    if (!unknown.isNull())
+        return failWith(unknown, QStringLiteral("unknown member \"%1\"").arg(unknown));
     const JsonRef year = top.find(QLatin1String("steuerjahr"));
     bool yearOk = false;
     if (year.isValid() && (year.toInt64(&yearOk) != 2015 || !yearOk))

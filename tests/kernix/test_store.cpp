@@ -137,8 +137,8 @@ TEST_F(Store, OlderDataKeepUnknownVariablesForTheConversions)
 {
     Steuer st;
     QString error;
-    const QByteArray data = R"({"format": "gef-fall", "datenVersion": 57000, "steuerjahr": 2015,
-        "modules": [{"class": "Gef_", "vars": {"tw_Alt": "12.50"},
+    const QByteArray data = R"({"format": "gef-fall", "datenVersion": 57000, "steuerjahr": 2015, "alt": 1,
+        "modules": [{"class": "Gef_", "vars": {"tw_Alt": "12.50"}, "altesFeld": [],
                      "links": {"Ad0030_Ptr": {"class": "Ad0030_", "vars": {"ad30_FANr": 2166}}}}]})";
     ASSERT_TRUE(CaseStore::loadBytes(&st, data, QStringLiteral("alt.json"), &error)) << qPrintable(error);
     DatenBase* r = st.moduleRoot(QStringLiteral("Gef_"), false);
@@ -209,6 +209,11 @@ TEST_F(Store, BadFilesAreRefusedWithFileAndPlace)
         // What this version cannot hold would be lost at the next save.
         {"unknown variable", head + R"([{"class": "Gef_", "vars": {"tw_Int": 1, "tw_Gibts": 2}}]})",
          R"(at modules[0]/vars/tw_Gibts: unknown variable "tw_Gibts")"},
+        {"unknown member", head + R"([{"class": "Gef_", "lists#": {"TestEintrag_Arr": [{"class": "TestEintrag_"}]}}]})",
+         R"(at modules[0]/lists#: unknown member "lists#")"},
+        {"unknown member at the top",
+         R"({"format": "gef-fall", "datenVersion": 60200, "uniqueLbZaehler": 9, "modules": []})",
+         R"(at uniqueLbZaehler: unknown member "uniqueLbZaehler")"},
         {"a link among the variables", head + R"([{"class": "Gef_", "vars": {"TestKind_Ptr": 1}}]})",
          "at modules[0]/vars/TestKind_Ptr: \"TestKind_Ptr\" holds a child object"},
         // A name stored twice: neither the first nor the last may win.
