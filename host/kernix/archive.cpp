@@ -559,7 +559,8 @@ void RS_Archive::ioVariables(Varlist* list)
             // conversions after loading; data of this version have none.
             const QString name = key.toString();
             if (current) {
-                setError(m_place + QStringLiteral("/vars/") + name, QStringLiteral("unknown variable \"%1\"").arg(name));
+                setError(m_place + QStringLiteral("/vars/") + name,
+                         QStringLiteral("unknown variable \"%1\"").arg(name));
                 return;
             }
             if (!oldNames.insert(name).second) {

@@ -553,7 +553,8 @@ private:
             const QString name = item.at(0).toString();
             const Variable* declared = t->find(name);
             if (declared && !declared->isDynamic())
-                return fail(at, QStringLiteral("\"%1\" is a variable of %2, not a merged one").arg(name, obj->className()));
+                return fail(at, QStringLiteral("\"%1\" is a variable of %2, not a merged one")
+                                    .arg(name, obj->className()));
             if (names.contains(name))
                 return fail(at, QStringLiteral("\"%1\" stored twice").arg(name));
             names.insert(name);
@@ -589,7 +590,8 @@ private:
             return fail(where + QStringLiteral("/links"), QStringLiteral("expected an object"));
         if (lists.isValid() && !lists.isObject())
             return fail(where + QStringLiteral("/lists"), QStringLiteral("expected an object"));
-        if (!uniqueKeys(links, where + QStringLiteral("/links")) || !uniqueKeys(lists, where + QStringLiteral("/lists")))
+        if (!uniqueKeys(links, where + QStringLiteral("/links"))
+            || !uniqueKeys(lists, where + QStringLiteral("/lists")))
             return false;
         rsVarListHash* t = obj->varListHash();
         for (int li = 0; li < links.size(); ++li) {

@@ -163,19 +163,25 @@ TEST_F(Gefhost, ADamagedCaseIsRefusedWithFileAndPlace)
          [&](QJsonObject&, QJsonArray& p) { mitFeld(p[1], QStringLiteral("class"), QStringLiteral("Gef_")); },
          QStringLiteral("Gef0004a_Arr[1]/class: \"Gef0004a_Arr\" holds Gef0004a_, not Gef_")},
         {"the partner list under the general data's link",
-         [](QJsonObject& l, QJsonArray&) { l.insert(QStringLiteral("Gef0001_Ptr"), l.take(QStringLiteral("Gef0004_Ptr"))); },
+         [](QJsonObject& l, QJsonArray&) {
+             l.insert(QStringLiteral("Gef0001_Ptr"), l.take(QStringLiteral("Gef0004_Ptr")));
+         },
          QStringLiteral("modules[0]/links/Gef0001_Ptr/class: \"Gef0001_Ptr\" holds Gef0001_, not Gef0004_")},
         {"two partners with one unique number",
-         [&](QJsonObject&, QJsonArray& p) { mitFeld(p[1], QStringLiteral("uniqueLb"), p[0].toObject().value(QStringLiteral("uniqueLb"))); },
+         [&](QJsonObject&, QJsonArray& p) {
+             mitFeld(p[1], QStringLiteral("uniqueLb"), p[0].toObject().value(QStringLiteral("uniqueLb")));
+         },
          QStringLiteral("Gef0004a_Arr[1]/uniqueLb: unique list number 1 stored twice")},
         {"an unknown variable",
          [&](QJsonObject&, QJsonArray& p) { mitVar(p[0], QStringLiteral("gef4a_Gibts"), 1); },
          partner + QStringLiteral("/vars/gef4a_Gibts: unknown variable \"gef4a_Gibts\"")},
         {"a profit beyond the range",
          [&](QJsonObject& l, QJsonArray&) {
-             mitVar(l[QStringLiteral("Gef0040_Ptr[0]")], QStringLiteral("gef40_lfd_gewinn"), QStringLiteral("100000000000.00"));
+             mitVar(l[QStringLiteral("Gef0040_Ptr[0]")], QStringLiteral("gef40_lfd_gewinn"),
+                    QStringLiteral("100000000000.00"));
          },
-         QStringLiteral("modules[0]/links/Gef0040_Ptr[0]/vars/gef40_lfd_gewinn: amount \"100000000000.00\" outside the range")},
+         QStringLiteral("modules[0]/links/Gef0040_Ptr[0]/vars/gef40_lfd_gewinn: "
+                        "amount \"100000000000.00\" outside the range")},
     };
     const QString kaputt = dir.filePath(QStringLiteral("kaputt.json"));
     for (const auto& c : cases) {
@@ -208,7 +214,8 @@ TEST_F(Gefhost, ADamagedCaseIsRefusedWithFileAndPlace)
             continue;
         }
         EXPECT_EQ(r.rc, 3) << c.what;
-        EXPECT_TRUE(r.err.startsWith(QStringLiteral("gefhost: ") + kaputt + QStringLiteral(": at "))) << qPrintable(r.err);
+        EXPECT_TRUE(r.err.startsWith(QStringLiteral("gefhost: ") + kaputt + QStringLiteral(": at ")))
+            << qPrintable(r.err);
         EXPECT_TRUE(r.err.contains(c.mustSay)) << c.what << ": " << qPrintable(r.err);
         EXPECT_EQ(readAll(kaputt), text) << c.what;
     }

@@ -188,11 +188,13 @@ TEST_F(Store, BadFilesAreRefusedWithFileAndPlace)
         {"not a module", head + R"([{"class": "TestKind_"}]})", "not a module root"},
         // A child of another class than its link or list would stand where
         // the class expects its own (the entries of a list "vanish").
-        {"entry of another class", head + R"([{"class": "Gef_", "lists": {"TestEintrag_Arr": [{"class": "TestKind_"}]}}]})",
+        {"entry of another class",
+         head + R"([{"class": "Gef_", "lists": {"TestEintrag_Arr": [{"class": "TestKind_"}]}}]})",
          R"(at modules[0]/lists/TestEintrag_Arr[0]/class: "TestEintrag_Arr" holds TestEintrag_, not TestKind_)"},
         {"a root inside the list", head + R"([{"class": "Gef_", "lists": {"TestEintrag_Arr": [{"class": "Gef_"}]}}]})",
          R"(at modules[0]/lists/TestEintrag_Arr[0]/class: "TestEintrag_Arr" holds TestEintrag_, not Gef_)"},
-        {"link of another class", head + R"([{"class": "Gef_", "links": {"TestKind_Ptr": {"class": "TestEintrag_"}}}]})",
+        {"link of another class",
+         head + R"([{"class": "Gef_", "links": {"TestKind_Ptr": {"class": "TestEintrag_"}}}]})",
          R"(at modules[0]/links/TestKind_Ptr/class: "TestKind_Ptr" holds TestKind_, not TestEintrag_)"},
         // Amounts: the range is ±(2^63 - 1) × 10^-8 euro, 92233720368.54775807.
         {"12 whole digits", head + R"([{"class": "Gef_", "vars": {"tw_Betrag": "100000000000.00"}}]})",
