@@ -531,6 +531,7 @@ void RS_Archive::ioVariables(Varlist* list)
     QHash<const Variable*, size_t> position;
     std::set<QString> oldNames;
     size_t cursor = 0;
+    const bool current = !IstDatenVersionAelter(CaseStore::datenVersion());
     const int n = m_inVars.size();
     for (int i = 0; i < n; ++i) {
         const JsonRef key = m_inVars.key(i);
@@ -553,7 +554,6 @@ void RS_Archive::ioVariables(Varlist* list)
                 at = position.value(v, all.size());
             }
         }
-        const bool current = !IstDatenVersionAelter(CaseStore::datenVersion());
         if (at == all.size()) {
             // Stored names that the class no longer declares are kept for the
             // conversions after loading; data of this version have none.

@@ -6,11 +6,11 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <list>
 #include <string>
 #include <string_view>
 #include <system_error>
 #include <unordered_set>
-#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -738,31 +738,31 @@ int JsonRef::firstRepeatedKey() const
         return -1;
     // A name without escapes is compared by its bytes: the reader lets only
     // valid UTF-8 through, so equal texts have equal bytes. A name with
-    // escapes is decoded first.
-    std::vector<std::string> decoded;
-    decoded.reserve(size_t(n));
-    std::vector<std::string_view> names(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) {
+    // escapes is decoded first (kept where it does not move).
+    std::list<std::string> decoded; // allocates nothing until a name has escapes
+    auto nameAt = [&](int i) {
         const JsonDom::Node& k = m_dom->node(key(i).m_index);
-        if (k.flags & JsonDom::kEscaped) {
-            decoded.push_back(key(i).toString().toStdString());
-            names[size_t(i)] = decoded.back();
-        } else {
-            names[size_t(i)] = std::string_view(m_dom->text(k), k.u.s.count);
-        }
-    }
+        if (!(k.flags & JsonDom::kEscaped))
+            return std::string_view(m_dom->text(k), k.u.s.count);
+        decoded.push_back(key(i).toString().toStdString());
+        return std::string_view(decoded.back());
+    };
     // Few names (the usual object) are compared pairwise; many through a set.
-    if (n <= 16) {
-        for (int i = 1; i < n; ++i)
+    constexpr int kFew = 16;
+    if (n <= kFew) {
+        std::string_view names[kFew];
+        for (int i = 0; i < n; ++i) {
+            names[i] = nameAt(i);
             for (int j = 0; j < i; ++j)
-                if (names[size_t(i)] == names[size_t(j)])
+                if (names[i] == names[j])
                     return i;
+        }
         return -1;
     }
     std::unordered_set<std::string_view> seen;
     seen.reserve(size_t(n));
     for (int i = 0; i < n; ++i)
-        if (!seen.insert(names[size_t(i)]).second)
+        if (!seen.insert(nameAt(i)).second)
             return i;
     return -1;
 }
