@@ -605,19 +605,21 @@ private:
                 return fail(at + QStringLiteral("/class"), QStringLiteral("missing class name"));
             Variable* v = t->find(name);
             const bool known = HostRegistry::isDataClass(cls);
-            if (!v || v->value().typeCode() != DatenTyp::Link || !known) {
+            const bool link = v && v->value().typeCode() == DatenTyp::Link;
+            // A link holds an object of its own class only; older data of
+            // another class there are kept for the conversions.
+            if (!link || !known || cls != v->value().className()) {
                 if (!oldDataAllowed()) {
                     if (!known)
                         return fail(at + QStringLiteral("/class"), QStringLiteral("unknown class \"%1\"").arg(cls));
-                    return fail(at, QStringLiteral("\"%1\" is not a link of %2").arg(name, obj->className()));
+                    if (!link)
+                        return fail(at, QStringLiteral("\"%1\" is not a link of %2").arg(name, obj->className()));
+                    return fail(at + QStringLiteral("/class"), QStringLiteral("\"%1\" holds %2, not %3")
+                                                                  .arg(name, v->value().className(), cls));
                 }
                 obj->dueListCreate(42)->addDueSubList(cls, readOld(cj, depth + 1));
                 continue;
             }
-            // The link holds an object of its own class only.
-            if (cls != v->value().className())
-                return fail(at + QStringLiteral("/class"), QStringLiteral("\"%1\" holds %2, not %3")
-                                                              .arg(name, v->value().className(), cls));
             DatenBase** slot = v->value().linkSlot();
             if (*slot)
                 return fail(at, QStringLiteral("link stored twice"));

@@ -139,7 +139,8 @@ TEST_F(Store, OlderDataKeepUnknownVariablesForTheConversions)
     QString error;
     const QByteArray data = R"({"format": "gef-fall", "datenVersion": 57000, "steuerjahr": 2015, "alt": 1,
         "modules": [{"class": "Gef_", "vars": {"tw_Alt": "12.50"}, "altesFeld": [],
-                     "links": {"Ad0030_Ptr": {"class": "Ad0030_", "vars": {"ad30_FANr": 2166}}}}]})";
+                     "links": {"Ad0030_Ptr": {"class": "Ad0030_", "vars": {"ad30_FANr": 2166}},
+                               "TestKind_Ptr": {"class": "TestEintrag_", "vars": {"te_Nr": 3}}}}]})";
     ASSERT_TRUE(CaseStore::loadBytes(&st, data, QStringLiteral("alt.json"), &error)) << qPrintable(error);
     DatenBase* r = st.moduleRoot(QStringLiteral("Gef_"), false);
     EXPECT_TRUE(r->IstDatenVersionAelter(57001));
@@ -155,6 +156,14 @@ TEST_F(Store, OlderDataKeepUnknownVariablesForTheConversions)
     DatenTyp faZiel(fa);
     due->dueSubList(QStringLiteral("Ad0030_"))->fill(faZiel, QStringLiteral("ad30_FANr"));
     EXPECT_EQ(fa, 2166u);
+    // A child of another class than its link is kept as old data too, and
+    // the link stays empty.
+    EXPECT_EQ(dynamic_cast<TestWurzel_*>(r)->kind, nullptr);
+    ASSERT_NE(due->dueSubList(QStringLiteral("TestEintrag_")), nullptr);
+    int nr = 0;
+    DatenTyp nrZiel(nr);
+    EXPECT_EQ(due->dueSubList(QStringLiteral("TestEintrag_"))->fill(nrZiel, QStringLiteral("te_Nr")), 1);
+    EXPECT_EQ(nr, 3);
     int unveraendert = 7;
     DatenTyp leer(unveraendert);
     EXPECT_EQ(due->fill(leer, QStringLiteral("gibtEsNicht")), 0);
