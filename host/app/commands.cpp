@@ -711,6 +711,8 @@ int cmdAdd(CommandContext& c)
             return badInput(c, QStringLiteral("\"%1\" exists and holds no list").arg(path));
         if (holder->maxListboxNumberReached())
             return badInput(c, holder->getMaxNumberMessage());
+        if (st.uniqueLbCounter() > Steuer::kMaxUniqueLb)
+            return badInput(c, QStringLiteral("the case has no unique list number left for a new entry"));
         if (!*slot) {
             Variable* lv = nullptr;
             for (Variable* v : holder->getVars())

@@ -1,11 +1,13 @@
 #include "archive.h"
 
 #include "datenbase.h"
+#include "store.h"
 #include "tabliste.h"
 #include "varlist.h"
 
 #include <QJsonDocument>
 #include <cmath>
+#include <set>
 
 namespace {
 // Sane limits for what one file may hold; beyond them the file is refused.
@@ -30,6 +32,15 @@ QString kindName(char k)
     }
 }
 } // namespace
+
+QString RS_Archive::valueError(JsonRef j, char kind)
+{
+    bool outOfRange = false;
+    if (kind == DatenTyp::Euro && j.isString() && !EuroType::fromString(j.toString(), nullptr, &outOfRange)
+        && outOfRange)
+        return QStringLiteral("amount \"%1\" outside the range of ±92233720368.54775807").arg(j.toString());
+    return QStringLiteral("expected %1").arg(kindName(kind));
+}
 
 void zArchive::setError(const QString& place, const QString& message)
 {
@@ -178,7 +189,7 @@ RS_Archive& RS_Archive::operator>>(EuroType& v)
     if (take("e", &j)) {
         EuroType e;
         if (!j.isString() || !EuroType::fromString(j.toString(), &e))
-            setError(m_place + QStringLiteral("/stream[%1]").arg(m_pos - 1), QStringLiteral("not an amount"));
+            setError(m_place + QStringLiteral("/stream[%1]").arg(m_pos - 1), valueError(j, DatenTyp::Euro));
         else
             v = e;
     }
@@ -274,9 +285,11 @@ bool euroFromJson(JsonRef j, EuroType* out)
         const bool negative = p[0] == '-';
         if (negative)
             ++i;
+        // Eleven whole digits and eight decimals stay inside 64 unsigned
+        // bits; longer texts go through the general parser.
         quint64 whole = 0;
         int wholeDigits = 0;
-        while (i < n && p[i] >= '0' && p[i] <= '9' && wholeDigits < 12) {
+        while (i < n && p[i] >= '0' && p[i] <= '9' && wholeDigits < 11) {
             whole = whole * 10 + quint64(p[i] - '0');
             ++i;
             ++wholeDigits;
@@ -291,8 +304,10 @@ bool euroFromJson(JsonRef j, EuroType* out)
             }
             for (; k < 8; ++k)
                 frac *= 10;
-            // Twelve whole digits stay far inside the 64-bit range.
-            const qint64 units = qint64(whole * 100000000ULL + frac);
+            const quint64 mag = whole * 100000000ULL + frac;
+            if (mag > quint64(EuroType::kMaxUnits))
+                return false; // outside the range, as the general parser says
+            const qint64 units = qint64(mag);
             *out = EuroType::fromUnits(negative ? -units : units);
             return true;
         }
@@ -438,7 +453,7 @@ void RS_Archive::readVar(Variable* v, JsonRef j)
     const char k = val.typeCode();
     if (val.isValueKind()) {
         if (!valueFromJson(j, val))
-            setError(m_place + QStringLiteral("/vars/") + v->name(), QStringLiteral("expected %1").arg(kindName(k)));
+            setError(m_place + QStringLiteral("/vars/") + v->name(), valueError(j, k));
         return;
     }
     const QString where = m_place + QStringLiteral("/vars/") + v->name();
@@ -454,6 +469,17 @@ void RS_Archive::readVar(Variable* v, JsonRef j)
             setError(where, QStringLiteral("too many table rows"));
             return;
         }
+        // The columns are the class's; a file cannot change them.
+        const int duplicate = j.firstRepeatedKey();
+        if (duplicate >= 0) {
+            setError(where, QStringLiteral("\"%1\" stored twice").arg(j.key(duplicate).toString()));
+            return;
+        }
+        if (cols != t->columnTypes()) {
+            setError(where + QStringLiteral("/cols"),
+                     QStringLiteral("columns \"%1\" stored, the table has \"%2\"").arg(cols, t->columnTypes()));
+            return;
+        }
         t->create(cols, rows.size());
         for (int r = 0; r < rows.size(); ++r) {
             const JsonRef row = rows.at(r);
@@ -464,7 +490,7 @@ void RS_Archive::readVar(Variable* v, JsonRef j)
             for (int c = 0; c < cols.size(); ++c) {
                 if (!valueFromJson(row.at(c), t->data(r, c))) {
                     setError(where + QStringLiteral("/rows[%1][%2]").arg(r).arg(c),
-                             QStringLiteral("expected %1").arg(kindName(cols.at(c).toLatin1())));
+                             valueError(row.at(c), cols.at(c).toLatin1()));
                     return;
                 }
             }
@@ -503,7 +529,9 @@ void RS_Archive::ioVariables(Varlist* list)
     const std::vector<Variable*>& all = table->all();
     std::vector<JsonRef> stored(all.size());
     QHash<const Variable*, size_t> position;
+    std::set<QString> oldNames;
     size_t cursor = 0;
+    const bool current = !IstDatenVersionAelter(CaseStore::datenVersion());
     const int n = m_inVars.size();
     for (int i = 0; i < n; ++i) {
         const JsonRef key = m_inVars.key(i);
@@ -528,9 +556,30 @@ void RS_Archive::ioVariables(Varlist* list)
         }
         if (at == all.size()) {
             // Stored names that the class no longer declares are kept for the
-            // conversions after loading.
-            list->dueListCreate(42)->addDynamic(key.toString(), guessFromJson(m_inVars.value(i)));
+            // conversions after loading; data of this version have none.
+            const QString name = key.toString();
+            if (current) {
+                setError(m_place + QStringLiteral("/vars/") + name,
+                         QStringLiteral("unknown variable \"%1\"").arg(name));
+                return;
+            }
+            if (!oldNames.insert(name).second) {
+                setError(m_place + QStringLiteral("/vars"), QStringLiteral("\"%1\" stored twice").arg(name));
+                return;
+            }
+            list->dueListCreate(42)->addDynamic(name, guessFromJson(m_inVars.value(i)));
             continue;
+        }
+        const char kind = all[at]->value().typeCode();
+        if (current && (kind == DatenTyp::Link || kind == DatenTyp::List)) {
+            // Children are stored under "links" and "lists", never here.
+            setError(m_place + QStringLiteral("/vars/") + all[at]->name(),
+                     QStringLiteral("\"%1\" holds a child object, not a value").arg(all[at]->name()));
+            return;
+        }
+        if (stored[at].isValid()) {
+            setError(m_place + QStringLiteral("/vars"), QStringLiteral("\"%1\" stored twice").arg(all[at]->name()));
+            return;
         }
         stored[at] = m_inVars.value(i);
         if (at >= cursor)

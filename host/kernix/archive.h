@@ -104,6 +104,9 @@ public:
     /// wrong type.
     static bool valueFromJson(JsonRef j, DatenTyp& v);
     static bool valueFromJson(const QJsonValue& j, DatenTyp& v);
+    /// What is wrong with a stored value that does not fit its kind: an
+    /// amount outside the range, or the kind expected.
+    static QString valueError(JsonRef j, char kind);
     /// A free-standing value for a stored variable the class no longer knows.
     static DatenTyp guessFromJson(JsonRef j);
 

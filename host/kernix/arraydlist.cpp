@@ -211,6 +211,10 @@ DatenBase* ArrayDlist_U::append(DatenBase* entry)
 
 DatenBase* ArrayDlist_U::appendNew()
 {
+    // Once the case's unique list numbers are used up, a new entry could not
+    // be told apart from the others, nor stored.
+    if (Steuer* st = Steuer::current(); st && st->uniqueLbCounter() > Steuer::kMaxUniqueLb)
+        return nullptr;
     DatenBase* slot = nullptr;
     DatenBase* e = rs_callDatenBaseBuildProc(m_entryClass, m_holder, &slot, 0, m_holder ? m_holder->getBesitzer() : 3,
                                              false);

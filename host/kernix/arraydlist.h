@@ -40,7 +40,9 @@ public:
     /// Appends an entry (taking ownership) and numbers it; an entry without a
     /// unique list number gets the next one of the tax case.
     DatenBase* append(DatenBase* entry);
-    /// Builds a new entry of the entry class through the registry and appends it.
+    /// Builds a new entry of the entry class through the registry and appends
+    /// it; null when it cannot be built or the tax case has no unique list
+    /// number left for it.
     DatenBase* appendNew();
     /// Takes an entry out without deleting it; returns it (null when absent).
     DatenBase* take(DatenBase* entry);

@@ -466,8 +466,10 @@ QString EuroType::toString() const
     return s;
 }
 
-bool EuroType::fromString(const QString& text, EuroType* out)
+bool EuroType::fromString(const QString& text, EuroType* out, bool* outOfRange)
 {
+    if (outOfRange)
+        *outOfRange = false;
     const QString t = text.trimmed();
     int i = 0;
     const int n = t.size();
@@ -476,12 +478,13 @@ bool EuroType::fromString(const QString& text, EuroType* out)
         negative = t.at(i) == QLatin1Char('-');
         ++i;
     }
+    // The magnitude saturates just above the range, so that a long text of
+    // digits stays an amount out of range and never wraps.
     U128 mag = 0;
     int wholeDigits = 0;
     for (; i < n && t.at(i) >= QLatin1Char('0') && t.at(i) <= QLatin1Char('9'); ++i) {
-        mag = mag * 10 + U128(t.at(i).unicode() - '0');
-        if (mag > kMaxMag)
-            return false;
+        if (mag <= kMaxMag)
+            mag = mag * 10 + U128(t.at(i).unicode() - '0');
         ++wholeDigits;
     }
     if (wholeDigits == 0)
@@ -492,16 +495,21 @@ bool EuroType::fromString(const QString& text, EuroType* out)
         for (; i < n && t.at(i) >= QLatin1Char('0') && t.at(i) <= QLatin1Char('9'); ++i) {
             if (++fracDigits > kPlaces)
                 return false;
-            mag = mag * 10 + U128(t.at(i).unicode() - '0');
+            if (mag <= kMaxMag)
+                mag = mag * 10 + U128(t.at(i).unicode() - '0');
         }
         if (fracDigits == 0)
             return false;
     }
     if (i != n)
         return false;
-    mag *= pow10u(kPlaces - fracDigits);
-    if (mag > kMaxMag)
+    if (mag <= kMaxMag)
+        mag *= pow10u(kPlaces - fracDigits);
+    if (mag > kMaxMag) {
+        if (outOfRange)
+            *outOfRange = true;
         return false;
+    }
     if (out) {
         *out = EuroType();
         out->m_units = negative ? -qint64(mag) : qint64(mag);

@@ -164,8 +164,10 @@ public:
     /// Parses "1234.56", "-0,5", "12", "+3.1": optional sign, digits, and
     /// optionally '.' or ',' with 1 to 8 digits; surrounding white space is
     /// ignored. Returns false, leaving `out` untouched, on any other text or a
-    /// value outside the range.
-    static bool fromString(const QString& text, EuroType* out);
+    /// value outside the range; `*outOfRange` (when given) tells the two
+    /// apart: true for an amount written correctly whose value lies outside
+    /// ±92 233 720 368.54775807.
+    static bool fromString(const QString& text, EuroType* out, bool* outOfRange = nullptr);
 
 private:
     qint64 m_units = 0;

@@ -6,7 +6,11 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <list>
+#include <string>
+#include <string_view>
 #include <system_error>
+#include <unordered_set>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -725,6 +729,42 @@ JsonRef JsonRef::find(const QString& name) const
         if (key(i).equals(name))
             return value(i);
     return JsonRef();
+}
+
+int JsonRef::firstRepeatedKey() const
+{
+    const int n = isObject() ? size() : 0;
+    if (n < 2)
+        return -1;
+    // A name without escapes is compared by its bytes: the reader lets only
+    // valid UTF-8 through, so equal texts have equal bytes. A name with
+    // escapes is decoded first (kept where it does not move).
+    std::list<std::string> decoded; // allocates nothing until a name has escapes
+    auto nameAt = [&](int i) {
+        const JsonDom::Node& k = m_dom->node(key(i).m_index);
+        if (!(k.flags & JsonDom::kEscaped))
+            return std::string_view(m_dom->text(k), k.u.s.count);
+        decoded.push_back(key(i).toString().toStdString());
+        return std::string_view(decoded.back());
+    };
+    // Few names (the usual object) are compared pairwise; many through a set.
+    constexpr int kFew = 16;
+    if (n <= kFew) {
+        std::string_view names[kFew];
+        for (int i = 0; i < n; ++i) {
+            names[i] = nameAt(i);
+            for (int j = 0; j < i; ++j)
+                if (names[i] == names[j])
+                    return i;
+        }
+        return -1;
+    }
+    std::unordered_set<std::string_view> seen;
+    seen.reserve(size_t(n));
+    for (int i = 0; i < n; ++i)
+        if (!seen.insert(nameAt(i)).second)
+            return i;
+    return -1;
 }
 
 QJsonValue JsonRef::toQJsonValue() const

@@ -68,6 +68,10 @@ public:
     /// The first member of an object with the name `name`.
     JsonRef find(QLatin1String name) const;
     JsonRef find(const QString& name) const;
+    /// The first member of an object whose name an earlier member already
+    /// has (names compared as decoded text), or -1 when every name is unique
+    /// or this is no object.
+    int firstRepeatedKey() const;
 
     /// The value and everything below it as a Qt JSON value (Undefined for
     /// a missing value); meant for small parts such as a table.

@@ -45,16 +45,20 @@ public:
     EPA_* EPA() { return nullptr; }
     PersonenList* PN(int = -1);
 
-    /// Unique list numbers: one counter per case, never reused.
-    unsigned long nextUniqueLb() { return m_nextLb++; }
-    unsigned long uniqueLbCounter() const { return m_nextLb; }
+    /// The largest unique list number; the case file holds numbers from 1 to
+    /// it, and its counter (the next number) up to one above it.
+    static constexpr unsigned long kMaxUniqueLb = 4294967295UL;
+    /// Unique list numbers: one counter per case, never reused. 0 once the
+    /// numbers are used up.
+    unsigned long nextUniqueLb() { return m_nextLb > kMaxUniqueLb ? 0 : (unsigned long)m_nextLb++; }
+    quint64 uniqueLbCounter() const { return m_nextLb; }
     /// After loading: the counter goes above every number seen.
     void noteUniqueLb(unsigned long seen)
     {
-        if (seen >= m_nextLb)
-            m_nextLb = seen + 1;
+        if (seen >= m_nextLb && seen <= kMaxUniqueLb)
+            m_nextLb = quint64(seen) + 1;
     }
-    void setUniqueLbCounter(unsigned long n) { m_nextLb = n < 1 ? 1 : n; }
+    void setUniqueLbCounter(quint64 n) { m_nextLb = n < 1 ? 1 : (n > kMaxUniqueLb ? quint64(kMaxUniqueLb) + 1 : n); }
 
     int initVars() override;
     unsigned short ID() const override { return 1; }
@@ -68,7 +72,7 @@ private:
     DatenBase* m_kvObj[2] = {nullptr, nullptr};
     DatenBase* m_zusatz = nullptr;
     PersonenList* m_pn = nullptr;
-    unsigned long m_nextLb = 1;
+    quint64 m_nextLb = 1;
 };
 
 KERNIX_EXPORT Steuer* GetSteuerPtr(int which = -1);

@@ -15,11 +15,20 @@
 #include <QLocale>
 #include <QPointer>
 #include <QSaveFile>
+#include <QSet>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 constexpr unsigned long kDatenVersion = 60200;
@@ -380,6 +389,27 @@ void writeObject(Writer& w, DatenBase* obj, unsigned long version)
 // ---------------------------------------------------------------------------
 // Loading
 
+const std::initializer_list<const char*> kTopKeys = {"format", "datenVersion", "steuerjahr", "uniqueLbCounter",
+                                                     "modules"};
+const std::initializer_list<const char*> kObjectKeys = {"class",  "variante", "uniqueLb", "statusFlags",
+                                                        "editingStatus", "vars", "merged", "stream", "links",
+                                                        "lists"};
+
+/// The first member name of an object that is not among `keys`; null when
+/// there is none.
+QString unknownKey(JsonRef j, const std::initializer_list<const char*>& keys)
+{
+    for (int i = 0; i < j.size(); ++i) {
+        const JsonRef k = j.key(i);
+        bool known = false;
+        for (const char* name : keys)
+            known = known || k.equals(QLatin1String(name));
+        if (!known)
+            return k.toString();
+    }
+    return QString();
+}
+
 struct Loaded {
     QPointer<DatenBase> obj;
     std::unique_ptr<RS_Archive> ar;
@@ -392,6 +422,7 @@ public:
     QString error;
     QString place;
     std::vector<Loaded> loaded; // children before their parents
+    std::vector<QPointer<DatenBase>> unnumbered; // list entries stored without a unique number
 
     bool fail(const QString& where, const QString& what)
     {
@@ -408,6 +439,8 @@ public:
             return fail(where, QStringLiteral("objects nested too deeply"));
         if (++m_objects > kMaxObjects)
             return fail(where, QStringLiteral("too many objects"));
+        if (!uniqueKeys(j, where) || !knownKeys(j, kObjectKeys, where))
+            return false;
         // host part
         if (!readUInt(j, "variante", where, 0xffff, [obj](quint64 v) { obj->SetVariante(quint16(v)); }))
             return false;
@@ -415,11 +448,24 @@ public:
             return false;
         if (!readUInt(j, "editingStatus", where, 0x7fffffff, [obj](quint64 v) { obj->setEditingStatus(int(v)); }))
             return false;
-        if (!readUInt(j, "uniqueLb", where, 0xffffffffu, [this, obj](quint64 v) {
-                obj->setUniqueLb((unsigned long)v);
-                m_st->noteUniqueLb((unsigned long)v);
-            }))
-            return false;
+        const JsonRef lb = j.find(QLatin1String("uniqueLb"));
+        if (lb.isValid()) {
+            bool ok = false;
+            const qint64 n = lb.toInt64(&ok);
+            if (!ok || n < 1 || quint64(n) > Steuer::kMaxUniqueLb)
+                return fail(where + QStringLiteral("/uniqueLb"),
+                            QStringLiteral("expected a whole number from 1 to %1").arg(Steuer::kMaxUniqueLb));
+            // One counter per case: a number belongs to one object only.
+            if (!m_uniqueLbs.insert(quint64(n)).second)
+                return fail(where + QStringLiteral("/uniqueLb"),
+                            QStringLiteral("unique list number %1 stored twice").arg(n));
+            obj->setUniqueLb((unsigned long)n);
+            m_st->noteUniqueLb((unsigned long)n);
+        } else if (obj->ownerList()) {
+            // An entry stored without its number gets a new one once the
+            // whole file is read, when the counter is above every stored one.
+            unnumbered.push_back(QPointer<DatenBase>(obj));
+        }
         const JsonRef vars = j.find(QLatin1String("vars"));
         const JsonRef stream = j.find(QLatin1String("stream"));
         if (vars.isValid() && !vars.isObject())
@@ -445,6 +491,27 @@ private:
     unsigned long m_version;
     int m_vorjahr;
     int m_objects = 0;
+    std::unordered_set<quint64> m_uniqueLbs;
+
+    /// An object of the file whose member names are all different.
+    bool uniqueKeys(JsonRef j, const QString& where)
+    {
+        const int i = j.firstRepeatedKey();
+        if (i < 0)
+            return true;
+        return fail(where, QStringLiteral("\"%1\" stored twice").arg(j.key(i).toString()));
+    }
+
+    /// Data of this version have only the members the format knows; any
+    /// other (a misspelt "lists") would be dropped at the next save.
+    bool knownKeys(JsonRef j, const std::initializer_list<const char*>& keys, const QString& where)
+    {
+        if (m_version < kDatenVersion)
+            return true;
+        const QString unknown = unknownKey(j, keys);
+        return unknown.isNull() || fail(where + QLatin1Char('/') + unknown,
+                                        QStringLiteral("unknown member \"%1\"").arg(unknown));
+    }
 
     template <class F>
     bool readUInt(JsonRef j, const char* key, const QString& where, quint64 max, F set)
@@ -468,6 +535,8 @@ private:
             return true;
         if (!a.isArray())
             return fail(where + QStringLiteral("/merged"), QStringLiteral("expected an array"));
+        rsVarListHash* t = obj->varListHash();
+        QSet<QString> names;
         for (int i = 0; i < a.size(); ++i) {
             const QString at = where + QStringLiteral("/merged[%1]").arg(i);
             const JsonRef item = a.at(i);
@@ -478,8 +547,18 @@ private:
             if (!v.isValueKind())
                 return fail(at, QStringLiteral("unknown value type \"%1\"").arg(type));
             if (!RS_Archive::valueFromJson(item.at(2), v))
-                return fail(at, QStringLiteral("value does not fit its type"));
-            obj->addDynamic(item.at(0).toString(), v);
+                return fail(at, RS_Archive::valueError(item.at(2), v.typeCode()));
+            // A merged value sits beside the class's variables; it never
+            // takes the place of a declared variable or link.
+            const QString name = item.at(0).toString();
+            const Variable* declared = t->find(name);
+            if (declared && !declared->isDynamic())
+                return fail(at, QStringLiteral("\"%1\" is a variable of %2, not a merged one")
+                                    .arg(name, obj->className()));
+            if (names.contains(name))
+                return fail(at, QStringLiteral("\"%1\" stored twice").arg(name));
+            names.insert(name);
+            obj->addDynamic(name, v);
         }
         return true;
     }
@@ -511,6 +590,9 @@ private:
             return fail(where + QStringLiteral("/links"), QStringLiteral("expected an object"));
         if (lists.isValid() && !lists.isObject())
             return fail(where + QStringLiteral("/lists"), QStringLiteral("expected an object"));
+        if (!uniqueKeys(links, where + QStringLiteral("/links"))
+            || !uniqueKeys(lists, where + QStringLiteral("/lists")))
+            return false;
         rsVarListHash* t = obj->varListHash();
         for (int li = 0; li < links.size(); ++li) {
             const QString name = links.key(li).toString();
@@ -523,11 +605,17 @@ private:
                 return fail(at + QStringLiteral("/class"), QStringLiteral("missing class name"));
             Variable* v = t->find(name);
             const bool known = HostRegistry::isDataClass(cls);
-            if (!v || v->value().typeCode() != DatenTyp::Link || !known) {
+            const bool link = v && v->value().typeCode() == DatenTyp::Link;
+            // A link holds an object of its own class only; older data of
+            // another class there are kept for the conversions.
+            if (!link || !known || cls != v->value().className()) {
                 if (!oldDataAllowed()) {
                     if (!known)
                         return fail(at + QStringLiteral("/class"), QStringLiteral("unknown class \"%1\"").arg(cls));
-                    return fail(at, QStringLiteral("\"%1\" is not a link of %2").arg(name, obj->className()));
+                    if (!link)
+                        return fail(at, QStringLiteral("\"%1\" is not a link of %2").arg(name, obj->className()));
+                    return fail(at + QStringLiteral("/class"), QStringLiteral("\"%1\" holds %2, not %3")
+                                                                  .arg(name, v->value().className(), cls));
                 }
                 obj->dueListCreate(42)->addDueSubList(cls, readOld(cj, depth + 1));
                 continue;
@@ -572,6 +660,10 @@ private:
                 const QString cls = ej.find(QLatin1String("class")).toString();
                 if (!HostRegistry::isDataClass(cls))
                     return fail(eat + QStringLiteral("/class"), QStringLiteral("unknown class \"%1\"").arg(cls));
+                // The list holds entries of its own class only.
+                if (cls != l->entryClassName())
+                    return fail(eat + QStringLiteral("/class"), QStringLiteral("\"%1\" holds %2, not %3")
+                                                                   .arg(name, l->entryClassName(), cls));
                 DatenBase* tmp = nullptr;
                 DatenBase* e = rs_callDatenBaseBuildProc(cls, obj, &tmp, 0, obj->getBesitzer(), false);
                 if (!e)
@@ -580,7 +672,7 @@ private:
                 // before the list would hand out a new one.
                 bool ok = false;
                 const qint64 lb = ej.find(QLatin1String("uniqueLb")).toInt64(&ok);
-                if (ok && lb >= 1 && lb <= 4294967295LL)
+                if (ok && lb >= 1 && quint64(lb) <= Steuer::kMaxUniqueLb)
                     e->setUniqueLb((unsigned long)lb);
                 l->append(e);
                 e->Creat();
@@ -597,6 +689,13 @@ void preorder(DatenBase* obj, QList<QPointer<DatenBase>>& out)
     out.append(QPointer<DatenBase>(obj));
     for (DatenBase* c : obj->childObjects())
         preorder(c, out);
+}
+
+/// A stored value as written (compact JSON), for a message.
+QString jsonText(JsonRef j)
+{
+    const QByteArray a = QJsonDocument(QJsonArray{j.toQJsonValue()}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(a.mid(1, a.size() - 2));
 }
 
 QString lineColumn(const QByteArray& data, int offset)
@@ -675,8 +774,25 @@ bool CaseStore::save(Steuer* st, const QString& path, QString* error)
 
 bool CaseStore::load(Steuer* st, const QString& path, QString* error, int vorjahr)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
+    // Only a regular file is read: a device would never end and a pipe would
+    // wait for a writer. The file is opened without waiting and looked at
+    // through the open handle, so that what is checked is what is read.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (error)
+            *error = QStringLiteral("%1: cannot be opened: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        if (error)
+            *error = QStringLiteral("%1: cannot be opened: not a regular file").arg(path);
+        return false;
+    }
+    QFile f;
+    if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
         if (error)
             *error = QStringLiteral("%1: cannot be opened: %2").arg(path, f.errorString());
         return false;
@@ -710,6 +826,9 @@ bool CaseStore::loadBytes(Steuer* st, const QByteArray& data, const QString& fil
     const JsonRef top = dom.root();
     if (!top.isObject())
         return failWith(QString(), QStringLiteral("not a case file (expected a JSON object)"));
+    const int repeated = top.firstRepeatedKey();
+    if (repeated >= 0)
+        return failWith(top.key(repeated).toString(), QStringLiteral("stored twice"));
     if (!top.find(QLatin1String("format")).equals(formatName()))
         return failWith(QStringLiteral("format"),
                         QStringLiteral("not a case file of this program (format \"%1\" expected)").arg(formatName()));
@@ -721,15 +840,26 @@ bool CaseStore::loadBytes(Steuer* st, const QByteArray& data, const QString& fil
     if (version > kDatenVersion)
         return failWith(QStringLiteral("datenVersion"),
                         QStringLiteral("data version %1 is newer than this program's (%2)").arg(version).arg(kDatenVersion));
+    const QString unknown = version == kDatenVersion ? unknownKey(top, kTopKeys) : QString();
+    if (!unknown.isNull())
+        return failWith(unknown, QStringLiteral("unknown member \"%1\"").arg(unknown));
     const JsonRef year = top.find(QLatin1String("steuerjahr"));
-    if (year.isValid() && year.toInt64() != 2015)
+    bool yearOk = false;
+    if (year.isValid() && (year.toInt64(&yearOk) != 2015 || !yearOk))
         return failWith(QStringLiteral("steuerjahr"),
-                        QStringLiteral("case of tax year %1, this program handles 2015").arg(year.toInt64()));
+                        QStringLiteral("case of tax year %1, this program handles 2015").arg(jsonText(year)));
+    // The counter is the next number to hand out: one above the largest.
     const JsonRef counter = top.find(QLatin1String("uniqueLbCounter"));
+    bool counterOk = false;
+    const qint64 next = counter.toInt64(&counterOk);
+    if (counter.isValid() && (!counterOk || next < 1 || quint64(next) > quint64(Steuer::kMaxUniqueLb) + 1))
+        return failWith(QStringLiteral("uniqueLbCounter"), QStringLiteral("expected a whole number from 1 to %1")
+                                                               .arg(quint64(Steuer::kMaxUniqueLb) + 1));
     const JsonRef modules = top.find(QLatin1String("modules"));
     if (!modules.isArray())
         return failWith(QStringLiteral("modules"), QStringLiteral("expected an array"));
 
+    const quint64 counterBefore = st->uniqueLbCounter();
     Reader r(st, version, vorjahr);
     bool ok = true;
     for (int i = 0; i < modules.size() && ok; ++i) {
@@ -749,13 +879,17 @@ bool CaseStore::loadBytes(Steuer* st, const QByteArray& data, const QString& fil
     }
     if (!ok) {
         r.loaded.clear();
+        r.unnumbered.clear();
         st->KillChilds();
+        st->setUniqueLbCounter(counterBefore);
         return failWith(r.place, r.error);
     }
-    bool counterOk = false;
-    const qint64 next = counter.toInt64(&counterOk);
-    if (counterOk && next >= 1 && next <= 4294967295LL)
-        st->noteUniqueLb((unsigned long)next - 1);
+    if (counter.isValid())
+        st->setUniqueLbCounter(qMax<quint64>(quint64(next), st->uniqueLbCounter()));
+    for (const QPointer<DatenBase>& e : r.unnumbered)
+        if (e)
+            e->setUniqueLb(st->nextUniqueLb());
+    r.unnumbered.clear();
 
     // A takeover of the previous year rolls every object's year first.
     if (vorjahr != 0)

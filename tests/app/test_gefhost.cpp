@@ -126,6 +126,139 @@ TEST_F(Gefhost, ErrorsLeaveTheCaseUntouched)
     EXPECT_TRUE(r.err.contains(QStringLiteral("line 1"))) << qPrintable(r.err);
 }
 
+// A damaged case file is refused with the file and the place, and stays as
+// it was; without the checks each of these loaded with exit 0 and partners
+// or figures vanished or changed. The case: two partners and a trade profit
+// of 100.00, built with gefhost commands; each damage is one edit of it.
+TEST_F(Gefhost, ADamagedCaseIsRefusedWithFileAndPlace)
+{
+    const QString liste = QStringLiteral("Gef_[M]\\Gef0004_");
+    for (int i = 0; i < 3; ++i)
+        ASSERT_EQ(gefhost({QStringLiteral("add"), fall, liste}).rc, 0);
+    Lauf r = gefhost({QStringLiteral("add"), fall, QStringLiteral("Gef_[M]\\Gef0040_[0]")});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    r = gefhost({QStringLiteral("set"), fall, r.out.trimmed(), QStringLiteral("gef40_lfd_gewinn=100.00"),
+                 QStringLiteral("--no-dialog")});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    const QJsonObject fallJson = QJsonDocument::fromJson(readAll(fall)).object();
+
+    using Edit = std::function<void(QJsonObject& links, QJsonArray& partner)>;
+    auto mitVar = [](QJsonValueRef o, const QString& name, const QJsonValue& v) {
+        QJsonObject obj = o.toObject();
+        QJsonObject vars = obj.value(QStringLiteral("vars")).toObject();
+        vars.insert(name, v);
+        obj.insert(QStringLiteral("vars"), vars);
+        o = obj;
+    };
+    auto mitFeld = [](QJsonValueRef o, const QString& name, const QJsonValue& v) {
+        QJsonObject obj = o.toObject();
+        obj.insert(name, v);
+        o = obj;
+    };
+    const QString partner = QStringLiteral("modules[0]/links/Gef0004_Ptr/lists/Gef0004a_Arr[0]");
+    const struct {
+        const char* what;
+        Edit edit;
+        QString mustSay; // "" for the unedited case, which loads
+    } cases[] = {
+        {"unedited", [](QJsonObject&, QJsonArray&) {}, QString()},
+        {"a partner stored as general data",
+         [&](QJsonObject&, QJsonArray& p) { mitFeld(p[0], QStringLiteral("class"), QStringLiteral("Gef0001_")); },
+         partner + QStringLiteral("/class: \"Gef0004a_Arr\" holds Gef0004a_, not Gef0001_")},
+        {"a root inside the partner list",
+         [&](QJsonObject&, QJsonArray& p) { mitFeld(p[1], QStringLiteral("class"), QStringLiteral("Gef_")); },
+         QStringLiteral("Gef0004a_Arr[1]/class: \"Gef0004a_Arr\" holds Gef0004a_, not Gef_")},
+        {"the partner list under the general data's link",
+         [](QJsonObject& l, QJsonArray&) {
+             l.insert(QStringLiteral("Gef0001_Ptr"), l.take(QStringLiteral("Gef0004_Ptr")));
+         },
+         QStringLiteral("modules[0]/links/Gef0001_Ptr/class: \"Gef0001_Ptr\" holds Gef0001_, not Gef0004_")},
+        {"two partners with one unique number",
+         [&](QJsonObject&, QJsonArray& p) {
+             mitFeld(p[1], QStringLiteral("uniqueLb"), p[0].toObject().value(QStringLiteral("uniqueLb")));
+         },
+         QStringLiteral("Gef0004a_Arr[1]/uniqueLb: unique list number 1 stored twice")},
+        {"an unknown variable",
+         [&](QJsonObject&, QJsonArray& p) { mitVar(p[0], QStringLiteral("gef4a_Gibts"), 1); },
+         partner + QStringLiteral("/vars/gef4a_Gibts: unknown variable \"gef4a_Gibts\"")},
+        {"a profit beyond the range",
+         [&](QJsonObject& l, QJsonArray&) {
+             mitVar(l[QStringLiteral("Gef0040_Ptr[0]")], QStringLiteral("gef40_lfd_gewinn"),
+                    QStringLiteral("100000000000.00"));
+         },
+         QStringLiteral("modules[0]/links/Gef0040_Ptr[0]/vars/gef40_lfd_gewinn: "
+                        "amount \"100000000000.00\" outside the range")},
+    };
+    const QString kaputt = dir.filePath(QStringLiteral("kaputt.json"));
+    for (const auto& c : cases) {
+        QJsonObject top = fallJson;
+        QJsonArray modules = top.value(QStringLiteral("modules")).toArray();
+        QJsonObject root = modules.at(0).toObject();
+        QJsonObject links = root.value(QStringLiteral("links")).toObject();
+        QJsonObject liste4 = links.value(QStringLiteral("Gef0004_Ptr")).toObject();
+        QJsonObject lists = liste4.value(QStringLiteral("lists")).toObject();
+        QJsonArray partnerArr = lists.value(QStringLiteral("Gef0004a_Arr")).toArray();
+        ASSERT_EQ(partnerArr.size(), 2);
+        c.edit(links, partnerArr);
+        if (links.contains(QStringLiteral("Gef0004_Ptr"))) {
+            lists.insert(QStringLiteral("Gef0004a_Arr"), partnerArr);
+            liste4.insert(QStringLiteral("lists"), lists);
+            links.insert(QStringLiteral("Gef0004_Ptr"), liste4);
+        }
+        root.insert(QStringLiteral("links"), links);
+        modules.replace(0, root);
+        top.insert(QStringLiteral("modules"), modules);
+        const QByteArray text = QJsonDocument(top).toJson();
+        {
+            QFile f(kaputt);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(text);
+        }
+        r = gefhost({QStringLiteral("calc"), kaputt, QStringLiteral("--save")});
+        if (c.mustSay.isEmpty()) {
+            EXPECT_EQ(r.rc, 0) << c.what << ": " << qPrintable(r.err);
+            continue;
+        }
+        EXPECT_EQ(r.rc, 3) << c.what;
+        EXPECT_TRUE(r.err.startsWith(QStringLiteral("gefhost: ") + kaputt + QStringLiteral(": at ")))
+            << qPrintable(r.err);
+        EXPECT_TRUE(r.err.contains(c.mustSay)) << c.what << ": " << qPrintable(r.err);
+        EXPECT_EQ(readAll(kaputt), text) << c.what;
+    }
+    // What is no regular file is not read: a device would never end, a pipe
+    // would wait for a writer.
+    const QString rohr = dir.filePath(QStringLiteral("rohr"));
+    ASSERT_EQ(QProcess::execute(QStringLiteral("mkfifo"), {rohr}), 0);
+    for (const QString& pfad : {QStringLiteral("/dev/zero"), rohr}) {
+        r = gefhost({QStringLiteral("show"), pfad});
+        EXPECT_EQ(r.rc, 3) << qPrintable(pfad);
+        EXPECT_EQ(r.err.trimmed(), QStringLiteral("gefhost: %1: cannot be opened: not a regular file").arg(pfad));
+    }
+}
+
+// A case whose largest unique list number is 4294967295 has none left: add
+// refuses a new partner and leaves the file as it was, where it once saved
+// the number 4294967296, which the next load refused.
+TEST_F(Gefhost, AddRefusesAnEntryWhenNoUniqueNumberIsLeft)
+{
+    const QString liste = QStringLiteral("Gef_[M]\\Gef0004_");
+    ASSERT_EQ(gefhost({QStringLiteral("add"), fall, liste}).rc, 0);
+    ASSERT_EQ(gefhost({QStringLiteral("add"), fall, liste}).rc, 0);
+    QByteArray text = readAll(fall);
+    ASSERT_TRUE(text.contains("\"uniqueLb\": 1,"));
+    text.replace("\"uniqueLb\": 1,", "\"uniqueLb\": 4294967295,");
+    {
+        QFile f(fall);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text);
+    }
+    const Lauf r = gefhost({QStringLiteral("add"), fall, liste});
+    EXPECT_EQ(r.rc, 3);
+    EXPECT_EQ(r.err.trimmed(), QStringLiteral("gefhost: the case has no unique list number left for a new entry"));
+    EXPECT_EQ(readAll(fall), text);
+    EXPECT_EQ(gefhost({QStringLiteral("show"), fall, liste}).rc, 0) << "the case still loads";
+}
+
 TEST_F(Gefhost, InfoAndMissingModule)
 {
     const Lauf info = gefhost({QStringLiteral("info")});

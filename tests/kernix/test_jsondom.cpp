@@ -363,6 +363,33 @@ TEST(JsonDom, LimitsNesting)
     }
 }
 
+TEST(JsonDom, FindsTheFirstNameThatRepeatsAnEarlierOne)
+{
+    // Pairwise for few names, through a set for many; escaped names decoded.
+    QByteArray many = "{";
+    for (int i = 0; i < 40; ++i)
+        many += QByteArray(i ? "," : "") + "\"n" + QByteArray::number(i) + "\": 0";
+    const struct {
+        QByteArray text;
+        int repeated;
+    } cases[] = {
+        {"{}", -1},
+        {R"({"a": 1})", -1},
+        {R"({"a": 1, "b": 2, "a": 3})", 2},
+        {R"({"a": 1, "\u0061": 2})", 1},
+        {R"({"\u00fc": 1, "ü": 2})", 1},
+        {R"({"ab": 1, "a": 2, "b": 3})", -1},
+        {"[1, 1]", -1},
+        {many + "}", -1},
+        {many + R"(, "n17": 1})", 40},
+        {many + R"(, "n\u0033\u0039": 1})", 40},
+    };
+    for (const auto& c : cases) {
+        JsonDom dom;
+        EXPECT_EQ(parsed(dom, c.text).firstRepeatedKey(), c.repeated) << c.text.constData();
+    }
+}
+
 TEST(JsonDom, ConvertsPartsToQtJson)
 {
     const QByteArray table = R"({"rows": [[1, "Anna", "33.33"], [2, null, true], []],

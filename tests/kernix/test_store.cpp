@@ -9,8 +9,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 QByteArray readAll(const QString& path)
@@ -134,9 +137,10 @@ TEST_F(Store, OlderDataKeepUnknownVariablesForTheConversions)
 {
     Steuer st;
     QString error;
-    const QByteArray data = R"({"format": "gef-fall", "datenVersion": 57000, "steuerjahr": 2015,
-        "modules": [{"class": "Gef_", "vars": {"tw_Alt": "12.50"},
-                     "links": {"Ad0030_Ptr": {"class": "Ad0030_", "vars": {"ad30_FANr": 2166}}}}]})";
+    const QByteArray data = R"({"format": "gef-fall", "datenVersion": 57000, "steuerjahr": 2015, "alt": 1,
+        "modules": [{"class": "Gef_", "vars": {"tw_Alt": "12.50"}, "altesFeld": [],
+                     "links": {"Ad0030_Ptr": {"class": "Ad0030_", "vars": {"ad30_FANr": 2166}},
+                               "TestKind_Ptr": {"class": "TestEintrag_", "vars": {"te_Nr": 3}}}}]})";
     ASSERT_TRUE(CaseStore::loadBytes(&st, data, QStringLiteral("alt.json"), &error)) << qPrintable(error);
     DatenBase* r = st.moduleRoot(QStringLiteral("Gef_"), false);
     EXPECT_TRUE(r->IstDatenVersionAelter(57001));
@@ -152,6 +156,14 @@ TEST_F(Store, OlderDataKeepUnknownVariablesForTheConversions)
     DatenTyp faZiel(fa);
     due->dueSubList(QStringLiteral("Ad0030_"))->fill(faZiel, QStringLiteral("ad30_FANr"));
     EXPECT_EQ(fa, 2166u);
+    // A child of another class than its link is kept as old data too, and
+    // the link stays empty.
+    EXPECT_EQ(dynamic_cast<TestWurzel_*>(r)->kind, nullptr);
+    ASSERT_NE(due->dueSubList(QStringLiteral("TestEintrag_")), nullptr);
+    int nr = 0;
+    DatenTyp nrZiel(nr);
+    EXPECT_EQ(due->dueSubList(QStringLiteral("TestEintrag_"))->fill(nrZiel, QStringLiteral("te_Nr")), 1);
+    EXPECT_EQ(nr, 3);
     int unveraendert = 7;
     DatenTyp leer(unveraendert);
     EXPECT_EQ(due->fill(leer, QStringLiteral("gibtEsNicht")), 0);
@@ -183,6 +195,90 @@ TEST_F(Store, BadFilesAreRefusedWithFileAndPlace)
          "stream[0]"},
         {"too many entries", many, "too many list entries"},
         {"not a module", head + R"([{"class": "TestKind_"}]})", "not a module root"},
+        // A child of another class than its link or list would stand where
+        // the class expects its own (the entries of a list "vanish").
+        {"entry of another class",
+         head + R"([{"class": "Gef_", "lists": {"TestEintrag_Arr": [{"class": "TestKind_"}]}}]})",
+         R"(at modules[0]/lists/TestEintrag_Arr[0]/class: "TestEintrag_Arr" holds TestEintrag_, not TestKind_)"},
+        {"a root inside the list", head + R"([{"class": "Gef_", "lists": {"TestEintrag_Arr": [{"class": "Gef_"}]}}]})",
+         R"(at modules[0]/lists/TestEintrag_Arr[0]/class: "TestEintrag_Arr" holds TestEintrag_, not Gef_)"},
+        {"link of another class",
+         head + R"([{"class": "Gef_", "links": {"TestKind_Ptr": {"class": "TestEintrag_"}}}]})",
+         R"(at modules[0]/links/TestKind_Ptr/class: "TestKind_Ptr" holds TestKind_, not TestEintrag_)"},
+        // Amounts: the range is ±(2^63 - 1) × 10^-8 euro, 92233720368.54775807.
+        {"12 whole digits", head + R"([{"class": "Gef_", "vars": {"tw_Betrag": "100000000000.00"}}]})",
+         R"(at modules[0]/vars/tw_Betrag: amount "100000000000.00" outside the range)"},
+        {"one unit below the range", head + R"([{"class": "Gef_", "vars": {"tw_Betrag": "-92233720368.54775808"}}]})",
+         "at modules[0]/vars/tw_Betrag: amount \"-92233720368.54775808\" outside the range"},
+        {"11 whole digits above", head + R"([{"class": "Gef_", "vars": {"tw_Betrag": "92233720369.00"}}]})",
+         "at modules[0]/vars/tw_Betrag: amount"},
+        {"amount in a table", head + R"([{"class": "Gef_", "vars": {"tw_Tabelle": {"cols": "uSe",
+            "rows": [[1, "A", "99999999999.99"]]}}}]})",
+         "at modules[0]/vars/tw_Tabelle/rows[0][2]: amount"},
+        {"merged amount", head + R"([{"class": "Gef_", "merged": [["x_GE", "e", "100000000000.00"]]}]})",
+         "at modules[0]/merged[0]: amount"},
+        // What this version cannot hold would be lost at the next save.
+        {"unknown variable", head + R"([{"class": "Gef_", "vars": {"tw_Int": 1, "tw_Gibts": 2}}]})",
+         R"(at modules[0]/vars/tw_Gibts: unknown variable "tw_Gibts")"},
+        {"unknown member", head + R"([{"class": "Gef_", "lists#": {"TestEintrag_Arr": [{"class": "TestEintrag_"}]}}]})",
+         R"(at modules[0]/lists#: unknown member "lists#")"},
+        {"unknown member at the top",
+         R"({"format": "gef-fall", "datenVersion": 60200, "uniqueLbZaehler": 9, "modules": []})",
+         R"(at uniqueLbZaehler: unknown member "uniqueLbZaehler")"},
+        {"a link among the variables", head + R"([{"class": "Gef_", "vars": {"TestKind_Ptr": 1}}]})",
+         "at modules[0]/vars/TestKind_Ptr: \"TestKind_Ptr\" holds a child object"},
+        // A name stored twice: neither the first nor the last may win.
+        {"top level twice", R"({"format": "gef-fall", "datenVersion": 60200, "datenVersion": 57000, "modules": []})",
+         "at datenVersion: stored twice"},
+        {"variable twice", head + R"([{"class": "Gef_", "vars": {"tw_Int": 1, "tw_Text": "a", "tw_Int": 2}}]})",
+         R"(at modules[0]/vars: "tw_Int" stored twice)"},
+        {"object member twice", head + R"([{"class": "Gef_", "vars": {"tw_Int": 1}, "vars": {"tw_Int": 2}}]})",
+         R"(at modules[0]: "vars" stored twice)"},
+        {"list twice", head + R"([{"class": "Gef_", "lists": {"TestEintrag_Arr": [{"class": "TestEintrag_"}],
+            "TestEintrag_Arr": [{"class": "TestEintrag_"}]}}]})",
+         R"(at modules[0]/lists: "TestEintrag_Arr" stored twice)"},
+        {"link twice", head + R"([{"class": "Gef_", "links": {"TestKind_Ptr": {"class": "TestKind_"},
+            "TestKind_Ptr": {"class": "TestKind_"}}}]})",
+         R"(at modules[0]/links: "TestKind_Ptr" stored twice)"},
+        {"escaped name twice", head + R"([{"class": "Gef_", "vars": {"tw_Int": 1, "tw_Int": 2}}]})",
+         R"("tw_Int" stored twice)"},
+        {"table member twice", head + R"([{"class": "Gef_", "vars": {"tw_Tabelle": {"cols": "uSe", "rows": [],
+            "cols": "uSe"}}}]})",
+         R"(at modules[0]/vars/tw_Tabelle: "cols" stored twice)"},
+        {"merged name twice", head + R"([{"class": "Gef_", "merged": [["x_GE", "i", 1], ["x_GE", "i", 2]]}]})",
+         R"(at modules[0]/merged[1]: "x_GE" stored twice)"},
+        {"merged over a variable", head + R"([{"class": "Gef_", "merged": [["tw_Int", "i", 5]]}]})",
+         R"(at modules[0]/merged[0]: "tw_Int" is a variable of Gef_)"},
+        {"merged over a link", head + R"([{"class": "Gef_", "merged": [["TestKind_Ptr", "i", 5]]}]})",
+         R"(at modules[0]/merged[0]: "TestKind_Ptr" is a variable of Gef_)"},
+        {"other table columns", head + R"([{"class": "Gef_", "vars": {"tw_Tabelle": {"cols": "uSee",
+            "rows": [[1, "A", "1.00", "2.00"]]}}}]})",
+         R"(at modules[0]/vars/tw_Tabelle/cols: columns "uSee" stored, the table has "uSe")"},
+        // Unique list numbers: from 1 to 4294967295, each once in a case.
+        {"number twice", head + R"([{"class": "Gef_", "lists": {"TestEintrag_Arr": [{"class": "TestEintrag_",
+            "uniqueLb": 1, "stream": [["u", 0]]}, {"class": "TestEintrag_", "uniqueLb": 1}]}}]})",
+         "at modules[0]/lists/TestEintrag_Arr[1]/uniqueLb: unique list number 1 stored twice"},
+        {"number twice in two places", head + R"([{"class": "Gef_", "lists": {"TestEintrag_Arr": [{"class":
+            "TestEintrag_", "uniqueLb": 7, "stream": [["u", 0]]}]}, "links": {"TestKind_Ptr": {"class": "TestKind_",
+            "uniqueLb": 7}}}]})",
+         "unique list number 7 stored twice"},
+        {"number beyond the range", head + R"([{"class": "Gef_", "lists": {"TestEintrag_Arr": [{"class":
+            "TestEintrag_", "uniqueLb": 4294967296}]}}]})",
+         "at modules[0]/lists/TestEintrag_Arr[0]/uniqueLb: expected a whole number from 1 to 4294967295"},
+        {"number 0", head + R"([{"class": "Gef_", "lists": {"TestEintrag_Arr": [{"class": "TestEintrag_",
+            "uniqueLb": 0}]}}]})",
+         "TestEintrag_Arr[0]/uniqueLb: expected a whole number from 1"},
+        {"counter beyond the range",
+         R"({"format": "gef-fall", "datenVersion": 60200, "uniqueLbCounter": 4294967297, "modules": []})",
+         "at uniqueLbCounter: expected a whole number from 1 to 4294967296"},
+        // The message names the tax year found, whatever it is.
+        {"tax year as text", R"({"format": "gef-fall", "datenVersion": 60200, "steuerjahr": "2015", "modules": []})",
+         R"(at steuerjahr: case of tax year "2015", this program handles 2015)"},
+        {"tax year with a fraction",
+         R"({"format": "gef-fall", "datenVersion": 60200, "steuerjahr": 2015.5, "modules": []})",
+         "case of tax year 2015.5,"},
+        {"another tax year", R"({"format": "gef-fall", "datenVersion": 60200, "steuerjahr": 2016, "modules": []})",
+         "case of tax year 2016,"},
     };
     for (const Case& c : cases) {
         const QString path = file(QStringLiteral("bad.json"));
@@ -193,12 +289,96 @@ TEST_F(Store, BadFilesAreRefusedWithFileAndPlace)
         EXPECT_TRUE(error.startsWith(path)) << c.what << ": " << qPrintable(error);
         EXPECT_TRUE(error.contains(QString::fromUtf8(c.mustSay))) << c.what << ": " << qPrintable(error);
         EXPECT_EQ(st.moduleRoot(QStringLiteral("Gef_"), false), nullptr) << c.what << ": tax case left empty";
+        EXPECT_EQ(st.uniqueLbCounter(), 1u) << c.what << ": the counter is left as it was";
         EXPECT_EQ(readAll(path), c.data) << c.what;
     }
     Steuer st;
     QString error;
     EXPECT_FALSE(CaseStore::load(&st, file(QStringLiteral("gibt-es-nicht.json")), &error));
     EXPECT_TRUE(error.contains(QStringLiteral("gibt-es-nicht.json")));
+}
+
+TEST_F(Store, AmountsLoadExactlyUpToTheLimitsOfTheRange)
+{
+    // The limits are ±(2^63 - 1) units of 10^-8 euro: ±92233720368.54775807.
+    const struct {
+        const char* text;
+        qint64 units;
+    } cases[] = {
+        {"92233720368.54775807", 9223372036854775807LL},
+        {"-92233720368.54775807", -9223372036854775807LL},
+        {"12345678901.5", 1234567890150000000LL},
+        {"-0.00000001", -1},
+    };
+    for (const auto& c : cases) {
+        Steuer st;
+        QString error;
+        const QByteArray data = QByteArray(R"({"format": "gef-fall", "datenVersion": 60200,
+            "modules": [{"class": "Gef_", "vars": {"tw_Betrag": ")") + c.text + "\"}}]}";
+        ASSERT_TRUE(CaseStore::loadBytes(&st, data, QStringLiteral("x.json"), &error)) << c.text << ": "
+                                                                                       << qPrintable(error);
+        auto* r = dynamic_cast<TestWurzel_*>(st.moduleRoot(QStringLiteral("Gef_"), false));
+        EXPECT_EQ(r->betrag.units(), c.units) << c.text;
+    }
+}
+
+TEST_F(Store, UniqueListNumbersStayInTheOneRangeOfSaverAndLoader)
+{
+    // The largest number, 4294967295, loads; the counter then stands one above
+    // it, no further entry can be made, and the case saves and loads again.
+    const QString path = file(QStringLiteral("voll.json"));
+    writeAll(path, R"({"format": "gef-fall", "datenVersion": 60200, "uniqueLbCounter": 5, "modules": [{"class": "Gef_",
+        "lists": {"TestEintrag_Arr": [{"class": "TestEintrag_", "uniqueLb": 4294967295, "stream": [["u", 0]]}]}}]})");
+    {
+        Steuer st;
+        Steuer::setCurrent(&st);
+        QString error;
+        ASSERT_TRUE(CaseStore::load(&st, path, &error)) << qPrintable(error);
+        EXPECT_EQ(st.uniqueLbCounter(), 4294967296u);
+        auto* r = dynamic_cast<TestWurzel_*>(st.moduleRoot(QStringLiteral("Gef_"), false));
+        EXPECT_EQ(r->liste->appendNew(), nullptr) << "no number is left for a new entry";
+        EXPECT_EQ(r->liste->Dim(), 1);
+        EXPECT_EQ(st.nextUniqueLb(), 0u);
+        ASSERT_TRUE(CaseStore::save(&st, path, &error)) << qPrintable(error);
+        Steuer::setCurrent(nullptr);
+    }
+    Steuer st;
+    QString error;
+    ASSERT_TRUE(CaseStore::load(&st, path, &error)) << "what was saved loads: " << qPrintable(error);
+    EXPECT_EQ(st.uniqueLbCounter(), 4294967296u);
+}
+
+TEST_F(Store, EntriesStoredWithoutANumberGetNewOnesAboveTheStoredOnes)
+{
+    // The first entry has no number; the second has 5 and the counter says 3.
+    // The counter goes above the largest stored number (6), and the entry
+    // without one gets 6: no number is used twice.
+    Steuer st;
+    Steuer::setCurrent(&st);
+    QString error;
+    const QByteArray data = R"({"format": "gef-fall", "datenVersion": 60200, "uniqueLbCounter": 3, "modules": [
+        {"class": "Gef_", "lists": {"TestEintrag_Arr": [{"class": "TestEintrag_", "stream": [["u", 0]]},
+        {"class": "TestEintrag_", "uniqueLb": 5, "stream": [["u", 0]]}]}}]})";
+    ASSERT_TRUE(CaseStore::loadBytes(&st, data, QStringLiteral("x.json"), &error)) << qPrintable(error);
+    auto* r = dynamic_cast<TestWurzel_*>(st.moduleRoot(QStringLiteral("Gef_"), false));
+    EXPECT_EQ(r->liste->Get(0)->getUniqueLb(), 6u);
+    EXPECT_EQ(r->liste->Get(1)->getUniqueLb(), 5u);
+    EXPECT_EQ(st.uniqueLbCounter(), 7u);
+    Steuer::setCurrent(nullptr);
+}
+
+TEST_F(Store, OnlyRegularFilesAreRead)
+{
+    // A device never ends and a pipe waits for a writer: both are refused at
+    // once, naming the file.
+    const QString fifo = file(QStringLiteral("rohr"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString& path : {QStringLiteral("/dev/zero"), fifo, dir.path()}) {
+        Steuer st;
+        QString error;
+        EXPECT_FALSE(CaseStore::load(&st, path, &error)) << qPrintable(path);
+        EXPECT_EQ(error, path + QStringLiteral(": cannot be opened: not a regular file"));
+    }
 }
 
 TEST_F(Store, AFailedSaveLeavesTheOldFile)
@@ -209,6 +389,20 @@ TEST_F(Store, AFailedSaveLeavesTheOldFile)
     QString error;
     EXPECT_FALSE(CaseStore::save(&st, path, &error)) << "the folder does not exist";
     EXPECT_TRUE(error.contains(path));
+    // Targets that no one can write, root included: a folder that is a
+    // regular file, and a target that is a folder. What is there stays as
+    // it was, and no temporary file is left beside it.
+    writeAll(file(QStringLiteral("datei")), "alt");
+    QDir(dir.path()).mkpath(QStringLiteral("ordner/inhalt"));
+    for (const QString& target : {file(QStringLiteral("datei/fall.json")), file(QStringLiteral("ordner"))}) {
+        error.clear();
+        EXPECT_FALSE(CaseStore::save(&st, target, &error)) << qPrintable(target);
+        EXPECT_TRUE(error.startsWith(target + QStringLiteral(": cannot be written"))) << qPrintable(error);
+    }
+    EXPECT_EQ(readAll(file(QStringLiteral("datei"))), QByteArray("alt"));
+    EXPECT_TRUE(QFileInfo(file(QStringLiteral("ordner/inhalt"))).isDir());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              (QStringList{QStringLiteral("datei"), QStringLiteral("ordner")}));
     QDir(dir.path()).mkdir(QStringLiteral("ro"));
     const QString ro = file(QStringLiteral("ro/fall.json"));
     writeAll(ro, "alt");
