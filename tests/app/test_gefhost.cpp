@@ -84,7 +84,7 @@ TEST_F(Gefhost, SetAddRemove)
     EXPECT_TRUE(r.out.contains(QStringLiteral("Ad0031_Ptr = Gef_[M]\\Ad0031_")));
     r = gefhost({QStringLiteral("remove"), fall, QStringLiteral("Gef_[M]\\Ad0031_")});
     ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
-    EXPECT_TRUE(gefhost({QStringLiteral("show"), fall}).out.contains(QStringLiteral("Ad0031_Ptr = -")));
+    EXPECT_TRUE(gefhost({QStringLiteral("show"), fall, QStringLiteral("--all")}).out.contains(QStringLiteral("Ad0031_Ptr = -")));
 }
 
 TEST_F(Gefhost, ErrorsLeaveTheCaseUntouched)
@@ -201,7 +201,8 @@ TEST_F(Gefhost, SetConfirmsTheDialogSoThatAnEntryDateIsRegistered)
     EXPECT_EQ(r.rc, 3);
     EXPECT_TRUE(r.err.contains(QStringLiteral("gef4b_Eintrittsdatum: Der Dialog hat die Eingabe"))) << qPrintable(r.err);
     EXPECT_EQ(readAll(fall), vorher);
-    EXPECT_TRUE(gefhost({QStringLiteral("show"), fall, erster}).out.contains(QStringLiteral("gef4b_mitEintritt = false")));
+    EXPECT_TRUE(gefhost({QStringLiteral("show"), fall, erster, QStringLiteral("--all")})
+                    .out.contains(QStringLiteral("gef4b_mitEintritt = false")));
 }
 
 TEST_F(Gefhost, FormsAndPrintWriteTheirFiles)
@@ -914,7 +915,7 @@ TEST_F(Gefhost, CalcShowsThePartnersAndSavesOnlyWhenAsked)
     const QJsonArray bet = o.value(QStringLiteral("beteiligte")).toArray();
     ASSERT_EQ(bet.size(), 3);
     const QJsonObject zweiter = bet.at(1).toObject();
-    EXPECT_EQ(zweiter.value(QStringLiteral("name")).toString(), QStringLiteral("Öztürk, Ada"));
+    EXPECT_EQ(zweiter.value(QStringLiteral("name")).toString(), QStringLiteral("Ada Öztürk")) << "the list-box name";
     EXPECT_EQ(zweiter.value(QStringLiteral("laufendeNummer")).toInt(), 2);
     EXPECT_EQ(zweiter.value(QStringLiteral("anteil")).toString(), QStringLiteral("0.33333333"));
     EXPECT_EQ(zweiter.value(QStringLiteral("summen")).toObject().value(QStringLiteral("gesamt")).toString(),
@@ -924,7 +925,7 @@ TEST_F(Gefhost, CalcShowsThePartnersAndSavesOnlyWhenAsked)
 
     r = gefhost({QStringLiteral("calc"), fall});
     ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
-    EXPECT_TRUE(r.out.contains(QStringLiteral("2 Öztürk, Ada  Anteil 0.33333333"))) << qPrintable(r.out);
+    EXPECT_TRUE(r.out.contains(QStringLiteral("2 Ada Öztürk  Anteil 0.33333333"))) << qPrintable(r.out);
     EXPECT_TRUE(r.out.contains(QStringLiteral("Einkünfte:")));
 
     // A trade profit, distributed among the three partners to the cent.
