@@ -360,7 +360,7 @@ int cmdShow(CommandContext& c)
 
     // The text lists what differs from a new object unless --all is given;
     // the JSON always carries every variable.
-    const NeuesObjekt neu(obj);
+    const std::unique_ptr<NeuesObjekt> neu(all || json ? nullptr : new NeuesObjekt(obj));
     QByteArray varsJson = "{";
     QStringList lines;
     int atDefault = 0;
@@ -372,7 +372,7 @@ int cmdShow(CommandContext& c)
         if (varsJson.size() > 1)
             varsJson += ", ";
         varsJson += compactJson(QJsonValue(v->name())) + ": " + compactJson(j);
-        if (!all && !json && neu.haeltVorgabe(obj, v)) {
+        if (neu && neu->haeltVorgabe(obj, v)) {
             ++atDefault;
             continue;
         }
@@ -398,7 +398,8 @@ int cmdShow(CommandContext& c)
     for (const QString& l : lines)
         *c.out << "  " << l << "\n";
     if (atDefault > 0)
-        *c.out << "  (" << atDefault << (atDefault == 1 ? " further variable holds its default" : " further variables hold their defaults")
+        *c.out << "  (" << atDefault
+               << (atDefault == 1 ? " variable holds the value of a new object" : " variables hold the values of a new object")
                << "; show --all lists them)\n";
     *c.out << "children:\n";
     for (const QJsonValue& ch : children)
@@ -656,7 +657,8 @@ bool readValueEdit(CommandContext& c, const char* command, DatenBase* obj, const
     const QString text = arg.mid(eq + 1);
     Variable* v = obj->getVar(name);
     if (!v) {
-        *rc = badInput(c, QStringLiteral("%1 has no variable \"%2\"").arg(obj->className(), name));
+        *rc = badInput(c, QStringLiteral("%1 has no variable \"%2\" (gefhost vars CASE \"%3\" lists its variables)")
+                              .arg(obj->className(), name, obj->GetPath(0)));
         return false;
     }
     if (!v->value().isValueKind()) {

@@ -1337,7 +1337,7 @@ TEST_F(Gefhost, ShowListsWhatDiffersFromANewObjectUnlessAll)
     const int n = gespeicherteWerte(fall, p).size();
     const int gezeigt = int(std::count_if(zeilen.begin(), zeilen.end(),
                                           [](const QString& z) { return z.contains(QLatin1String(" = ")); }));
-    EXPECT_TRUE(kurz.out.contains(QStringLiteral("(%1 further variables hold their defaults; show --all lists them)")
+    EXPECT_TRUE(kurz.out.contains(QStringLiteral("(%1 variables hold the values of a new object; show --all lists them)")
                                       .arg(n - gezeigt)))
         << qPrintable(kurz.out);
 
@@ -1345,7 +1345,7 @@ TEST_F(Gefhost, ShowListsWhatDiffersFromANewObjectUnlessAll)
     ASSERT_EQ(alle.rc, 0);
     EXPECT_EQ(alle.out.count(QStringLiteral(" = ")), n);
     EXPECT_TRUE(alle.out.contains(QStringLiteral("  gef4a_Bundesland = 17\n")));
-    EXPECT_FALSE(alle.out.contains(QStringLiteral("further variables")));
+    EXPECT_FALSE(alle.out.contains(QStringLiteral("values of a new object")));
     EXPECT_EQ(gefhost({QStringLiteral("show"), fall, p, QStringLiteral("--alle")}).rc, 2);
 }
 
@@ -1373,6 +1373,8 @@ TEST_F(Gefhost, RefusalsNameWhatTheVariableTakes)
         {{QStringLiteral("set"), fall, a, QStringLiteral("gef14_abweichendWirtschaftsjahr=01.07.2015")},
          "takes a period, two dates joined by '..': TT.MM.JJJJ..TT.MM.JJJJ"},
         {{QStringLiteral("set"), fall, a, QStringLiteral("gef1_Par15b=ja")}, "takes yes or no, written 1 or 0"},
+        {{QStringLiteral("set"), fall, a, QStringLiteral("gef1_Bundeslan=6")},
+         "Gef0001_ has no variable \"gef1_Bundeslan\" (gefhost vars CASE \"Gef_[M]\\Gef0001_\" lists its variables)"},
         {{QStringLiteral("cell"), fall, anteile, QStringLiteral("gef60_tabellenDaten"), QStringLiteral("gef60_art[0]=105"),
           QStringLiteral("0,0=50")},
          "105 is no choice of gef60_art[0]: it takes one of 100 = Gleichverteilung, 101 = Bruchteile (Summe ergibt den "
