@@ -8,11 +8,13 @@
 #include "steuer.h"
 #include "store.h"
 #include "tabliste.h"
+#include "vartexte.h"
 #include "dlg_dialog.h"
 #include "dlg_driver.h"
 #include "dlg_format.h"
 #include "dlg_host.h"
 #include "form.h"
+#include "lookup.h"
 #include "mainwindow.h"
 #include "msg.h"
 #include "print.h"
@@ -229,6 +231,76 @@ DatenBase* resolve(Steuer& st, const QString& path)
     return st.GetDB(path, false);
 }
 
+/// A new object of the class of `obj`, as the class builds it: the values
+/// a new object holds are the defaults of the variables.
+class NeuesObjekt {
+public:
+    explicit NeuesObjekt(DatenBase* obj)
+    {
+        DatenBase* slot = nullptr;
+        m_obj = rs_callDatenBaseBuildProc(obj->className(), nullptr, &slot, 0, obj->getBesitzer(), false);
+    }
+    ~NeuesObjekt() { delete m_obj; }
+    NeuesObjekt(const NeuesObjekt&) = delete;
+    NeuesObjekt& operator=(const NeuesObjekt&) = delete;
+
+    /// The variable of the new object that `v` is (null when the class does
+    /// not declare it: a value merged in at run time).
+    Variable* entsprechung(const Variable* v) const { return m_obj ? m_obj->getVar(v->name()) : nullptr; }
+
+    /// True when `v` holds what a new object holds; a variable the class
+    /// does not declare holds its default when it holds the empty value of
+    /// its kind.
+    bool haeltVorgabe(DatenBase* obj, Variable* v) const
+    {
+        Variable* neu = entsprechung(v);
+        return neu ? showJson(obj, v) == showJson(m_obj, neu) : v->holdsDefault();
+    }
+
+    DatenBase* objekt() const { return m_obj; }
+
+private:
+    DatenBase* m_obj = nullptr;
+};
+
+/// How a value of the kind is written on the command line; empty for the
+/// kinds that take no value.
+QString eingabeform(char kind)
+{
+    switch (kind) {
+    case DatenTyp::Int:
+    case DatenTyp::UInt: return QStringLiteral("a whole number");
+    case DatenTyp::Bool: return QStringLiteral("yes or no, written 1 or 0 (true or false)");
+    case DatenTyp::Double: return QStringLiteral("a number, written 12,5 (a comma is the decimal mark)");
+    case DatenTyp::Euro: return QStringLiteral("an amount, written 1.234,56 or 1234,56");
+    case DatenTyp::Date: return QStringLiteral("a date, written TT.MM.JJJJ (01.07.2015) or JJJJ-MM-TT");
+    case DatenTyp::Period:
+        return QStringLiteral("a period, two dates joined by '..': TT.MM.JJJJ..TT.MM.JJJJ (01.01.2015..31.12.2015)");
+    case DatenTyp::String: return QStringLiteral("a text");
+    default: return QString();
+    }
+}
+
+/// The allowed values of a choice with their texts: "140 = nach Tagen,
+/// 141 = nach vollen Monaten".
+QString auswahlListe(const QList<VariablenAuswahl>& auswahl)
+{
+    QStringList teile;
+    for (const VariablenAuswahl& a : auswahl)
+        teile.append(QStringLiteral("%1 = %2").arg(a.wert).arg(escapedForTerminal(a.text)));
+    return teile.join(QStringLiteral(", "));
+}
+
+/// The registered choices of a variable whose value is a number; empty for
+/// a free entry.
+QList<VariablenAuswahl> zahlenauswahl(DatenBase* obj, const Variable* v)
+{
+    const char kind = v->value().typeCode();
+    if (kind != DatenTyp::Int && kind != DatenTyp::UInt)
+        return {};
+    return VariablenTexte::auswahl(obj->className(), v->name());
+}
+
 // ---- commands ----------------------------------------------------------------
 
 int cmdNew(CommandContext& c)
@@ -278,16 +350,21 @@ int cmdShow(CommandContext& c)
     Steuer st;
     QStringList pos, flags;
     int rc = ExitOk;
-    if (!openCommand(c, "show", 1, 2, {QStringLiteral("--json")}, st, &pos, &flags, &rc))
+    if (!openCommand(c, "show", 1, 2, {QStringLiteral("--json"), QStringLiteral("--all")}, st, &pos, &flags, &rc))
         return rc;
     const bool json = flags.contains(QStringLiteral("--json"));
+    const bool all = flags.contains(QStringLiteral("--all"));
     const QString path = pos.size() > 1 ? pos.at(1) : QString();
     DatenBase* obj = resolve(st, path);
     if (!obj)
         return badInput(c, QStringLiteral("no object at \"%1\"").arg(path));
 
+    // The text lists what differs from a new object unless --all is given;
+    // the JSON always carries every variable.
+    const std::unique_ptr<NeuesObjekt> neu(all || json ? nullptr : new NeuesObjekt(obj));
     QByteArray varsJson = "{";
     QStringList lines;
+    int atDefault = 0;
     rsVarListHash* t = obj->varListHash();
     for (Variable* v : t->all()) {
         if (!t->isPreferred(v))
@@ -296,6 +373,10 @@ int cmdShow(CommandContext& c)
         if (varsJson.size() > 1)
             varsJson += ", ";
         varsJson += compactJson(QJsonValue(v->name())) + ": " + compactJson(j);
+        if (neu && neu->haeltVorgabe(obj, v)) {
+            ++atDefault;
+            continue;
+        }
         lines.append(v->name() + QStringLiteral(" = ") + escapedForTerminal(showText(j)));
     }
     QJsonArray children;
@@ -317,9 +398,93 @@ int cmdShow(CommandContext& c)
     *c.out << "path: " << obj->GetPath(0) << "\n";
     for (const QString& l : lines)
         *c.out << "  " << l << "\n";
+    if (atDefault > 0)
+        *c.out << "  (" << atDefault
+               << (atDefault == 1 ? " variable holds the value of a new object" : " variables hold the values of a new object")
+               << "; show --all lists them)\n";
     *c.out << "children:\n";
     for (const QJsonValue& ch : children)
         *c.out << "  " << ch.toString() << "\n";
+    return ExitOk;
+}
+
+/// The kind of a variable as `vars` names it, with the form a value is
+/// written in where it takes one.
+QString typText(const Variable* v)
+{
+    const DatenTyp& d = v->value();
+    switch (d.typeCode()) {
+    case DatenTyp::Int: return QStringLiteral("int");
+    case DatenTyp::UInt: return QStringLiteral("unsigned int");
+    case DatenTyp::Bool: return QStringLiteral("bool (1/0)");
+    case DatenTyp::Double: return QStringLiteral("number (12,5)");
+    case DatenTyp::String: return QStringLiteral("text");
+    case DatenTyp::Euro: return QStringLiteral("amount (1.234,56)");
+    case DatenTyp::Date: return QStringLiteral("date (TT.MM.JJJJ)");
+    case DatenTyp::Period: return QStringLiteral("period (TT.MM.JJJJ..TT.MM.JJJJ)");
+    case DatenTyp::Link: return QStringLiteral("link to ") + d.className();
+    case DatenTyp::List: return QStringLiteral("list of ") + d.className();
+    case DatenTyp::Table: return QStringLiteral("table");
+    case DatenTyp::Generic: return QStringLiteral("stored data");
+    default: return QStringLiteral("-");
+    }
+}
+
+/// A value as `vars` shows it: a value with the text of its choice, a link
+/// by its path, a list or a table by its size.
+QString varsWert(DatenBase* obj, Variable* v)
+{
+    const DatenTyp& d = v->value();
+    switch (d.typeCode()) {
+    case DatenTyp::List: {
+        ArrayDlist_U* l = d.list();
+        return QStringLiteral("%1 entries").arg(l ? l->count() : 0);
+    }
+    case DatenTyp::Table: {
+        TabListeSum* t = d.table();
+        return QStringLiteral("%1 rows").arg(t ? t->getNumRows() : 0);
+    }
+    case DatenTyp::Generic: return QStringLiteral("-");
+    default: break;
+    }
+    QString text = escapedForTerminal(showText(showJson(obj, v)));
+    if (!zahlenauswahl(obj, v).isEmpty()) {
+        const QString auswahl = VariablenTexte::auswahlText(obj->className(), v->name(), d.toInt());
+        if (!auswahl.isEmpty())
+            text += QStringLiteral(" (%1)").arg(escapedForTerminal(auswahl));
+    }
+    return text;
+}
+
+int cmdVars(CommandContext& c)
+{
+    Steuer st;
+    QStringList pos, flags;
+    int rc = ExitOk;
+    if (!openCommand(c, "vars", 2, 2, {}, st, &pos, &flags, &rc))
+        return rc;
+    DatenBase* obj = resolve(st, pos.at(1));
+    if (!obj)
+        return badInput(c, QStringLiteral("no object at \"%1\"").arg(pos.at(1)));
+    const NeuesObjekt neu(obj);
+    const QString klasse = obj->className();
+    *c.out << "class: " << klasse << "\n";
+    *c.out << "variante: " << obj->GetVariante() << "\n";
+    *c.out << "path: " << obj->GetPath(0) << "\n";
+    *c.out << "name\ttype\tcontrol\tlabel\tdefault\tvalue\tallowed values\n";
+    rsVarListHash* t = obj->varListHash();
+    for (Variable* v : t->all()) {
+        if (!t->isPreferred(v))
+            continue;
+        Variable* vorgabe = neu.entsprechung(v);
+        const bool mitVorgabe = vorgabe && vorgabe->value().isValueKind();
+        const QList<VariablenAuswahl> auswahl = VariablenTexte::auswahl(klasse, v->name());
+        *c.out << v->name() << "\t" << typText(v) << "\t"
+               << (v->ControlId() != 0 ? QString::number(v->ControlId()) : QStringLiteral("-")) << "\t"
+               << escapedForTerminal(VariablenTexte::label(klasse, v->name())) << "\t"
+               << (mitVorgabe ? varsWert(neu.objekt(), vorgabe) : QStringLiteral("-")) << "\t" << varsWert(obj, v)
+               << "\t" << (auswahl.isEmpty() ? QStringLiteral("-") : auswahlListe(auswahl)) << "\n";
+    }
     return ExitOk;
 }
 
@@ -327,6 +492,10 @@ int cmdShow(CommandContext& c)
 /// totals, per income item the partners' sum.
 void calcText(CommandContext& c, const QJsonObject& o)
 {
+    // The kinds of income the totals are kept by, named once.
+    *c.out << QStringLiteral("Einkunftsarten: VV Vermietung und Verpachtung, KV Kapitalvermögen, GE Gewerbebetrieb, "
+                             "SE Selbständige Arbeit, FW Land- und Forstwirtschaft, SONST Sonstige Einkünfte")
+           << "\n";
     const QJsonArray partners = o.value(QStringLiteral("beteiligte")).toArray();
     for (const QJsonValue& pv : partners) {
         const QJsonObject p = pv.toObject();
@@ -527,7 +696,8 @@ bool readValueEdit(CommandContext& c, const char* command, DatenBase* obj, const
     const QString text = arg.mid(eq + 1);
     Variable* v = obj->getVar(name);
     if (!v) {
-        *rc = badInput(c, QStringLiteral("%1 has no variable \"%2\"").arg(obj->className(), name));
+        *rc = badInput(c, QStringLiteral("%1 has no variable \"%2\" (gefhost vars CASE \"%3\" lists its variables)")
+                              .arg(obj->className(), name, obj->GetPath(0)));
         return false;
     }
     if (!v->value().isValueKind()) {
@@ -545,9 +715,23 @@ bool readValueEdit(CommandContext& c, const char* command, DatenBase* obj, const
     const bool decimal = probe.typeCode() == DatenTyp::Euro || probe.typeCode() == DatenTyp::Double;
     const bool read = decimal ? !text.trimmed().isEmpty() && rsParseNumber(text, probe, 0, -1, true, &reason)
                               : probe.parseText(text);
+    // A refusal names what the variable takes: the values of a choice, the
+    // form of a date.
+    const QList<VariablenAuswahl> auswahl = zahlenauswahl(obj, v);
+    const QString erlaubt = !auswahl.isEmpty() ? QStringLiteral("one of ") + auswahlListe(auswahl)
+                                               : eingabeform(probe.typeCode());
     if (!read) {
-        *rc = badInput(c, QStringLiteral("\"%1\" is not a valid value for %2%3")
-                              .arg(text, name, reason.isEmpty() ? QString() : QStringLiteral(": ") + reason));
+        *rc = badInput(c, QStringLiteral("\"%1\" is not a valid value for %2: %3")
+                              .arg(text, name, reason.isEmpty() ? name + QStringLiteral(" takes ") + erlaubt : reason));
+        return false;
+    }
+    if (!auswahl.isEmpty() && std::none_of(auswahl.begin(), auswahl.end(), [&probe](const VariablenAuswahl& a) {
+            return a.wert == probe.toInt();
+        })) {
+        const QString label = VariablenTexte::hatLabel(obj->className(), name)
+                                  ? QStringLiteral(" (%1)").arg(escapedForTerminal(VariablenTexte::label(obj->className(), name)))
+                                  : QString();
+        *rc = badInput(c, QStringLiteral("%1 is no choice of %2%3: it takes %4").arg(text.trimmed(), name, label, erlaubt));
         return false;
     }
     e->var = v;
@@ -565,6 +749,65 @@ bool enterValue(DialogDriver& driver, const ValueEdit& e, QString* error)
         return true;
     *error = QStringLiteral("%1: %2").arg(name, driver.lastError());
     return false;
+}
+
+/// The tax numbers whose check the data object records, with the variable
+/// that holds the check's result; the check runs only while `nurWenn`
+/// (when named) holds `wert`.
+struct TaxNumberCheck {
+    const char* nummer;
+    const char* ergebnis;
+    const char* nurWenn;
+    int wert;
+};
+
+const TaxNumberCheck kTaxNumberChecks[] = {
+    {"gef4a_Steuernummer", "gef4a_SteuernummerOk", nullptr, 0},
+    // The proprietor's number is checked in the declaration of a single
+    // proprietor only.
+    {"gef1_PrivatSteuernummer", "gef1_SteuernummerOk", "gef1_Gesellschaftsform", 121},
+};
+
+/// What a result of the tax-number check means for a number entered.
+QString taxNumberCheckText(int ergebnis)
+{
+    switch (ergebnis) {
+    case NOX_Steuernummer::STNR_LEER:
+        return QStringLiteral("the number cannot be put into the 13-digit form of the electronic filing: it fits "
+                              "neither the layout of its tax office's federal state nor has 13 digits");
+    case NOX_Steuernummer::STNR_ZEICHEN:
+        return QStringLiteral("it holds a character other than digits, blanks, '/', '-' and '.'");
+    case NOX_Steuernummer::STNR_LAENGE: return QStringLiteral("its 13-digit form has not 13 digits");
+    case NOX_Steuernummer::STNR_KEINE_NULL: return QStringLiteral("the fifth digit of its 13-digit form is not 0");
+    case NOX_Steuernummer::STNR_KEIN_LAND:
+        return QStringLiteral("its tax-office number belongs to no federal state");
+    case NOX_Steuernummer::STNR_PRUEFZIFFER: return QStringLiteral("its check digit does not match");
+    default: return QStringLiteral("the check does not know this result");
+    }
+}
+
+/// A tax number that fails its check is stored as entered, its check's
+/// result beside it; `set` says so, naming the result.
+void warnOnFailedTaxNumberCheck(CommandContext& c, DatenBase* obj, const QStringList& edited)
+{
+    if (!obj)
+        return;
+    for (const TaxNumberCheck& k : kTaxNumberChecks) {
+        const QString nummer = QLatin1String(k.nummer);
+        if (!edited.contains(nummer))
+            continue;
+        Variable* text = obj->getVar(nummer);
+        Variable* ergebnis = obj->getVar(QLatin1String(k.ergebnis));
+        Variable* bedingung = k.nurWenn ? obj->getVar(QLatin1String(k.nurWenn)) : nullptr;
+        if (!text || !ergebnis || (k.nurWenn && (!bedingung || bedingung->value().toInt() != k.wert)))
+            continue;
+        const int r = ergebnis->value().toInt();
+        if (text->value().toString().trimmed().isEmpty() || r == NOX_Steuernummer::STNR_GUELTIG)
+            continue;
+        *c.err << "gefhost: warning: " << nummer << " \"" << escapedForTerminal(text->value().toString())
+               << "\" is stored, but the tax-number check gives " << r << " (" << k.ergebnis << " = " << r
+               << "): " << taxNumberCheckText(r) << "\n";
+    }
 }
 
 int cmdSet(CommandContext& c)
@@ -611,7 +854,13 @@ int cmdSet(CommandContext& c)
             obj->initAfterSet(0);
         }
     }
-    return commitCase(c, st, pos.at(0));
+    QStringList edited;
+    for (const ValueEdit& e : qAsConst(edits))
+        edited.append(e.var->name());
+    rc = commitCase(c, st, pos.at(0));
+    if (rc == ExitOk)
+        warnOnFailedTaxNumberCheck(c, resolve(st, pos.at(1)), edited);
+    return rc;
 }
 
 /// One entry of `cell`: a cell "ROW,COL=TEXT" (row and column counted from
@@ -696,6 +945,40 @@ int cmdCell(CommandContext& c)
     return commitCase(c, st, pos.at(0));
 }
 
+/// Why a path names no object that can be made, where a link tells: a
+/// link that carries a variant holds the object of that variant only. The
+/// text starts with "; ", empty when no link tells.
+QString whyNoObject(Steuer& st, const QString& path)
+{
+    static const QRegularExpression mitVariante(QStringLiteral(R"(^([A-Za-z][A-Za-z0-9]*_?)(\[\d+\])?\((\d+)\)$)"));
+    const QStringList steps = path.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
+    DatenBase* owner = nullptr;
+    QString prefix;
+    for (const QString& step : steps) {
+        const QString next = prefix.isEmpty() ? step : prefix + QLatin1Char('\\') + step;
+        if (DatenBase* obj = st.GetDB(next, false)) {
+            owner = obj;
+            prefix = next;
+            continue;
+        }
+        const QRegularExpressionMatch m = mitVariante.match(step);
+        if (!owner || !m.hasMatch())
+            return QString();
+        const QString link = m.captured(1) + QStringLiteral("Ptr") + m.captured(2);
+        Variable* v = owner->getVar(link);
+        const int variante = m.captured(3).toInt();
+        if (!v || v->value().typeCode() != DatenTyp::Link || v->Instanznummer() == 0 || v->Instanznummer() == variante)
+            return QString();
+        return QStringLiteral("; %1 of %2 holds the object of variant %3 (%4), not of variant %5")
+            .arg(link, owner->className())
+            .arg(v->Instanznummer())
+            .arg(owner->GetPath(0) + QLatin1Char('\\') + m.captured(1) + m.captured(2) +
+                 QStringLiteral("(%1)").arg(v->Instanznummer()))
+            .arg(variante);
+    }
+    return QString();
+}
+
 int cmdAdd(CommandContext& c)
 {
     Steuer st;
@@ -729,7 +1012,7 @@ int cmdAdd(CommandContext& c)
     } else {
         created = st.GetDB(path, true);
         if (!created)
-            return badInput(c, QStringLiteral("no object can be created at \"%1\"").arg(path));
+            return badInput(c, QStringLiteral("no object can be created at \"%1\"%2").arg(path, whyNoObject(st, path)));
         // As the window does for a child it creates: the owner hands down
         // the variant first, so that the child opens knowing what it is.
         created->initForNaviTree();
@@ -1011,12 +1294,19 @@ const QList<Command> kCommands = {
     {"info", "info", "Lists the registered data classes, dialogs and published functions, each list headed by its "
                      "count, in registration order.",
      cmdInfo},
-    {"show", "show CASE [PATH] [--json]",
-     "Shows an object of the case (default: the root): class, variant, path, every variable as\n"
-     "'name = value' in table order and the paths of its children; control characters in texts\n"
-     "are shown escaped (\\n, \\t, \\x1b). --json prints one JSON object\n"
-     "{\"class\", \"path\", \"variante\", \"vars\", \"children\"}.",
+    {"show", "show CASE [PATH] [--all] [--json]",
+     "Shows an object of the case (default: the root): class, variant, path, the variables whose\n"
+     "values differ from those of a new object as 'name = value' in table order (--all: every\n"
+     "variable) and the paths of its children; control characters in texts are shown escaped\n"
+     "(\\n, \\t, \\x1b). --json prints one JSON object {\"class\", \"path\", \"variante\", \"vars\",\n"
+     "\"children\"} with every variable.",
      cmdShow},
+    {"vars", "vars CASE PATH",
+     "Lists the variables of the object at PATH, one a line, tab-separated: name, type (with the\n"
+     "form a value is written in), control id (- for none), label, default (the value of a new\n"
+     "object), current value and, for a choice, its allowed values with their texts\n"
+     "(16 = Bayern). A list or a table is shown by its size.",
+     cmdVars},
     {"set", "set CASE PATH NAME=VALUE... [--yes|--no] [--no-dialog]",
      "Stores each value into its variable as an edit would, runs the object's reaction and the\n"
      "overall update, and saves. Amounts and numbers the German way: a comma is the decimal mark\n"
@@ -1044,11 +1334,16 @@ const QList<Command> kCommands = {
      cmdCell},
     {"add", "add CASE PATH",
      "Appends a new entry to the list held by the object at PATH (as a list dialog's \"new\" does),\n"
-     "or creates the missing child at PATH; prints the new object's path and saves.",
+     "or creates the missing child at PATH; prints the new object's path and saves. A variant in\n"
+     "PATH must fit its link: the root's profit forms are Gef0040_[0](400), Gef0040_[1](600) and\n"
+     "Gef0040_[2](500); another is refused, naming the link's variant.",
      cmdAdd},
     {"calc", "calc CASE [--json] [--save]",
-     "Runs the overall update as after an edit and prints every partner in the partner list's order:\n"
-     "running number, name, overall share, its amount for every income item and its totals by kind\n"
+     "Runs the overall update as after an edit and prints the kinds of income once (VV Vermietung\n"
+     "und Verpachtung, KV Kapitalvermögen, GE Gewerbebetrieb, SE Selbständige Arbeit, FW Land- und\n"
+     "Forstwirtschaft, SONST Sonstige Einkünfte), then every partner in the partner list's order:\n"
+     "running number, name (as on the form pages: a company by its title, any other partner by its\n"
+     "list-box name), overall share, its amount for every income item and its totals by kind\n"
      "(VV, KV, GE, SE, FW, SONST, gesamt) and its attributable income by kind with the special\n"
      "remunerations and special business items (Zuzurechnen); then every income item with the\n"
      "amount distributed and the sum of the partners' amounts (a difference is marked).\n"

@@ -115,7 +115,7 @@ int main(int argc, char** argv)
     }
     args.removeFirst();
     if (args.contains(QStringLiteral("--help"))) {
-        out << "usage: gefhost " << cmd->usage << "\n\n" << cmd->help << "\n";
+        out << "usage: gefhost " << cmd->usage << "\n\n" << QString::fromUtf8(cmd->help) << "\n";
         return ExitOk;
     }
 

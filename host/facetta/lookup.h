@@ -20,6 +20,7 @@
 #include "datenbase.h"
 #include "facetta_export.h"
 #include "lookup_stringlist.h"
+#include "vartexte.h"
 
 #include <QList>
 #include <QPair>
@@ -53,6 +54,9 @@ public:
 
     /// (name, number) of the sixteen federal states, in number order.
     static QList<QPair<QString, int>> GetBundeslandList();
+    /// The allowed values of a federal-state choice with their texts: the
+    /// sixteen states in number order, then 17, "kein Bundesland".
+    static QList<VariablenAuswahl> GetBundeslandAuswahl();
 };
 
 /// One tax office.

@@ -118,3 +118,19 @@ QList<QPair<QString, int>> rsStaatInfoList::GetBundeslandList()
     }
     return liste;
 }
+
+QList<VariablenAuswahl> rsStaatInfoList::GetBundeslandAuswahl()
+{
+    QList<VariablenAuswahl> auswahl;
+    for (const auto& land : GetBundeslandList())
+        auswahl.append({land.second, land.first});
+    auswahl.append({BUNDESLAND_KEINES, QStringLiteral("kein Bundesland")});
+    return auswahl;
+}
+
+namespace {
+// The state of the host's tax-office object is chosen from the same list.
+const VariablenTexte g_finanzamtsdatenAuswahl(QStringLiteral("Ad0031_"),
+                                              {{QStringLiteral("ad31_Bundesland"), QString(),
+                                                rsStaatInfoList::GetBundeslandAuswahl()}});
+} // namespace

@@ -100,17 +100,14 @@ QVector<DatenBase*> sortedPartners(DatenBase* root)
     return out;
 }
 
-/// The name under which a partner's rows appear: a company by its title, a
-/// person as "Name, Vorname" (either alone when the other is empty).
+/// The partner's display name, as the form pages show it: a partner whose
+/// "gef4a_Anrede" is "Firma" is a company and is shown by its
+/// "gef4a_Titel", every other partner by its list-box name.
 QString partnerName(DatenBase* partner)
 {
     if (textOf(partner, QStringLiteral("gef4a_Anrede")) == QLatin1String("Firma"))
         return textOf(partner, QStringLiteral("gef4a_Titel"));
-    const QString name = textOf(partner, QStringLiteral("gef4a_Name"));
-    const QString vorname = textOf(partner, QStringLiteral("gef4a_Vorname"));
-    if (name.isEmpty() || vorname.isEmpty())
-        return name + vorname;
-    return name + QStringLiteral(", ") + vorname;
+    return textOf(partner, QStringLiteral("gef4a_ListBoxName"));
 }
 
 /// A JSON text value, escaped.

@@ -13,9 +13,10 @@ class DatenBase;
 struct KERNIX_EXPORT Ergebnisse {
     /// The partners and income items of the declaration below `wurzel` as
     /// one JSON document: "beteiligte", every partner in the partner list's
-    /// sort order with "path", "laufendeNummer", "name", "aktiv", "anteil"
-    /// (8 places), "einkuenfte" (its part of each item: "code", "text",
-    /// "betrag"), "summen" (its totals by kind "VV", "KV", "GE", "SE", "FW",
+    /// sort order with "path", "laufendeNummer", "name" (the display name
+    /// of the form pages: a company's title, else the list-box name),
+    /// "aktiv", "anteil" (8 places), "einkuenfte" (its part of each item:
+    /// "code", "text", "betrag"), "summen" (its totals by kind "VV", "KV", "GE", "SE", "FW",
     /// "SONST" and "gesamt") and "zuzurechnen" (its attributable income by
     /// kind); then "einkuenfte", every item with "code", "text", "flag" and
     /// "summeBeteiligte", the sum of the partners' parts. Amounts with two

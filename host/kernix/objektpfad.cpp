@@ -90,6 +90,11 @@ DatenBase* stepInto(DatenBase* obj, const Step& s, bool create)
     DatenBase** slot = v->value().linkSlot();
     DatenBase* child = *slot;
     if (!child && create) {
+        // A link that carries a variant holds the child of that variant
+        // only: a path naming another names no object that can be made
+        // (the variant would be the link's again after the next load).
+        if (s.variant >= 0 && v->Instanznummer() != 0 && s.variant != v->Instanznummer())
+            return nullptr;
         child = rs_callDatenBaseBuildProc(s.className, obj, slot, 0, obj->getBesitzer(), true);
         if (!child)
             return nullptr;

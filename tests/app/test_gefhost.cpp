@@ -86,7 +86,7 @@ TEST_F(Gefhost, SetAddRemove)
     EXPECT_TRUE(r.out.contains(QStringLiteral("Ad0031_Ptr = Gef_[M]\\Ad0031_")));
     r = gefhost({QStringLiteral("remove"), fall, QStringLiteral("Gef_[M]\\Ad0031_")});
     ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
-    EXPECT_TRUE(gefhost({QStringLiteral("show"), fall}).out.contains(QStringLiteral("Ad0031_Ptr = -")));
+    EXPECT_TRUE(gefhost({QStringLiteral("show"), fall, QStringLiteral("--all")}).out.contains(QStringLiteral("Ad0031_Ptr = -")));
 }
 
 TEST_F(Gefhost, ErrorsLeaveTheCaseUntouched)
@@ -336,7 +336,8 @@ TEST_F(Gefhost, SetConfirmsTheDialogSoThatAnEntryDateIsRegistered)
     EXPECT_EQ(r.rc, 3);
     EXPECT_TRUE(r.err.contains(QStringLiteral("gef4b_Eintrittsdatum: Der Dialog hat die Eingabe"))) << qPrintable(r.err);
     EXPECT_EQ(readAll(fall), vorher);
-    EXPECT_TRUE(gefhost({QStringLiteral("show"), fall, erster}).out.contains(QStringLiteral("gef4b_mitEintritt = false")));
+    EXPECT_TRUE(gefhost({QStringLiteral("show"), fall, erster, QStringLiteral("--all")})
+                    .out.contains(QStringLiteral("gef4b_mitEintritt = false")));
 }
 
 TEST_F(Gefhost, FormsAndPrintWriteTheirFiles)
@@ -1049,7 +1050,7 @@ TEST_F(Gefhost, CalcShowsThePartnersAndSavesOnlyWhenAsked)
     const QJsonArray bet = o.value(QStringLiteral("beteiligte")).toArray();
     ASSERT_EQ(bet.size(), 3);
     const QJsonObject zweiter = bet.at(1).toObject();
-    EXPECT_EQ(zweiter.value(QStringLiteral("name")).toString(), QStringLiteral("Öztürk, Ada"));
+    EXPECT_EQ(zweiter.value(QStringLiteral("name")).toString(), QStringLiteral("Ada Öztürk")) << "the list-box name";
     EXPECT_EQ(zweiter.value(QStringLiteral("laufendeNummer")).toInt(), 2);
     EXPECT_EQ(zweiter.value(QStringLiteral("anteil")).toString(), QStringLiteral("0.33333333"));
     EXPECT_EQ(zweiter.value(QStringLiteral("summen")).toObject().value(QStringLiteral("gesamt")).toString(),
@@ -1059,7 +1060,7 @@ TEST_F(Gefhost, CalcShowsThePartnersAndSavesOnlyWhenAsked)
 
     r = gefhost({QStringLiteral("calc"), fall});
     ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
-    EXPECT_TRUE(r.out.contains(QStringLiteral("2 Öztürk, Ada  Anteil 0.33333333"))) << qPrintable(r.out);
+    EXPECT_TRUE(r.out.contains(QStringLiteral("2 Ada Öztürk  Anteil 0.33333333"))) << qPrintable(r.out);
     EXPECT_TRUE(r.out.contains(QStringLiteral("Einkünfte:")));
 
     // A trade profit, distributed among the three partners to the cent.
@@ -1730,4 +1731,353 @@ TEST_F(Gefhost, AStoredOneDaySharePeriodStaysAPeriod)
     EXPECT_EQ(text(z.anteile), "0.99863014 0.00136986");
     EXPECT_EQ(text(z.gewerbe), "99.86 0.14");
     EXPECT_TRUE(z.hinweise.isEmpty()) << qPrintable(z.hinweise.join('\n'));
+
+// ---- finding what to type: vars, show, refusals, calc, add, tax numbers ----
+
+namespace {
+/// The columns of the line of `name` in the output of `vars`, keyed by the
+/// head line's column names; empty when there is no such line.
+QMap<QString, QString> varsZeile(const QString& out, const QString& name)
+{
+    const QStringList zeilen = out.split(QLatin1Char('\n'));
+    int kopf = 0;
+    while (kopf < zeilen.size() && !zeilen.at(kopf).startsWith(QLatin1String("name\t")))
+        ++kopf;
+    if (kopf == zeilen.size())
+        return {};
+    const QStringList spalten = zeilen.at(kopf).split(QLatin1Char('\t'));
+    for (int i = kopf + 1; i < zeilen.size(); ++i) {
+        const QStringList werte = zeilen.at(i).split(QLatin1Char('\t'));
+        if (werte.first() != name)
+            continue;
+        QMap<QString, QString> z;
+        for (int k = 0; k < spalten.size() && k < werte.size(); ++k)
+            z.insert(spalten.at(k), werte.at(k));
+        return z;
+    }
+    return {};
+}
+} // namespace
+
+TEST_F(Gefhost, VarsListsAPartnersVariablesWithWhatTheyTake)
+{
+    const QString liste = QStringLiteral("Gef_[M]\\Gef0004_");
+    const QString p = liste + QStringLiteral("\\Gef0004a_{1}");
+    for (const QString& pfad : {liste, liste, QStringLiteral("Gef_[M]\\Gef0060_")})
+        ASSERT_EQ(gefhost({QStringLiteral("add"), fall, pfad}).rc, 0) << qPrintable(pfad);
+    ASSERT_EQ(gefhost({QStringLiteral("set"), fall, p, QStringLiteral("gef4a_Name=Öztürk"), QStringLiteral("gef4a_Bundesland=16")})
+                  .rc,
+              0);
+    const Lauf r = gefhost({QStringLiteral("vars"), fall, p});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    EXPECT_TRUE(r.out.startsWith(QStringLiteral("class: Gef0004a_\n"))) << qPrintable(r.out.left(200));
+    // Every variable once, one a line after the three head lines and the
+    // line of the column names.
+    EXPECT_EQ(r.out.trimmed().split(QLatin1Char('\n')).size() - 4, gespeicherteWerte(fall, p).size());
+
+    struct Fall {
+        const char* name;
+        const char* spalte;
+        const char* erwartet;
+    };
+    const Fall faelle[] = {
+        {"gef4a_Bundesland", "type", "int"},
+        {"gef4a_Bundesland", "control", "121"},
+        {"gef4a_Bundesland", "default", "17 (kein Bundesland)"},
+        {"gef4a_Bundesland", "value", "16 (Bayern)"},
+        {"gef4a_PrivatOderBetriebsvermoegen", "allowed values", "122 = Privatvermögen, 123 = Betriebsvermögen"},
+        {"gef4a_PrivatOderBetriebsvermoegen", "default", "122 (Privatvermögen)"},
+        {"gef4a_Name", "value", "Öztürk"},
+        {"gef4a_Name", "type", "text"},
+        {"gef4a_Geburtsdatum", "type", "date (TT.MM.JJJJ)"},
+        {"gef4a_Einlage", "type", "amount (1.234,56)"},
+        {"gef4a_SteuernummerOk", "control", "-"},
+        {"Gef0004b_Ptr", "type", "link to Gef0004b_"},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(varsZeile(r.out, QLatin1String(f.name)).value(QLatin1String(f.spalte)), QString::fromUtf8(f.erwartet))
+            << f.name << " " << f.spalte;
+    const QString staaten = varsZeile(r.out, QStringLiteral("gef4a_Bundesland")).value(QStringLiteral("allowed values"));
+    EXPECT_TRUE(staaten.startsWith(QStringLiteral("1 = Saarland, 2 = Berlin, "))) << qPrintable(staaten);
+    EXPECT_TRUE(staaten.endsWith(QStringLiteral("16 = Bayern, 17 = kein Bundesland"))) << qPrintable(staaten);
+    EXPECT_FALSE(varsZeile(r.out, QStringLiteral("gef4a_Name")).value(QStringLiteral("label")).isEmpty());
+
+    // The keys of a share period, with the texts of its key list.
+    const Lauf anteile = gefhost({QStringLiteral("vars"), fall, QStringLiteral("Gef_[M]\\Gef0060_")});
+    ASSERT_EQ(anteile.rc, 0) << qPrintable(anteile.err);
+    EXPECT_TRUE(varsZeile(anteile.out, QStringLiteral("gef60_art[3]"))
+                    .value(QStringLiteral("allowed values"))
+                    .contains(QStringLiteral("102 = Prozentanteile (Summe muss 100% ergeben), 103 = ")));
+    EXPECT_EQ(varsZeile(anteile.out, QStringLiteral("gef60_tabellenDaten")).value(QStringLiteral("type")),
+              QStringLiteral("table"));
+
+    EXPECT_EQ(gefhost({QStringLiteral("vars"), fall, liste + QStringLiteral("\\Gef0004a_{7}")}).rc, 3);
+    EXPECT_EQ(gefhost({QStringLiteral("vars"), fall}).rc, 2);
+}
+
+// show lists what differs from a new object; --all and --json every variable.
+TEST_F(Gefhost, ShowListsWhatDiffersFromANewObjectUnlessAll)
+{
+    const QString liste = QStringLiteral("Gef_[M]\\Gef0004_");
+    const QString p = liste + QStringLiteral("\\Gef0004a_{1}");
+    for (int i = 0; i < 2; ++i)
+        ASSERT_EQ(gefhost({QStringLiteral("add"), fall, liste}).rc, 0);
+    ASSERT_EQ(gefhost({QStringLiteral("set"), fall, p, QStringLiteral("gef4a_Name=Öztürk"), QStringLiteral("--no-dialog")}).rc, 0);
+    const Lauf kurz = gefhost({QStringLiteral("show"), fall, p});
+    ASSERT_EQ(kurz.rc, 0) << qPrintable(kurz.err);
+    const QStringList zeilen = kurz.out.split(QLatin1Char('\n'));
+    // The name the user entered and the list-box name derived from it;
+    // the state 17 of a new partner and its hundreds of empty amounts are
+    // left out.
+    EXPECT_TRUE(zeilen.contains(QStringLiteral("  gef4a_Name = Öztürk"))) << qPrintable(kurz.out);
+    EXPECT_TRUE(zeilen.contains(QStringLiteral("  gef4a_ListBoxName = Öztürk"))) << qPrintable(kurz.out);
+    EXPECT_FALSE(kurz.out.contains(QStringLiteral("gef4a_Bundesland = ")));
+    EXPECT_FALSE(kurz.out.contains(QStringLiteral("gef4a_FE51_VV[0]")));
+    EXPECT_LT(zeilen.size(), 30) << qPrintable(kurz.out);
+    const int n = gespeicherteWerte(fall, p).size();
+    const int gezeigt = int(std::count_if(zeilen.begin(), zeilen.end(),
+                                          [](const QString& z) { return z.contains(QLatin1String(" = ")); }));
+    EXPECT_TRUE(kurz.out.contains(QStringLiteral("(%1 variables hold the values of a new object; show --all lists them)")
+                                      .arg(n - gezeigt)))
+        << qPrintable(kurz.out);
+
+    const Lauf alle = gefhost({QStringLiteral("show"), fall, p, QStringLiteral("--all")});
+    ASSERT_EQ(alle.rc, 0);
+    EXPECT_EQ(alle.out.count(QStringLiteral(" = ")), n);
+    EXPECT_TRUE(alle.out.contains(QStringLiteral("  gef4a_Bundesland = 17\n")));
+    EXPECT_FALSE(alle.out.contains(QStringLiteral("values of a new object")));
+    EXPECT_EQ(gefhost({QStringLiteral("show"), fall, p, QStringLiteral("--alle")}).rc, 2);
+}
+
+// A refused value is told what the variable takes: a choice its values
+// with their texts, a date or a period its form.
+TEST_F(Gefhost, RefusalsNameWhatTheVariableTakes)
+{
+    const QString a = QStringLiteral("Gef_[M]\\Gef0001_");
+    const QString anteile = QStringLiteral("Gef_[M]\\Gef0060_");
+    for (const QString& pfad : {a, QStringLiteral("Gef_[M]\\Gef0004_"), QStringLiteral("Gef_[M]\\Gef0004_"), anteile})
+        ASSERT_EQ(gefhost({QStringLiteral("add"), fall, pfad}).rc, 0) << qPrintable(pfad);
+    const QByteArray vorher = readAll(fall);
+    struct Fall {
+        QStringList args;
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {{QStringLiteral("set"), fall, a, QStringLiteral("gef1_ZeitanteilBerechnungsArt=150")},
+         "150 is no choice of gef1_ZeitanteilBerechnungsArt: it takes one of 140 = nach Tagen, 141 = nach vollen Monaten"},
+        {{QStringLiteral("set"), fall, a, QStringLiteral("gef1_VerteilungsArt=141"), QStringLiteral("--no-dialog")},
+         "it takes one of 142 = nach dem allgemeinen Schlüssel, 143 = abweichend vom allgemeinen Schlüssel"},
+        {{QStringLiteral("set"), fall, a, QStringLiteral("gef1_Bundesland=18")}, "16 = Bayern, 17 = kein Bundesland"},
+        {{QStringLiteral("set"), fall, a, QStringLiteral("gef1_AufgabeDatum=31.02.2015")},
+         "\"31.02.2015\" is not a valid value for gef1_AufgabeDatum: gef1_AufgabeDatum takes a date, written TT.MM.JJJJ"},
+        {{QStringLiteral("set"), fall, a, QStringLiteral("gef14_abweichendWirtschaftsjahr=01.07.2015")},
+         "takes a period, two dates joined by '..': TT.MM.JJJJ..TT.MM.JJJJ"},
+        {{QStringLiteral("set"), fall, a, QStringLiteral("gef1_Par15b=ja")}, "takes yes or no, written 1 or 0"},
+        {{QStringLiteral("set"), fall, a, QStringLiteral("gef1_Bundeslan=6")},
+         "Gef0001_ has no variable \"gef1_Bundeslan\" (gefhost vars CASE \"Gef_[M]\\Gef0001_\" lists its variables)"},
+        {{QStringLiteral("cell"), fall, anteile, QStringLiteral("gef60_tabellenDaten"), QStringLiteral("gef60_art[0]=105"),
+          QStringLiteral("0,0=50")},
+         "105 is no choice of gef60_art[0]: it takes one of 100 = Gleichverteilung, 101 = Bruchteile (Summe ergibt den "
+         "Nenner), 102 = Prozentanteile (Summe muss 100% ergeben), 103 = nach gezeichnetem Kapital, 104 = nach "
+         "eingezahltem Kapital"},
+    };
+    for (const Fall& f : faelle) {
+        const Lauf r = gefhost(f.args);
+        EXPECT_EQ(r.rc, 3) << qPrintable(f.args.join(' '));
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(f.meldung))) << qPrintable(r.err);
+        EXPECT_EQ(readAll(fall), vorher) << qPrintable(f.args.join(' '));
+    }
+    // A value of the choice goes in.
+    EXPECT_EQ(gefhost({QStringLiteral("set"), fall, a, QStringLiteral("gef1_Bundesland=16")}).rc, 0);
+    EXPECT_EQ(gespeicherteWerte(fall, a).value(QStringLiteral("gef1_Bundesland")).toInt(), 16);
+}
+
+// calc names the kinds of income once and each partner as the form pages
+// do: a company by its title, a person by its list-box name.
+TEST_F(Gefhost, CalcExplainsTheKindsOnceAndNamesThePartnersAsTheFormPages)
+{
+    const QString liste = QStringLiteral("Gef_[M]\\Gef0004_");
+    const QString ge = QStringLiteral("Gef_[M]\\Gef0040_[0](400)");
+    for (const QString& pfad : {QStringLiteral("Gef_[M]\\Gef0001_"), liste, liste, liste, ge, ge + QStringLiteral("\\GefGe01_")})
+        ASSERT_EQ(gefhost({QStringLiteral("add"), fall, pfad}).rc, 0) << qPrintable(pfad);
+    ASSERT_EQ(gefhost({QStringLiteral("set"), fall, liste + QStringLiteral("\\Gef0004a_{1}"), QStringLiteral("gef4a_Anrede=Firma"),
+                       QStringLiteral("gef4a_Titel=Bau GmbH"), QStringLiteral("gef4a_Name=Schmitz"), QStringLiteral("--no-dialog")})
+                  .rc,
+              0);
+    ASSERT_EQ(gefhost({QStringLiteral("set"), fall, liste + QStringLiteral("\\Gef0004a_{2}"), QStringLiteral("gef4a_Anrede=Frau"),
+                       QStringLiteral("gef4a_Titel=Dr."), QStringLiteral("gef4a_Vorname=Ada"),
+                       QStringLiteral("gef4a_Namensbestandteil=von"), QStringLiteral("gef4a_Name=Öztürk"),
+                       QStringLiteral("--no-dialog")})
+                  .rc,
+              0);
+    ASSERT_EQ(gefhost({QStringLiteral("set"), fall, ge + QStringLiteral("\\GefGe01_"), QStringLiteral("gefge1_lfd_gewinn=1000")}).rc,
+              0);
+    // The list-box name of a person: title, first name, name prefix and
+    // name joined by blanks.
+    const QString namen[2] = {QStringLiteral("Bau GmbH"), QStringLiteral("Dr. Ada von Öztürk")};
+
+    const Lauf text = gefhost({QStringLiteral("calc"), fall});
+    ASSERT_EQ(text.rc, 0) << qPrintable(text.err);
+    EXPECT_EQ(text.out.count(QStringLiteral("Vermietung und Verpachtung")), 1) << qPrintable(text.out);
+    EXPECT_TRUE(text.out.startsWith(QStringLiteral(
+        "Einkunftsarten: VV Vermietung und Verpachtung, KV Kapitalvermögen, GE Gewerbebetrieb, SE Selbständige "
+        "Arbeit, FW Land- und Forstwirtschaft, SONST Sonstige Einkünfte\n")))
+        << qPrintable(text.out);
+    EXPECT_TRUE(text.out.contains(QStringLiteral("\n1 Bau GmbH  Anteil ")));
+    EXPECT_TRUE(text.out.contains(QStringLiteral("\n2 Dr. Ada von Öztürk  Anteil ")));
+
+    const Lauf json = gefhost({QStringLiteral("calc"), fall, QStringLiteral("--json")});
+    ASSERT_EQ(json.rc, 0);
+    const QJsonArray bet = QJsonDocument::fromJson(json.out.toUtf8()).object().value(QStringLiteral("beteiligte")).toArray();
+    ASSERT_EQ(bet.size(), 2);
+
+    const QString out = dir.filePath(QStringLiteral("formulare"));
+    ASSERT_EQ(gefhost({QStringLiteral("forms"), fall, out}).rc, 0);
+    const QJsonObject spalten = QJsonDocument::fromJson(readAll(out + QStringLiteral("/FE1_01_GE-1-3.json")))
+                                    .object()
+                                    .value(QStringLiteral("fields"))
+                                    .toObject()
+                                    .value(QStringLiteral("Beteiligtenspalte"))
+                                    .toObject();
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(qPrintable(namen[i]));
+        EXPECT_EQ(bet.at(i).toObject().value(QStringLiteral("name")).toString(), namen[i]);
+        const QJsonObject spalte = spalten.value(QString::number(i + 1)).toObject();
+        EXPECT_EQ(spalte.value(QStringLiteral("laufendeNummer")).toInt(), i + 1);
+        EXPECT_EQ(spalte.value(QStringLiteral("name")).toString(), namen[i]) << "the page's column";
+    }
+}
+
+// The root's profit forms sit at fixed places: a variant that does not fit
+// its link is refused with the link's variant, and nothing is made.
+TEST_F(Gefhost, AddRefusesAVariantThatDoesNotFitItsLink)
+{
+    const QByteArray vorher = readAll(fall);
+    for (const char* pfad : {"Gef_[M]\\Gef0040_[1](500)", "Gef_[M]\\Gef0040_[1](500)\\GefLf01_"}) {
+        const Lauf r = gefhost({QStringLiteral("add"), fall, QString::fromLatin1(pfad)});
+        EXPECT_EQ(r.rc, 3) << pfad;
+        EXPECT_TRUE(r.out.isEmpty()) << qPrintable(r.out);
+        EXPECT_TRUE(r.err.contains(QStringLiteral("Gef0040_Ptr[1] of Gef_ holds the object of variant 600 "
+                                                  "(Gef_[M]\\Gef0040_[1](600)), not of variant 500")))
+            << qPrintable(r.err);
+        EXPECT_EQ(readAll(fall), vorher) << pfad;
+    }
+    // The place's own variant, and the place without one, make the form.
+    Lauf r = gefhost({QStringLiteral("add"), fall, QStringLiteral("Gef_[M]\\Gef0040_[1](600)")});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    EXPECT_EQ(r.out.trimmed(), QStringLiteral("Gef_[M]\\Gef0040_[1](600)"));
+    r = gefhost({QStringLiteral("add"), fall, QStringLiteral("Gef_[M]\\Gef0040_[2]")});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    EXPECT_EQ(r.out.trimmed(), QStringLiteral("Gef_[M]\\Gef0040_[2](500)"));
+    // A form in place is not another variant either.
+    r = gefhost({QStringLiteral("add"), fall, QStringLiteral("Gef_[M]\\Gef0040_[2](400)")});
+    EXPECT_EQ(r.rc, 3);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("holds the object of variant 500 (Gef_[M]\\Gef0040_[2](500)), not of variant 400")))
+        << qPrintable(r.err);
+}
+
+// A partner's tax number that fails its check is kept as entered, the
+// check's result beside it, and set warns naming the result (exit 0).
+TEST_F(Gefhost, SetWarnsOfATaxNumberThatFailsItsCheckAndStoresIt)
+{
+    const QString liste = QStringLiteral("Gef_[M]\\Gef0004_");
+    const QString p = liste + QStringLiteral("\\Gef0004a_{1}");
+    for (int i = 0; i < 2; ++i)
+        ASSERT_EQ(gefhost({QStringLiteral("add"), fall, liste}).rc, 0);
+    ASSERT_EQ(gefhost({QStringLiteral("set"), fall, p, QStringLiteral("gef4a_Bundesland=16")}).rc, 0);
+    // Bayern, 123/456/7890P: the 13-digit form 9123 0 456 7890 P; the check
+    // digit over 123 4567890 with the weights 5,4,3,2,7,6,5,4,3,2 from the
+    // left is 11 - (5+8+9+8+35+36+35+32+27+0 = 195) mod 11 = 11 - 8 = 3.
+    struct Fall {
+        const char* nummer;
+        int ergebnis;
+        const char* warnung;
+    };
+    const Fall faelle[] = {
+        {"123/456/78901", 6, "the tax-number check gives 6 (gef4a_SteuernummerOk = 6): its check digit does not match"},
+        {"12345", 1, "the tax-number check gives 1 (gef4a_SteuernummerOk = 1): the number cannot be put into the "
+                     "13-digit form"},
+        {"123/456/78903", 0, nullptr},
+    };
+    for (const Fall& f : faelle) {
+        const Lauf r = gefhost({QStringLiteral("set"), fall, p, QStringLiteral("gef4a_Steuernummer=") + QLatin1String(f.nummer)});
+        EXPECT_EQ(r.rc, 0) << f.nummer << ": " << qPrintable(r.err);
+        if (f.warnung)
+            EXPECT_TRUE(r.err.contains(QStringLiteral("gefhost: warning: gef4a_Steuernummer \"%1\" is stored, but %2")
+                                           .arg(QLatin1String(f.nummer), QLatin1String(f.warnung))))
+                << qPrintable(r.err);
+        else
+            EXPECT_FALSE(r.err.contains(QStringLiteral("warning"))) << qPrintable(r.err);
+        const QJsonObject werte = gespeicherteWerte(fall, p);
+        EXPECT_EQ(werte.value(QStringLiteral("gef4a_Steuernummer")).toString(), QLatin1String(f.nummer));
+        EXPECT_EQ(werte.value(QStringLiteral("gef4a_SteuernummerOk")).toInt(), f.ergebnis) << f.nummer;
+    }
+    // Other edits of the partner say nothing of its number.
+    ASSERT_EQ(gefhost({QStringLiteral("set"), fall, p, QStringLiteral("gef4a_Steuernummer=12345")}).rc, 0);
+    const Lauf r = gefhost({QStringLiteral("set"), fall, p, QStringLiteral("gef4a_Name=Berg")});
+    EXPECT_EQ(r.rc, 0);
+    EXPECT_FALSE(r.err.contains(QStringLiteral("warning"))) << qPrintable(r.err);
+}
+
+// scripts/check.sh takes the number of parallel jobs (-j N or -jN, by
+// default the number of processors) for the build and the tests, with or
+// without --sanitize and in either order. Stand-ins for cmake and ctest
+// record what they are asked.
+TEST(Pruefskript, TakesTheNumberOfJobsBesideTheSanitizer)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString log = dir.filePath(QStringLiteral("aufrufe.txt"));
+    for (const char* werkzeug : {"cmake", "ctest"}) {
+        QFile f(dir.filePath(QLatin1String(werkzeug)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("#!/bin/sh\necho \"") + werkzeug + " $*\" >> \"$AUFRUFE\"\n");
+        f.close();
+        f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("PATH"), dir.path() + QLatin1Char(':') + env.value(QStringLiteral("PATH")));
+    env.insert(QStringLiteral("AUFRUFE"), log);
+    const auto lauf = [&](const QStringList& args) {
+        QFile::remove(log);
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral("sh"), QStringList{QStringLiteral(GEF_TEST_DATA_DIR "/../../scripts/check.sh")} + args);
+        EXPECT_TRUE(p.waitForFinished(120000));
+        return Lauf{p.exitCode(), QString::fromUtf8(readAll(log)), QString::fromUtf8(p.readAllStandardError())};
+    };
+    QProcess nproc;
+    nproc.start(QStringLiteral("nproc"), QStringList());
+    ASSERT_TRUE(nproc.waitForFinished());
+    const QString prozessoren = QString::fromLatin1(nproc.readAllStandardOutput()).trimmed();
+
+    struct Fall {
+        QStringList args;
+        QString ordner;
+        QString jobs;
+    };
+    const Fall faelle[] = {
+        {{}, QStringLiteral("build"), prozessoren},
+        {{QStringLiteral("-j"), QStringLiteral("3")}, QStringLiteral("build"), QStringLiteral("3")},
+        {{QStringLiteral("--sanitize"), QStringLiteral("-j2")}, QStringLiteral("build-asan"), QStringLiteral("2")},
+        {{QStringLiteral("-j"), QStringLiteral("5"), QStringLiteral("--sanitize")}, QStringLiteral("build-asan"), QStringLiteral("5")},
+    };
+    for (const Fall& f : faelle) {
+        const Lauf r = lauf(f.args);
+        SCOPED_TRACE(qPrintable(f.args.join(' ')));
+        EXPECT_EQ(r.rc, 0) << qPrintable(r.err);
+        EXPECT_TRUE(r.out.contains(QStringLiteral("cmake --build %1 -j %2\n").arg(f.ordner, f.jobs))) << qPrintable(r.out);
+        EXPECT_TRUE(r.out.contains(QStringLiteral("ctest --test-dir %1 --output-on-failure -j %2\n").arg(f.ordner, f.jobs)))
+            << qPrintable(r.out);
+        EXPECT_EQ(r.out.contains(QStringLiteral("-DGEF_SANITIZE=ON")), f.ordner == QLatin1String("build-asan"));
+    }
+    // A count that is no number above 0, or a missing one, is a usage
+    // error before anything is built.
+    for (const QStringList& falsch : {QStringList{QStringLiteral("-j")}, QStringList{QStringLiteral("-j"), QStringLiteral("x")},
+                                      QStringList{QStringLiteral("-j0")}, QStringList{QStringLiteral("--jobs=3")}}) {
+        const Lauf r = lauf(falsch);
+        EXPECT_EQ(r.rc, 2) << qPrintable(falsch.join(' '));
+        EXPECT_TRUE(r.out.isEmpty()) << qPrintable(r.out);
+        EXPECT_FALSE(r.err.isEmpty());
+    }
 }

@@ -450,6 +450,10 @@ TEST_F(Verteilung, TheHostReadsThePartnersFiguresFromTheDataModel)
     person->gef4a_Vorname = QStringLiteral("Ada");
     dritte->gef4a_Name = QStringLiteral("Berg");
     dritte->gef4a_isAktiv = false;
+    // The records derive their list-box names ("Ada Öztürk"), as the
+    // overall update has them do.
+    for (Gef0004a_* b : {firma, person, dritte})
+        b->Rechnung(0);
     firma->Abweichender_Anteil_Liste.fuegeHinzu(Einkunft(code, eur("40.00"), QString(), 0));
     f.wurzel->istAbweichendeAufteilung = 1;
     f.form(f.wurzel->Gef0040_Ptr[0])->neu(code, eur("100.00"), 0x0200);
@@ -458,7 +462,9 @@ TEST_F(Verteilung, TheHostReadsThePartnersFiguresFromTheDataModel)
     const QJsonObject o = figuren(f);
     const QJsonArray b = beteiligte(o);
     ASSERT_EQ(b.size(), 3);
-    const char* const soll[3][5] = {{"Öztürk, Ada", "0.30000000", "30.00", "true", "1"},
+    // Each partner by its display name: the company by its title, a person
+    // by its list-box name.
+    const char* const soll[3][5] = {{"Ada Öztürk", "0.30000000", "30.00", "true", "1"},
                                     {"Berg", "0.30000000", "30.00", "false", "2"},
                                     {"Bau GmbH", "0.40000000", "40.00", "true", "3"}};
     const Gef0004a_* reihe[3] = {person, dritte, firma};

@@ -91,6 +91,10 @@ TEST_F(Baum, ObjectPathsFindAndCreate)
     EXPECT_EQ(st.GetDB(QStringLiteral("Gef_[M]\\TestKind_[1](500)")), k1);
     EXPECT_EQ(st.GetDB(QStringLiteral("Gef_[M]\\TestKind_[1](400)")), nullptr) << "variant must match";
     EXPECT_EQ(st.GetDB(QStringLiteral("Gef_[M]\\TestKind_[5]")), nullptr);
+    // A link of one variant makes no child of another: it would be the
+    // link's variant again after the next load.
+    EXPECT_EQ(st.GetDB(QStringLiteral("Gef_[M]\\TestKind_[0](500)"), true), nullptr);
+    EXPECT_EQ(r->kinder[0], nullptr) << "nothing is built";
     EXPECT_EQ(st.GetDB(QStringLiteral("Gef_[M]\\Unbekannt_"), true), nullptr);
     EXPECT_EQ(k1->GetDB(QStringLiteral("TestKind_(7)"), true)->GetVariante(), 7);
 
