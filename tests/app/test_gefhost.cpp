@@ -1731,6 +1731,7 @@ TEST_F(Gefhost, AStoredOneDaySharePeriodStaysAPeriod)
     EXPECT_EQ(text(z.anteile), "0.99863014 0.00136986");
     EXPECT_EQ(text(z.gewerbe), "99.86 0.14");
     EXPECT_TRUE(z.hinweise.isEmpty()) << qPrintable(z.hinweise.join('\n'));
+}
 
 // ---- finding what to type: vars, show, refusals, calc, add, tax numbers ----
 
