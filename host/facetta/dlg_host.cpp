@@ -9,6 +9,7 @@
 #include "steuer.h"
 #include "store.h"
 #include "varlist.h"
+#include "vartexte.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -112,6 +113,18 @@ QString DialogHost::dialogName(const DatenBase* obj)
     return n;
 }
 
+QString DialogHost::titleOf(const DatenBase* obj)
+{
+    // The label of the link through which its owner holds the object.
+    DatenBase* owner = obj ? obj->parentObject() : nullptr;
+    if (owner && obj->slot())
+        for (Variable* v : owner->getVars())
+            if (v->value().typeCode() == DatenTyp::Link && v->value().linkSlot() == obj->slot()
+                && VariablenTexte::hatLabel(owner->className(), v->name()))
+                return VariablenTexte::label(owner->className(), v->name());
+    return dialogName(obj);
+}
+
 zWinDialog* DialogHost::createDialog(DatenBase* obj, QWidget* parent)
 {
     if (!obj)
@@ -181,7 +194,7 @@ zWinDialog* DialogHost::openWith(zWinDialog* dlg, DatenBase* obj, zWinDialog* op
     dlg->bindObject(obj);
     openList().append(dlg);
     if (dlg->windowTitle().isEmpty())
-        dlg->setWindowTitle(dialogName(obj));
+        dlg->setWindowTitle(titleOf(obj));
     dlg->hostBuildControls();
     if (auto* p = dynamic_cast<PrtBase*>(dlg))
         p->createViewTabs();
@@ -199,6 +212,9 @@ zWinDialog* DialogHost::openWith(zWinDialog* dlg, DatenBase* obj, zWinDialog* op
     }
     if (d && !d->m_closing)
         d->initAfterShow();
+    // Sized once it shows all it holds; the user may resize it then.
+    if (d && !d->m_closing)
+        d->fitToContents();
     return d;
 }
 

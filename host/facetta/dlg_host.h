@@ -52,6 +52,9 @@ public:
     /// The registered dialog name of an object: its class name without the
     /// trailing "_".
     static QString dialogName(const DatenBase* obj);
+    /// The title of an object's dialog: the label its owner's class
+    /// registered for the link that holds it, else the dialog's name.
+    static QString titleOf(const DatenBase* obj);
     /// Closes a dialog (and the dialogs opened from it first).
     static void close(zWinDialog* dlg);
     /// The open dialogs, in the order they were opened.
