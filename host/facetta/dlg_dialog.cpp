@@ -384,6 +384,49 @@ void zWinDialog::addControl(QWidget* ctrl, const QString& name, int id, const QS
             ci->setToDefault();
 }
 
+bool zWinDialog::takeFromLayout(QWidget* ctrl)
+{
+    for (const auto& f : m_forms) {
+        QFormLayout* form = f.second;
+        int zeile = -1;
+        QFormLayout::ItemRole rolle;
+        form->getWidgetPosition(ctrl, &zeile, &rolle);
+        if (zeile < 0)
+            continue;
+        // A table's label stands in the row above it.
+        QLabel* titel = nullptr;
+        if (rolle == QFormLayout::SpanningRole && zeile > 0)
+            if (QLayoutItem* oben = form->itemAt(zeile - 1, QFormLayout::SpanningRole))
+                if (auto* l = qobject_cast<QLabel*>(oben->widget()))
+                    if (l->buddy() == ctrl)
+                        titel = l;
+        // The label goes at once: it is the dialog's own and nothing else
+        // refers to it.
+        const QFormLayout::TakeRowResult r = form->takeRow(zeile);
+        if (r.labelItem) {
+            delete r.labelItem->widget();
+            delete r.labelItem;
+        }
+        delete r.fieldItem;
+        if (titel) {
+            const QFormLayout::TakeRowResult t = form->takeRow(zeile - 1);
+            delete t.labelItem;
+            delete t.fieldItem;
+            delete titel;
+        }
+        return true;
+    }
+    return false;
+}
+
+void zWinDialog::addSection(QWidget* section, bool atTop)
+{
+    if (!section)
+        return;
+    section->setParent(m_scroll->widget());
+    m_sections->insertWidget(atTop ? 0 : m_sections->count() - 1, section);
+}
+
 void zWinDialog::addRadioGroup(int firstId, const QList<int>& buttonIds)
 {
     m_radioGroups.insert(firstId, buttonIds);
@@ -926,6 +969,8 @@ void zWinDialog::hostBuildControls()
     m_built = true;
     m_view = ownView();
     rsVarListHash* table = m_obj->varListHash();
+    // The buttons that open sub-forms come after the fields.
+    QList<QPair<QWidget*, Variable*>> links;
     for (Variable* v : m_obj->getVars()) {
         if (v->ControlId() == 0 || !table->isPreferred(v) || !isShownHere(v))
             continue;
@@ -934,8 +979,16 @@ void zWinDialog::hostBuildControls()
         QWidget* w = buildControlFor(v);
         if (!w)
             continue;
+        if (qobject_cast<rsLinkButton*>(w)) {
+            links.append(qMakePair(w, v));
+            continue;
+        }
         addToLayout(w, v->name());
         registerControl(w, v->name(), v->ControlId(), v->name());
+    }
+    for (const auto& l : links) {
+        addToLayout(l.first, l.second->name());
+        registerControl(l.first, l.second->name(), l.second->ControlId(), l.second->name());
     }
     if (layoutProvider())
         layoutProvider()(this);

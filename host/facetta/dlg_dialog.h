@@ -172,6 +172,13 @@ public:
     /// Adds a control of the dialog's own, bound to a variable when it is an
     /// rsCtrlInterface and `varName` is given.
     void addControl(QWidget* ctrl, const QString& name, int id, const QString& varName = QString());
+    /// Takes a control out of the layout built from the variable table, with
+    /// its label, so that the dialog can place it itself; it stays the
+    /// dialog's control. False when it is not in that layout.
+    bool takeFromLayout(QWidget* ctrl);
+    /// Puts a part of the dialog's own layout into the scrolled area: at the
+    /// top, or below the fields built from the variable table.
+    void addSection(QWidget* section, bool atTop);
     /// Declares the radio group of the int variable whose control id is
     /// `firstId` and its buttons; before or after the controls are built.
     void addRadioGroup(int firstId, const QList<int>& buttonIds);
