@@ -7,6 +7,7 @@
 
 #include <QButtonGroup>
 #include <QDataStream>
+#include <QHeaderView>
 #include <QRadioButton>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
@@ -454,6 +455,8 @@ rsListBox::rsListBox(QWidget* parent) : QTreeWidget(parent)
     setHeaderHidden(true);
     setColumnCount(1);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // Columns as wide as their texts.
+    header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     connect(this, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* cur, QTreeWidgetItem*) {
         if (m_programmatic || !cur)
             return;
@@ -541,7 +544,8 @@ void rsLinkButton::setToDefault()
     if (!v)
         return;
     const QString klasse = v->value().className();
-    QString caption = VariablenTexte::hatLabel(m_obj->className(), m_var)
+    QString caption = !m_caption.isEmpty() ? m_caption
+                      : VariablenTexte::hatLabel(m_obj->className(), m_var)
                           ? VariablenTexte::label(m_obj->className(), m_var)
                           : klasse;
     if (caption.endsWith(QLatin1Char('_')))
@@ -555,6 +559,12 @@ void rsLinkButton::setToDefault()
     f.setBold(filled);
     setFont(f);
     setProperty("linkFilled", filled);
+}
+
+void rsLinkButton::setCaption(const QString& caption)
+{
+    m_caption = caption;
+    setToDefault();
 }
 
 QString rsLinkButton::userText() const { return child() ? QStringLiteral("1") : QStringLiteral("0"); }

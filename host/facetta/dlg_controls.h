@@ -240,11 +240,17 @@ public:
 
     /// The linked child, or null.
     DatenBase* child() const;
+    /// A caption of the dialog's own in place of the registered label (an
+    /// empty text: the label again).
+    void setCaption(const QString& caption);
 
     void setToDefault() override;
     bool storeValue(QString*) override { return true; }
     QString userText() const override;
     bool setUserText(const QString& text, QString* error) override;
+
+private:
+    QString m_caption;
 };
 
 class rsTreeWidget;

@@ -256,14 +256,25 @@ void zWinDialog::fitToContents()
     if (QLayout* l = layout())
         l->activate();
     QWidget* inhalt = m_scroll->widget();
-    const QSize felder = inhalt ? inhalt->sizeHint() : QSize();
+    // A dialog whose controls all stand outside the fields (a list) shows no
+    // empty field area.
+    bool hatFelder = false;
+    for (const QPointer<QWidget>& w : m_controls)
+        if (w && inhalt && inhalt->isAncestorOf(w) && !w->isHidden())
+            hatFelder = true;
+    if (inhalt)
+        for (QWidget* teil : inhalt->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (!teil->isHidden() && !m_controls.contains(QPointer<QWidget>(teil)) && !qobject_cast<QLabel*>(teil))
+                hatFelder = true; // a part of the dialog's own layout
+    m_scroll->setVisible(hatFelder);
+    const QSize felder = inhalt && hatFelder ? inhalt->sizeHint() : QSize(0, 0);
     const QMargins rand = m_main->contentsMargins();
     // Everything outside the scrolled fields: margins, list, buttons.
     int aussen = rand.top() + rand.bottom();
     int breite = felder.width();
     for (int i = 0; i < m_main->count(); ++i) {
         QLayoutItem* item = m_main->itemAt(i);
-        if (item->widget() == m_scroll)
+        if (item->widget() == m_scroll || (item->widget() && item->widget()->isHidden()))
             continue;
         const QSize h = item->sizeHint();
         aussen += h.height() + m_main->spacing();

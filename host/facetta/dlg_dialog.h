@@ -8,7 +8,9 @@
 // after the variable, carrying the id (dynamic property "controlId") and
 // labelled with the text its class registered for the variable
 // (VariablenTexte, else a readable form of the name); the fields of one
-// registered group stand together in a frame with the group's title:
+// registered group stand together in a frame (a QGroupBox named "Gruppe "
+// and the title) with the group's title, the buttons that open sub-forms
+// after the fields:
 //   int, unsigned, double, text, date, period   rsEdit
 //   amount                                      rsEuroEdit
 //   flag                                        rsCheckBox
