@@ -169,6 +169,9 @@ TEST_F(Fenster, EveryDialogShowsGermanCaptionsAndFitsItsWindow)
         ASSERT_NE(dlg, nullptr) << qPrintable(fahrer.lastError());
         DialogDriver::processEvents();
         EXPECT_TRUE(zeigtInhalt(dlg)) << "the grabbed dialog is blank";
+        if (name == QLatin1String("Gef0001")) {
+            EXPECT_EQ(dlg->windowTitle(), QStringLiteral("Angaben zur Gesellschaft / Gemeinschaft"));
+        }
 
         const QSet<QString> namen = roheNamen(dlg);
         for (const QString& text : sichtbareTexte(dlg))
