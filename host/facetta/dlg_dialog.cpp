@@ -955,10 +955,6 @@ QWidget* zWinDialog::buildControlFor(Variable* v)
         const QList<int> ids = radioButtonIds(v);
         if (!ids.isEmpty())
             return new rsRadioGroup(this, ids);
-        // Registered choices make a choice list of them (filled when the
-        // list is bound).
-        if (!VariablenTexte::auswahl(m_obj->className(), v->name()).isEmpty())
-            return new rsComboBox(this);
         return new rsEdit(this);
     }
     case DatenTyp::Euro:

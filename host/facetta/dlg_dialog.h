@@ -14,8 +14,9 @@
 //   int, unsigned, double, text, date, period   rsEdit
 //   amount                                      rsEuroEdit
 //   flag                                        rsCheckBox
-//   int naming a combo-box text variable        rsComboBox
-//   int with registered choices                 rsComboBox
+//   int naming a combo-box text variable        rsComboBox (with the
+//                                               registered choices, unless
+//                                               the dialog fills it)
 //   int that is a radio group                   rsRadioGroup
 //   table                                       rsTableView
 //   child link with id 800-818 or 855           rsLinkButton (opens the child)

@@ -122,6 +122,18 @@ QString DialogHost::titleOf(const DatenBase* obj)
             if (v->value().typeCode() == DatenTyp::Link && v->value().linkSlot() == obj->slot()
                 && VariablenTexte::hatLabel(owner->className(), v->name()))
                 return VariablenTexte::label(owner->className(), v->name());
+    // An entry of a list by the values its list is sorted by ("1 Klaus
+    // Berger"), as the list shows it.
+    ArrayDlist_U* liste = owner ? owner->GetListBoxArray() : nullptr;
+    if (liste && liste->indexOf(obj) >= 0) {
+        QStringList werte;
+        for (const SortKey& k : owner->orderVarnames())
+            if (Variable* v = k.kind == 'e' ? nullptr : const_cast<DatenBase*>(obj)->getVar(k.text))
+                if (!v->value().toString().trimmed().isEmpty())
+                    werte << v->value().toString().trimmed();
+        if (!werte.isEmpty())
+            return werte.join(QLatin1Char(' '));
+    }
     return dialogName(obj);
 }
 

@@ -62,7 +62,8 @@ public:
         declare(QStringLiteral("bt1_Ohne"), DatenTyp(ohne), 101);
         declare(QStringLiteral("bt1_Gesellschaft"), DatenTyp(gesellschaft), 102);
         declare(QStringLiteral("bt1_Art"), DatenTyp(art), 140)->setDefaultValue(DatenTyp::ofInt(141));
-        declare(QStringLiteral("bt1_Wahl"), DatenTyp(wahl), 150);
+        declare(QStringLiteral("bt1_Wahl"), DatenTyp(wahl), 150)->setComboboxStringvariable(QStringLiteral("bt1_WahlText"));
+        declare(QStringLiteral("bt1_WahlText"), DatenTyp(wahlText));
         declare(QStringLiteral("bt1_Tabelle"), DatenTyp(tabelle), 200);
         declare(QStringLiteral("BeschrTKind_Ptr"), DatenTyp(kind, QStringLiteral("BeschrTKind_")), 800);
         declare(QStringLiteral("BeschrTFehlt_Ptr"), DatenTyp(fehlt, QStringLiteral("BeschrTFehlt_")), 801);
@@ -74,6 +75,7 @@ public:
     bool gesellschaft = false;
     int art = 140;
     int wahl = 0;
+    QString wahlText;
     TabListeSum tabelle;
     DatenBase* kind = nullptr;
     DatenBase* fehlt = nullptr;
@@ -136,14 +138,16 @@ TEST(Beschriftung, ControlsShowTheRegisteredTextsOfTheirClass)
         EXPECT_EQ(gruppe->button(140)->text(), QStringLiteral("nach Tagen"));
         EXPECT_EQ(gruppe->button(141)->text(), QStringLiteral("nach Monaten"));
 
-        // An int with registered choices is a choice list of them: a choice
-        // is stored by its code, a value outside them is refused.
+        // A choice list that the dialog does not fill offers the registered
+        // choices: a choice is stored by its code (and its text), a value
+        // outside them is refused.
         auto* wahl = qobject_cast<rsComboBox*>(d->getControl(QStringLiteral("bt1_Wahl")));
         ASSERT_NE(wahl, nullptr);
         ASSERT_EQ(wahl->count(), 2);
         EXPECT_EQ(wahl->itemText(1), QStringLiteral("zwei"));
         EXPECT_TRUE(fahrer.edit(150, QStringLiteral("zwei"))) << qPrintable(fahrer.lastError());
         EXPECT_EQ(obj.wahl, 2);
+        EXPECT_EQ(obj.wahlText, QStringLiteral("zwei"));
         EXPECT_FALSE(fahrer.edit(150, QStringLiteral("7")));
         EXPECT_EQ(obj.wahl, 2);
 
