@@ -288,8 +288,8 @@ void zWinDialog::fitToContents()
     const QRect platz = bildschirm ? bildschirm->availableGeometry() : QRect(0, 0, 1024, 768);
     breite = std::min(std::max(breite, 360), platz.width() * 19 / 20);
     hoehe = std::min(std::max(hoehe, 160), platz.height() * 9 / 10);
-    // The fields keep their width even where the screen is narrower: the
-    // scroll area then scrolls sideways rather than squeezing them.
+    // The fields keep the width they open with: a dialog made narrower
+    // scrolls sideways rather than squeezing them.
     if (inhalt)
         inhalt->setMinimumWidth(std::min(felder.width(), breite - rand.left() - rand.right()
                                                              - m_scroll->verticalScrollBar()->sizeHint().width() - 2));
@@ -860,11 +860,13 @@ void zWinDialog::addToLayout(QWidget* w, const QString& name)
     } else if (qobject_cast<QAbstractItemView*>(w)) {
         // A table or list takes the whole width, its label above it.
         auto* titel = new QLabel(labelOf(name));
+        titel->setTextFormat(Qt::PlainText);
         titel->setBuddy(w);
         form->addRow(titel);
         form->addRow(w);
     } else {
         auto* label = new QLabel(labelOf(name));
+        label->setTextFormat(Qt::PlainText);
         label->setBuddy(w);
         form->addRow(label, w);
     }
@@ -945,7 +947,7 @@ QWidget* zWinDialog::buildControlFor(Variable* v)
     case DatenTyp::Table:
         return new rsTableView(this, v->value().table(), QString(), id);
     case DatenTyp::Bool:
-        return new rsCheckBox(this); // labelled when it is registered
+        return new rsCheckBox(this); // labelled as its control is registered
     case DatenTyp::Int:
     case DatenTyp::UInt: {
         if (m_radioGroups.contains(id))
