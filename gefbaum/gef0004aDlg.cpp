@@ -125,6 +125,10 @@ void Gef0004a::initAfterShow()
     d->gef4a_PlzAlt = d->gef4a_Plz;
     fuelleFinanzamtsliste();
     ListBoxUpdate();
+    // The title names the partner, as the partner list shows it.
+    const QString name = d->gef4a_ListBoxName.trimmed();
+    setWindowTitle(QStringLiteral("Beteiligter Nr. %1").arg(d->gef4a_laufendeNummer)
+                   + (name.isEmpty() ? QString() : QStringLiteral(": ") + name));
 }
 
 void Gef0004a::aktualisiereFinanzamtsliste()

@@ -9,6 +9,10 @@
 #include "lookup.h"
 #include "msg.h"
 #include "print.h"
+#include "vartexte.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
 
 #include <algorithm>
 #include <cmath>
@@ -39,6 +43,10 @@ const QString& textZuGross()
 
 /// The partner's fraction; a denominator 0 counts as nothing.
 rsQZahl bruch(unsigned int zaehler, unsigned int nenner) { return rsQZahl(double(zaehler), double(nenner)); }
+
+/// The title of the group of the chosen partner's fields (the texts of the
+/// key object).
+QString labelGruppeBeteiligter() { return VariablenTexte::gruppe(QStringLiteral("Gef0008_"), QStringLiteral("gef8_BetZaehler")); }
 
 } // namespace
 
@@ -75,6 +83,16 @@ void Gef0008::initDatenZeiger()
     if (!getControl(QStringLiteral("ListBox1")))
         addControl(new rsListBox(this), QStringLiteral("ListBox1"), ID_LISTE);
     ListBox = qobject_cast<rsListBox*>(getControl(QStringLiteral("ListBox1")));
+    if (!ListBox)
+        return;
+    ListBox->setHeaderCaption(QStringLiteral("Beteiligter"), 0);
+    ListBox->setHeaderCaption(QStringLiteral("Anteil"), 1);
+    // The partners stand above the fields that take the chosen partner's
+    // value.
+    auto* anteil = findChild<QGroupBox*>(QStringLiteral("Gruppe ") + labelGruppeBeteiligter());
+    auto* felder = anteil ? qobject_cast<QFormLayout*>(anteil->layout()) : nullptr;
+    if (felder && takeFromLayout(ListBox))
+        felder->insertRow(0, ListBox);
 }
 
 void Gef0008::resetDatenZeiger() { DatenPtr = nullptr; }

@@ -1,5 +1,6 @@
 #include "gef0009Dlg.h"
 
+#include "dlg_controls.h"
 #include "dlg_table.h"
 #include "gef0009.h"
 
@@ -44,6 +45,24 @@ Gef0009::Darstellung Gef0009::darstellung(int variante)
     }
 }
 
+QString Gef0009::titel(int variante)
+{
+    const char* art = nullptr;
+    switch (variante) {
+    case 100: art = "Vermietung und Verpachtung"; break;
+    case 200: art = "Kapitalvermögen"; break;
+    case 300: art = "Sonstige Einkünfte"; break;
+    case 400: art = "Gewerbebetrieb"; break;
+    case 500: art = "Selbständige Arbeit"; break;
+    case 600: art = "Land- und Forstwirtschaft"; break;
+    case 700: art = "Eigenheimzulage"; break;
+    case 800: art = "§ 10f EStG"; break;
+    case 900: art = "Anrechenbare Steuern"; break;
+    default: return QStringLiteral("Ergebnisse je Beteiligten");
+    }
+    return QStringLiteral("Ergebnisse: ") + QString::fromUtf8(art);
+}
+
 Gef0009::Gef0009(QWidget* parent, const zResId& res) : zWinDialog(parent, res) {}
 
 Gef0009::~Gef0009() = default;
@@ -54,8 +73,10 @@ void Gef0009::resetDatenZeiger() { m_daten = nullptr; }
 
 void Gef0009::initAboutToShow()
 {
-    if (m_daten)
-        erzeugeTabellenansicht(m_daten->GetVariante());
+    if (!m_daten)
+        return;
+    setWindowTitle(titel(m_daten->GetVariante()));
+    erzeugeTabellenansicht(m_daten->GetVariante());
 }
 
 void Gef0009::erzeugeTabellenansicht(int variante)
@@ -82,6 +103,14 @@ Gef0009b::Gef0009b(QWidget* parent, const zResId& res) : zWinDialog(parent, res)
 
 Gef0009b::~Gef0009b() = default;
 
-void Gef0009b::initDatenZeiger() { m_daten = dynamic_cast<Gef0009b_*>(GetEditDatenPtr()); }
+void Gef0009b::initDatenZeiger()
+{
+    m_daten = dynamic_cast<Gef0009b_*>(GetEditDatenPtr());
+    // The nine tables hold, by their slot, the results of these kinds.
+    static const int varianten[] = {600, 400, 500, 100, 200, 300, 700, 800, 900};
+    for (int k = 0; k < 9; ++k)
+        if (auto* knopf = qobject_cast<rsLinkButton*>(getControl(QStringLiteral("Gef0009_Ptr[%1]").arg(k))))
+            knopf->setCaption(Gef0009::titel(varianten[k]));
+}
 
 void Gef0009b::resetDatenZeiger() { m_daten = nullptr; }

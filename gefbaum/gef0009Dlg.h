@@ -37,6 +37,9 @@ public:
         int sichtbar = 0;
     };
     static Darstellung darstellung(int variante);
+    /// What the table of a kind holds ("Ergebnisse: Gewerbebetrieb"); the
+    /// holder's buttons and the table's dialog are captioned with it.
+    static QString titel(int variante);
 
 private:
     Gef0009_* m_daten = nullptr;

@@ -10,7 +10,28 @@ Gef0040::Gef0040(QWidget* parent, const zResId& res) : zWinDialog(parent, res) {
 
 Gef0040::~Gef0040() = default;
 
-void Gef0040::initDatenZeiger() { m_daten = dynamic_cast<Gef0040_*>(GetEditDatenPtr()); }
+void Gef0040::initDatenZeiger()
+{
+    m_daten = dynamic_cast<Gef0040_*>(GetEditDatenPtr());
+    if (!m_daten)
+        return;
+    // The node of one income kind: its title names the kind, and of the
+    // three current-profit sub-forms only that of its kind is offered.
+    const struct {
+        int variante;
+        const char* titel;
+        const char* gewinn;
+    } arten[] = {{400, "Einkünfte aus Gewerbebetrieb", "GefGe01_Ptr"},
+                 {500, "Einkünfte aus selbständiger Arbeit", "GefFb01_Ptr"},
+                 {600, "Einkünfte aus Land- und Forstwirtschaft", "GefLf01_Ptr"}};
+    for (const auto& a : arten) {
+        const bool eigene = m_daten->GetVariante() == a.variante;
+        if (eigene)
+            setWindowTitle(QString::fromUtf8(a.titel));
+        if (QWidget* knopf = getControl(QLatin1String(a.gewinn)))
+            knopf->setVisible(eigene);
+    }
+}
 
 void Gef0040::resetDatenZeiger() { m_daten = nullptr; }
 
@@ -20,13 +41,20 @@ void Gef0040::hostBuildControls()
     // variable has exactly the box of the layout: an edit of the interest
     // barrier always arrives as control 125 and asks before its data go,
     // never as a second box under the variable's own control id.
+    // They are placed once the base has built the others, so that they
+    // stand with the other further details, after the profit.
+    QList<std::pair<int, const char*>> eigene;
     if (GetEditDatenPtr()) {
         for (const auto& b : {std::make_pair(kP15a, "gef40_hat_P15a"),
                               std::make_pair(kZinsschranke, "gef40_hat_Zinsschranke")})
-            if (!getControl(QLatin1String(b.second)))
-                addControl(new rsCheckBox(this), QLatin1String(b.second), b.first, QLatin1String(b.second));
+            if (!getControl(QLatin1String(b.second))) {
+                registerControl(new rsCheckBox(this), QLatin1String(b.second), b.first, QLatin1String(b.second));
+                eigene.append(b);
+            }
     }
     zWinDialog::hostBuildControls();
+    for (const auto& b : eigene)
+        addControl(getControl(QLatin1String(b.second)), QLatin1String(b.second), b.first, QLatin1String(b.second));
 }
 
 void Gef0040::frageVorDemLoeschen(bool& angaben, DatenBase*& unterformular)

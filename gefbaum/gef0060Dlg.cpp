@@ -15,6 +15,12 @@
 #include "msg.h"
 #include "print.h"
 
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
 #include <algorithm>
 
 namespace {
@@ -100,6 +106,61 @@ void Gef0060::initDatenZeiger()
     for (int i = 0; i < Gef0060_::MAX_ZEITRAEUME; ++i)
         if (auto* liste = qobject_cast<rsComboBox*>(getControl(QStringLiteral("gef60_art[%1]").arg(i))))
             liste->fillItemData(schluessel);
+    richteAnordnungEin();
+}
+
+void Gef0060::richteAnordnungEin()
+{
+    if (m_neu)
+        return;
+    if (TabellenView && takeFromLayout(TabellenView)) {
+        auto* anteile = new QGroupBox(labelOf(tabellenName()), this);
+        anteile->setObjectName(QStringLiteral("Anteile"));
+        auto* spalte = new QVBoxLayout(anteile);
+        spalte->addWidget(TabellenView);
+        addSection(anteile, true);
+    }
+    auto* zeitraeume = new QGroupBox(QStringLiteral("Anteilszeiträume"), this);
+    zeitraeume->setObjectName(QStringLiteral("Anteilszeitraeume"));
+    auto* raster = new QGridLayout(zeitraeume);
+    raster->addWidget(new QLabel(QStringLiteral("Nr.")), 0, 0);
+    raster->addWidget(new QLabel(labelOf(QStringLiteral("gef60_start"))), 0, 1);
+    raster->addWidget(new QLabel(labelOf(QStringLiteral("gef60_art"))), 0, 2);
+    raster->setColumnStretch(1, 1);
+    raster->setColumnStretch(2, 2);
+    for (int i = 0; i < Gef0060_::MAX_ZEITRAEUME; ++i) {
+        QWidget* start = getWidget(ID_ERSTER_START + 2 * i);
+        QWidget* schluessel = getWidget(ID_ERSTER_SCHLUESSEL + 2 * i);
+        if (!start || !schluessel || !takeFromLayout(start) || !takeFromLayout(schluessel)) {
+            m_zeitraumNummern.append(QPointer<QWidget>());
+            m_loeschen.append(QPointer<QPushButton>());
+            continue;
+        }
+        auto* nummer = new QLabel(QStringLiteral("%1.").arg(i + 1));
+        start->setAccessibleName(QStringLiteral("Beginn des %1. Anteilszeitraums").arg(i + 1));
+        schluessel->setAccessibleName(QStringLiteral("Verteilungsschlüssel des %1. Anteilszeitraums").arg(i + 1));
+        auto* loeschen = new QPushButton(QStringLiteral("Löschen"));
+        loeschen->setObjectName(QStringLiteral("del:%1").arg(i));
+        loeschen->setAutoDefault(false);
+        loeschen->setToolTip(QStringLiteral("Löscht den %1. Anteilszeitraum; nur ein Zeitraum, der ohne Ein- oder "
+                                            "Austritt beginnt, kann gelöscht werden.")
+                                 .arg(i + 1));
+        const QString verweis = loeschen->objectName();
+        connect(loeschen, &QPushButton::clicked, this, [this, verweis]() { hostLink(verweis); });
+        raster->addWidget(nummer, i + 1, 0);
+        raster->addWidget(start, i + 1, 1);
+        raster->addWidget(schluessel, i + 1, 2);
+        raster->addWidget(loeschen, i + 1, 3);
+        m_zeitraumNummern.append(nummer);
+        m_loeschen.append(loeschen);
+    }
+    m_neu = new QPushButton(QStringLiteral("Anteilszeitraum hinzufügen"));
+    m_neu->setObjectName(QStringLiteral("new"));
+    m_neu->setAutoDefault(false);
+    m_neu->setToolTip(QStringLiteral("Teilt den letzten Anteilszeitraum, der lang genug ist, in zwei"));
+    connect(m_neu.data(), &QPushButton::clicked, this, [this]() { hostLink(QStringLiteral("new")); });
+    raster->addWidget(m_neu, Gef0060_::MAX_ZEITRAEUME + 1, 0, 1, 4, Qt::AlignLeft);
+    addSection(zeitraeume, false);
 }
 
 void Gef0060::resetDatenZeiger() { DatenPtr = nullptr; }
@@ -238,11 +299,25 @@ void Gef0060::sperreUnbenutzteZeitraeume()
     const int anzahl = DatenPtr ? DatenPtr->anzahlZeitraeume() : 0;
     for (int i = 0; i < Gef0060_::MAX_ZEITRAEUME; ++i) {
         // Period 0 always begins with the profit period.
-        if (QWidget* start = getWidget(ID_ERSTER_START + 2 * i))
+        QWidget* start = getWidget(ID_ERSTER_START + 2 * i);
+        QWidget* schluessel = getWidget(ID_ERSTER_SCHLUESSEL + 2 * i);
+        if (start)
             start->setEnabled(i > 0 && i < anzahl);
-        if (QWidget* schluessel = getWidget(ID_ERSTER_SCHLUESSEL + 2 * i))
+        if (schluessel)
             schluessel->setEnabled(i < anzahl);
+        // Only the periods in use are shown; only one that begins without a
+        // partner change can be deleted.
+        if (i >= m_loeschen.size() || !m_loeschen.at(i))
+            continue;
+        const bool inGebrauch = i < anzahl;
+        for (QWidget* w : {start, schluessel, m_zeitraumNummern.at(i).data(), static_cast<QWidget*>(m_loeschen.at(i))})
+            if (w)
+                w->setVisible(inGebrauch);
+        m_loeschen.at(i)->setEnabled(inGebrauch && i > 0 &&
+                                     DatenPtr->gef60_ModifyTyp[unsigned(i)] == Gef0060_::ZEITRAUM_OHNE_WECHSEL);
     }
+    if (m_neu)
+        m_neu->setEnabled(DatenPtr && anzahl < Gef0060_::MAX_ZEITRAEUME);
 }
 
 void Gef0060::slot_updateTable() { aktualisiereTabelle(0); }

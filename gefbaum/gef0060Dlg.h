@@ -1,8 +1,10 @@
 #pragma once
-// The dialog of the shares per share period. It shows the share periods with
-// their starts and keys and the share table (one row per partner, one column
-// per period, the result column "Anzusetzen"). The user moves starts, adds
-// and deletes periods through the links "new" and "del:<index>", changes
+// The dialog of the shares per share period. It shows the share table (one
+// row per partner, one column per period, the result column "Anzusetzen")
+// and below it the share periods in use with their starts and keys. The user
+// moves starts, adds and deletes periods through the links "new" and
+// "del:<index>" (the buttons "Anteilszeitraum hinzufügen" and "Löschen"
+// beside each period that begins without a partner change), changes
 // keys, enters the partners' values (or, in manual mode, the overall shares
 // directly) and accepts: every period is checked, the time shares are
 // weighted with key sums taken from the table, and the shares go back into
@@ -16,6 +18,7 @@
 
 class Gef0060_;
 class Gef_;
+class QPushButton;
 class rsTableView;
 
 /// Unit, digits before the separator and decimal places of a key's column;
@@ -79,7 +82,15 @@ private:
     void aendereSchluessel(int p);
     /// Saves the entries and posts the print commands for the overview.
     bool gebeAnteilsuebersichtAus(int befehl);
+    /// The layout a person works with: the share table first, then the
+    /// periods, one row each with its start, its key and the link that
+    /// deletes it, and the link that adds a period.
+    void richteAnordnungEin();
 
     Gef0060_* DatenPtr = nullptr;
     QPointer<rsTableView> TabellenView;
+    /// Per period: its number, the link that deletes it.
+    QList<QPointer<QWidget>> m_zeitraumNummern;
+    QList<QPointer<QPushButton>> m_loeschen;
+    QPointer<QPushButton> m_neu;
 };

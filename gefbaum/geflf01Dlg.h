@@ -7,7 +7,12 @@
 
 class GefLf01 : public GefDatenZeigerDialog<GefLf01_> {
 public:
-    using GefDatenZeigerDialog::GefDatenZeigerDialog;
+    GefLf01(QWidget* parent, const zResId& res) : GefDatenZeigerDialog(parent, res)
+    {
+        // The kind of the application: one button each for 119 and 120 (the
+        // default alone would offer only the first).
+        addRadioGroup(119, {119, 120});
+    }
     int postEdit(int id) override
     {
         zWinDialog::postEdit(id);

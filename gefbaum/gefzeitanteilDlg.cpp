@@ -18,6 +18,18 @@ void GefZeitanteilDlg::initAfterShow()
     if (tabelle) {
         tabelle->setColumnEnabled(GefZeitanteilTabListe::NR, false);
         tabelle->setColumnEnabled(GefZeitanteilTabListe::NAME, false);
+        // The columns are titled by the labels of their variables.
+        if (m_daten) {
+            QStringList titel;
+            for (const QString& spalte : m_daten->getSpaltenNamen())
+                titel << labelOf(spalte);
+            tabelle->setColumnHeaderTexts(titel);
+        }
+        // Without a time share only the first amount counts: the time-share
+        // parts and the second financial year are not shown.
+        const bool zeitanteilig = m_daten && m_daten->Zeitanteil != 0.0;
+        for (int c = GefZeitanteilTabListe::ANTEIL1; c <= GefZeitanteilTabListe::ANTEIL2; ++c)
+            tabelle->setColumnHidden(c, !zeitanteilig);
     }
     ArrayDlist_U* partner = m_daten ? gefPartnerArrayVon(m_daten) : nullptr;
     if (tabelle && partner && partner->Dim() > 0) {

@@ -62,7 +62,7 @@ HostWindow::HostWindow(Steuer* st, const QString& casePath, QWidget* parent)
 void HostWindow::addObject(QTreeWidgetItem* parent, DatenBase* obj)
 {
     auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(m_tree);
-    item->setText(0, obj->className());
+    item->setText(0, DialogHost::titleOf(obj));
     item->setText(1, obj->GetPath(0));
     for (DatenBase* c : obj->childObjects())
         addObject(item, c);

@@ -1,10 +1,13 @@
 #include "dlg_controls.h"
 
 #include "datenbase.h"
+#include "registry.h"
 #include "varlist.h"
+#include "vartexte.h"
 
 #include <QButtonGroup>
 #include <QDataStream>
+#include <QHeaderView>
 #include <QRadioButton>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
@@ -264,6 +267,20 @@ bool rsComboBox::storeValue(QString* error)
 
 QString rsComboBox::userText() const { return currentText(); }
 
+void rsComboBox::bindVariable(DatenBase* obj, const QString& varName)
+{
+    rsCtrlInterface::bindVariable(obj, varName);
+    // Entries of the dialog's own (or kept from an earlier binding) stay.
+    const int eigene = count() - (extraIndex() >= 0 ? 1 : 0);
+    if (!obj || eigene > 0)
+        return;
+    QList<QPair<QString, int>> eintraege;
+    for (const VariablenAuswahl& a : VariablenTexte::auswahl(obj->className(), varName))
+        eintraege.append(qMakePair(a.text, a.wert));
+    if (!eintraege.isEmpty())
+        fillItemData(eintraege);
+}
+
 bool rsComboBox::setUserText(const QString& text, QString* error)
 {
     int idx = findText(text);
@@ -308,6 +325,24 @@ void rsRadioGroup::setButtonIds(const QList<int>& ids)
         m_group->addButton(b, id);
         layout()->addWidget(b);
     }
+    labelButtons();
+}
+
+void rsRadioGroup::labelButtons()
+{
+    if (!m_obj)
+        return;
+    for (int id : m_ids) {
+        const QString text = VariablenTexte::auswahlText(m_obj->className(), m_var, id);
+        if (QRadioButton* b = button(id))
+            b->setText(text.isEmpty() ? QString::number(id) : text);
+    }
+}
+
+void rsRadioGroup::bindVariable(DatenBase* obj, const QString& varName)
+{
+    rsCtrlInterface::bindVariable(obj, varName);
+    labelButtons();
 }
 
 QList<int> rsRadioGroup::buttonIds() const { return m_ids; }
@@ -420,6 +455,8 @@ rsListBox::rsListBox(QWidget* parent) : QTreeWidget(parent)
     setHeaderHidden(true);
     setColumnCount(1);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // Columns as wide as their texts.
+    header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     connect(this, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* cur, QTreeWidgetItem*) {
         if (m_programmatic || !cur)
             return;
@@ -506,16 +543,28 @@ void rsLinkButton::setToDefault()
     Variable* v = boundVariable();
     if (!v)
         return;
-    QString caption = v->value().className();
+    const QString klasse = v->value().className();
+    QString caption = !m_caption.isEmpty() ? m_caption
+                      : VariablenTexte::hatLabel(m_obj->className(), m_var)
+                          ? VariablenTexte::label(m_obj->className(), m_var)
+                          : klasse;
     if (caption.endsWith(QLatin1Char('_')))
         caption.chop(1);
     DatenBase* c = child();
     const bool filled = c && !c->isEmpty(true, true);
+    // A child that is missing and cannot be built has nothing to open.
+    setEnabled(c || HostRegistry::buildFunction(klasse));
     setText(caption);
     QFont f = font();
     f.setBold(filled);
     setFont(f);
     setProperty("linkFilled", filled);
+}
+
+void rsLinkButton::setCaption(const QString& caption)
+{
+    m_caption = caption;
+    setToDefault();
 }
 
 QString rsLinkButton::userText() const { return child() ? QStringLiteral("1") : QStringLiteral("0"); }

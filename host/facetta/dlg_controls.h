@@ -118,7 +118,8 @@ public:
 /// its position when the entries have no codes) and, when the variable names
 /// a text variable, writes the entry's text there too; bound to a text it
 /// stores the entry's text. A stored value missing from the list is kept and
-/// shown as an extra entry.
+/// shown as an extra entry. A list without entries that is bound to a
+/// variable with registered choices (VariablenTexte) takes those.
 class FACETTA_EXPORT rsComboBox : public QComboBox, public rsCtrlInterface {
     Q_OBJECT
 public:
@@ -137,6 +138,7 @@ public:
     bool storeValue(QString* error) override;
     QString userText() const override;
     bool setUserText(const QString& text, QString* error) override;
+    void bindVariable(DatenBase* obj, const QString& varName) override;
 
 signals:
     void userEdited();
@@ -148,7 +150,8 @@ private:
 };
 
 /// Radio buttons bound to an int variable whose value is the id of the
-/// chosen button.
+/// chosen button. A button shows the text its variable's class registered
+/// for its id (VariablenTexte), else the id.
 class FACETTA_EXPORT rsRadioGroup : public QGroupBox, public rsCtrlInterface {
     Q_OBJECT
 public:
@@ -165,11 +168,14 @@ public:
     QString userText() const override;
     bool setUserText(const QString& text, QString* error) override;
     int editId(int controlId) const override;
+    void bindVariable(DatenBase* obj, const QString& varName) override;
 
 signals:
     void userEdited();
 
 private:
+    void labelButtons();
+
     QButtonGroup* m_group;
     QList<int> m_ids;
 };
@@ -224,7 +230,9 @@ private:
 };
 
 /// The button of a child link: opens the child's dialog and shows whether the
-/// child exists.
+/// child exists (bold when it holds entries). Its caption is the label its
+/// owner's class registered for the link, else the child's class name; it is
+/// disabled while the child is missing and its class cannot be built.
 class FACETTA_EXPORT rsLinkButton : public QPushButton, public rsCtrlInterface {
     Q_OBJECT
 public:
@@ -232,11 +240,17 @@ public:
 
     /// The linked child, or null.
     DatenBase* child() const;
+    /// A caption of the dialog's own in place of the registered label (an
+    /// empty text: the label again).
+    void setCaption(const QString& caption);
 
     void setToDefault() override;
     bool storeValue(QString*) override { return true; }
     QString userText() const override;
     bool setUserText(const QString& text, QString* error) override;
+
+private:
+    QString m_caption;
 };
 
 class rsTreeWidget;

@@ -10,13 +10,19 @@
 #include "formel.h"
 #include "tabliste.h"
 #include "varlist.h"
+#include "vartexte.h"
 
 #include <QCloseEvent>
 #include <QFormLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -174,13 +180,15 @@ zWinDialog::zWinDialog(QWidget* parent, const zResId& res) : QDialog(parent), m_
 {
     DialogHost::install();
     m_main = new QVBoxLayout(this);
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* formHost = new QWidget(scroll);
-    m_form = new QFormLayout(formHost);
-    scroll->setWidget(formHost);
-    m_main->addWidget(scroll, 1);
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("Felder"));
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    auto* formHost = new QWidget(m_scroll);
+    m_sections = new QVBoxLayout(formHost);
+    m_sections->addStretch(1);
+    m_scroll->setWidget(formHost);
+    m_main->addWidget(m_scroll, 1);
 }
 
 zWinDialog::~zWinDialog()
@@ -236,6 +244,56 @@ QList<QWidget*> zWinDialog::controls() const
         if (w)
             out.append(w);
     return out;
+}
+
+QString zWinDialog::labelOf(const QString& varName) const
+{
+    return m_obj ? VariablenTexte::label(m_obj->className(), varName) : VariablenTexte::lesbarerName(varName);
+}
+
+void zWinDialog::fitToContents()
+{
+    if (QLayout* l = layout())
+        l->activate();
+    QWidget* inhalt = m_scroll->widget();
+    // A dialog whose controls all stand outside the fields (a list) shows no
+    // empty field area.
+    bool hatFelder = false;
+    for (const QPointer<QWidget>& w : m_controls)
+        if (w && inhalt && inhalt->isAncestorOf(w) && !w->isHidden())
+            hatFelder = true;
+    if (inhalt)
+        for (QWidget* teil : inhalt->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (!teil->isHidden() && !m_controls.contains(QPointer<QWidget>(teil)) && !qobject_cast<QLabel*>(teil))
+                hatFelder = true; // a part of the dialog's own layout
+    m_scroll->setVisible(hatFelder);
+    const QSize felder = inhalt && hatFelder ? inhalt->sizeHint() : QSize(0, 0);
+    const QMargins rand = m_main->contentsMargins();
+    // Everything outside the scrolled fields: margins, list, buttons.
+    int aussen = rand.top() + rand.bottom();
+    int breite = felder.width();
+    for (int i = 0; i < m_main->count(); ++i) {
+        QLayoutItem* item = m_main->itemAt(i);
+        if (item->widget() == m_scroll || (item->widget() && item->widget()->isHidden()))
+            continue;
+        const QSize h = item->sizeHint();
+        aussen += h.height() + m_main->spacing();
+        breite = std::max(breite, h.width());
+    }
+    // Room for the vertical scroll bar, so that a long dialog never needs a
+    // horizontal one.
+    breite += rand.left() + rand.right() + m_scroll->verticalScrollBar()->sizeHint().width() + 2;
+    int hoehe = aussen + felder.height() + 2;
+    const QScreen* bildschirm = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QRect platz = bildschirm ? bildschirm->availableGeometry() : QRect(0, 0, 1024, 768);
+    breite = std::min(std::max(breite, 360), platz.width() * 19 / 20);
+    hoehe = std::min(std::max(hoehe, 160), platz.height() * 9 / 10);
+    // The fields keep the width they open with: a dialog made narrower
+    // scrolls sideways rather than squeezing them.
+    if (inhalt)
+        inhalt->setMinimumWidth(std::min(felder.width(), breite - rand.left() - rand.right()
+                                                             - m_scroll->verticalScrollBar()->sizeHint().width() - 2));
+    resize(breite, hoehe);
 }
 
 void zWinDialog::setControlsToDefault()
@@ -335,6 +393,49 @@ void zWinDialog::addControl(QWidget* ctrl, const QString& name, int id, const QS
     if (rsCtrlInterface* ci = rsControlInterface(ctrl))
         if (m_obj && !varName.isEmpty())
             ci->setToDefault();
+}
+
+bool zWinDialog::takeFromLayout(QWidget* ctrl)
+{
+    for (const auto& f : m_forms) {
+        QFormLayout* form = f.second;
+        int zeile = -1;
+        QFormLayout::ItemRole rolle;
+        form->getWidgetPosition(ctrl, &zeile, &rolle);
+        if (zeile < 0)
+            continue;
+        // A table's label stands in the row above it.
+        QLabel* titel = nullptr;
+        if (rolle == QFormLayout::SpanningRole && zeile > 0)
+            if (QLayoutItem* oben = form->itemAt(zeile - 1, QFormLayout::SpanningRole))
+                if (auto* l = qobject_cast<QLabel*>(oben->widget()))
+                    if (l->buddy() == ctrl)
+                        titel = l;
+        // The label goes at once: it is the dialog's own and nothing else
+        // refers to it.
+        const QFormLayout::TakeRowResult r = form->takeRow(zeile);
+        if (r.labelItem) {
+            delete r.labelItem->widget();
+            delete r.labelItem;
+        }
+        delete r.fieldItem;
+        if (titel) {
+            const QFormLayout::TakeRowResult t = form->takeRow(zeile - 1);
+            delete t.labelItem;
+            delete t.fieldItem;
+            delete titel;
+        }
+        return true;
+    }
+    return false;
+}
+
+void zWinDialog::addSection(QWidget* section, bool atTop)
+{
+    if (!section)
+        return;
+    section->setParent(m_scroll->widget());
+    m_sections->insertWidget(atTop ? 0 : m_sections->count() - 1, section);
 }
 
 void zWinDialog::addRadioGroup(int firstId, const QList<int>& buttonIds)
@@ -695,6 +796,7 @@ void zWinDialog::registerControl(QWidget* w, const QString& name, int id, const 
     w->setObjectName(name);
     w->setProperty("controlId", id);
     w->setProperty("varName", varName);
+    labelControl(w, varName.isEmpty() ? name : varName);
     if (!m_controls.contains(QPointer<QWidget>(w)))
         m_controls.append(w);
     if (auto* t = qobject_cast<rsTableView*>(w))
@@ -710,12 +812,64 @@ void zWinDialog::registerControl(QWidget* w, const QString& name, int id, const 
             ci->bindVariable(m_obj, varName);
 }
 
-void zWinDialog::addToLayout(QWidget* w, const QString& label)
+QFormLayout* zWinDialog::formOf(const QString& group)
 {
-    if (qobject_cast<QCheckBox*>(w) || qobject_cast<QPushButton*>(w))
-        m_form->addRow(w);
-    else
-        m_form->addRow(label, w);
+    // Fields of one group stay together; fields outside any group follow
+    // the section before them.
+    if (!m_forms.isEmpty() && m_forms.last().first == group)
+        return m_forms.last().second;
+    if (!group.isEmpty())
+        for (const auto& f : m_forms)
+            if (f.first == group)
+                return f.second;
+    auto* form = new QFormLayout;
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    form->setRowWrapPolicy(QFormLayout::DontWrapRows);
+    const int vorStretch = m_sections->count() - 1;
+    if (group.isEmpty()) {
+        m_sections->insertLayout(vorStretch, form);
+    } else {
+        auto* rahmen = new QGroupBox(group, m_scroll->widget());
+        rahmen->setObjectName(QStringLiteral("Gruppe ") + group);
+        rahmen->setLayout(form);
+        m_sections->insertWidget(vorStretch, rahmen);
+    }
+    m_forms.append(qMakePair(group, form));
+    return form;
+}
+
+void zWinDialog::labelControl(QWidget* w, const QString& name)
+{
+    if (name.isEmpty())
+        return;
+    if (auto* c = qobject_cast<QCheckBox*>(w)) {
+        if (c->text().isEmpty())
+            c->setText(labelOf(name));
+    } else if (auto* g = qobject_cast<rsRadioGroup*>(w)) {
+        if (g->title().isEmpty())
+            g->setTitle(labelOf(name));
+    }
+}
+
+void zWinDialog::addToLayout(QWidget* w, const QString& name)
+{
+    QFormLayout* form = formOf(m_obj ? VariablenTexte::gruppe(m_obj->className(), name) : QString());
+    if (qobject_cast<QCheckBox*>(w) || qobject_cast<QPushButton*>(w) || qobject_cast<rsRadioGroup*>(w)) {
+        // These carry their label themselves.
+        form->addRow(w);
+    } else if (qobject_cast<QAbstractItemView*>(w)) {
+        // A table or list takes the whole width, its label above it.
+        auto* titel = new QLabel(labelOf(name));
+        titel->setTextFormat(Qt::PlainText);
+        titel->setBuddy(w);
+        form->addRow(titel);
+        form->addRow(w);
+    } else {
+        auto* label = new QLabel(labelOf(name));
+        label->setTextFormat(Qt::PlainText);
+        label->setBuddy(w);
+        form->addRow(label, w);
+    }
 }
 
 void zWinDialog::bindObject(DatenBase* obj)
@@ -792,11 +946,8 @@ QWidget* zWinDialog::buildControlFor(Variable* v)
         return isLinkButtonId(id) ? new rsLinkButton(this) : nullptr;
     case DatenTyp::Table:
         return new rsTableView(this, v->value().table(), QString(), id);
-    case DatenTyp::Bool: {
-        auto* c = new rsCheckBox(this);
-        c->setText(v->name());
-        return c;
-    }
+    case DatenTyp::Bool:
+        return new rsCheckBox(this); // labelled as its control is registered
     case DatenTyp::Int:
     case DatenTyp::UInt: {
         if (m_radioGroups.contains(id))
@@ -827,6 +978,8 @@ void zWinDialog::hostBuildControls()
     m_built = true;
     m_view = ownView();
     rsVarListHash* table = m_obj->varListHash();
+    // The buttons that open sub-forms come after the fields.
+    QList<QPair<QWidget*, Variable*>> links;
     for (Variable* v : m_obj->getVars()) {
         if (v->ControlId() == 0 || !table->isPreferred(v) || !isShownHere(v))
             continue;
@@ -835,8 +988,16 @@ void zWinDialog::hostBuildControls()
         QWidget* w = buildControlFor(v);
         if (!w)
             continue;
+        if (qobject_cast<rsLinkButton*>(w)) {
+            links.append(qMakePair(w, v));
+            continue;
+        }
         addToLayout(w, v->name());
         registerControl(w, v->name(), v->ControlId(), v->name());
+    }
+    for (const auto& l : links) {
+        addToLayout(l.first, l.second->name());
+        registerControl(l.first, l.second->name(), l.second->ControlId(), l.second->name());
     }
     if (layoutProvider())
         layoutProvider()(this);
@@ -905,8 +1066,11 @@ void ListboxDialog::refillList()
             keys = holder->orderVarnames();
             std::stable_sort(keys.begin(), keys.end(), [](const SortKey& a, const SortKey& b) { return a.key < b.key; });
         }
+        // The columns are titled with the labels of the entries' variables.
+        const QString entryClass = l ? l->entryClassName() : QString();
         for (int c = 0; c < keys.size(); ++c)
-            m_list->setHeaderCaption(keys.at(c).kind == 'e' ? QString() : keys.at(c).text, c);
+            m_list->setHeaderCaption(
+                keys.at(c).kind == 'e' ? QString() : VariablenTexte::label(entryClass, keys.at(c).text), c);
         int keepRow = -1;
         if (l) {
             for (DatenBase* e : sortedEntries()) {

@@ -5,11 +5,18 @@
 //
 // A dialog builds its controls from the variable table of its object: one
 // control per variable with a control id (and of the dialog's view), named
-// after the variable and carrying the id (dynamic property "controlId"):
+// after the variable, carrying the id (dynamic property "controlId") and
+// labelled with the text its class registered for the variable
+// (VariablenTexte, else a readable form of the name); the fields of one
+// registered group stand together in a frame (a QGroupBox named "Gruppe "
+// and the title) with the group's title, the buttons that open sub-forms
+// after the fields:
 //   int, unsigned, double, text, date, period   rsEdit
 //   amount                                      rsEuroEdit
 //   flag                                        rsCheckBox
-//   int naming a combo-box text variable        rsComboBox
+//   int naming a combo-box text variable        rsComboBox (with the
+//                                               registered choices, unless
+//                                               the dialog fills it)
 //   int that is a radio group                   rsRadioGroup
 //   table                                       rsTableView
 //   child link with id 800-818 or 855           rsLinkButton (opens the child)
@@ -51,6 +58,7 @@ class DlgFrame;
 class QFormLayout;
 class QHBoxLayout;
 class QPushButton;
+class QScrollArea;
 class QVBoxLayout;
 class Variable;
 class rsListBox;
@@ -134,6 +142,13 @@ public:
     static int controlId(const QWidget* w);
     /// The controls, in layout order.
     QList<QWidget*> controls() const;
+    /// The label of a variable's control: the text the edited object's class
+    /// registered for it, else a readable form of the name.
+    QString labelOf(const QString& varName) const;
+    /// Sizes the dialog to its contents: wide enough for every field and
+    /// label, as high as its contents, both within the screen (a longer
+    /// dialog scrolls).
+    void fitToContents();
 
     /// Every control shows its variable again.
     void setControlsToDefault();
@@ -160,6 +175,13 @@ public:
     /// Adds a control of the dialog's own, bound to a variable when it is an
     /// rsCtrlInterface and `varName` is given.
     void addControl(QWidget* ctrl, const QString& name, int id, const QString& varName = QString());
+    /// Takes a control out of the layout built from the variable table, with
+    /// its label, so that the dialog can place it itself; it stays the
+    /// dialog's control. False when it is not in that layout.
+    bool takeFromLayout(QWidget* ctrl);
+    /// Puts a part of the dialog's own layout into the scrolled area: at the
+    /// top, or below the fields built from the variable table.
+    void addSection(QWidget* section, bool atTop);
     /// Declares the radio group of the int variable whose control id is
     /// `firstId` and its buttons; before or after the controls are built.
     void addRadioGroup(int firstId, const QList<int>& buttonIds);
@@ -251,7 +273,12 @@ private:
     bool isShownHere(const Variable* v) const;
     quint32 ownView() const;
     QList<int> radioButtonIds(Variable* v) const;
-    void addToLayout(QWidget* w, const QString& label);
+    void addToLayout(QWidget* w, const QString& name);
+    /// The form of a group of fields (empty: the fields outside any group),
+    /// made on first use below the sections made before.
+    QFormLayout* formOf(const QString& group);
+    /// Gives a check box or a radio group without a text its label.
+    void labelControl(QWidget* w, const QString& name);
     void finishCycle(const QString& varName, int c);
     bool keepsValue(const QString& varName, const DatenTyp& stored) const;
 
@@ -261,7 +288,11 @@ private:
     QList<QPointer<QWidget>> m_controls;
     QMap<int, QList<int>> m_radioGroups;
     QVBoxLayout* m_main;
-    QFormLayout* m_form;
+    QScrollArea* m_scroll;
+    /// The sections of the scrolled part, in order: a group's title (empty
+    /// for fields outside any group) and its form.
+    QVBoxLayout* m_sections;
+    QList<QPair<QString, QFormLayout*>> m_forms;
     DlgFrame* m_frame = nullptr;
     bool m_closing = false;
     bool m_built = false;

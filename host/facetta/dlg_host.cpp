@@ -9,6 +9,7 @@
 #include "steuer.h"
 #include "store.h"
 #include "varlist.h"
+#include "vartexte.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -112,6 +113,30 @@ QString DialogHost::dialogName(const DatenBase* obj)
     return n;
 }
 
+QString DialogHost::titleOf(const DatenBase* obj)
+{
+    // The label of the link through which its owner holds the object.
+    DatenBase* owner = obj ? obj->parentObject() : nullptr;
+    if (owner && obj->slot())
+        for (Variable* v : owner->getVars())
+            if (v->value().typeCode() == DatenTyp::Link && v->value().linkSlot() == obj->slot()
+                && VariablenTexte::hatLabel(owner->className(), v->name()))
+                return VariablenTexte::label(owner->className(), v->name());
+    // An entry of a list by the values its list is sorted by ("1 Klaus
+    // Berger"), as the list shows it.
+    ArrayDlist_U* liste = owner ? owner->GetListBoxArray() : nullptr;
+    if (liste && liste->indexOf(obj) >= 0) {
+        QStringList werte;
+        for (const SortKey& k : owner->orderVarnames())
+            if (Variable* v = k.kind == 'e' ? nullptr : const_cast<DatenBase*>(obj)->getVar(k.text))
+                if (!v->value().toString().trimmed().isEmpty())
+                    werte << v->value().toString().trimmed();
+        if (!werte.isEmpty())
+            return werte.join(QLatin1Char(' '));
+    }
+    return dialogName(obj);
+}
+
 zWinDialog* DialogHost::createDialog(DatenBase* obj, QWidget* parent)
 {
     if (!obj)
@@ -181,7 +206,7 @@ zWinDialog* DialogHost::openWith(zWinDialog* dlg, DatenBase* obj, zWinDialog* op
     dlg->bindObject(obj);
     openList().append(dlg);
     if (dlg->windowTitle().isEmpty())
-        dlg->setWindowTitle(dialogName(obj));
+        dlg->setWindowTitle(titleOf(obj));
     dlg->hostBuildControls();
     if (auto* p = dynamic_cast<PrtBase*>(dlg))
         p->createViewTabs();
@@ -199,6 +224,9 @@ zWinDialog* DialogHost::openWith(zWinDialog* dlg, DatenBase* obj, zWinDialog* op
     }
     if (d && !d->m_closing)
         d->initAfterShow();
+    // Sized once it shows all it holds; the user may resize it then.
+    if (d && !d->m_closing)
+        d->fitToContents();
     return d;
 }
 

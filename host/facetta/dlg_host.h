@@ -52,6 +52,11 @@ public:
     /// The registered dialog name of an object: its class name without the
     /// trailing "_".
     static QString dialogName(const DatenBase* obj);
+    /// The title of an object's dialog and its name in the window's tree:
+    /// the label its owner's class registered for the link that holds it;
+    /// for an entry of a list the values the list is sorted by; else the
+    /// dialog's name.
+    static QString titleOf(const DatenBase* obj);
     /// Closes a dialog (and the dialogs opened from it first).
     static void close(zWinDialog* dlg);
     /// The open dialogs, in the order they were opened.

@@ -258,6 +258,10 @@ QVariant rsTableModel::headerData(int section, Qt::Orientation orientation, int 
         const QStringList& h = orientation == Qt::Horizontal ? m_headings : m_rowHeadings;
         if (section >= 0 && section < h.size())
             return h.at(section);
+        // Without a title a row or column is shown by its number, counted
+        // from 0 as the command line counts cells.
+        if (section >= 0)
+            return QString::number(section);
     }
     return QAbstractTableModel::headerData(section, orientation, role);
 }
@@ -279,6 +283,11 @@ rsTableView::rsTableView(QWidget* parent, TabListe* table, const QString& displa
     setItemDelegate(new CellDelegate(this));
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                     | QAbstractItemView::AnyKeyPressed);
+    // Columns as wide as their titles and cells, the view as large as the
+    // table (the dialog scrolls when it is long).
+    horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     // The dialog hears of a cell edit after the editor has closed.
     connect(m_model, &rsTableModel::cellEdited, this, &rsTableView::userCellEdited, Qt::QueuedConnection);
 }

@@ -151,25 +151,8 @@ MessageAnswer interactiveAnswer(QWidget* parent, const QString& text, const QStr
     default: box.setIcon(QMessageBox::NoIcon); break;
     }
     QList<QPair<QPushButton*, MessageAnswer>> buttons;
-    auto add = [&](QMessageBox::StandardButton b, MessageAnswer a) { buttons.append(qMakePair(box.addButton(b), a)); };
-    switch (buttonKind(style)) {
-    case 1:
-        add(QMessageBox::Ok, MessageAnswer::Ok);
-        add(QMessageBox::Cancel, MessageAnswer::Cancel);
-        break;
-    case 3:
-        add(QMessageBox::Yes, MessageAnswer::Yes);
-        add(QMessageBox::No, MessageAnswer::No);
-        add(QMessageBox::Cancel, MessageAnswer::Cancel);
-        break;
-    case 4:
-        add(QMessageBox::Yes, MessageAnswer::Yes);
-        add(QMessageBox::No, MessageAnswer::No);
-        break;
-    default:
-        add(QMessageBox::Ok, MessageAnswer::Ok);
-        break;
-    }
+    for (const MessageButton& b : rsMessageButtons(style))
+        buttons.append(qMakePair(box.addButton(b.text, QMessageBox::ButtonRole(b.role)), b.answer));
     const int def = int((style >> 8) & 0xF);
     if (def < buttons.size())
         box.setDefaultButton(buttons.at(def).first);
@@ -189,6 +172,22 @@ MessageAnswer interactiveAnswer(QWidget* parent, const QString& text, const QStr
 }
 
 } // namespace
+
+QList<MessageButton> rsMessageButtons(quint32 style)
+{
+    // The host speaks German: the buttons are captioned by the program, not
+    // by Qt's (English) standard buttons.
+    const MessageButton ok{QStringLiteral("OK"), MessageAnswer::Ok, QMessageBox::AcceptRole};
+    const MessageButton abbrechen{QStringLiteral("Abbrechen"), MessageAnswer::Cancel, QMessageBox::RejectRole};
+    const MessageButton ja{QStringLiteral("Ja"), MessageAnswer::Yes, QMessageBox::YesRole};
+    const MessageButton nein{QStringLiteral("Nein"), MessageAnswer::No, QMessageBox::NoRole};
+    switch (buttonKind(style)) {
+    case 1: return {ok, abbrechen};
+    case 3: return {ja, nein, abbrechen};
+    case 4: return {ja, nein};
+    default: return {ok};
+    }
+}
 
 QString rsHtmlEscape(const QString& text) { return text.toHtmlEscaped(); }
 

@@ -42,6 +42,18 @@ FACETTA_EXPORT QString rsMessageDisplayText(const QString& text, bool* isHtml);
 
 enum class MessageAnswer { Ok, Yes, No, Cancel };
 
+/// A button of a message box: its caption, the answer it gives and its role
+/// in the box (a QMessageBox::ButtonRole).
+struct MessageButton {
+    QString text;
+    MessageAnswer answer;
+    int role;
+};
+
+/// The buttons of a box of the given style, from left to right: "OK",
+/// "OK"/"Abbrechen", "Ja"/"Nein" or "Ja"/"Nein"/"Abbrechen".
+FACETTA_EXPORT QList<MessageButton> rsMessageButtons(quint32 style);
+
 /// One box as it was shown, with its answer.
 struct FACETTA_EXPORT MessageRecord {
     QPointer<QWidget> parent;

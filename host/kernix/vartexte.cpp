@@ -42,6 +42,8 @@ VariablenTexte::VariablenTexte(const QString& klasse, const QList<VariablenText>
             ziel.label = t.label;
         if (!t.auswahl.isEmpty())
             ziel.auswahl = t.auswahl;
+        if (!t.gruppe.isEmpty())
+            ziel.gruppe = t.gruppe;
     }
 }
 
@@ -71,6 +73,12 @@ QString VariablenTexte::auswahlText(const QString& klasse, const QString& variab
             if (a.wert == wert)
                 return a.text;
     return QString();
+}
+
+QString VariablenTexte::gruppe(const QString& klasse, const QString& variable)
+{
+    const VariablenText* t = finde(klasse, variable);
+    return t ? t->gruppe : QString();
 }
 
 QString VariablenTexte::lesbarerName(const QString& variable)

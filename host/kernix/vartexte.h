@@ -26,13 +26,17 @@ struct VariablenText {
     QString label;
     /// The allowed values with their texts; empty for a free entry.
     QList<VariablenAuswahl> auswahl;
+    /// The group of fields the control stands in ("Anschrift"); empty for
+    /// a field outside any group. It has an initialiser of its own, so that
+    /// a text given as {variable, label, choices} leaves it out.
+    QString gruppe = QString();
 };
 
 class KERNIX_EXPORT VariablenTexte {
 public:
-    /// Registers (or extends) the texts of a class; a later label or choice
-    /// list for the same variable replaces the earlier one, an empty one
-    /// leaves it.
+    /// Registers (or extends) the texts of a class; a later label, choice
+    /// list or group for the same variable replaces the earlier one, an empty
+    /// one leaves it.
     VariablenTexte(const QString& klasse, const QList<VariablenText>& texte);
 
     /// The label of a variable of the class; without a registered label a
@@ -45,6 +49,9 @@ public:
     static QList<VariablenAuswahl> auswahl(const QString& klasse, const QString& variable);
     /// The text of one allowed value; empty when the value is not registered.
     static QString auswahlText(const QString& klasse, const QString& variable, int wert);
+    /// The group of fields the variable's control stands in; empty when none
+    /// is registered.
+    static QString gruppe(const QString& klasse, const QString& variable);
     /// A variable's name made readable: the class prefix ("gef4b_") and an
     /// array index go, underscores become blanks, "ae/oe/ue" stay as written
     /// ("gef4b_Eintrittsdatum" -> "Eintrittsdatum").

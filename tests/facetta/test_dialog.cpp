@@ -15,6 +15,7 @@
 #include "registry.h"
 #include "steuer.h"
 #include "tabliste.h"
+#include "vartexte.h"
 
 #include <gtest/gtest.h>
 
@@ -237,6 +238,10 @@ public:
     QString name;
     DatenBase* kind = nullptr;
 };
+
+// The entries' texts: the list's columns are titled with them.
+const VariablenTexte g_eintragTexte(QStringLiteral("DlgTEintrag_"), {{QStringLiteral("te_Nr"), QStringLiteral("Nr."), {}},
+                                                                     {QStringLiteral("te_Name"), QStringLiteral("Name"), {}}});
 
 class DlgTListe_ : public SteuerDatenBase {
 public:
@@ -870,7 +875,7 @@ TEST_F(Dialogs, ListDialogNewEditAndSort)
     EXPECT_EQ(list->rowText(0), QStringLiteral("1\tBert"));
     EXPECT_EQ(list->rowText(1), QStringLiteral("3\tCarla"));
     EXPECT_EQ(list->rowText(2), QStringLiteral("10\tAnna"));
-    EXPECT_EQ(list->headerItem()->text(0), QStringLiteral("te_Nr"));
+    EXPECT_EQ(list->headerItem()->text(0), QStringLiteral("Nr."));
 
     // A user's selection reaches the dialog; one made by code does not.
     g_log.clear();

@@ -19,6 +19,13 @@ TEST(VariablenTexte, LabelsAndChoicesOfAClassWithTheNameAsFallback)
     static const VariablenTexte nurLabel(QStringLiteral("TextTest_"), {{QStringLiteral("tt1_Art"), QStringLiteral("Schlüssel"), {}}});
     EXPECT_EQ(VariablenTexte::label(QStringLiteral("TextTest_"), QStringLiteral("tt1_Art")), QStringLiteral("Schlüssel"));
     EXPECT_EQ(VariablenTexte::auswahl(QStringLiteral("TextTest_"), QStringLiteral("tt1_Art")).size(), 2);
+    // The group of a field, kept by a later registration without one.
+    static const VariablenTexte mitGruppe(QStringLiteral("TextTest_"),
+                                          {{QStringLiteral("tt1_Art"), QString(), {}, QStringLiteral("Verteilung")}});
+    static const VariablenTexte ohneGruppe(QStringLiteral("TextTest_"), {{QStringLiteral("tt1_Art"), QStringLiteral("Art"), {}}});
+    EXPECT_EQ(VariablenTexte::gruppe(QStringLiteral("TextTest_"), QStringLiteral("tt1_Art[2]")), QStringLiteral("Verteilung"));
+    EXPECT_EQ(VariablenTexte::label(QStringLiteral("TextTest_"), QStringLiteral("tt1_Art")), QStringLiteral("Art"));
+    EXPECT_TRUE(VariablenTexte::gruppe(QStringLiteral("TextTest_"), QStringLiteral("tt1_Anderes")).isEmpty());
 
     struct Fall { const char* name; const char* lesbar; };
     for (const Fall& f : {Fall{"gef4b_Eintrittsdatum", "Eintrittsdatum"}, Fall{"gef60_art[3]", "Art"},
