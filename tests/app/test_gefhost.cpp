@@ -1865,7 +1865,7 @@ TEST_F(Gefhost, RefusalsNameWhatTheVariableTakes)
     };
     const Fall faelle[] = {
         {{QStringLiteral("set"), fall, a, QStringLiteral("gef1_ZeitanteilBerechnungsArt=150")},
-         "150 is no choice of gef1_ZeitanteilBerechnungsArt: it takes one of 140 = nach Tagen, 141 = nach vollen Monaten"},
+         "150 is no choice of gef1_ZeitanteilBerechnungsArt (Berechnung der Zeitanteile): it takes one of 140 = nach Tagen, 141 = nach vollen Monaten"},
         {{QStringLiteral("set"), fall, a, QStringLiteral("gef1_VerteilungsArt=141"), QStringLiteral("--no-dialog")},
          "it takes one of 142 = nach dem allgemeinen Schlüssel, 143 = abweichend vom allgemeinen Schlüssel"},
         {{QStringLiteral("set"), fall, a, QStringLiteral("gef1_Bundesland=18")}, "16 = Bayern, 17 = kein Bundesland"},
@@ -1878,7 +1878,7 @@ TEST_F(Gefhost, RefusalsNameWhatTheVariableTakes)
          "Gef0001_ has no variable \"gef1_Bundeslan\" (gefhost vars CASE \"Gef_[M]\\Gef0001_\" lists its variables)"},
         {{QStringLiteral("cell"), fall, anteile, QStringLiteral("gef60_tabellenDaten"), QStringLiteral("gef60_art[0]=105"),
           QStringLiteral("0,0=50")},
-         "105 is no choice of gef60_art[0]: it takes one of 100 = Gleichverteilung, 101 = Bruchteile (Summe ergibt den "
+         "105 is no choice of gef60_art[0] (Verteilungsschlüssel): it takes one of 100 = Gleichverteilung, 101 = Bruchteile (Summe ergibt den "
          "Nenner), 102 = Prozentanteile (Summe muss 100% ergeben), 103 = nach gezeichnetem Kapital, 104 = nach "
          "eingezahltem Kapital"},
     };
