@@ -1,6 +1,7 @@
 // The host program from the outside: commands, exit codes, and that a
 // failed command leaves the case file as it was.
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -1730,4 +1731,69 @@ TEST_F(Gefhost, AStoredOneDaySharePeriodStaysAPeriod)
     EXPECT_EQ(text(z.anteile), "0.99863014 0.00136986");
     EXPECT_EQ(text(z.gewerbe), "99.86 0.14");
     EXPECT_TRUE(z.hinweise.isEmpty()) << qPrintable(z.hinweise.join('\n'));
+}
+
+// The generated case of 1,000 partners (bench/gen_case.py: 12 share periods,
+// keys by fractions, trade profit with the time-share tables filled): once
+// saved, loading and saving it again gives the same bytes, and its figures
+// are those of the checked-in digest, made before the loading, the update and
+// the saving were made fast. The digest covers the figures only (number,
+// activity, share, totals, attributable income, items and notes of every
+// partner), not the partners' names and paths.
+//
+// By hand: the profit is 1,000 × 1,000.00 = 1,000,000.00. The special
+// remunerations are 100.00 + k cents for k = 1..1000: 100,000.00 + 500,500
+// cents = 105,005.00, so the key distributes 894,995.00 and no cent is lost.
+// The special business expenses are 50.00 + k cents for every third partner
+// (k = 3, 6, …, 999: 333 partners): 16,650.00 + 3 × (333 × 334 / 2) cents =
+// 16,650.00 + 1,668.33 = 18,318.33, so the attributable trade income is
+// 1,000,000.00 − 18,318.33 = 981,681.67.
+TEST(Grossfall, TheGeneratedCaseRoundTripsAndKeepsItsFigures)
+{
+#ifndef GEF_PYTHON
+    GTEST_SKIP() << "no Python interpreter to run bench/gen_case.py";
+#else
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString fall = dir.filePath(QStringLiteral("gross.json"));
+    QProcess gen;
+    gen.start(QStringLiteral(GEF_PYTHON),
+              {QStringLiteral(GEF_TEST_DATA_DIR "/../../bench/gen_case.py"), QStringLiteral("1000"), fall});
+    ASSERT_TRUE(gen.waitForFinished(60000));
+    ASSERT_EQ(gen.exitCode(), 0) << gen.readAllStandardError().constData();
+    Lauf r = gefhost({QStringLiteral("calc"), fall, QStringLiteral("--save")});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    EXPECT_FALSE(r.err.contains(QStringLiteral("ASSERT"))) << qPrintable(r.err);
+    const QByteArray gespeichert = readAll(fall);
+    r = gefhost({QStringLiteral("calc"), fall, QStringLiteral("--save")});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    EXPECT_TRUE(readAll(fall) == gespeichert) << "loading and saving the saved case changed it";
+
+    r = gefhost({QStringLiteral("calc"), fall, QStringLiteral("--json")});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    const QJsonObject o = QJsonDocument::fromJson(r.out.toUtf8()).object();
+    const QJsonArray beteiligte = o.value(QStringLiteral("beteiligte")).toArray();
+    ASSERT_EQ(beteiligte.size(), 1000);
+    auto kompakt = [](const QJsonValue& v) {
+        return QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact);
+    };
+    QByteArray zahlen;
+    qint64 geCent = 0, zuzurechnenCent = 0;
+    auto cent = [](const QJsonValue& v) { return qRound64(v.toString().toDouble() * 100); };
+    for (const QJsonValue& b : beteiligte) {
+        const QJsonObject p = b.toObject();
+        for (const char* key : {"laufendeNummer", "aktiv", "anteil", "summen", "zuzurechnen", "einkuenfte"})
+            zahlen += kompakt(p.value(QLatin1String(key))) + '|';
+        zahlen += '\n';
+        geCent += cent(p.value(QStringLiteral("summen")).toObject().value(QStringLiteral("GE")));
+        zuzurechnenCent += cent(p.value(QStringLiteral("zuzurechnen")).toObject().value(QStringLiteral("GE")));
+    }
+    zahlen += kompakt(o.value(QStringLiteral("einkuenfte"))) + '\n';
+    zahlen += kompakt(o.value(QStringLiteral("hinweise"))) + '\n';
+    EXPECT_EQ(geCent, 89499500);
+    EXPECT_EQ(zuzurechnenCent, 98168167);
+    const std::string digest = QCryptographicHash::hash(zahlen, QCryptographicHash::Sha256).toHex().toStdString();
+    EXPECT_EQ(digest, readAll(QStringLiteral(GEF_TEST_DATA_DIR "/app/gross1000-calc.sha256")).trimmed().toStdString())
+        << "the figures of the generated case changed";
+#endif
 }
