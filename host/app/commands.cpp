@@ -129,10 +129,13 @@ bool openCommand(CommandContext& c, const char* name, int minPos, int maxPos, co
     return openCase(c, st, pos->first(), rc);
 }
 
-/// The end of every edit: the recalculation, then the save.
-int commitCase(CommandContext& c, Steuer& st, const QString& path)
+/// The end of every edit: the recalculation, then the save. An edit through
+/// a dialog was recalculated by the dialog's OK (`recalculated`): the save
+/// follows it without another.
+int commitCase(CommandContext& c, Steuer& st, const QString& path, bool recalculated = false)
 {
-    CaseStore::recalculate(&st);
+    if (!recalculated)
+        CaseStore::recalculate(&st);
     int rc = ExitOk;
     saveCase(c, st, path, &rc);
     return rc;
@@ -411,12 +414,11 @@ private:
     }
 };
 
-/// The texts of the notices the overall update raised, each once, in the
-/// order they came: the share-period check's messages among them.
-QStringList hinweiseDerNeuberechnung(Steuer& st)
+/// The texts of the notices the overall update raised since the transcript
+/// was cleared, each once, in the order they came: the share-period check's
+/// messages among them.
+QStringList hinweiseDerNeuberechnung()
 {
-    MessageAnswers::clearTranscript();
-    CaseStore::recalculate(&st);
     QStringList texte;
     for (const MessageRecord& r : MessageAnswers::transcript())
         if (r.kind == QLatin1String("Hinweis") && !texte.contains(r.text))
@@ -444,14 +446,16 @@ int cmdCalc(CommandContext& c)
     Steuer st;
     QStringList pos, flags;
     int rc = ExitOk;
+    // The figures are those of the load's recalculation: its notices are
+    // printed as they come and go with the figures, without a second one.
+    CommandLineMessages messages(c, QStringList());
+    MessageAnswers::clearTranscript();
     if (!openCommand(c, "calc", 1, 1, {QStringLiteral("--json"), QStringLiteral("--save")}, st, &pos, &flags, &rc))
         return rc;
     DatenBase* root = declarationRoot(c, st, pos.first(), &rc);
     if (!root)
         return rc;
-    // Its notices are printed as they come and go with the figures.
-    CommandLineMessages messages(c, flags);
-    const QStringList hinweise = hinweiseDerNeuberechnung(st);
+    const QStringList hinweise = hinweiseDerNeuberechnung();
     // The figures are read from the data model by class and variable name.
     const QByteArray json = Ergebnisse::alsJson(root);
     QJsonParseError fehler;
@@ -600,6 +604,7 @@ int cmdSet(CommandContext& c)
         });
         if (rc != ExitOk)
             return rc;
+        return commitCase(c, st, pos.at(0), true);
     } else {
         for (const ValueEdit& e : qAsConst(edits)) {
             Variable* v = e.var;
@@ -693,7 +698,7 @@ int cmdCell(CommandContext& c)
     });
     if (rc != ExitOk)
         return rc;
-    return commitCase(c, st, pos.at(0));
+    return commitCase(c, st, pos.at(0), true);
 }
 
 int cmdAdd(CommandContext& c)
