@@ -1797,3 +1797,51 @@ TEST(Grossfall, TheGeneratedCaseRoundTripsAndKeepsItsFigures)
         << "the figures of the generated case changed";
 #endif
 }
+
+// `run` applies a script of edits on one load and one save, all or nothing:
+// the first refused line stops it, the message names the line, and the case
+// stays as it was; a script that goes through saves every edit at once.
+TEST_F(Gefhost, RunAppliesAScriptOfEditsAllOrNothing)
+{
+    const QString skript = dir.filePath(QStringLiteral("edits.txt"));
+    auto schreibe = [&skript](const QByteArray& text) {
+        QFile f(skript);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text);
+    };
+    const QByteArray before = readAll(fall);
+    struct Fehler {
+        QByteArray skript;
+        int rc;
+        const char* zeile;
+    };
+    const Fehler fehler[] = {
+        // a good edit, then one the variable table refuses
+        {"add 'Gef_[M]\\Gef0004_'\n\n# a comment, it's skipped\nset Gef_[M] gibtEsNicht=1\n", 3, "line 4"},
+        // a value the variable does not take, after an edit through a dialog
+        {"add Gef_[M]\\Gef0001_\nset Gef_[M]\\Gef0001_ 'gef1_Name1=Neu GbR'\nset Gef_[M] anzBetOld=x\n", 3, "line 3"},
+        {"add 'Gef_[M]\\Gef0004_\n", 2, "line 1"},  // a quote left open
+        {"calc --json\n", 2, "line 1"},             // not an edit
+        {"remove Gef_[M]\n", 3, "line 1"},          // the root is never removed
+    };
+    for (const Fehler& f : fehler) {
+        schreibe(f.skript);
+        const Lauf r = gefhost({QStringLiteral("run"), fall, skript});
+        EXPECT_EQ(r.rc, f.rc) << f.skript.constData() << qPrintable(r.err);
+        EXPECT_TRUE(r.err.contains(QLatin1String(f.zeile))) << qPrintable(r.err);
+        EXPECT_EQ(readAll(fall), before) << f.skript.constData();
+    }
+
+    schreibe("add Gef_[M]\\Gef0001_\n"
+             "set \"Gef_[M]\\\\Gef0001_\" \"gef1_Name1=Holz \\\"und\\\" Bau GbR\" gef1_Ort=Bremen\n"
+             "  add 'Gef_[M]\\Gef0004_'\r\n"
+             "add 'Gef_[M]\\Gef0004_'\n");
+    const Lauf r = gefhost({QStringLiteral("run"), fall, skript});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    EXPECT_EQ(r.out, QStringLiteral("Gef_[M]\\Gef0001_\nGef_[M]\\Gef0004_\nGef_[M]\\Gef0004_\\Gef0004a_{1}\n"));
+    const Lauf show = gefhost({QStringLiteral("show"), fall, QStringLiteral("Gef_[M]\\Gef0001_")});
+    EXPECT_TRUE(show.out.contains(QStringLiteral("gef1_Name1 = Holz \"und\" Bau GbR"))) << qPrintable(show.out);
+    EXPECT_TRUE(show.out.contains(QStringLiteral("gef1_Ort = Bremen")));
+    EXPECT_EQ(gefhost({QStringLiteral("run"), fall}).rc, 2);
+    EXPECT_EQ(gefhost({QStringLiteral("run"), fall, dir.filePath(QStringLiteral("fehlt.txt"))}).rc, 3);
+}
