@@ -26,7 +26,7 @@ struct Lauf {
     QString err;
 };
 
-Lauf gefhost(const QStringList& args, const QProcessEnvironment* env = nullptr)
+Lauf gefhost(const QStringList& args, const QProcessEnvironment* env = nullptr, int timeoutMs = 60000)
 {
     QProcess p;
     if (env)
@@ -34,7 +34,7 @@ Lauf gefhost(const QStringList& args, const QProcessEnvironment* env = nullptr)
     p.setProgram(QStringLiteral(GEF_BIN_DIR "/gefhost"));
     p.setArguments(args);
     p.start();
-    p.waitForFinished(60000);
+    p.waitForFinished(timeoutMs);
     return Lauf{p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
                QString::fromUtf8(p.readAllStandardError())};
 }
@@ -1761,16 +1761,16 @@ TEST(Grossfall, TheGeneratedCaseRoundTripsAndKeepsItsFigures)
               {QStringLiteral(GEF_TEST_DATA_DIR "/../../bench/gen_case.py"), QStringLiteral("1000"), fall});
     ASSERT_TRUE(gen.waitForFinished(60000));
     ASSERT_EQ(gen.exitCode(), 0) << gen.readAllStandardError().constData();
-    Lauf r = gefhost({QStringLiteral("calc"), fall, QStringLiteral("--save")});
+    // A case this size takes a minute a run under the sanitizers.
+    const int zeit = 600000;
+    Lauf r = gefhost({QStringLiteral("calc"), fall, QStringLiteral("--save")}, nullptr, zeit);
     ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
     EXPECT_FALSE(r.err.contains(QStringLiteral("ASSERT"))) << qPrintable(r.err);
     const QByteArray gespeichert = readAll(fall);
-    r = gefhost({QStringLiteral("calc"), fall, QStringLiteral("--save")});
+    r = gefhost({QStringLiteral("calc"), fall, QStringLiteral("--json"), QStringLiteral("--save")}, nullptr, zeit);
     ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
     EXPECT_TRUE(readAll(fall) == gespeichert) << "loading and saving the saved case changed it";
 
-    r = gefhost({QStringLiteral("calc"), fall, QStringLiteral("--json")});
-    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
     const QJsonObject o = QJsonDocument::fromJson(r.out.toUtf8()).object();
     const QJsonArray beteiligte = o.value(QStringLiteral("beteiligte")).toArray();
     ASSERT_EQ(beteiligte.size(), 1000);
