@@ -868,31 +868,17 @@ bool scriptWords(const QString& line, QStringList* words)
     return true;
 }
 
-/// `run CASE SCRIPT`: the edits of SCRIPT (standard input for "-"), one a
-/// line as the commands take them without the case file, on one load of
-/// CASE, each through its dialog as the single command does, and one save
-/// at the end. All or nothing: the first edit refused stops the run, names
-/// its line, and the case file stays as it was.
-int cmdRun(CommandContext& c)
+/// The edits of a script's lines on one load of the case at `path`; the
+/// edited case in its stored form in `*edited`. Returns the exit code; on
+/// the first edit refused, after a message naming its line.
+int applyScript(CommandContext& c, const QString& path, const QString& scriptName, const QStringList& lines,
+                QByteArray* edited, QStringList* printed)
 {
-    QStringList flags;
-    const QStringList pos = positional(c.args, &flags);
-    if (pos.size() != 2 || !flags.isEmpty())
-        return usage(c, "run");
-    const QString path = pos.at(0);
-    const QString scriptName = pos.at(1) == QLatin1String("-") ? QStringLiteral("standard input") : pos.at(1);
-    QFile script(pos.at(1));
-    const bool opened = pos.at(1) == QLatin1String("-") ? script.open(stdin, QIODevice::ReadOnly)
-                                                        : script.open(QIODevice::ReadOnly);
-    if (!opened)
-        return badInput(c, QStringLiteral("%1: cannot be read: %2").arg(scriptName, script.errorString()));
-    const QStringList lines = QString::fromUtf8(script.readAll()).split(QLatin1Char('\n'));
     Steuer st;
     int rc = ExitOk;
     if (!openCase(c, st, path, &rc))
         return rc;
     bool recalculated = true;
-    QStringList printed;
     for (int n = 0; n < lines.size(); ++n) {
         QString line = lines.at(n);
         if (line.endsWith(QLatin1Char('\r')))
@@ -920,23 +906,50 @@ int cmdRun(CommandContext& c)
             return rc;
         }
         recalculated = ed.recalculated;
-        printed += ed.printed;
+        *printed += ed.printed;
     }
     if (!recalculated)
         CaseStore::recalculate(&st);
+    *edited = CaseStore::serialize(&st);
+    return ExitOk;
+}
+
+/// `run CASE SCRIPT`: the edits of SCRIPT (standard input for "-"), one a
+/// line as the commands take them without the case file, on one load of
+/// CASE, each through its dialog as the single command does, and one save
+/// at the end. All or nothing: the first edit refused stops the run, names
+/// its line, and the case file stays as it was.
+int cmdRun(CommandContext& c)
+{
+    QStringList flags;
+    const QStringList pos = positional(c.args, &flags);
+    if (pos.size() != 2 || !flags.isEmpty())
+        return usage(c, "run");
+    const QString path = pos.at(0);
+    const QString scriptName = pos.at(1) == QLatin1String("-") ? QStringLiteral("standard input") : pos.at(1);
+    QFile script(pos.at(1));
+    const bool opened = pos.at(1) == QLatin1String("-") ? script.open(stdin, QIODevice::ReadOnly)
+                                                        : script.open(QIODevice::ReadOnly);
+    if (!opened)
+        return badInput(c, QStringLiteral("%1: cannot be read: %2").arg(scriptName, script.errorString()));
+    const QStringList lines = QString::fromUtf8(script.readAll()).split(QLatin1Char('\n'));
+    QStringList printed;
+    QByteArray edited;
+    int rc = applyScript(c, path, scriptName, lines, &edited, &printed);
+    if (rc != ExitOk)
+        return rc;
     // The case is saved as it loads again, as the single commands leave it:
     // read back from its stored form, with the load's after-load passes and
-    // recalculation.
+    // recalculation (the edited tree is gone by then).
     QString error;
     Steuer stored;
-    if (!CaseStore::loadBytes(&stored, CaseStore::serialize(&st), path, &error))
+    if (!CaseStore::loadBytes(&stored, edited, path, &error))
         return badInput(c, error);
     if (!saveCase(c, stored, path, &rc))
         return rc;
-    if (rc == ExitOk)
-        for (const QString& p : qAsConst(printed))
-            *c.out << p << "\n";
-    return rc;
+    for (const QString& p : qAsConst(printed))
+        *c.out << p << "\n";
+    return ExitOk;
 }
 
 int cmdSet(CommandContext& c) { return runEdit(c, "set"); }

@@ -34,7 +34,13 @@ Lauf gefhost(const QStringList& args, const QProcessEnvironment* env = nullptr, 
     p.setProgram(QStringLiteral(GEF_BIN_DIR "/gefhost"));
     p.setArguments(args);
     p.start();
-    p.waitForFinished(timeoutMs);
+    if (!p.waitForFinished(timeoutMs)) {
+        // A run that does not end in time has failed, whatever it said so far.
+        p.kill();
+        p.waitForFinished();
+        return Lauf{-1, QString::fromUtf8(p.readAllStandardOutput()),
+                    QStringLiteral("gefhost did not finish within %1 ms").arg(timeoutMs)};
+    }
     return Lauf{p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
                QString::fromUtf8(p.readAllStandardError())};
 }
