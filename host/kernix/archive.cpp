@@ -590,7 +590,10 @@ void RS_Archive::ioVariables(Varlist* list)
         if (k == DatenTyp::Link || k == DatenTyp::List)
             continue;
         if (!stored[p].isValid()) {
-            v->resetToDefault();
+            // A variable left out of the file loads as its default; an
+            // object just built holds most of them already.
+            if (!v->holdsDefault())
+                v->resetToDefault();
             if (k == DatenTyp::Table && v->value().table())
                 v->value().table()->Clear(true);
             continue;
