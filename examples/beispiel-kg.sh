@@ -7,7 +7,7 @@
 # GEFHOST is the host program (default: the environment variable GEFHOST);
 # CASE the case file to write (default: beispiel-kg.json beside this script).
 # The case is built in a new file beside CASE and moved over it only when
-# every command succeeded; the first failing command stops the script.
+# every edit succeeded; the first edit refused stops the script.
 #
 # The partnership, Holzbau Berger KG in Bremen, calendar year 2015:
 # - Klaus Berger and Ines Albers are partners all year; Tobias Kröger leaves
@@ -35,84 +35,58 @@ CASE=${2:-$(dirname "$0")/beispiel-kg.json}
 NEW="$CASE.neu.$$"
 trap 'rm -f "$NEW"' EXIT
 
-g() {
-  "$GEFHOST" "$@" >/dev/null
-}
+"$GEFHOST" new "$NEW" >/dev/null
 
-M='Gef_[M]'
-LISTE="$M\\Gef0004_"
-B="$LISTE\\Gef0004a_"
-GE="$M\\Gef0040_[0](400)"
-
-g new "$NEW"
-
+# The edits, one a line as gefhost's commands take them without the case
+# file, applied on one load and one save of the case; the first edit refused
+# stops the run and the case is not written.
+"$GEFHOST" run "$NEW" - >/dev/null <<'EDITS'
 # General data of the partnership.
-g add "$NEW" "$M\\Gef0001_"
-g set "$NEW" "$M\\Gef0001_" \
-  'gef1_Name1=Holzbau Berger KG' \
-  'gef1_Rechtsform=Kommanditgesellschaft' \
-  'gef1_ArtderTaetigkeit=Zimmerei und Holzbau' \
-  'gef1_NurStrasse=Hafenstraße' 'gef1_HausnummerUndZusatz=7' \
-  'gef1_Plz=28195' 'gef1_Ort=Bremen' 'gef1_Bundesland=6' 'gef1_Telefon=0421 334455'
+add 'Gef_[M]\Gef0001_'
+set 'Gef_[M]\Gef0001_' 'gef1_Name1=Holzbau Berger KG' 'gef1_Rechtsform=Kommanditgesellschaft' 'gef1_ArtderTaetigkeit=Zimmerei und Holzbau' 'gef1_NurStrasse=Hafenstraße' 'gef1_HausnummerUndZusatz=7' 'gef1_Plz=28195' 'gef1_Ort=Bremen' 'gef1_Bundesland=6' 'gef1_Telefon=0421 334455'
 
 # The partnership's tax office, Finanzamt Bremen (2457), and its tax number
 # in Bremen's layout; the host checks it (its check digit is valid).
-g add "$NEW" "$M\\Ad0031_"
-g set "$NEW" "$M\\Ad0031_" \
-  'ad31_Bundesland=6' 'ad31_FANr=2457' 'ad31_Finanzamt=Finanzamt Bremen' \
-  'ad31_Steuernummer=57 318 04151'
+add 'Gef_[M]\Ad0031_'
+set 'Gef_[M]\Ad0031_' 'ad31_Bundesland=6' 'ad31_FANr=2457' 'ad31_Finanzamt=Finanzamt Bremen' 'ad31_Steuernummer=57 318 04151'
 
 # The authorised recipient of the notices: the partnership's adviser.
-g add "$NEW" "$M\\Gef0002_"
-g set "$NEW" "$M\\Gef0002_" \
-  'gef2_ZustimmungEmpfangsvollmacht=1' \
-  'gef2_Vorname=Hilke' 'gef2_Name=Janssen' \
-  'gef2_NurStrasse=Am Wall' 'gef2_HausnummerUndZusatz=120' \
-  'gef2_Plz=28195' 'gef2_Wohnort=Bremen'
+add 'Gef_[M]\Gef0002_'
+set 'Gef_[M]\Gef0002_' 'gef2_ZustimmungEmpfangsvollmacht=1' 'gef2_Vorname=Hilke' 'gef2_Name=Janssen' 'gef2_NurStrasse=Am Wall' 'gef2_HausnummerUndZusatz=120' 'gef2_Plz=28195' 'gef2_Wohnort=Bremen'
 
 # The partner list and its four partners.
-g add "$NEW" "$LISTE"
-for i in 1 2 3 4; do
-  g add "$NEW" "$LISTE"
-done
-g set "$NEW" "$B{1}" 'gef4a_Anrede=Herr' 'gef4a_Vorname=Klaus' 'gef4a_Name=Berger' \
-  'gef4a_NurStrasse=Schwachhauser Heerstraße' 'gef4a_HausnummerUndZusatz=40' \
-  'gef4a_Plz=28209' 'gef4a_Wohnort=Bremen'
-g set "$NEW" "$B{2}" 'gef4a_Anrede=Frau' 'gef4a_Vorname=Ines' 'gef4a_Name=Albers' \
-  'gef4a_NurStrasse=Parkallee' 'gef4a_HausnummerUndZusatz=9' \
-  'gef4a_Plz=28209' 'gef4a_Wohnort=Bremen'
-g set "$NEW" "$B{3}" 'gef4a_Anrede=Herr' 'gef4a_Vorname=Tobias' 'gef4a_Name=Kröger' \
-  'gef4a_NurStrasse=Lange Straße' 'gef4a_HausnummerUndZusatz=3' \
-  'gef4a_Plz=28865' 'gef4a_Wohnort=Lilienthal'
-g set "$NEW" "$B{4}" 'gef4a_Anrede=Frau' 'gef4a_Vorname=Maren' 'gef4a_Name=Dittmer' \
-  'gef4a_NurStrasse=Wachmannstraße' 'gef4a_HausnummerUndZusatz=21b' \
-  'gef4a_Plz=28209' 'gef4a_Wohnort=Bremen'
+add 'Gef_[M]\Gef0004_'
+add 'Gef_[M]\Gef0004_'
+add 'Gef_[M]\Gef0004_'
+add 'Gef_[M]\Gef0004_'
+add 'Gef_[M]\Gef0004_'
+set 'Gef_[M]\Gef0004_\Gef0004a_{1}' 'gef4a_Anrede=Herr' 'gef4a_Vorname=Klaus' 'gef4a_Name=Berger' 'gef4a_NurStrasse=Schwachhauser Heerstraße' 'gef4a_HausnummerUndZusatz=40' 'gef4a_Plz=28209' 'gef4a_Wohnort=Bremen'
+set 'Gef_[M]\Gef0004_\Gef0004a_{2}' 'gef4a_Anrede=Frau' 'gef4a_Vorname=Ines' 'gef4a_Name=Albers' 'gef4a_NurStrasse=Parkallee' 'gef4a_HausnummerUndZusatz=9' 'gef4a_Plz=28209' 'gef4a_Wohnort=Bremen'
+set 'Gef_[M]\Gef0004_\Gef0004a_{3}' 'gef4a_Anrede=Herr' 'gef4a_Vorname=Tobias' 'gef4a_Name=Kröger' 'gef4a_NurStrasse=Lange Straße' 'gef4a_HausnummerUndZusatz=3' 'gef4a_Plz=28865' 'gef4a_Wohnort=Lilienthal'
+set 'Gef_[M]\Gef0004_\Gef0004a_{4}' 'gef4a_Anrede=Frau' 'gef4a_Vorname=Maren' 'gef4a_Name=Dittmer' 'gef4a_NurStrasse=Wachmannstraße' 'gef4a_HausnummerUndZusatz=21b' 'gef4a_Plz=28209' 'gef4a_Wohnort=Bremen'
 
 # Kröger leaves on 30 June, Dittmer enters on 1 July.
-g add "$NEW" "$B{3}\\Gef0004b_"
-g set "$NEW" "$B{3}\\Gef0004b_" 'gef4b_zeigeEinAustritt=1' 'gef4b_mitAustritt=1' \
-  'gef4b_Austrittsdatum=30.06.2015' --yes
-g add "$NEW" "$B{4}\\Gef0004b_"
-g set "$NEW" "$B{4}\\Gef0004b_" 'gef4b_zeigeEinAustritt=1' 'gef4b_mitEintritt=1' \
-  'gef4b_Eintrittsdatum=01.07.2015' --yes
+add 'Gef_[M]\Gef0004_\Gef0004a_{3}\Gef0004b_'
+set 'Gef_[M]\Gef0004_\Gef0004a_{3}\Gef0004b_' 'gef4b_zeigeEinAustritt=1' 'gef4b_mitAustritt=1' 'gef4b_Austrittsdatum=30.06.2015' --yes
+add 'Gef_[M]\Gef0004_\Gef0004a_{4}\Gef0004b_'
+set 'Gef_[M]\Gef0004_\Gef0004a_{4}\Gef0004b_' 'gef4b_zeigeEinAustritt=1' 'gef4b_mitEintritt=1' 'gef4b_Eintrittsdatum=01.07.2015' --yes
 
 # Shares by fractions in both share periods: rows are the partners in list
 # order, columns the periods.
-g add "$NEW" "$M\\Gef0060_"
-g set "$NEW" "$M\\Gef0060_" 'gef60_art[0]=101' 'gef60_art[1]=101'
-g cell "$NEW" "$M\\Gef0060_" gef60_tabellenDaten \
-  0,0=3 1,0=2 2,0=1 \
-  0,1=3 1,1=2 3,1=2
+add 'Gef_[M]\Gef0060_'
+set 'Gef_[M]\Gef0060_' 'gef60_art[0]=101' 'gef60_art[1]=101'
+cell 'Gef_[M]\Gef0060_' gef60_tabellenDaten 0,0=3 1,0=2 2,0=1 0,1=3 1,1=2 3,1=2
 
 # Trade income: the profit, the special remunerations and the special
 # business expenses per partner (column 2 of the tables holds the amount).
-g add "$NEW" "$GE"
-g add "$NEW" "$GE\\GefGe01_"
-g set "$NEW" "$GE\\GefGe01_" 'gefge1_lfd_gewinn=180000,00'
-g add "$NEW" "$GE\\Gef0122_"
-g cell "$NEW" "$GE\\Gef0122_(4001)" tabellenDaten 0,2=24000,00 1,2=6000,00 2,2=1200,00
-g add "$NEW" "$GE\\Gef0125_"
-g cell "$NEW" "$GE\\Gef0125_(40043)" tabellenDaten 0,2=3450,00 1,2=1830,40 3,2=612,35
+add 'Gef_[M]\Gef0040_[0](400)'
+add 'Gef_[M]\Gef0040_[0](400)\GefGe01_'
+set 'Gef_[M]\Gef0040_[0](400)\GefGe01_' 'gefge1_lfd_gewinn=180000,00'
+add 'Gef_[M]\Gef0040_[0](400)\Gef0122_'
+cell 'Gef_[M]\Gef0040_[0](400)\Gef0122_(4001)' tabellenDaten 0,2=24000,00 1,2=6000,00 2,2=1200,00
+add 'Gef_[M]\Gef0040_[0](400)\Gef0125_'
+cell 'Gef_[M]\Gef0040_[0](400)\Gef0125_(40043)' tabellenDaten 0,2=3450,00 1,2=1830,40 3,2=612,35
+EDITS
 
 mv "$NEW" "$CASE"
 trap - EXIT

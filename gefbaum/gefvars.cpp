@@ -14,6 +14,8 @@
 #include "gefbaum.h"
 #include "global.h"
 
+#include <vector>
+
 int Gef_::initVars()
 {
     if (varCount() > 0)
@@ -220,9 +222,21 @@ int Gef0004a_::initVars()
     Varlist::initVars();
     declare(QStringLiteral("Gef0004b_Ptr"), DatenTyp(Gef0004b_Ptr, QStringLiteral("Gef0004b_")), 800);
 
+    // Every partner declares the same names in the same order: the composed
+    // ones are built by the first partner and shared by all (a case holds
+    // thousands of partners, each with some 700 of them).
+    static std::vector<QString> namen;
+    size_t naechster = 0;
+    auto gemerkt = [&naechster](auto bilde) -> QString {
+        if (naechster == namen.size())
+            namen.push_back(bilde());
+        return namen[naechster++];
+    };
     // The per-kind arrays, element by element: "gef4a_FEVM4_GE[3]".
-    auto element = [](const char* familie, const QString& suffix, int i) {
-        return QStringLiteral("%1_%2[%3]").arg(QLatin1String(familie), suffix).arg(i, 0, 10, QChar(' '));
+    auto element = [&gemerkt](const char* familie, const QString& suffix, int i) {
+        return gemerkt([&] {
+            return QStringLiteral("%1_%2[%3]").arg(QLatin1String(familie), suffix).arg(i, 0, 10, QChar(' '));
+        });
     };
     static const char* const ZEHNER[6] = {"gef4a_FEVM1", "gef4a_FEVM2", "gef4a_FEVM3",
                                           "gef4a_FE51",  "gef4a_FE52",  "gef4a_FE53"};
@@ -292,9 +306,11 @@ int Gef0004a_::initVars()
     declare(QStringLiteral("gef4a_Einlage"), DatenTyp(gef4a_Einlage), 127, 0x80720000);
     for (int zeile = 0; zeile < 2; ++zeile)
         for (int j = 0; j < 15; ++j)
-            declare(QStringLiteral("gef4a_SonderEA[%1][%2]")
-                        .arg(zeile, 0, 10, QChar(' '))
-                        .arg(j, 0, 10, QChar(' ')),
+            declare(gemerkt([&] {
+                        return QStringLiteral("gef4a_SonderEA[%1][%2]")
+                            .arg(zeile, 0, 10, QChar(' '))
+                            .arg(j, 0, 10, QChar(' '));
+                    }),
                     DatenTyp(gef4a_SonderEA.at(zeile).at(j)));
     declare(QStringLiteral("gef4a_isAktiv"), DatenTyp(gef4a_isAktiv));
     declare(QStringLiteral("gef4a_Strasse_Zusammengesetzt"), DatenTyp(gef4a_Strasse_Zusammengesetzt));
@@ -327,8 +343,9 @@ int Gef0004a_::initVars()
     declare(QStringLiteral("ZuzurechnendeEinkuenfte"), DatenTyp(ZuzurechnendeEinkuenfte));
     declare(QStringLiteral("e_AnteilPar10f"), DatenTyp(e_AnteilPar10f));
     for (int b = 0; b < ANZAHL_ARTEN; ++b) {
-        declare(QStringLiteral("gef4a_LaufendeEinkuenfte_") + summenSuffix(b), DatenTyp(laufendeEinkuenfte(b)));
-        declare(QStringLiteral("gef4a_ZuzurechnendeEinkuenfte_") + summenSuffix(b),
+        declare(gemerkt([b] { return QStringLiteral("gef4a_LaufendeEinkuenfte_") + summenSuffix(b); }),
+                DatenTyp(laufendeEinkuenfte(b)));
+        declare(gemerkt([b] { return QStringLiteral("gef4a_ZuzurechnendeEinkuenfte_") + summenSuffix(b); }),
                 DatenTyp(zuzurechnendeEinkuenfte(b)));
     }
     declare(QStringLiteral("Berechneter_Anteil"), DatenTyp(Berechneter_Anteil));

@@ -131,10 +131,13 @@ bool openCommand(CommandContext& c, const char* name, int minPos, int maxPos, co
     return openCase(c, st, pos->first(), rc);
 }
 
-/// The end of every edit: the recalculation, then the save.
-int commitCase(CommandContext& c, Steuer& st, const QString& path)
+/// The end of every edit: the recalculation, then the save. An edit through
+/// a dialog was recalculated by the dialog's OK (`recalculated`): the save
+/// follows it without another.
+int commitCase(CommandContext& c, Steuer& st, const QString& path, bool recalculated = false)
 {
-    CaseStore::recalculate(&st);
+    if (!recalculated)
+        CaseStore::recalculate(&st);
     int rc = ExitOk;
     saveCase(c, st, path, &rc);
     return rc;
@@ -580,12 +583,11 @@ private:
     }
 };
 
-/// The texts of the notices the overall update raised, each once, in the
-/// order they came: the share-period check's messages among them.
-QStringList hinweiseDerNeuberechnung(Steuer& st)
+/// The texts of the notices the overall update raised since the transcript
+/// was cleared, each once, in the order they came: the share-period check's
+/// messages among them.
+QStringList hinweiseDerNeuberechnung()
 {
-    MessageAnswers::clearTranscript();
-    CaseStore::recalculate(&st);
     QStringList texte;
     for (const MessageRecord& r : MessageAnswers::transcript())
         if (r.kind == QLatin1String("Hinweis") && !texte.contains(r.text))
@@ -613,14 +615,16 @@ int cmdCalc(CommandContext& c)
     Steuer st;
     QStringList pos, flags;
     int rc = ExitOk;
+    // The figures are those of the load's recalculation: its notices are
+    // printed as they come and go with the figures, without a second one.
+    CommandLineMessages messages(c, QStringList());
+    MessageAnswers::clearTranscript();
     if (!openCommand(c, "calc", 1, 1, {QStringLiteral("--json"), QStringLiteral("--save")}, st, &pos, &flags, &rc))
         return rc;
     DatenBase* root = declarationRoot(c, st, pos.first(), &rc);
     if (!root)
         return rc;
-    // Its notices are printed as they come and go with the figures.
-    CommandLineMessages messages(c, flags);
-    const QStringList hinweise = hinweiseDerNeuberechnung(st);
+    const QStringList hinweise = hinweiseDerNeuberechnung();
     // The figures are read from the data model by class and variable name.
     const QByteArray json = Ergebnisse::alsJson(root);
     QJsonParseError fehler;
@@ -788,10 +792,11 @@ QString taxNumberCheckText(int ergebnis)
 
 /// A tax number that fails its check is stored as entered, its check's
 /// result beside it; `set` says so, naming the result.
-void warnOnFailedTaxNumberCheck(CommandContext& c, DatenBase* obj, const QStringList& edited)
+QStringList taxNumberCheckWarnings(DatenBase* obj, const QStringList& edited)
 {
+    QStringList warnings;
     if (!obj)
-        return;
+        return warnings;
     for (const TaxNumberCheck& k : kTaxNumberChecks) {
         const QString nummer = QLatin1String(k.nummer);
         if (!edited.contains(nummer))
@@ -804,20 +809,35 @@ void warnOnFailedTaxNumberCheck(CommandContext& c, DatenBase* obj, const QString
         const int r = ergebnis->value().toInt();
         if (text->value().toString().trimmed().isEmpty() || r == NOX_Steuernummer::STNR_GUELTIG)
             continue;
-        *c.err << "gefhost: warning: " << nummer << " \"" << escapedForTerminal(text->value().toString())
-               << "\" is stored, but the tax-number check gives " << r << " (" << k.ergebnis << " = " << r
-               << "): " << taxNumberCheckText(r) << "\n";
+        warnings.append(QStringLiteral("warning: %1 \"%2\" is stored, but the tax-number check gives %3 (%4 = %3): %5")
+                            .arg(nummer, escapedForTerminal(text->value().toString()))
+                            .arg(r)
+                            .arg(QLatin1String(k.ergebnis), taxNumberCheckText(r)));
     }
+    return warnings;
 }
 
-int cmdSet(CommandContext& c)
+/// One edit of a loaded case by `set`, `cell`, `add` or `remove`: `pos`
+/// holds the case file first, as on the command line. Returns the exit code;
+/// `*recalculated` tells whether the edit ended with the recalculation (a
+/// dialog's OK), `printed` takes what the command prints once saved.
+struct Edit {
+    explicit Edit(Steuer& s) : st(s) {}
+    Steuer& st;
+    QStringList pos;
+    QStringList flags;
+    bool recalculated = false;
+    QStringList printed;
+    /// Warnings about what was stored, printed to stderr once saved.
+    QStringList warnings;
+};
+
+int editSet(CommandContext& c, Edit& ed)
 {
-    Steuer st;
-    QStringList pos, flags;
+    Steuer& st = ed.st;
+    const QStringList& pos = ed.pos;
+    const QStringList& flags = ed.flags;
     int rc = ExitOk;
-    if (!openCommand(c, "set", 3, 1000, {QStringLiteral("--yes"), QStringLiteral("--no"), QStringLiteral("--no-dialog")},
-                     st, &pos, &flags, &rc))
-        return rc;
     if (flags.contains(QStringLiteral("--yes")) && flags.contains(QStringLiteral("--no")))
         return usage(c, "set");
     DatenBase* obj = resolve(st, pos.at(1));
@@ -843,6 +863,7 @@ int cmdSet(CommandContext& c)
         });
         if (rc != ExitOk)
             return rc;
+        ed.recalculated = true;
     } else {
         for (const ValueEdit& e : qAsConst(edits)) {
             Variable* v = e.var;
@@ -857,10 +878,8 @@ int cmdSet(CommandContext& c)
     QStringList edited;
     for (const ValueEdit& e : qAsConst(edits))
         edited.append(e.var->name());
-    rc = commitCase(c, st, pos.at(0));
-    if (rc == ExitOk)
-        warnOnFailedTaxNumberCheck(c, resolve(st, pos.at(1)), edited);
-    return rc;
+    ed.warnings += taxNumberCheckWarnings(resolve(st, pos.at(1)), edited);
+    return ExitOk;
 }
 
 /// One entry of `cell`: a cell "ROW,COL=TEXT" (row and column counted from
@@ -894,13 +913,12 @@ bool readCellEntry(CommandContext& c, DatenBase* obj, const QString& arg, CellEn
     return false;
 }
 
-int cmdCell(CommandContext& c)
+int editCell(CommandContext& c, Edit& ed)
 {
-    Steuer st;
-    QStringList pos, flags;
+    Steuer& st = ed.st;
+    const QStringList& pos = ed.pos;
+    const QStringList& flags = ed.flags;
     int rc = ExitOk;
-    if (!openCommand(c, "cell", 4, 1000, {QStringLiteral("--yes"), QStringLiteral("--no")}, st, &pos, &flags, &rc))
-        return rc;
     if (flags.contains(QStringLiteral("--yes")) && flags.contains(QStringLiteral("--no")))
         return usage(c, "cell");
     DatenBase* obj = resolve(st, pos.at(1));
@@ -940,9 +958,8 @@ int cmdCell(CommandContext& c)
         }
         return true;
     });
-    if (rc != ExitOk)
-        return rc;
-    return commitCase(c, st, pos.at(0));
+    ed.recalculated = rc == ExitOk;
+    return rc;
 }
 
 /// Why a path names no object that can be made, where a link tells: a
@@ -979,13 +996,10 @@ QString whyNoObject(Steuer& st, const QString& path)
     return QString();
 }
 
-int cmdAdd(CommandContext& c)
+int editAdd(CommandContext& c, Edit& ed)
 {
-    Steuer st;
-    QStringList pos, flags;
-    int rc = ExitOk;
-    if (!openCommand(c, "add", 2, 2, {}, st, &pos, &flags, &rc))
-        return rc;
+    Steuer& st = ed.st;
+    const QStringList& pos = ed.pos;
     const QString path = pos.at(1);
     DatenBase* created = nullptr;
     if (DatenBase* holder = st.GetDB(path, false)) {
@@ -1018,20 +1032,14 @@ int cmdAdd(CommandContext& c)
         created->initForNaviTree();
         created->initAfterOpen();
     }
-    const QString createdPath = created->GetPath(0);
-    rc = commitCase(c, st, pos.at(0));
-    if (rc == ExitOk)
-        *c.out << createdPath << "\n";
-    return rc;
+    ed.printed.append(created->GetPath(0));
+    return ExitOk;
 }
 
-int cmdRemove(CommandContext& c)
+int editRemove(CommandContext& c, Edit& ed)
 {
-    Steuer st;
-    QStringList pos, flags;
-    int rc = ExitOk;
-    if (!openCommand(c, "remove", 2, 2, {}, st, &pos, &flags, &rc))
-        return rc;
+    Steuer& st = ed.st;
+    const QStringList& pos = ed.pos;
     DatenBase* obj = st.GetDB(pos.at(1), false);
     if (!obj)
         return badInput(c, QStringLiteral("no object at \"%1\"").arg(pos.at(1)));
@@ -1048,8 +1056,198 @@ int cmdRemove(CommandContext& c)
     } else {
         delete obj; // the owner's link is cleared by the deletion
     }
-    return commitCase(c, st, pos.at(0));
+    return ExitOk;
 }
+
+/// The edits, with the arguments and flags each takes (the case file
+/// counted among the positional ones).
+struct EditCommand {
+    const char* name;
+    int minPos;
+    int maxPos;
+    QStringList allowed;
+    int (*edit)(CommandContext&, Edit&);
+};
+
+const EditCommand* findEdit(const QString& name)
+{
+    static const EditCommand edits[] = {
+        {"set", 3, 1000, {QStringLiteral("--yes"), QStringLiteral("--no"), QStringLiteral("--no-dialog")}, editSet},
+        {"cell", 4, 1000, {QStringLiteral("--yes"), QStringLiteral("--no")}, editCell},
+        {"add", 2, 2, {}, editAdd},
+        {"remove", 2, 2, {}, editRemove},
+    };
+    for (const EditCommand& e : edits)
+        if (name == QLatin1String(e.name))
+            return &e;
+    return nullptr;
+}
+
+/// Checks the arguments of an edit as `openCommand` does, without loading.
+bool editArguments(CommandContext& c, const EditCommand& e, const QStringList& args, Edit* ed, int* rc)
+{
+    ed->pos = positional(args, &ed->flags);
+    for (const QString& f : qAsConst(ed->flags))
+        if (!e.allowed.contains(f)) {
+            *rc = usage(c, e.name);
+            return false;
+        }
+    if (ed->pos.size() < e.minPos || ed->pos.size() > e.maxPos) {
+        *rc = usage(c, e.name);
+        return false;
+    }
+    return true;
+}
+
+/// One edit as a command of its own: load, the edit, the save.
+int runEdit(CommandContext& c, const char* name)
+{
+    const EditCommand* e = findEdit(QLatin1String(name));
+    Steuer st;
+    Edit ed(st);
+    int rc = ExitOk;
+    if (!editArguments(c, *e, c.args, &ed, &rc) || !openCase(c, st, ed.pos.first(), &rc))
+        return rc;
+    rc = e->edit(c, ed);
+    if (rc != ExitOk)
+        return rc;
+    rc = commitCase(c, st, ed.pos.first(), ed.recalculated);
+    if (rc == ExitOk) {
+        for (const QString& line : qAsConst(ed.printed))
+            *c.out << line << "\n";
+        for (const QString& w : qAsConst(ed.warnings))
+            *c.err << "gefhost: " << w << "\n";
+    }
+    return rc;
+}
+
+/// Splits a line of a script into words: blanks separate them, '…' and
+/// "…" quote (in "…" a backslash escapes " and \\), and outside quotes a
+/// backslash is an ordinary character, as the paths of objects hold it.
+/// False when a quote is left open.
+bool scriptWords(const QString& line, QStringList* words)
+{
+    QString word;
+    bool inWord = false;
+    for (int i = 0; i < line.size(); ++i) {
+        const QChar ch = line.at(i);
+        if (ch == QLatin1Char('\'') || ch == QLatin1Char('"')) {
+            inWord = true;
+            int j = i + 1;
+            for (; j < line.size() && line.at(j) != ch; ++j) {
+                if (ch == QLatin1Char('"') && line.at(j) == QLatin1Char('\\') && j + 1 < line.size() &&
+                    (line.at(j + 1) == QLatin1Char('"') || line.at(j + 1) == QLatin1Char('\\')))
+                    ++j;
+                word += line.at(j);
+            }
+            if (j >= line.size())
+                return false;
+            i = j;
+        } else if (ch == QLatin1Char(' ') || ch == QLatin1Char('\t')) {
+            if (inWord)
+                words->append(word);
+            word.clear();
+            inWord = false;
+        } else {
+            word += ch;
+            inWord = true;
+        }
+    }
+    if (inWord)
+        words->append(word);
+    return true;
+}
+
+/// The edits of a script's lines on one load of the case at `path`; the
+/// edited case in its stored form in `*edited`. Returns the exit code; on
+/// the first edit refused, after a message naming its line.
+int applyScript(CommandContext& c, const QString& path, const QString& scriptName, const QStringList& lines,
+                QByteArray* edited, QStringList* printed)
+{
+    Steuer st;
+    int rc = ExitOk;
+    if (!openCase(c, st, path, &rc))
+        return rc;
+    bool recalculated = true;
+    for (int n = 0; n < lines.size(); ++n) {
+        QString line = lines.at(n);
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        if (line.trimmed().startsWith(QLatin1Char('#')))
+            continue;
+        QStringList words;
+        const bool whole = scriptWords(line, &words);
+        if (whole && words.isEmpty())
+            continue;
+        const EditCommand* e = whole ? findEdit(words.first()) : nullptr;
+        Edit ed(st);
+        if (!e) {
+            rc = whole ? usage(c, "run") : ExitUsage;
+        } else {
+            words.first() = path;
+            if (editArguments(c, *e, words, &ed, &rc))
+                rc = e->edit(c, ed);
+        }
+        if (rc != ExitOk) {
+            *c.err << "gefhost: " << scriptName << ", line " << (n + 1) << ": "
+                   << (whole ? (e ? "the edit is refused" : "not an edit (add, set, cell or remove)")
+                             : "a quote is not closed")
+                   << "; " << path << " is not changed\n";
+            return rc;
+        }
+        recalculated = ed.recalculated;
+        *printed += ed.printed;
+        for (const QString& w : qAsConst(ed.warnings))
+            *c.err << "gefhost: " << scriptName << ", line " << (n + 1) << ": " << w << "\n";
+    }
+    if (!recalculated)
+        CaseStore::recalculate(&st);
+    *edited = CaseStore::serialize(&st);
+    return ExitOk;
+}
+
+/// `run CASE SCRIPT`: the edits of SCRIPT (standard input for "-"), one a
+/// line as the commands take them without the case file, on one load of
+/// CASE, each through its dialog as the single command does, and one save
+/// at the end. All or nothing: the first edit refused stops the run, names
+/// its line, and the case file stays as it was.
+int cmdRun(CommandContext& c)
+{
+    QStringList flags;
+    const QStringList pos = positional(c.args, &flags);
+    if (pos.size() != 2 || !flags.isEmpty())
+        return usage(c, "run");
+    const QString path = pos.at(0);
+    const QString scriptName = pos.at(1) == QLatin1String("-") ? QStringLiteral("standard input") : pos.at(1);
+    QFile script(pos.at(1));
+    const bool opened = pos.at(1) == QLatin1String("-") ? script.open(stdin, QIODevice::ReadOnly)
+                                                        : script.open(QIODevice::ReadOnly);
+    if (!opened)
+        return badInput(c, QStringLiteral("%1: cannot be read: %2").arg(scriptName, script.errorString()));
+    const QStringList lines = QString::fromUtf8(script.readAll()).split(QLatin1Char('\n'));
+    QStringList printed;
+    QByteArray edited;
+    int rc = applyScript(c, path, scriptName, lines, &edited, &printed);
+    if (rc != ExitOk)
+        return rc;
+    // The case is saved as it loads again, as the single commands leave it:
+    // read back from its stored form, with the load's after-load passes and
+    // recalculation (the edited tree is gone by then).
+    QString error;
+    Steuer stored;
+    if (!CaseStore::loadBytes(&stored, edited, path, &error))
+        return badInput(c, error);
+    if (!saveCase(c, stored, path, &rc))
+        return rc;
+    for (const QString& p : qAsConst(printed))
+        *c.out << p << "\n";
+    return ExitOk;
+}
+
+int cmdSet(CommandContext& c) { return runEdit(c, "set"); }
+int cmdCell(CommandContext& c) { return runEdit(c, "cell"); }
+int cmdAdd(CommandContext& c) { return runEdit(c, "add"); }
+int cmdRemove(CommandContext& c) { return runEdit(c, "remove"); }
 
 /// `forms CASE OUT.pdf`: the filled pages as one PDF for a person to check
 /// against the official forms.
@@ -1338,6 +1536,15 @@ const QList<Command> kCommands = {
      "PATH must fit its link: the root's profit forms are Gef0040_[0](400), Gef0040_[1](600) and\n"
      "Gef0040_[2](500); another is refused, naming the link's variant.",
      cmdAdd},
+    {"run", "run CASE SCRIPT|-",
+     "Applies the edits of SCRIPT (standard input for -) to CASE on one load and one save: one\n"
+     "add, set, cell or remove a line, written as the command without CASE (set PATH NAME=VALUE...\n"
+     "[--yes|--no] [--no-dialog]); blank lines and lines starting with # are skipped. Words are\n"
+     "separated by blanks and quoted with '...' or \"...\"; a backslash outside quotes is an\n"
+     "ordinary character, as in the objects' paths. Each edit runs through its dialog as the\n"
+     "single command does. All or nothing: the first edit refused stops the run, the message\n"
+     "names its line, and CASE is not changed. Prints the paths of the objects added.",
+     cmdRun},
     {"calc", "calc CASE [--json] [--save]",
      "Runs the overall update as after an edit and prints the kinds of income once (VV Vermietung\n"
      "und Verpachtung, KV Kapitalvermögen, GE Gewerbebetrieb, SE Selbständige Arbeit, FW Land- und\n"

@@ -4,8 +4,16 @@
 #include "steuer.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringList>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 // ---------------------------------------------------------------------------
 // The run protocol: FormularAll asks the running form set whether an object
@@ -356,6 +364,45 @@ bool schreibeDatei(const QString& pfad, const QByteArray& inhalt, QString* error
     }
     return true;
 }
+
+/// A page of a run: written beside its place under a hidden name and
+/// renamed over it when whole, so that a page is either the old or the new
+/// one. It is not synced on its own: a run writes thousands of pages, and
+/// the run syncs the folder once when all are written (`syncFolder`).
+bool schreibeSeite(const QString& pfad, const QByteArray& inhalt, QString* error)
+{
+    const QFileInfo info(pfad);
+    const QString neu = info.dir().filePath(QLatin1Char('.') + info.fileName() + QStringLiteral(".neu"));
+    QFile f(neu);
+    bool ok = f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(inhalt) == inhalt.size() && f.flush();
+    QString grund = f.errorString();
+    f.close();
+    if (ok && std::rename(QFile::encodeName(neu).constData(), QFile::encodeName(pfad).constData()) != 0) {
+        ok = false;
+        grund = QString::fromLocal8Bit(std::strerror(errno));
+    }
+    if (!ok) {
+        QFile::remove(neu);
+        if (error)
+            *error = QStringLiteral("%1: cannot be written: %2").arg(pfad, grund);
+    }
+    return ok;
+}
+
+/// Brings the pages written into `dir` to the disk, once for the whole run.
+bool syncFolder(const QString& dir, QString* error)
+{
+    const int fd = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0 || ::syncfs(fd) != 0) {
+        if (error)
+            *error = QStringLiteral("%1: cannot be written: %2").arg(dir, QString::fromLocal8Bit(std::strerror(errno)));
+        if (fd >= 0)
+            ::close(fd);
+        return false;
+    }
+    ::close(fd);
+    return true;
+}
 } // namespace
 
 bool writeRun(const FormularType& form, const QString& outDir, QString* error)
@@ -378,7 +425,7 @@ bool writeRun(const FormularType& form, const QString& outDir, QString* error)
     index.oeffne(1, QStringLiteral("pages"), QLatin1Char('['));
     for (const FormularSeite* s : form.seiten()) {
         const QString name = formSeiteDateiname(*s);
-        if (!schreibeDatei(dir.filePath(name), formSeiteJson(*s), error))
+        if (!schreibeSeite(dir.filePath(name), formSeiteJson(*s), error))
             return false;
         index.wert(2, QString(),
                    QStringLiteral("{\"file\": %1, \"kind\": %2, \"accessor\": %3, \"page\": %4, \"owner\": %5}")
@@ -389,7 +436,8 @@ bool writeRun(const FormularType& form, const QString& outDir, QString* error)
     }
     index.schliesse(1, QLatin1Char(']'));
     index.schliesse(0, QLatin1Char('}'));
-    return schreibeDatei(dir.filePath(QStringLiteral("index.json")), abschluss(index), error);
+    // The pages reach the disk before the index that lists them.
+    return syncFolder(outDir, error) && schreibeDatei(dir.filePath(QStringLiteral("index.json")), abschluss(index), error);
 }
 
 // ---------------------------------------------------------------------------

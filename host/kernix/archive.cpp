@@ -528,7 +528,6 @@ void RS_Archive::ioVariables(Varlist* list)
     // differs (a file of an older table).
     const std::vector<Variable*>& all = table->all();
     std::vector<JsonRef> stored(all.size());
-    QHash<const Variable*, size_t> position;
     std::set<QString> oldNames;
     size_t cursor = 0;
     const bool current = !IstDatenVersionAelter(CaseStore::datenVersion());
@@ -546,13 +545,11 @@ void RS_Archive::ioVariables(Varlist* list)
             break;
         }
         if (at == all.size()) {
-            Variable* v = table->find(key.toString());
-            if (v && !v->isDynamic()) {
-                if (position.isEmpty())
-                    for (size_t p = 0; p < all.size(); ++p)
-                        position.insert(all[p], p);
-                at = position.value(v, all.size());
-            }
+            // Only values that differ from their defaults are stored: most
+            // names skip declarations and are found by the table's index.
+            const int p = table->positionOf(key.toString());
+            if (p >= 0 && !all[size_t(p)]->isDynamic())
+                at = size_t(p);
         }
         if (at == all.size()) {
             // Stored names that the class no longer declares are kept for the
@@ -593,7 +590,10 @@ void RS_Archive::ioVariables(Varlist* list)
         if (k == DatenTyp::Link || k == DatenTyp::List)
             continue;
         if (!stored[p].isValid()) {
-            v->resetToDefault();
+            // A variable left out of the file loads as its default; an
+            // object just built holds most of them already.
+            if (!v->holdsDefault())
+                v->resetToDefault();
             if (k == DatenTyp::Table && v->value().table())
                 v->value().table()->Clear(true);
             continue;

@@ -56,6 +56,12 @@ int ArrayDlist_U::indexOf(const DatenBase* entry) const
 {
     if (!entry)
         return -1;
+    // An entry's list box number is its position + 1 (append and renumber
+    // keep it so): no search for the usual case, as paths of every partner
+    // ask for it.
+    const int hint = entry->GetListBoxNr() - 1;
+    if (hint >= 0 && hint < m_entries.size() && m_entries.at(hint) == entry)
+        return hint;
     for (int i = 0; i < m_entries.size(); ++i)
         if (m_entries.at(i) == entry)
             return i;

@@ -175,6 +175,20 @@ Variable* rsVarListHash::find(const QString& name) const
     return m_index.value(name, nullptr);
 }
 
+int rsVarListHash::positionOf(const QString& name) const
+{
+    if (m_schema) {
+        const int i = m_schema->index.value(name, -1);
+        if (i >= 0 && i < m_matched && m_vars[size_t(i)]->m_preferred)
+            return i;
+    }
+    const Variable* v = m_index.value(name, nullptr);
+    if (!v)
+        return -1;
+    const auto it = std::find(m_vars.begin(), m_vars.end(), v);
+    return it == m_vars.end() ? -1 : int(it - m_vars.begin());
+}
+
 Variable* rsVarListHash::byControlId(quint16 id, quint32 viewNo) const
 {
     if (id == 0)

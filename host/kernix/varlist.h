@@ -93,6 +93,10 @@ public:
     /// Removes and deletes the variable of that name (all declarations).
     bool remove(const QString& name);
     Variable* find(const QString& name) const;
+    /// The position in all() of the variable find() answers; -1 when none.
+    /// From the class's index without a search when the object declares as
+    /// its class does.
+    int positionOf(const QString& name) const;
     int count() const { return int(m_vars.size()); }
     const std::vector<Variable*>& all() const { return m_vars; }
     /// The declaration of a name that look-ups answer (each stored name is

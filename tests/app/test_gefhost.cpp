@@ -1,6 +1,7 @@
 // The host program from the outside: commands, exit codes, and that a
 // failed command leaves the case file as it was.
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -25,7 +26,7 @@ struct Lauf {
     QString err;
 };
 
-Lauf gefhost(const QStringList& args, const QProcessEnvironment* env = nullptr)
+Lauf gefhost(const QStringList& args, const QProcessEnvironment* env = nullptr, int timeoutMs = 60000)
 {
     QProcess p;
     if (env)
@@ -33,7 +34,13 @@ Lauf gefhost(const QStringList& args, const QProcessEnvironment* env = nullptr)
     p.setProgram(QStringLiteral(GEF_BIN_DIR "/gefhost"));
     p.setArguments(args);
     p.start();
-    p.waitForFinished(60000);
+    if (!p.waitForFinished(timeoutMs)) {
+        // A run that does not end in time has failed, whatever it said so far.
+        p.kill();
+        p.waitForFinished();
+        return Lauf{-1, QString::fromUtf8(p.readAllStandardOutput()),
+                    QStringLiteral("gefhost did not finish within %1 ms").arg(timeoutMs)};
+    }
     return Lauf{p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
                QString::fromUtf8(p.readAllStandardError())};
 }
@@ -2081,4 +2088,117 @@ TEST(Pruefskript, TakesTheNumberOfJobsBesideTheSanitizer)
         EXPECT_TRUE(r.out.isEmpty()) << qPrintable(r.out);
         EXPECT_FALSE(r.err.isEmpty());
     }
+}
+
+// The generated case of 1,000 partners (bench/gen_case.py: 12 share periods,
+// keys by fractions, trade profit with the time-share tables filled): once
+// saved, loading and saving it again gives the same bytes, and its figures
+// are those of the checked-in digest, made before the loading, the update and
+// the saving were made fast. The digest covers the figures only (number,
+// activity, share, totals, attributable income, items and notes of every
+// partner), not the partners' names and paths.
+//
+// By hand: the profit is 1,000 × 1,000.00 = 1,000,000.00. The special
+// remunerations are 100.00 + k cents for k = 1..1000: 100,000.00 + 500,500
+// cents = 105,005.00, so the key distributes 894,995.00 and no cent is lost.
+// The special business expenses are 50.00 + k cents for every third partner
+// (k = 3, 6, …, 999: 333 partners): 16,650.00 + 3 × (333 × 334 / 2) cents =
+// 16,650.00 + 1,668.33 = 18,318.33, so the attributable trade income is
+// 1,000,000.00 − 18,318.33 = 981,681.67.
+TEST(Grossfall, TheGeneratedCaseRoundTripsAndKeepsItsFigures)
+{
+#ifndef GEF_PYTHON
+    GTEST_SKIP() << "no Python interpreter to run bench/gen_case.py";
+#else
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString fall = dir.filePath(QStringLiteral("gross.json"));
+    QProcess gen;
+    gen.start(QStringLiteral(GEF_PYTHON),
+              {QStringLiteral(GEF_TEST_DATA_DIR "/../../bench/gen_case.py"), QStringLiteral("1000"), fall});
+    ASSERT_TRUE(gen.waitForFinished(60000));
+    ASSERT_EQ(gen.exitCode(), 0) << gen.readAllStandardError().constData();
+    // A case this size takes a minute a run under the sanitizers.
+    const int zeit = 600000;
+    Lauf r = gefhost({QStringLiteral("calc"), fall, QStringLiteral("--save")}, nullptr, zeit);
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    EXPECT_FALSE(r.err.contains(QStringLiteral("ASSERT"))) << qPrintable(r.err);
+    const QByteArray gespeichert = readAll(fall);
+    r = gefhost({QStringLiteral("calc"), fall, QStringLiteral("--json"), QStringLiteral("--save")}, nullptr, zeit);
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    EXPECT_TRUE(readAll(fall) == gespeichert) << "loading and saving the saved case changed it";
+
+    const QJsonObject o = QJsonDocument::fromJson(r.out.toUtf8()).object();
+    const QJsonArray beteiligte = o.value(QStringLiteral("beteiligte")).toArray();
+    ASSERT_EQ(beteiligte.size(), 1000);
+    auto kompakt = [](const QJsonValue& v) {
+        return QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact);
+    };
+    QByteArray zahlen;
+    qint64 geCent = 0, zuzurechnenCent = 0;
+    auto cent = [](const QJsonValue& v) { return qRound64(v.toString().toDouble() * 100); };
+    for (const QJsonValue& b : beteiligte) {
+        const QJsonObject p = b.toObject();
+        for (const char* key : {"laufendeNummer", "aktiv", "anteil", "summen", "zuzurechnen", "einkuenfte"})
+            zahlen += kompakt(p.value(QLatin1String(key))) + '|';
+        zahlen += '\n';
+        geCent += cent(p.value(QStringLiteral("summen")).toObject().value(QStringLiteral("GE")));
+        zuzurechnenCent += cent(p.value(QStringLiteral("zuzurechnen")).toObject().value(QStringLiteral("GE")));
+    }
+    zahlen += kompakt(o.value(QStringLiteral("einkuenfte"))) + '\n';
+    zahlen += kompakt(o.value(QStringLiteral("hinweise"))) + '\n';
+    EXPECT_EQ(geCent, 89499500);
+    EXPECT_EQ(zuzurechnenCent, 98168167);
+    const std::string digest = QCryptographicHash::hash(zahlen, QCryptographicHash::Sha256).toHex().toStdString();
+    EXPECT_EQ(digest, readAll(QStringLiteral(GEF_TEST_DATA_DIR "/app/gross1000-calc.sha256")).trimmed().toStdString())
+        << "the figures of the generated case changed";
+#endif
+}
+
+// `run` applies a script of edits on one load and one save, all or nothing:
+// the first refused line stops it, the message names the line, and the case
+// stays as it was; a script that goes through saves every edit at once.
+TEST_F(Gefhost, RunAppliesAScriptOfEditsAllOrNothing)
+{
+    const QString skript = dir.filePath(QStringLiteral("edits.txt"));
+    auto schreibe = [&skript](const QByteArray& text) {
+        QFile f(skript);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text);
+    };
+    const QByteArray before = readAll(fall);
+    struct Fehler {
+        QByteArray skript;
+        int rc;
+        const char* zeile;
+    };
+    const Fehler fehler[] = {
+        // a good edit, then one the variable table refuses
+        {"add 'Gef_[M]\\Gef0004_'\n\n# a comment, it's skipped\nset Gef_[M] gibtEsNicht=1\n", 3, "line 4"},
+        // a value the variable does not take, after an edit through a dialog
+        {"add Gef_[M]\\Gef0001_\nset Gef_[M]\\Gef0001_ 'gef1_Name1=Neu GbR'\nset Gef_[M] anzBetOld=x\n", 3, "line 3"},
+        {"add 'Gef_[M]\\Gef0004_\n", 2, "line 1"},  // a quote left open
+        {"calc --json\n", 2, "line 1"},             // not an edit
+        {"remove Gef_[M]\n", 3, "line 1"},          // the root is never removed
+    };
+    for (const Fehler& f : fehler) {
+        schreibe(f.skript);
+        const Lauf r = gefhost({QStringLiteral("run"), fall, skript});
+        EXPECT_EQ(r.rc, f.rc) << f.skript.constData() << qPrintable(r.err);
+        EXPECT_TRUE(r.err.contains(QLatin1String(f.zeile))) << qPrintable(r.err);
+        EXPECT_EQ(readAll(fall), before) << f.skript.constData();
+    }
+
+    schreibe("add Gef_[M]\\Gef0001_\n"
+             "set \"Gef_[M]\\\\Gef0001_\" \"gef1_Name1=Holz \\\"und\\\" Bau GbR\" gef1_Ort=Bremen\n"
+             "  add 'Gef_[M]\\Gef0004_'\r\n"
+             "add 'Gef_[M]\\Gef0004_'\n");
+    const Lauf r = gefhost({QStringLiteral("run"), fall, skript});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    EXPECT_EQ(r.out, QStringLiteral("Gef_[M]\\Gef0001_\nGef_[M]\\Gef0004_\nGef_[M]\\Gef0004_\\Gef0004a_{1}\n"));
+    const Lauf show = gefhost({QStringLiteral("show"), fall, QStringLiteral("Gef_[M]\\Gef0001_")});
+    EXPECT_TRUE(show.out.contains(QStringLiteral("gef1_Name1 = Holz \"und\" Bau GbR"))) << qPrintable(show.out);
+    EXPECT_TRUE(show.out.contains(QStringLiteral("gef1_Ort = Bremen")));
+    EXPECT_EQ(gefhost({QStringLiteral("run"), fall}).rc, 2);
+    EXPECT_EQ(gefhost({QStringLiteral("run"), fall, dir.filePath(QStringLiteral("fehlt.txt"))}).rc, 3);
 }
