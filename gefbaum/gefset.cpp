@@ -307,42 +307,89 @@ inline qint64 einheitenSumme(qint64 a, qint64 b)
     return r;
 }
 
+__extension__ typedef unsigned __int128 quint128;
+
+/// The exact amount of a share: the amount times the factor to 10^-16 euro.
+/// A product outside the range of an amount is the product to 10^-8, with
+/// its clamping (and its log).
+inline EuroFein exakterAnteil(const EuroType& betrag, const EuroFaktor& faktor)
+{
+    EuroFein x;
+    if (betrag.fineProduct(faktor, &x))
+        return x;
+    return EuroFein((betrag * faktor).units()) * EuroType::kFinePerUnit;
+}
+
+/// The exact amount of an equal share per head: the amount divided by the
+/// number of heads to 10^-16 euro, half away from zero there.
+inline EuroFein exakterAnteil(const EuroType& betrag, int koepfe)
+{
+    const EuroFein zaehler = EuroFein(betrag.units()) * EuroType::kFinePerUnit;
+    const EuroFein betragZaehler = zaehler < 0 ? -zaehler : zaehler;
+    EuroFein q = betragZaehler / koepfe;
+    if (betragZaehler % koepfe * 2 >= koepfe)
+        ++q;
+    return zaehler < 0 ? -q : q;
+}
+
 /// The rounding of one item's shares: each share is rounded commercially to
 /// cents (whole euros for items with 0x1000), and the rounding differences
 /// are carried over the partners in the order of the walk; whenever the
-/// carry reaches one unit, that unit goes to the partner at hand. When the
-/// shares add up to 1, the rounded shares add up to the item's amount.
+/// carry comes within 10^-8 of one unit, that unit goes to the partner at
+/// hand. The shares are carried as their exact products (to 10^-16), so
+/// when the shares add up to 1 the rounded shares add up to the item's
+/// amount, and each unit goes to the partner at which the carry reaches it.
+///
+/// The shares themselves are binary numbers: a share that takes the rest
+/// to 1 (1 minus the sum of the others) may lie beside its decimal value
+/// by the rounding of that sum, at most one binary digit of the 53 per
+/// share added. The unit also moves when the carry falls short of it by no
+/// more than that, taken on the amounts walked; for cents and amounts of
+/// ordinary size this is far below 10^-16.
 class Rundung {
 public:
-    explicit Rundung(int flag) : m_ganzeEuro((flag & EinkunftGanzeEuro) != 0), m_einheit(m_ganzeEuro ? kEuro : kCent)
+    explicit Rundung(int flag)
+        : m_ganzeEuro((flag & EinkunftGanzeEuro) != 0), m_einheit(m_ganzeEuro ? kEuro : kCent),
+          m_einheitFein(EuroFein(m_einheit) * EuroType::kFinePerUnit), m_halbeEinheit(m_einheitFein / 2),
+          m_viertelEinheit(double(m_einheitFein / 4))
     {
     }
 
-    EuroType naechster(const EuroType& exakt) { return EuroType::fromUnits(naechster(exakt.units())); }
-
-    /// The same on amounts in units of 10^-8.
-    qint64 naechster(qint64 x)
+    /// The rounded share, in units of 10^-8, of an exact share in units of
+    /// 10^-16.
+    qint64 naechster(EuroFein x)
     {
-        // An amount within one unit of the limit of the range is rounded by
-        // the amount's own rounding, which clamps.
         qint64 gerundet;
-        if (x > -kGrenze && x < kGrenze)
-            gerundet = m_ganzeEuro ? kaufmaennisch<kEuro>(x) : kaufmaennisch<kCent>(x);
-        else
-            gerundet = EuroType::fromUnits(x).Runden(m_ganzeEuro ? 0 : 2, 0).units();
-        m_uebertrag += x - gerundet;
+        qint64 betrag;
+        if (x > -kGrenzeFein && x < kGrenzeFein) {
+            // Half away from zero to whole multiples of the unit. A unit is
+            // a whole number of 10^-8, so the half is reached exactly when
+            // the magnitude cut to 10^-8 reaches it.
+            const bool negativ = x < 0;
+            betrag = durchZehnHochAcht(quint128(negativ ? -x : x));
+            const qint64 r = m_ganzeEuro ? kaufmaennisch<kEuro>(betrag) : kaufmaennisch<kCent>(betrag);
+            gerundet = negativ ? -r : r;
+        } else {
+            // Within one euro of the limit of the range the amount's own
+            // rounding clamps.
+            const qint64 einheiten = qint64(x / EuroType::kFinePerUnit);
+            betrag = einheiten < 0 ? -einheiten : einheiten;
+            gerundet = EuroType::fromUnits(einheiten).Runden(m_ganzeEuro ? 0 : 2, 0).units();
+        }
+        m_uebertrag += x - EuroFein(gerundet) * EuroType::kFinePerUnit;
+        m_summeBetraege += double(betrag);
         ++m_anzahl;
-        // Each exact share is itself held to 10^-8, so the carry may fall
-        // short of the true rounding difference by up to half of 10^-8 per
-        // share. The unit moves when the carry comes within that allowance
-        // of it; otherwise a unit that the shares owe could be lost.
-        const qint64 spielraum = qMin<qint64>(m_anzahl, m_einheit / 4);
-        if (m_uebertrag >= m_einheit - spielraum) {
-            m_uebertrag -= m_einheit;
+        // The allowance is at most a quarter of a unit: a carry within half
+        // a unit of zero moves nothing.
+        if (m_uebertrag < m_halbeEinheit && m_uebertrag > -m_halbeEinheit)
+            return gerundet;
+        const EuroFein spielraum = spielraumFein();
+        if (m_uebertrag >= m_einheitFein - spielraum) {
+            m_uebertrag -= m_einheitFein;
             return einheitenSumme(gerundet, m_einheit);
         }
-        if (m_uebertrag <= -m_einheit + spielraum) {
-            m_uebertrag += m_einheit;
+        if (m_uebertrag <= -m_einheitFein + spielraum) {
+            m_uebertrag += m_einheitFein;
             return einheitenSumme(gerundet, -m_einheit);
         }
         return gerundet;
@@ -351,7 +398,19 @@ public:
 private:
     static constexpr qint64 kEuro = EuroType::kUnitsPerEuro;
     static constexpr qint64 kCent = EuroType::kUnitsPerEuro / 100;
-    static constexpr qint64 kGrenze = EuroType::kMaxUnits - EuroType::kUnitsPerEuro;
+    static constexpr EuroFein kGrenzeFein =
+        EuroFein(EuroType::kMaxUnits - EuroType::kUnitsPerEuro) * EuroType::kFinePerUnit;
+    /// 10^-8 euro: the carry that falls short of a unit by no more than this
+    /// moves the unit.
+    static constexpr double kSpielraum = double(EuroType::kFinePerUnit);
+
+    /// 10^-8 euro, and one binary digit in 2^52 of the amounts walked for
+    /// each share walked; at most a quarter of the unit. In 10^-16 euro.
+    EuroFein spielraumFein() const
+    {
+        const double s = kSpielraum * (1.0 + m_summeBetraege * double(m_anzahl) * 0x1p-52);
+        return s < m_viertelEinheit ? EuroFein(qint64(s)) : EuroFein(qint64(m_viertelEinheit));
+    }
 
     /// Half away from zero to whole multiples of the unit; the unit is a
     /// constant, so the division is a multiplication.
@@ -366,9 +425,28 @@ private:
         return (x < 0 ? -q : q) * E;
     }
 
+    /// n / 10^8, cut, for n below 2^90 (the magnitude of any amount in
+    /// 10^-16): by 2^8, then by 5^8 in steps of 32 bits, each a 64-bit
+    /// division by a constant instead of a 128-bit one.
+    static qint64 durchZehnHochAcht(quint128 n)
+    {
+        constexpr quint64 kFuenfHochAcht = 390625;
+        const quint128 m = n >> 8;
+        const quint64 oben = quint64(m >> 64); // below 2^18, so below 5^8
+        const quint64 mitte = (oben << 32) | quint64((m >> 32) & 0xffffffffu);
+        const quint64 unten = ((mitte % kFuenfHochAcht) << 32) | quint64(m & 0xffffffffu);
+        return qint64(((mitte / kFuenfHochAcht) << 32) + unten / kFuenfHochAcht);
+    }
+
     bool m_ganzeEuro;
     qint64 m_einheit;
-    qint64 m_uebertrag = 0;
+    EuroFein m_einheitFein;
+    EuroFein m_halbeEinheit;
+    double m_viertelEinheit;
+    EuroFein m_uebertrag = 0;
+    /// The amounts of the shares walked in 10^-8, without their signs, and
+    /// their number.
+    double m_summeBetraege = 0.0;
     qint64 m_anzahl = 0;
 };
 
@@ -604,12 +682,12 @@ void verteileNormal(const QVector<Gef0004a_*>& beteiligte, const QVector<Einkunf
         const bool aktiv = b->gef4a_isAktiv;
         for (int j = 0; j < verteilt.size(); ++j) {
             const Einkunft* e = verteilt.at(j);
-            qint64 exakt = 0;
+            EuroFein exakt = 0;
             if (!gleicheAnteile)
-                exakt = (e->betrag * anteil).units();
+                exakt = exakterAnteil(e->betrag, anteil);
             else if (aktiv)
                 // Equal shares per head go to the active partners only.
-                exakt = (e->betrag / double(aktive)).units();
+                exakt = exakterAnteil(e->betrag, aktive);
             const qint64 gerundet = rundung[size_t(j)].naechster(exakt);
             if (summe)
                 summe->zu(*e, gerundet);
@@ -679,13 +757,15 @@ void verteileAbweichend(Gef_& w, const QVector<Gef0004a_*>& beteiligte, const QV
                 rest.entferne(e->id);
             } else if (handbetraege[jj]) {
                 const double r = restAnteil[jj];
-                const EuroType exakt = (r > 0.0000001 || r < -0.0000001)
-                                           ? (e->betrag - summeHand[jj]) * (b->Berechneter_Anteil / r)
-                                           : EuroType();
-                rest.fuegeHinzu(Einkunft(e->id, rundung[jj].naechster(exakt), e->text, e->flag));
+                const EuroFein exakt = (r > 0.0000001 || r < -0.0000001)
+                                           ? exakterAnteil(e->betrag - summeHand[jj],
+                                                           EuroFaktor(b->Berechneter_Anteil / r))
+                                           : EuroFein(0);
+                rest.fuegeHinzu(Einkunft(e->id, EuroType::fromUnits(rundung[jj].naechster(exakt)), e->text, e->flag));
             } else {
-                const EuroType exakt = e->betrag * b->Berechneter_Anteil;
-                berechnet.fuegeHinzu(Einkunft(e->id, rundung[jj].naechster(exakt), e->text, e->flag));
+                const EuroFein exakt = exakterAnteil(e->betrag, EuroFaktor(b->Berechneter_Anteil));
+                berechnet.fuegeHinzu(
+                    Einkunft(e->id, EuroType::fromUnits(rundung[jj].naechster(exakt)), e->text, e->flag));
                 rest.entferne(e->id);
                 // No partner holds a hand amount of this code: the list of
                 // hand amounts has nothing to give up.

@@ -339,6 +339,30 @@ EuroType EuroType::operator*(const EuroFaktor& f) const
     return e;
 }
 
+bool EuroType::fineProduct(const EuroFaktor& f, EuroFein* out) const
+{
+    if (!f.m_endlich)
+        return false;
+    // |units| × mant × 10^(exp + 8) in 10^-16 euro; beyond the range of an
+    // amount (times 10^8) the product is no amount.
+    static constexpr U128 kMaxFine = kMaxMag * U128(kFinePerUnit);
+    // Both factors lie below 2^64, their product below 2^128; a factor of
+    // 8 decimals needs no scaling.
+    U128 mag = U128(m_units < 0 ? -m_units : m_units) * U128(f.m_mantisse);
+    const int scale = f.m_exponent + EuroType::kPlaces;
+    if (scale != 0) {
+        bool overflow = false;
+        mag = scaleRound(mag, scale, &overflow);
+        if (overflow)
+            return false;
+    }
+    if (mag > kMaxFine)
+        return false;
+    const bool negative = (m_units < 0) != f.m_negativ;
+    *out = negative ? -I128(mag) : I128(mag);
+    return true;
+}
+
 EuroType EuroType::operator/(double divisor) const
 {
     Decimal d;

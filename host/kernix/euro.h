@@ -17,6 +17,10 @@
 class Variable;
 class DatenTyp;
 
+/// A count of 10^-16 euro: the exact products of amounts and factors whose
+/// rounding differences a carried rounding adds up.
+__extension__ typedef __int128 EuroFein;
+
 /// A double factor read once into the shortest decimal that denotes it, for
 /// many products with amounts (a partner's share times every item).
 class KERNIX_EXPORT EuroFaktor {
@@ -94,6 +98,13 @@ public:
     /// The same product with a factor read once into its decimal form
     /// (EuroFaktor): equal to the last unit to `*this * factor`.
     EuroType operator*(const class EuroFaktor& factor) const;
+    /// Units of 10^-16 euro per unit of 10^-8 euro.
+    static constexpr qint64 kFinePerUnit = 100000000;
+    /// The same product to 10^-16 euro, rounded half away from zero there, as
+    /// a count of 10^-16 euro: exact for a factor of at most 8 decimals. False,
+    /// leaving `out` untouched and logging nothing, when the factor is not
+    /// finite or the product lies outside the range of an amount.
+    bool fineProduct(const class EuroFaktor& factor, EuroFein* out) const;
     /// The amount divided by a divisor, formed exactly as for operator* and
     /// rounded half away from zero to 10^-8. Division by zero (or NaN) gives
     /// zero and is logged.
