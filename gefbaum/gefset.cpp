@@ -350,8 +350,7 @@ class Rundung {
 public:
     explicit Rundung(int flag)
         : m_ganzeEuro((flag & EinkunftGanzeEuro) != 0), m_einheit(m_ganzeEuro ? kEuro : kCent),
-          m_einheitFein(EuroFein(m_einheit) * EuroType::kFinePerUnit), m_halbeEinheit(m_einheitFein / 2),
-          m_viertelEinheit(double(m_einheitFein / 4))
+          m_einheitFein(m_einheit * EuroType::kFinePerUnit)
     {
     }
 
@@ -359,31 +358,44 @@ public:
     /// 10^-16.
     qint64 naechster(EuroFein x)
     {
+        const bool negativ = x < 0;
         qint64 gerundet;
-        qint64 betrag;
+        // What the exact share holds beyond the rounded one, in 10^-16: at
+        // most half a unit (near the limit of the range, a unit), so the
+        // carry fits 64 bits.
+        qint64 rest;
+        double betrag;
         if (x > -kGrenzeFein && x < kGrenzeFein) {
             // Half away from zero to whole multiples of the unit. A unit is
             // a whole number of 10^-8, so the half is reached exactly when
             // the magnitude cut to 10^-8 reaches it.
-            const bool negativ = x < 0;
-            betrag = durchZehnHochAcht(quint128(negativ ? -x : x));
-            const qint64 r = m_ganzeEuro ? kaufmaennisch<kEuro>(betrag) : kaufmaennisch<kCent>(betrag);
+            const quint128 m = quint128(negativ ? -x : x);
+            const qint64 abgeschnitten = durchZehnHochAcht(m);
+            const qint64 r =
+                m_ganzeEuro ? kaufmaennisch<kEuro>(abgeschnitten) : kaufmaennisch<kCent>(abgeschnitten);
+            // The part below 10^-8, taken modulo 2^64, where it is exact.
+            const qint64 darunter = qint64(quint64(m) - quint64(abgeschnitten) * quint64(EuroType::kFinePerUnit));
+            rest = (abgeschnitten - r) * EuroType::kFinePerUnit + darunter;
+            if (negativ)
+                rest = -rest;
             gerundet = negativ ? -r : r;
+            betrag = double(abgeschnitten);
         } else {
             // Within one euro of the limit of the range the amount's own
             // rounding clamps.
             const qint64 einheiten = qint64(x / EuroType::kFinePerUnit);
-            betrag = einheiten < 0 ? -einheiten : einheiten;
             gerundet = EuroType::fromUnits(einheiten).Runden(m_ganzeEuro ? 0 : 2, 0).units();
+            rest = qint64(x - EuroFein(gerundet) * EuroType::kFinePerUnit);
+            betrag = std::fabs(double(einheiten));
         }
-        m_uebertrag += x - EuroFein(gerundet) * EuroType::kFinePerUnit;
-        m_summeBetraege += double(betrag);
+        m_uebertrag += rest;
+        m_summeBetraege += betrag;
         ++m_anzahl;
         // The allowance is at most a quarter of a unit: a carry within half
         // a unit of zero moves nothing.
-        if (m_uebertrag < m_halbeEinheit && m_uebertrag > -m_halbeEinheit)
+        if (m_uebertrag < m_einheitFein / 2 && m_uebertrag > -m_einheitFein / 2)
             return gerundet;
-        const EuroFein spielraum = spielraumFein();
+        const qint64 spielraum = spielraumFein();
         if (m_uebertrag >= m_einheitFein - spielraum) {
             m_uebertrag -= m_einheitFein;
             return einheitenSumme(gerundet, m_einheit);
@@ -400,16 +412,15 @@ private:
     static constexpr qint64 kCent = EuroType::kUnitsPerEuro / 100;
     static constexpr EuroFein kGrenzeFein =
         EuroFein(EuroType::kMaxUnits - EuroType::kUnitsPerEuro) * EuroType::kFinePerUnit;
-    /// 10^-8 euro: the carry that falls short of a unit by no more than this
-    /// moves the unit.
-    static constexpr double kSpielraum = double(EuroType::kFinePerUnit);
 
-    /// 10^-8 euro, and one binary digit in 2^52 of the amounts walked for
-    /// each share walked; at most a quarter of the unit. In 10^-16 euro.
-    EuroFein spielraumFein() const
+    /// The carry that falls short of a unit by no more than this moves the
+    /// unit: 10^-8 euro, and one binary digit in 2^52 of the amounts walked
+    /// for each share walked; at most a quarter of the unit. In 10^-16 euro.
+    qint64 spielraumFein() const
     {
-        const double s = kSpielraum * (1.0 + m_summeBetraege * double(m_anzahl) * 0x1p-52);
-        return s < m_viertelEinheit ? EuroFein(qint64(s)) : EuroFein(qint64(m_viertelEinheit));
+        const double s = double(EuroType::kFinePerUnit) * (1.0 + m_summeBetraege * double(m_anzahl) * 0x1p-52);
+        const double viertel = double(m_einheitFein / 4);
+        return qint64(s < viertel ? s : viertel);
     }
 
     /// Half away from zero to whole multiples of the unit; the unit is a
@@ -440,10 +451,8 @@ private:
 
     bool m_ganzeEuro;
     qint64 m_einheit;
-    EuroFein m_einheitFein;
-    EuroFein m_halbeEinheit;
-    double m_viertelEinheit;
-    EuroFein m_uebertrag = 0;
+    qint64 m_einheitFein;
+    qint64 m_uebertrag = 0;
     /// The amounts of the shares walked in 10^-8, without their signs, and
     /// their number.
     double m_summeBetraege = 0.0;

@@ -317,6 +317,12 @@ EuroFaktor::EuroFaktor(double factor) : m_wert(factor)
     m_negativ = d.negative;
     m_mantisse = d.mant;
     m_exponent = d.exp;
+    // 0.11666667 is 11666667 × 10^-8, 0.0001 is 10000 × 10^-8, 1 is 10^8.
+    if (m_endlich && d.mant != 0 && d.exp >= -EuroType::kPlaces && d.exp <= 0) {
+        const U128 einheiten = U128(d.mant) * pow10u(d.exp + EuroType::kPlaces);
+        if (einheiten <= U128(EuroType::kUnitsPerEuro))
+            m_einheiten = quint64(einheiten);
+    }
 }
 
 EuroType EuroType::operator*(const EuroFaktor& f) const
@@ -339,7 +345,7 @@ EuroType EuroType::operator*(const EuroFaktor& f) const
     return e;
 }
 
-bool EuroType::fineProduct(const EuroFaktor& f, EuroFein* out) const
+bool EuroType::fineProductScaled(const EuroFaktor& f, EuroFein* out) const
 {
     if (!f.m_endlich)
         return false;

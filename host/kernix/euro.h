@@ -35,6 +35,9 @@ private:
     bool m_negativ = false;
     quint64 m_mantisse = 0;
     int m_exponent = 0;
+    /// The magnitude in 10^-8 when it is a whole number of them up to 1,
+    /// else 0: such a factor times an amount is exact to 10^-16 at once.
+    quint64 m_einheiten = 0;
 };
 
 class KERNIX_EXPORT EuroType {
@@ -104,7 +107,14 @@ public:
     /// a count of 10^-16 euro: exact for a factor of at most 8 decimals. False,
     /// leaving `out` untouched and logging nothing, when the factor is not
     /// finite or the product lies outside the range of an amount.
-    bool fineProduct(const class EuroFaktor& factor, EuroFein* out) const;
+    bool fineProduct(const class EuroFaktor& factor, EuroFein* out) const
+    {
+        if (factor.m_einheiten == 0)
+            return fineProductScaled(factor, out);
+        const EuroFein x = EuroFein(m_units) * EuroFein(factor.m_einheiten);
+        *out = factor.m_negativ ? -x : x;
+        return true;
+    }
     /// The amount divided by a divisor, formed exactly as for operator* and
     /// rounded half away from zero to 10^-8. Division by zero (or NaN) gives
     /// zero and is logged.
@@ -179,6 +189,8 @@ public:
     static bool fromString(const QString& text, EuroType* out);
 
 private:
+    bool fineProductScaled(const class EuroFaktor& factor, EuroFein* out) const;
+
     qint64 m_units = 0;
     // Shared until written; null while there are no entries.
     std::shared_ptr<QVector<EntrySE>> m_entries;
