@@ -67,14 +67,14 @@ TEST_F(Gefhost, NewShowRoundTrip)
 TEST_F(Gefhost, SetAddRemove)
 {
     Lauf r = gefhost({QStringLiteral("set"), fall, QStringLiteral("Gef_[M]"), QStringLiteral("anzBetOld=4"),
-                     QStringLiteral("hatP15a=true")});
+                     QStringLiteral("isEHZDialog=1")});
     ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
     r = gefhost({QStringLiteral("add"), fall, QStringLiteral("Gef_[M]\\Ad0031_")});
     ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
     EXPECT_EQ(r.out.trimmed(), QStringLiteral("Gef_[M]\\Ad0031_"));
     r = gefhost({QStringLiteral("show"), fall});
     EXPECT_TRUE(r.out.contains(QStringLiteral("anzBetOld = 4")));
-    EXPECT_TRUE(r.out.contains(QStringLiteral("hatP15a = true")));
+    EXPECT_TRUE(r.out.contains(QStringLiteral("isEHZDialog = 1")));
     EXPECT_TRUE(r.out.contains(QStringLiteral("Ad0031_Ptr = Gef_[M]\\Ad0031_")));
     r = gefhost({QStringLiteral("remove"), fall, QStringLiteral("Gef_[M]\\Ad0031_")});
     ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
