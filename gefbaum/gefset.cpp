@@ -251,6 +251,14 @@ int aktualisiereAnteile(Gef_& w)
     liste->gef4_GewinnermittlungsZeitraum = w.GewinnermittlungsZeitraum;
     if (!liste->Gef0004a_Arr)
         return 0;
+    // Share periods made for another profit period (one changed without the
+    // general data's dialog, or in a case saved so) would weight the shares
+    // by days outside it: they are brought in line as a change of the
+    // profit period is, and the shares are computed anew. A temporary copy
+    // leaves the partners to the original.
+    if (!w.isGenTemp() && !liste->deckenAnteilszeitraeume(w.GewinnermittlungsZeitraum)) {
+        w.folgeGewinnermittlungszeitraum(w.GewinnermittlungsZeitraum);
+    }
 
     auto* zeitraeume = dynamic_cast<Gef0060_*>(w.Gef0060_Ptr);
     if (zeitraeume) {
@@ -886,6 +894,16 @@ bool gleicheAnteileProKopf(const Gef_& w, const Gef0004a_* erster)
 } // namespace
 
 // ===== the recalculation ====================================================
+
+void Gef_::folgeGewinnermittlungszeitraum(const rsPeriod& zeitraum)
+{
+    if (auto* liste = dynamic_cast<Gef0004_*>(Gef0004_Ptr))
+        liste->setGewinnermittlungszeitraum(zeitraum);
+    // The shares per share period belong to the periods that are gone.
+    if (Gef0060_Ptr)
+        KillAppendingDialog(&Gef0060_Ptr);
+    AnteilsNeuberechnung = 4;
+}
 
 void Gef_::Set_U()
 {

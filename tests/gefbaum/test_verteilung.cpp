@@ -180,8 +180,8 @@ TEST_F(Verteilung, EqualSharesPerHeadGoToTheActivePartners)
     f.neu(0.25);
     f.neu(0.75);
     AnteilDaten kopf;
-    f.at(0)->BeteiligterAnteil.insert(kJahr, kopf);
-    f.at(0)->BeteiligterAnteil.insert(rsPeriod(d(1, 1, 2016), d(31, 12, 2016)), kopf);
+    f.at(0)->BeteiligterAnteil.insert(rsPeriod(d(1, 1), d(30, 6)), kopf);
+    f.at(0)->BeteiligterAnteil.insert(rsPeriod(d(1, 7), d(31, 12)), kopf);
     f.form(f.wurzel->Gef0019_Ptr)->neu(101000000, eur("10.00"));
     f.rechne();
     EXPECT_EQ(anteile(f, 101000000), (QStringList{"2.50", "7.50"}));
