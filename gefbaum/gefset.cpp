@@ -15,6 +15,7 @@
 #include "gef0008.h"
 #include "gef0060.h"
 #include "gefergebnis.h"
+#include "geflf01.h"
 #include "global.h"
 #include "hoststub.h"
 #include "varread.h"
@@ -226,14 +227,11 @@ void setzeWirtschaftsjahrLF(Gef_& w)
     const zDate ende = w.EndeGewinnermittlungszeitraumLF;
     rsPeriod wirtschaftsjahr;
     if (ende.isValid() && ende != DateHelper::fromDMYtoDate(31, 12, jahr)) {
-        wirtschaftsjahr = rsPeriod(DateHelper::incDate(ende, 1, 0, 0), DateHelper::incDate(ende, 0, 0, 1));
+        wirtschaftsjahr = GefLf01_::wirtschaftsjahrNach(ende);
         if (w.Gef0004_Ptr)
             w.istSonderfall_LundF = 1;
     } else {
-        wirtschaftsjahr = w.GewinnermittlungsZeitraum;
-        const zDate von = wirtschaftsjahr.getVon();
-        if (von != DateHelper::fromDMYtoDate(1, 1, jahr) && von != DateHelper::fromDMYtoDate(31, 12, jahr))
-            wirtschaftsjahr.increaseYear(1);
+        wirtschaftsjahr = GefLf01_::wirtschaftsjahrFuerSteuerjahr(w.GewinnermittlungsZeitraum, jahr);
     }
     if (Variable* v = unterformular->getVar(QStringLiteral("geflf1_Wirtschaftsjahrperiod")))
         v->value().setPeriod(wirtschaftsjahr);

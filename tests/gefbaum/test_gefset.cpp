@@ -326,6 +326,11 @@ TEST_F(Neuberechnung, TheAgriculturalFinancialYear)
         {"no end date and a profit period from mid-2014", rsPeriod(d(1, 7, 2014), d(30, 6)), zDate(), true, true,
          jahrLF, 0},
         {"no sub-form", kJahr, d(30, 6), true, false, rsPeriod(), 0},
+        // A short year inside the tax year is its own financial year.
+        {"a short year inside the tax year", rsPeriod(d(1, 7), d(31, 12)), zDate(), true, true,
+         rsPeriod(d(1, 7), d(31, 12)), 0},
+        // The year after 28.02.2015 ends on the day before 01.03.2016.
+        {"a year ending in February", kJahr, d(28, 2), true, true, rsPeriod(d(1, 3), d(29, 2, 2016)), 1},
     };
     for (const Fall& c : faelle) {
         SCOPED_TRACE(c.name);
