@@ -32,6 +32,8 @@ constexpr int ID_GRUNDSTUECK_PLZ = 158;
 constexpr int ID_EINKUNFTSART = 162;
 constexpr int ID_VERTRAG_VORGELEGT = 165;
 constexpr int ID_VERTRAG_BEIGEFUEGT = 166;
+constexpr int ID_ABWEICHENDES_WJ = 138;
+constexpr int ID_RUMPF_WJ = 139;
 constexpr int ID_HAUSNUMMER = 170;
 constexpr int ID_PRIVAT_HAUSNUMMER = 174;
 constexpr int ID_GRUNDSTUECK_HAUSNUMMER = 179;
@@ -255,8 +257,21 @@ int Gef0001::postEdit(int id)
     }
     if (DatenPtr)
         DatenPtr->Rechnung();
+    // The general data's calculation makes the profit period of the fields.
+    if (DatenPtr && (id == ID_ABWEICHENDES_WJ || id == ID_RUMPF_WJ))
+        folgeGewinnermittlungszeitraum();
     ListBoxUpdate();
     return 1;
+}
+
+void Gef0001::folgeGewinnermittlungszeitraum()
+{
+    Gef_* root = wurzel();
+    auto* liste = root ? dynamic_cast<Gef0004_*>(root->Gef0004_Ptr) : nullptr;
+    const rsPeriod zeitraum = DatenPtr->gef1_GewinnermittlungsZeitraum;
+    if (!liste || liste->deckenAnteilszeitraeume(zeitraum))
+        return;
+    root->folgeGewinnermittlungszeitraum(zeitraum);
 }
 
 void Gef0001::aendereEinkunftsart()
@@ -533,20 +548,13 @@ void Gef0001::setBetriebsaufgabeDatum(const zDate& datum)
     d->gef1_istAbweichenderGewinnermittlungszeitraum = true;
     d->gef14_abweichendWirtschaftsjahr = rsPeriod();
     Gef_* root = wurzel();
-    if (root) {
-        if (auto* liste = dynamic_cast<Gef0004_*>(root->Gef0004_Ptr))
-            liste->setGewinnermittlungszeitraum(zeitraum);
-        // The shares per share period no longer fit the shortened period.
-        if (root->Gef0060_Ptr)
-            root->KillAppendingDialog(&root->Gef0060_Ptr);
-    }
+    if (root)
+        root->folgeGewinnermittlungszeitraum(zeitraum);
     if (!DatenPtr)
         return;
     d->gef1_vorherGewinnermittlungsZeitraum = zeitraum;
-    if (root) {
-        root->AnteilsNeuberechnung = 4;
+    if (root)
         root->Set_U();
-    }
     doActionInControlsMap(false);
     setControlsToDefault();
 }

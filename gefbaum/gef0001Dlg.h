@@ -69,6 +69,9 @@ private:
     void aenderePrivatFinanzamt();
     void aendereGrundstueckPlz();
     void pruefeVertragsunterlagen(int id);
+    /// A profit period changed through its fields: the share periods follow
+    /// it when they do not cover it.
+    void folgeGewinnermittlungszeitraum();
 
     Gef0001_* DatenPtr = nullptr;
     /// The town before the current postcode edit.

@@ -540,6 +540,11 @@ int Gef0004_::kopiereAnteilsZeitraum(const rsPeriod& von, const rsPeriod& nach, 
 int Gef0004_::setGewinnermittlungszeitraum(const rsPeriod& zeitraum, int)
 {
     gef4_GewinnermittlungsZeitraum = zeitraum;
+    // With one share period and no partner's date left, the start of the
+    // profit period is the one change date in use: dates of the old period
+    // would be given back later against periods that no longer hold them.
+    gef4_ZeitPunktNutzungMap.clear();
+    gef4_ZeitPunktNutzungMap.insert(zeitraum.getVon(), 1);
     const int n = kopiereAnteilsZeitraum(rsPeriod(), rsPeriod(), 1, 0);
     for (int i = 0; i < n; ++i) {
         Gef0004a_* b = beteiligter(i);
@@ -560,6 +565,19 @@ int Gef0004_::setGewinnermittlungszeitraum(const rsPeriod& zeitraum, int)
     AnteilDaten vorlage;
     vorlage.Nenner = n;
     return setzeAnteilFuerZeitraum(zeitraum, vorlage, 0);
+}
+
+bool Gef0004_::deckenAnteilszeitraeume(const rsPeriod& zeitraum) const
+{
+    const QList<rsPeriod> perioden = anteilszeitraeume();
+    if (perioden.isEmpty())
+        return true;
+    if (perioden.first().getVon() != zeitraum.getVon() || perioden.last().getBis() != zeitraum.getBis())
+        return false;
+    for (int j = 1; j < perioden.size(); ++j)
+        if (perioden.at(j).getVon() != naechsterTag(perioden.at(j - 1).getBis()))
+            return false;
+    return true;
 }
 
 int Gef0004_::setzeAnteilFuerZeitraum(const rsPeriod& zeitraum, const AnteilDaten& vorlage, int anzahl)

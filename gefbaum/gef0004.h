@@ -141,6 +141,10 @@ public:
     int kopiereAnteilsZeitraum(const rsPeriod& von, const rsPeriod& nach, int entfernen, int status);
     /// Resets all share data to one share period, the new profit period.
     int setGewinnermittlungszeitraum(const rsPeriod& zeitraum, int unused = 0);
+    /// Whether the share periods (those of the first partner) lie end to end
+    /// from the first to the last day of the profit period; true when no
+    /// partner has share periods yet.
+    bool deckenAnteilszeitraeume(const rsPeriod& zeitraum) const;
     /// A copy of the template with denominator `anzahl` (0: the number of
     /// active partners, at least 1) given to every partner for the period.
     int setzeAnteilFuerZeitraum(const rsPeriod& zeitraum, const AnteilDaten& vorlage, int anzahl);

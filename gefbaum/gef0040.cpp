@@ -7,6 +7,7 @@
 #include "gef0004.h"
 #include "gef0004a.h"
 #include "gefbaum.h"
+#include "geflf01.h"
 #include "gefzeitanteil.h"
 #include "kindaufbau.h"
 #include "global.h"
@@ -134,9 +135,8 @@ void Gef0040_::Set_U()
         // general data's periods are copied rather than an empty period made.
         if (allg && allg->gef14_NUR_Landwirtschaft && g->EndeGewinnermittlungszeitraumLF.isValid() &&
             g->EndeGewinnermittlungszeitraumLF != DateHelper::fromDMYtoDate(31, 12, jahr)) {
-            const zDate ende = g->EndeGewinnermittlungszeitraumLF;
             setzePeriode(GefLf01_Ptr, "gef1_GewinnermittlungsZeitraum",
-                         rsPeriod(DateHelper::incDate(ende, 1, 0, 0), DateHelper::incDate(ende, 0, 0, 1)));
+                         GefLf01_::wirtschaftsjahrNach(g->EndeGewinnermittlungszeitraumLF));
         } else if (allg) {
             setzePeriode(GefLf01_Ptr, "gef1_abweichendWirtschaftsjahr", allg->gef14_abweichendWirtschaftsjahr);
             setzePeriode(GefLf01_Ptr, "gef1_rumpfWirtschaftsjahr", allg->gef14_rumpfWirtschaftsjahr);

@@ -160,17 +160,24 @@ void Gef_::UpdateAll(int)
 {
     if (!GetGlobal()->isModiActive(8))
         return;
-    Set_U();
-    DatenBase* order[] = {Gef0001_Ptr, Ad0031_Ptr, Ad0040_Ptr, Gef0002_Ptr, Gef0004_Ptr, Gef0005_Ptr,
-                          Gef0006_Ptr, Gef0006EU_Ptr, GefSa04_Ptr, Gef0019_Ptr, Gef0071_Ptr, Gef0008_Ptr,
-                          GefKv03_Ptr, Gef0040_Ptr[0], Gef0040_Ptr[1], Gef0040_Ptr[2], Gef0060_Ptr, Gef0080_Ptr};
-    for (DatenBase* c : order)
-        if (c)
+    // The settings of the general data first: without a partner list no
+    // child asks for them.
+    Get_U();
+    // The links, not the children: a child's update may delete a later one
+    // (the partner list its shares per period), which clears its link.
+    DatenBase* const* const order[] = {
+        &Gef0001_Ptr, &Ad0031_Ptr,  &Ad0040_Ptr,  &Gef0002_Ptr,    &Gef0004_Ptr,    &Gef0005_Ptr,
+        &Gef0006_Ptr, &Gef0006EU_Ptr, &GefSa04_Ptr, &Gef0019_Ptr,  &Gef0071_Ptr,    &Gef0008_Ptr,
+        &GefKv03_Ptr, &Gef0040_Ptr[0], &Gef0040_Ptr[1], &Gef0040_Ptr[2], &Gef0060_Ptr, &Gef0080_Ptr};
+    for (DatenBase* const* link : order)
+        if (DatenBase* c = *link)
             c->UpdateAll(0);
     updateAlleEinkuenfte();
     if (Gef0090_Ptr)
         Gef0090_Ptr->UpdateAll(0);
-    Set_U();
+    // And again after the children: the general data's own update may have
+    // changed them.
+    Get_U();
 }
 
 // ---- income caches ---------------------------------------------------------

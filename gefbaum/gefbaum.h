@@ -39,6 +39,11 @@ public:
     /// yes; 2 (profit period), 4 (a partner's presence) and 8 (a share
     /// period's start) name the reasons against.
     int istZeitanteilBerechnungsArtUmschaltungErlaubt(const int& unused);
+    /// The share periods follow a changed profit period: every partner keeps
+    /// one share period, the new profit period, without entry or exit; the
+    /// shares per share period go, and the next recalculation computes the
+    /// shares anew.
+    void folgeGewinnermittlungszeitraum(const rsPeriod& zeitraum);
     DatenBase* build() override { return new Gef_(4, 7, 1, 1); }
     void copy(DatenBase* target, DatenBase* source) override;
     int KopiereDatenBase(DatenBase*, DatenBase*, int) override { return 0; }

@@ -109,12 +109,23 @@ int GefLf01_::initVars()
     return varCount();
 }
 
-void GefLf01_::schiebeWirtschaftsjahr()
+rsPeriod GefLf01_::wirtschaftsjahrNach(const zDate& ende)
 {
-    const int sj = steuerjahr();
-    const zDate start = geflf1_Wirtschaftsjahrperiod.getVon();
-    if (start != DateHelper::fromDMYtoDate(1, 1, sj) && start != DateHelper::fromDMYtoDate(31, 12, sj))
-        geflf1_Wirtschaftsjahrperiod.increaseYear(1);
+    const zDate start = DateHelper::incDate(ende, 1, 0, 0);
+    return rsPeriod(start, DateHelper::incDate(DateHelper::incDate(start, 0, 0, 1), -1, 0, 0));
+}
+
+rsPeriod GefLf01_::wirtschaftsjahrFuerSteuerjahr(const rsPeriod& zeitraum, int sj)
+{
+    const zDate start = zeitraum.getVon();
+    const zDate jahresanfang = DateHelper::fromDMYtoDate(1, 1, sj);
+    const zDate jahresende = DateHelper::fromDMYtoDate(31, 12, sj);
+    // A short financial year inside the tax year belongs to it wholly.
+    if (start == jahresanfang || start == jahresende || (start >= jahresanfang && zeitraum.getBis() <= jahresende))
+        return zeitraum;
+    const zDate nachEnde = DateHelper::incDate(zeitraum.getBis(), 1, 0, 0);
+    return rsPeriod(DateHelper::incDate(start, 0, 0, 1),
+                    DateHelper::incDate(DateHelper::incDate(nachEnde, 0, 0, 1), -1, 0, 0));
 }
 
 int GefLf01_::Clear(int)
@@ -123,14 +134,12 @@ int GefLf01_::Clear(int)
     const int sj = steuerjahr();
     const Gef_* w = gefWurzelVon(this);
     if (w && w->EndeGewinnermittlungszeitraumLF.isValid()) {
-        const zDate ende = w->EndeGewinnermittlungszeitraumLF;
-        geflf1_Wirtschaftsjahrperiod =
-            rsPeriod(DateHelper::incDate(ende, 1, 0, 0), DateHelper::incDate(ende, 0, 0, 1));
+        geflf1_Wirtschaftsjahrperiod = wirtschaftsjahrNach(w->EndeGewinnermittlungszeitraumLF);
     } else {
         geflf1_Wirtschaftsjahrperiod =
             rsPeriod(DateHelper::fromDMYtoDate(1, 1, sj), DateHelper::fromDMYtoDate(31, 12, sj));
     }
-    schiebeWirtschaftsjahr();
+    geflf1_Wirtschaftsjahrperiod = wirtschaftsjahrFuerSteuerjahr(geflf1_Wirtschaftsjahrperiod, sj);
     gefeue1_ArtGewinnermittlung = 0;
     gefeue1_ArtGewinnermittlungString = QStringLiteral("§ 4 Abs. 1 oder § 5 EStG (Bilanz)");
     geflf1_AntragNachArt = 119;
@@ -187,14 +196,16 @@ int GefLf01_::Rechnung(int)
 {
     const int sj = steuerjahr();
     const GefWirtschaftsjahrLage l = lage(geflf1_Wirtschaftsjahrperiod, sj);
-    const bool kalenderjahr = geflf1_Wirtschaftsjahrperiod.getVon() == DateHelper::fromDMYtoDate(1, 1, sj) &&
-                              geflf1_Wirtschaftsjahrperiod.getBis() == DateHelper::fromDMYtoDate(31, 12, sj);
+    // A financial year inside the tax year, the calendar year or a short
+    // one, belongs to it wholly: its profit counts for the tax year, and
+    // there is no earlier financial year.
+    const bool imSteuerjahr = l.situation == GefWirtschaftsjahrLage::Innerhalb;
     // The normal and the average-rate profits follow the same rules.
     auto paar = [&](const EuroType& vorjahr, EuroType& vorjahrAnteil, bool vorjahrVonHand, const EuroType& steuerjahr,
                     EuroType& steuerjahrAnteil, bool steuerjahrVonHand) {
         zeitanteil(vorjahr, vorjahrAnteil, vorjahrVonHand, l.m2);
         zeitanteil(steuerjahr, steuerjahrAnteil, steuerjahrVonHand, l.m1);
-        if (kalenderjahr) {
+        if (imSteuerjahr) {
             vorjahrAnteil = EuroType();
             steuerjahrAnteil = steuerjahr;
         }
@@ -326,5 +337,5 @@ void GefLf01_::ioUpdate(unsigned long, RS_Archive& ar, DatenBase*)
         return;
     if (const Gef_* w = gefWurzelVon(this))
         geflf1_Wirtschaftsjahrperiod = w->GewinnermittlungsZeitraum;
-    schiebeWirtschaftsjahr();
+    geflf1_Wirtschaftsjahrperiod = wirtschaftsjahrFuerSteuerjahr(geflf1_Wirtschaftsjahrperiod, steuerjahr());
 }

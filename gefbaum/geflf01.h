@@ -68,6 +68,15 @@ public:
 
     /// Where the financial year lies against the tax year `sj`.
     static GefWirtschaftsjahrLage lage(const rsPeriod& wirtschaftsjahr, int sj);
+    /// The financial year after one that ends on `ende`: from the next day
+    /// to the day before the same date a year later (after 28.02.2015 it
+    /// runs from 01.03.2015 to 29.02.2016).
+    static rsPeriod wirtschaftsjahrNach(const zDate& ende);
+    /// The financial year whose time shares count for the tax year `sj`,
+    /// taken from a profit period: one that lies wholly inside the tax year
+    /// or starts on 01.01. or 31.12. of it stays; any other moves on by one
+    /// year, its end to the day before the day after it a year later.
+    static rsPeriod wirtschaftsjahrFuerSteuerjahr(const rsPeriod& zeitraum, int sj);
     /// years × 12 + months + min(days, 30) × 12 / 360.
     static double monatsanzahl(double tage, int monate, int jahre);
 
@@ -109,9 +118,4 @@ public:
     static const char* const FORST_BIS_NUTZUNGSSATZ;   // of Lf0009_
     static const char* const FORST_UEBER_NUTZUNGSSATZ; // of Lf0009_
     static const char* const FORST_BESONDERER_SCHADEN; // of Lf0009_
-
-private:
-    /// A financial year not starting on 01.01. or 31.12. of the tax year
-    /// moves on by one year.
-    void schiebeWirtschaftsjahr();
 };

@@ -15,6 +15,7 @@
 #include "gef0008.h"
 #include "gef0060.h"
 #include "gefergebnis.h"
+#include "geflf01.h"
 #include "global.h"
 #include "hoststub.h"
 #include "varread.h"
@@ -226,14 +227,11 @@ void setzeWirtschaftsjahrLF(Gef_& w)
     const zDate ende = w.EndeGewinnermittlungszeitraumLF;
     rsPeriod wirtschaftsjahr;
     if (ende.isValid() && ende != DateHelper::fromDMYtoDate(31, 12, jahr)) {
-        wirtschaftsjahr = rsPeriod(DateHelper::incDate(ende, 1, 0, 0), DateHelper::incDate(ende, 0, 0, 1));
+        wirtschaftsjahr = GefLf01_::wirtschaftsjahrNach(ende);
         if (w.Gef0004_Ptr)
             w.istSonderfall_LundF = 1;
     } else {
-        wirtschaftsjahr = w.GewinnermittlungsZeitraum;
-        const zDate von = wirtschaftsjahr.getVon();
-        if (von != DateHelper::fromDMYtoDate(1, 1, jahr) && von != DateHelper::fromDMYtoDate(31, 12, jahr))
-            wirtschaftsjahr.increaseYear(1);
+        wirtschaftsjahr = GefLf01_::wirtschaftsjahrFuerSteuerjahr(w.GewinnermittlungsZeitraum, jahr);
     }
     if (Variable* v = unterformular->getVar(QStringLiteral("geflf1_Wirtschaftsjahrperiod")))
         v->value().setPeriod(wirtschaftsjahr);
@@ -251,6 +249,14 @@ int aktualisiereAnteile(Gef_& w)
     liste->gef4_GewinnermittlungsZeitraum = w.GewinnermittlungsZeitraum;
     if (!liste->Gef0004a_Arr)
         return 0;
+    // Share periods made for another profit period (one changed without the
+    // general data's dialog, or in a case saved so) would weight the shares
+    // by days outside it: they are brought in line as a change of the
+    // profit period is, and the shares are computed anew. A temporary copy
+    // leaves the partners to the original.
+    if (!w.isGenTemp() && !liste->deckenAnteilszeitraeume(w.GewinnermittlungsZeitraum)) {
+        w.folgeGewinnermittlungszeitraum(w.GewinnermittlungsZeitraum);
+    }
 
     auto* zeitraeume = dynamic_cast<Gef0060_*>(w.Gef0060_Ptr);
     if (zeitraeume) {
@@ -307,42 +313,101 @@ inline qint64 einheitenSumme(qint64 a, qint64 b)
     return r;
 }
 
+__extension__ typedef unsigned __int128 quint128;
+
+/// The exact amount of a share: the amount times the factor to 10^-16 euro.
+/// A product outside the range of an amount is the product to 10^-8, with
+/// its clamping (and its log).
+inline EuroFein exakterAnteil(const EuroType& betrag, const EuroFaktor& faktor)
+{
+    EuroFein x;
+    if (betrag.fineProduct(faktor, &x))
+        return x;
+    return EuroFein((betrag * faktor).units()) * EuroType::kFinePerUnit;
+}
+
+/// The exact amount of an equal share per head: the amount divided by the
+/// number of heads to 10^-16 euro, half away from zero there.
+inline EuroFein exakterAnteil(const EuroType& betrag, int koepfe)
+{
+    const EuroFein zaehler = EuroFein(betrag.units()) * EuroType::kFinePerUnit;
+    const EuroFein betragZaehler = zaehler < 0 ? -zaehler : zaehler;
+    EuroFein q = betragZaehler / koepfe;
+    if (betragZaehler % koepfe * 2 >= koepfe)
+        ++q;
+    return zaehler < 0 ? -q : q;
+}
+
 /// The rounding of one item's shares: each share is rounded commercially to
 /// cents (whole euros for items with 0x1000), and the rounding differences
 /// are carried over the partners in the order of the walk; whenever the
-/// carry reaches one unit, that unit goes to the partner at hand. When the
-/// shares add up to 1, the rounded shares add up to the item's amount.
+/// carry comes within 10^-8 of one unit, that unit goes to the partner at
+/// hand. The shares are carried as their exact products (to 10^-16), so
+/// when the shares add up to 1 the rounded shares add up to the item's
+/// amount, and each unit goes to the partner at which the carry reaches it.
+///
+/// The shares themselves are binary numbers: a share that takes the rest
+/// to 1 (1 minus the sum of the others) may lie beside its decimal value
+/// by the rounding of that sum, at most one binary digit of the 53 per
+/// share added. The unit also moves when the carry falls short of it by no
+/// more than that, taken on the amounts walked; for cents and amounts of
+/// ordinary size this is far below 10^-16.
 class Rundung {
 public:
-    explicit Rundung(int flag) : m_ganzeEuro((flag & EinkunftGanzeEuro) != 0), m_einheit(m_ganzeEuro ? kEuro : kCent)
+    explicit Rundung(int flag)
+        : m_ganzeEuro((flag & EinkunftGanzeEuro) != 0), m_einheit(m_ganzeEuro ? kEuro : kCent),
+          m_einheitFein(m_einheit * EuroType::kFinePerUnit)
     {
     }
 
-    EuroType naechster(const EuroType& exakt) { return EuroType::fromUnits(naechster(exakt.units())); }
-
-    /// The same on amounts in units of 10^-8.
-    qint64 naechster(qint64 x)
+    /// The rounded share, in units of 10^-8, of an exact share in units of
+    /// 10^-16.
+    qint64 naechster(EuroFein x)
     {
-        // An amount within one unit of the limit of the range is rounded by
-        // the amount's own rounding, which clamps.
+        const bool negativ = x < 0;
         qint64 gerundet;
-        if (x > -kGrenze && x < kGrenze)
-            gerundet = m_ganzeEuro ? kaufmaennisch<kEuro>(x) : kaufmaennisch<kCent>(x);
-        else
-            gerundet = EuroType::fromUnits(x).Runden(m_ganzeEuro ? 0 : 2, 0).units();
-        m_uebertrag += x - gerundet;
+        // What the exact share holds beyond the rounded one, in 10^-16: at
+        // most half a unit (near the limit of the range, a unit), so the
+        // carry fits 64 bits.
+        qint64 rest;
+        double betrag;
+        if (x > -kGrenzeFein && x < kGrenzeFein) {
+            // Half away from zero to whole multiples of the unit. A unit is
+            // a whole number of 10^-8, so the half is reached exactly when
+            // the magnitude cut to 10^-8 reaches it.
+            const quint128 m = quint128(negativ ? -x : x);
+            const qint64 abgeschnitten = durchZehnHochAcht(m);
+            const qint64 r =
+                m_ganzeEuro ? kaufmaennisch<kEuro>(abgeschnitten) : kaufmaennisch<kCent>(abgeschnitten);
+            // The part below 10^-8, taken modulo 2^64, where it is exact.
+            const qint64 darunter = qint64(quint64(m) - quint64(abgeschnitten) * quint64(EuroType::kFinePerUnit));
+            rest = (abgeschnitten - r) * EuroType::kFinePerUnit + darunter;
+            if (negativ)
+                rest = -rest;
+            gerundet = negativ ? -r : r;
+            betrag = double(abgeschnitten);
+        } else {
+            // Within one euro of the limit of the range the amount's own
+            // rounding clamps.
+            const qint64 einheiten = qint64(x / EuroType::kFinePerUnit);
+            gerundet = EuroType::fromUnits(einheiten).Runden(m_ganzeEuro ? 0 : 2, 0).units();
+            rest = qint64(x - EuroFein(gerundet) * EuroType::kFinePerUnit);
+            betrag = std::fabs(double(einheiten));
+        }
+        m_uebertrag += rest;
+        m_summeBetraege += betrag;
         ++m_anzahl;
-        // Each exact share is itself held to 10^-8, so the carry may fall
-        // short of the true rounding difference by up to half of 10^-8 per
-        // share. The unit moves when the carry comes within that allowance
-        // of it; otherwise a unit that the shares owe could be lost.
-        const qint64 spielraum = qMin<qint64>(m_anzahl, m_einheit / 4);
-        if (m_uebertrag >= m_einheit - spielraum) {
-            m_uebertrag -= m_einheit;
+        // The allowance is at most a quarter of a unit: a carry within half
+        // a unit of zero moves nothing.
+        if (m_uebertrag < m_einheitFein / 2 && m_uebertrag > -m_einheitFein / 2)
+            return gerundet;
+        const qint64 spielraum = spielraumFein();
+        if (m_uebertrag >= m_einheitFein - spielraum) {
+            m_uebertrag -= m_einheitFein;
             return einheitenSumme(gerundet, m_einheit);
         }
-        if (m_uebertrag <= -m_einheit + spielraum) {
-            m_uebertrag += m_einheit;
+        if (m_uebertrag <= -m_einheitFein + spielraum) {
+            m_uebertrag += m_einheitFein;
             return einheitenSumme(gerundet, -m_einheit);
         }
         return gerundet;
@@ -351,7 +416,18 @@ public:
 private:
     static constexpr qint64 kEuro = EuroType::kUnitsPerEuro;
     static constexpr qint64 kCent = EuroType::kUnitsPerEuro / 100;
-    static constexpr qint64 kGrenze = EuroType::kMaxUnits - EuroType::kUnitsPerEuro;
+    static constexpr EuroFein kGrenzeFein =
+        EuroFein(EuroType::kMaxUnits - EuroType::kUnitsPerEuro) * EuroType::kFinePerUnit;
+
+    /// The carry that falls short of a unit by no more than this moves the
+    /// unit: 10^-8 euro, and one binary digit in 2^52 of the amounts walked
+    /// for each share walked; at most a quarter of the unit. In 10^-16 euro.
+    qint64 spielraumFein() const
+    {
+        const double s = double(EuroType::kFinePerUnit) * (1.0 + m_summeBetraege * double(m_anzahl) * 0x1p-52);
+        const double viertel = double(m_einheitFein / 4);
+        return qint64(s < viertel ? s : viertel);
+    }
 
     /// Half away from zero to whole multiples of the unit; the unit is a
     /// constant, so the division is a multiplication.
@@ -366,9 +442,26 @@ private:
         return (x < 0 ? -q : q) * E;
     }
 
+    /// n / 10^8, cut, for n below 2^90 (the magnitude of any amount in
+    /// 10^-16): by 2^8, then by 5^8 in steps of 32 bits, each a 64-bit
+    /// division by a constant instead of a 128-bit one.
+    static qint64 durchZehnHochAcht(quint128 n)
+    {
+        constexpr quint64 kFuenfHochAcht = 390625;
+        const quint128 m = n >> 8;
+        const quint64 oben = quint64(m >> 64); // below 2^18, so below 5^8
+        const quint64 mitte = (oben << 32) | quint64((m >> 32) & 0xffffffffu);
+        const quint64 unten = ((mitte % kFuenfHochAcht) << 32) | quint64(m & 0xffffffffu);
+        return qint64(((mitte / kFuenfHochAcht) << 32) + unten / kFuenfHochAcht);
+    }
+
     bool m_ganzeEuro;
     qint64 m_einheit;
+    qint64 m_einheitFein;
     qint64 m_uebertrag = 0;
+    /// The amounts of the shares walked in 10^-8, without their signs, and
+    /// their number.
+    double m_summeBetraege = 0.0;
     qint64 m_anzahl = 0;
 };
 
@@ -604,12 +697,12 @@ void verteileNormal(const QVector<Gef0004a_*>& beteiligte, const QVector<Einkunf
         const bool aktiv = b->gef4a_isAktiv;
         for (int j = 0; j < verteilt.size(); ++j) {
             const Einkunft* e = verteilt.at(j);
-            qint64 exakt = 0;
+            EuroFein exakt = 0;
             if (!gleicheAnteile)
-                exakt = (e->betrag * anteil).units();
+                exakt = exakterAnteil(e->betrag, anteil);
             else if (aktiv)
                 // Equal shares per head go to the active partners only.
-                exakt = (e->betrag / double(aktive)).units();
+                exakt = exakterAnteil(e->betrag, aktive);
             const qint64 gerundet = rundung[size_t(j)].naechster(exakt);
             if (summe)
                 summe->zu(*e, gerundet);
@@ -679,13 +772,15 @@ void verteileAbweichend(Gef_& w, const QVector<Gef0004a_*>& beteiligte, const QV
                 rest.entferne(e->id);
             } else if (handbetraege[jj]) {
                 const double r = restAnteil[jj];
-                const EuroType exakt = (r > 0.0000001 || r < -0.0000001)
-                                           ? (e->betrag - summeHand[jj]) * (b->Berechneter_Anteil / r)
-                                           : EuroType();
-                rest.fuegeHinzu(Einkunft(e->id, rundung[jj].naechster(exakt), e->text, e->flag));
+                const EuroFein exakt = (r > 0.0000001 || r < -0.0000001)
+                                           ? exakterAnteil(e->betrag - summeHand[jj],
+                                                           EuroFaktor(b->Berechneter_Anteil / r))
+                                           : EuroFein(0);
+                rest.fuegeHinzu(Einkunft(e->id, EuroType::fromUnits(rundung[jj].naechster(exakt)), e->text, e->flag));
             } else {
-                const EuroType exakt = e->betrag * b->Berechneter_Anteil;
-                berechnet.fuegeHinzu(Einkunft(e->id, rundung[jj].naechster(exakt), e->text, e->flag));
+                const EuroFein exakt = exakterAnteil(e->betrag, EuroFaktor(b->Berechneter_Anteil));
+                berechnet.fuegeHinzu(
+                    Einkunft(e->id, EuroType::fromUnits(rundung[jj].naechster(exakt)), e->text, e->flag));
                 rest.entferne(e->id);
                 // No partner holds a hand amount of this code: the list of
                 // hand amounts has nothing to give up.
@@ -797,6 +892,16 @@ bool gleicheAnteileProKopf(const Gef_& w, const Gef0004a_* erster)
 } // namespace
 
 // ===== the recalculation ====================================================
+
+void Gef_::folgeGewinnermittlungszeitraum(const rsPeriod& zeitraum)
+{
+    if (auto* liste = dynamic_cast<Gef0004_*>(Gef0004_Ptr))
+        liste->setGewinnermittlungszeitraum(zeitraum);
+    // The shares per share period belong to the periods that are gone.
+    if (Gef0060_Ptr)
+        KillAppendingDialog(&Gef0060_Ptr);
+    AnteilsNeuberechnung = 4;
+}
 
 void Gef_::Set_U()
 {

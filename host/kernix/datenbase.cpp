@@ -5,6 +5,9 @@
 #include "steuer.h"
 #include "tabliste.h"
 
+#include <QPointer>
+#include <QVector>
+
 void (*DatenBaseHooks::closeDialog)(zWinDialog*) = nullptr;
 bool (*DatenBaseHooks::formularSeen)(FormularType&, DatenBase*) = nullptr;
 
@@ -111,8 +114,18 @@ void DatenBase::ClearAll(int mode)
 void DatenBase::UpdateAll(int mode)
 {
     Set_U();
+    // A child's update may delete or unlink a later child: each is updated
+    // only while it still exists and hangs where it hung.
+    struct Kind {
+        QPointer<DatenBase> objekt;
+        DatenBase* eltern;
+    };
+    QVector<Kind> kinder;
     for (DatenBase* c : childObjects())
-        c->UpdateAll(mode);
+        kinder.append(Kind{c, c->parentObject()});
+    for (const Kind& k : qAsConst(kinder))
+        if (k.objekt && k.objekt->parentObject() == k.eltern)
+            k.objekt->UpdateAll(mode);
     Get_U();
     Rechnung();
     Set_U();

@@ -317,6 +317,12 @@ EuroFaktor::EuroFaktor(double factor) : m_wert(factor)
     m_negativ = d.negative;
     m_mantisse = d.mant;
     m_exponent = d.exp;
+    // 0.11666667 is 11666667 × 10^-8, 0.0001 is 10000 × 10^-8, 1 is 10^8.
+    if (m_endlich && d.mant != 0 && d.exp >= -EuroType::kPlaces && d.exp <= 0) {
+        const U128 einheiten = U128(d.mant) * pow10u(d.exp + EuroType::kPlaces);
+        if (einheiten <= U128(EuroType::kUnitsPerEuro))
+            m_einheiten = quint64(einheiten);
+    }
 }
 
 EuroType EuroType::operator*(const EuroFaktor& f) const
@@ -337,6 +343,30 @@ EuroType EuroType::operator*(const EuroFaktor& f) const
     EuroType e;
     e.m_units = toUnits(negative, res, overflow, __LINE__);
     return e;
+}
+
+bool EuroType::fineProductScaled(const EuroFaktor& f, EuroFein* out) const
+{
+    if (!f.m_endlich)
+        return false;
+    // |units| × mant × 10^(exp + 8) in 10^-16 euro; beyond the range of an
+    // amount (times 10^8) the product is no amount.
+    static constexpr U128 kMaxFine = kMaxMag * U128(kFinePerUnit);
+    // Both factors lie below 2^64, their product below 2^128; a factor of
+    // 8 decimals needs no scaling.
+    U128 mag = U128(m_units < 0 ? -m_units : m_units) * U128(f.m_mantisse);
+    const int scale = f.m_exponent + EuroType::kPlaces;
+    if (scale != 0) {
+        bool overflow = false;
+        mag = scaleRound(mag, scale, &overflow);
+        if (overflow)
+            return false;
+    }
+    if (mag > kMaxFine)
+        return false;
+    const bool negative = (m_units < 0) != f.m_negativ;
+    *out = negative ? -I128(mag) : I128(mag);
+    return true;
 }
 
 EuroType EuroType::operator/(double divisor) const

@@ -17,6 +17,10 @@
 class Variable;
 class DatenTyp;
 
+/// A count of 10^-16 euro: the exact products of amounts and factors whose
+/// rounding differences a carried rounding adds up.
+__extension__ typedef __int128 EuroFein;
+
 /// A double factor read once into the shortest decimal that denotes it, for
 /// many products with amounts (a partner's share times every item).
 class KERNIX_EXPORT EuroFaktor {
@@ -31,6 +35,9 @@ private:
     bool m_negativ = false;
     quint64 m_mantisse = 0;
     int m_exponent = 0;
+    /// The magnitude in 10^-8 when it is a whole number of them up to 1,
+    /// else 0: such a factor times an amount is exact to 10^-16 at once.
+    quint64 m_einheiten = 0;
 };
 
 class KERNIX_EXPORT EuroType {
@@ -94,6 +101,20 @@ public:
     /// The same product with a factor read once into its decimal form
     /// (EuroFaktor): equal to the last unit to `*this * factor`.
     EuroType operator*(const class EuroFaktor& factor) const;
+    /// Units of 10^-16 euro per unit of 10^-8 euro.
+    static constexpr qint64 kFinePerUnit = 100000000;
+    /// The same product to 10^-16 euro, rounded half away from zero there, as
+    /// a count of 10^-16 euro: exact for a factor of at most 8 decimals. False,
+    /// leaving `out` untouched and logging nothing, when the factor is not
+    /// finite or the product lies outside the range of an amount.
+    bool fineProduct(const class EuroFaktor& factor, EuroFein* out) const
+    {
+        if (factor.m_einheiten == 0)
+            return fineProductScaled(factor, out);
+        const EuroFein x = EuroFein(m_units) * EuroFein(factor.m_einheiten);
+        *out = factor.m_negativ ? -x : x;
+        return true;
+    }
     /// The amount divided by a divisor, formed exactly as for operator* and
     /// rounded half away from zero to 10^-8. Division by zero (or NaN) gives
     /// zero and is logged.
@@ -170,6 +191,8 @@ public:
     static bool fromString(const QString& text, EuroType* out, bool* outOfRange = nullptr);
 
 private:
+    bool fineProductScaled(const class EuroFaktor& factor, EuroFein* out) const;
+
     qint64 m_units = 0;
     // Shared until written; null while there are no entries.
     std::shared_ptr<QVector<EntrySE>> m_entries;

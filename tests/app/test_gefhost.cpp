@@ -82,14 +82,14 @@ TEST_F(Gefhost, NewShowRoundTrip)
 TEST_F(Gefhost, SetAddRemove)
 {
     Lauf r = gefhost({QStringLiteral("set"), fall, QStringLiteral("Gef_[M]"), QStringLiteral("anzBetOld=4"),
-                     QStringLiteral("hatP15a=true")});
+                     QStringLiteral("isEHZDialog=1")});
     ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
     r = gefhost({QStringLiteral("add"), fall, QStringLiteral("Gef_[M]\\Ad0031_")});
     ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
     EXPECT_EQ(r.out.trimmed(), QStringLiteral("Gef_[M]\\Ad0031_"));
     r = gefhost({QStringLiteral("show"), fall});
     EXPECT_TRUE(r.out.contains(QStringLiteral("anzBetOld = 4")));
-    EXPECT_TRUE(r.out.contains(QStringLiteral("hatP15a = true")));
+    EXPECT_TRUE(r.out.contains(QStringLiteral("isEHZDialog = 1")));
     EXPECT_TRUE(r.out.contains(QStringLiteral("Ad0031_Ptr = Gef_[M]\\Ad0031_")));
     r = gefhost({QStringLiteral("remove"), fall, QStringLiteral("Gef_[M]\\Ad0031_")});
     ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
@@ -1286,6 +1286,228 @@ TEST_F(Gefhost, AnExitWeightsTheSharesByDaysThroughTheDialogAndTheRecordAlone)
         ASSERT_EQ(b.size(), 2);
         EXPECT_EQ(b.at(0).toObject().value(QStringLiteral("anteil")).toString(), QStringLiteral("0.75205479"));
         EXPECT_EQ(b.at(1).toObject().value(QStringLiteral("anteil")).toString(), QStringLiteral("0.24794521"));
+    }
+}
+
+namespace {
+/// The partners' shares and their amounts of one code, from `calc --json`.
+struct Anteile {
+    QStringList anteil;
+    QStringList betrag;
+};
+Anteile anteileVon(const Lauf& r, int code)
+{
+    Anteile a;
+    const QJsonObject o = QJsonDocument::fromJson(r.out.toUtf8()).object();
+    for (const QJsonValue& b : o.value(QStringLiteral("beteiligte")).toArray()) {
+        a.anteil << b.toObject().value(QStringLiteral("anteil")).toString();
+        for (const QJsonValue& e : b.toObject().value(QStringLiteral("einkuenfte")).toArray())
+            if (e.toObject().value(QStringLiteral("code")).toInt() == code)
+                a.betrag << e.toObject().value(QStringLiteral("betrag")).toString();
+    }
+    return a;
+}
+
+/// Runs the commands in turn: empty when each succeeded without a logged
+/// assertion, else the first command that did not, with its message.
+QString fuehreAus(const QList<QStringList>& befehle)
+{
+    for (const QStringList& b : befehle) {
+        const Lauf r = gefhost(b);
+        if (r.rc != 0 || r.err.contains(QStringLiteral("ASSERT")))
+            return b.join(' ') + QStringLiteral(": ") + r.err;
+    }
+    return QString();
+}
+
+/// A new case with its general data and a partner list of two partners.
+QList<QStringList> mitZweiBeteiligten(const QString& f)
+{
+    const QString liste = QStringLiteral("Gef_[M]\\Gef0004_");
+    return {{QStringLiteral("new"), f},
+            {QStringLiteral("add"), f, QStringLiteral("Gef_[M]\\Gef0001_")},
+            {QStringLiteral("add"), f, liste},
+            {QStringLiteral("add"), f, liste},
+            {QStringLiteral("add"), f, liste}};
+}
+} // namespace
+
+// Nine partners by fractions of 1/9 each; the seventh leaves on 07.08.2015,
+// the other eight share the rest of the year by eighths. 01.01. to 07.08. is
+// 219 of 365 days, 0.6 of the year:
+//   partners 1-6 and 8: 0.6/9 + 0.4/8 = 0.06666667 + 0.05 = 0.11666667
+//   partner 7:          0.6/9                          = 0.06666667
+//   partner 9 (last):   1 - 7 x 0.11666667 - 0.06666667 = 0.11666664
+// A trade profit of 1.00, each share rounded to cents, the differences
+// carried (the unit moves when the carry comes within 10^-8 of a cent):
+//   carries after partners 1..9: -0.00333333 -0.00666666 -0.00999999 (cent
+//   back: 0.11, +0.00000001) -0.00333332 -0.00666665 -0.00999998 (not
+//   within 10^-8: 0.12) -0.01333331 (0.06, -0.00333331) -0.00666664
+//   -0.01000000 (0.11, 0)
+//   amounts 0.12 0.12 0.11 0.12 0.12 0.12 0.06 0.12 0.11, sum 1.00.
+TEST_F(Gefhost, EachCentGoesToThePartnerAtWhichTheCarryReachesIt)
+{
+    const QString liste = QStringLiteral("Gef_[M]\\Gef0004_");
+    const QString austritt = liste + QStringLiteral("\\Gef0004a_{7}\\Gef0004b_");
+    const QString gewerbe = QStringLiteral("Gef_[M]\\Gef0040_[0](400)");
+    QList<QStringList> befehle{{QStringLiteral("add"), fall, liste}};
+    for (int i = 0; i < 9; ++i)
+        befehle.append({QStringLiteral("add"), fall, liste});
+    QStringList zellen{QStringLiteral("cell"), fall, QStringLiteral("Gef_[M]\\Gef0060_"),
+                       QStringLiteral("gef60_tabellenDaten")};
+    for (int i = 0; i < 9; ++i) {
+        zellen << QStringLiteral("%1,0=1").arg(i);
+        if (i != 6)
+            zellen << QStringLiteral("%1,1=1").arg(i);
+    }
+    befehle.append({{QStringLiteral("add"), fall, austritt},
+                    {QStringLiteral("set"), fall, austritt, QStringLiteral("gef4b_zeigeEinAustritt=1"),
+                     QStringLiteral("gef4b_mitAustritt=1"), QStringLiteral("gef4b_Austrittsdatum=07.08.2015"),
+                     QStringLiteral("--yes")},
+                    {QStringLiteral("add"), fall, QStringLiteral("Gef_[M]\\Gef0060_")},
+                    {QStringLiteral("set"), fall, QStringLiteral("Gef_[M]\\Gef0060_"),
+                     QStringLiteral("gef60_art[0]=101"), QStringLiteral("gef60_art[1]=101")},
+                    zellen,
+                    {QStringLiteral("add"), fall, gewerbe},
+                    {QStringLiteral("add"), fall, gewerbe + QStringLiteral("\\GefGe01_")},
+                    {QStringLiteral("set"), fall, gewerbe + QStringLiteral("\\GefGe01_"),
+                     QStringLiteral("gefge1_lfd_gewinn=1,00")}});
+    ASSERT_EQ(fuehreAus(befehle), QString());
+    const Lauf r = gefhost({QStringLiteral("calc"), fall, QStringLiteral("--json")});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    const Anteile a = anteileVon(r, 405000000);
+    EXPECT_EQ(a.anteil.join(' '), QStringLiteral("0.11666667 0.11666667 0.11666667 0.11666667 0.11666667 0.11666667 "
+                                                 "0.06666667 0.11666667 0.11666664"));
+    EXPECT_EQ(a.betrag.join(' '), QStringLiteral("0.12 0.12 0.11 0.12 0.12 0.12 0.06 0.12 0.11"));
+}
+
+// A profit period entered after the partners exist: their share periods
+// follow it, and an entry made afterwards splits the new period.
+//   Short year 01.03. to 31.12.2015 (306 days), B enters on 01.07.:
+//     01.03.-30.06. 122 days A alone, 01.07.-31.12. 184 days half each:
+//     A 122/306 + 184/306 / 2 = 0.39869281 + 0.30065359 = 0.69934641,
+//     B the rest 0.30065359.
+//   Divergent year 01.07.2014 to 30.06.2015 (365 days), B enters on
+//   01.01.2015: 184 days A alone, 181 days half each:
+//     A 184/365 + 181/365 / 2 = 0.50410959 + 0.24794521 = 0.75205479(5),
+//     B the rest 0.24794521.
+TEST_F(Gefhost, APeriodEnteredAfterThePartnersIsTheOneTheirSharesFollow)
+{
+    struct Fall {
+        const char* name;
+        const char* zeitraum;
+        const char* eintritt;
+        const char* anteile;
+    };
+    const Fall faelle[] = {
+        {"short year", "gef14_rumpfWirtschaftsjahr=01.03.2015..31.12.2015", "01.07.2015", "0.69934641 0.30065359"},
+        {"divergent year", "gef14_abweichendWirtschaftsjahr=01.07.2014..30.06.2015", "01.01.2015",
+         "0.75205479 0.24794521"},
+    };
+    const QString liste = QStringLiteral("Gef_[M]\\Gef0004_");
+    const QString eintritt = liste + QStringLiteral("\\Gef0004a_{2}\\Gef0004b_");
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(c.name);
+        const QString f = dir.filePath(QStringLiteral("%1.json").arg(QLatin1String(c.name).left(5)));
+        const QList<QStringList> befehle =
+            mitZweiBeteiligten(f) +
+            QList<QStringList>{
+                {QStringLiteral("set"), f, QStringLiteral("Gef_[M]\\Gef0001_"), QLatin1String(c.zeitraum)},
+                {QStringLiteral("add"), f, eintritt},
+                {QStringLiteral("set"), f, eintritt, QStringLiteral("gef4b_zeigeEinAustritt=1"),
+                 QStringLiteral("gef4b_mitEintritt=1"),
+                 QStringLiteral("gef4b_Eintrittsdatum=%1").arg(QLatin1String(c.eintritt)), QStringLiteral("--yes")}};
+        ASSERT_EQ(fuehreAus(befehle), QString());
+        const Lauf r = gefhost({QStringLiteral("calc"), f, QStringLiteral("--json")});
+        ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+        EXPECT_FALSE(r.err.contains(QStringLiteral("ASSERT"))) << qPrintable(r.err);
+        EXPECT_EQ(anteileVon(r, 0).anteil.join(' '), QLatin1String(c.anteile));
+    }
+}
+
+// Removing the last partner while the shares per period exist: the partner
+// list's update deletes that form during the overall update, which goes on
+// with the children that are left.
+TEST_F(Gefhost, RemovingTheLastPartnerBesideTheSharesPerPeriod)
+{
+    for (const char* pfad : {"Gef_[M]\\Gef0004_", "Gef_[M]\\Gef0004_", "Gef_[M]\\Gef0060_"})
+        ASSERT_EQ(gefhost({QStringLiteral("add"), fall, QString::fromLatin1(pfad)}).rc, 0) << pfad;
+    const Lauf r = gefhost({QStringLiteral("remove"), fall, QStringLiteral("Gef_[M]\\Gef0004_\\Gef0004a_{1}")});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    const Lauf show = gefhost({QStringLiteral("show"), fall});
+    EXPECT_TRUE(show.out.contains(QStringLiteral("Gef0060_Ptr = -"))) << qPrintable(show.out);
+    EXPECT_TRUE(show.out.contains(QStringLiteral("Gef0004_Ptr = Gef_[M]\\Gef0004_"))) << qPrintable(show.out);
+}
+
+// Without a partner list the overall update still takes the root's settings
+// from the general data.
+TEST_F(Gefhost, TheRootTakesTheGeneralSettingsWithoutAPartnerList)
+{
+    ASSERT_EQ(gefhost({QStringLiteral("add"), fall, QStringLiteral("Gef_[M]\\Gef0001_")}).rc, 0);
+    const Lauf r = gefhost({QStringLiteral("set"), fall, QStringLiteral("Gef_[M]\\Gef0001_"),
+                            QStringLiteral("gef1_Par15b=1"), QStringLiteral("gef1_VerteilungsArt=143"),
+                            QStringLiteral("--yes")});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    const QJsonObject vars = QJsonDocument::fromJson(gefhost({QStringLiteral("show"), fall, QStringLiteral("--json")})
+                                                         .out.toUtf8())
+                                 .object()
+                                 .value(QStringLiteral("vars"))
+                                 .toObject();
+    EXPECT_TRUE(vars.value(QStringLiteral("hatP15b")).toBool());
+    EXPECT_TRUE(vars.value(QStringLiteral("VerteilungsArt")).toBool());
+}
+
+// An agriculture-only partnership of two partners, half each.
+//   Short year 01.07. to 31.12.2015, profit 120,000.00: the year lies wholly
+//   in the tax year and stays; its whole profit counts, 60,000.00 each.
+//   Financial year ending 28.02.2015: the next one runs from 01.03.2015 to
+//   29.02.2016 (the day before 01.03.2016). Of the earlier year's 12,000.00
+//   January and February count, 2/12 = 2,000.00; of the later year's
+//   12,000.00 the months from March, 9 months 30 days = 10/12 = 10,000.00.
+TEST_F(Gefhost, AgricultureShortYearAndTheYearAfterAnEndInFebruary)
+{
+    struct Fall {
+        const char* name;
+        const char* zeitraum;
+        const char* gewinnVorjahr;
+        const char* gewinnSteuerjahr;
+        const char* wirtschaftsjahr;
+        const char* vorjahr;
+        const char* steuerjahr;
+        const char* jeBeteiligter;
+    };
+    const Fall faelle[] = {
+        {"short year", "gef14_rumpfWirtschaftsjahr=01.07.2015..31.12.2015", "0,00", "120000,00",
+         "2015-07-01..2015-12-31", "0.00", "120000.00", "60000.00"},
+        {"end in February", "gef1_endeGewinnermittlungszeitraumLF=28.02.2015", "12000,00", "12000,00",
+         "2015-03-01..2016-02-29", "2000.00", "10000.00", "6000.00"},
+    };
+    const QString lf = QStringLiteral("Gef_[M]\\Gef0040_[1](600)");
+    const QString details = lf + QStringLiteral("\\GefLf01_");
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(c.name);
+        const QString f = dir.filePath(QStringLiteral("%1.json").arg(QLatin1String(c.name).left(5)));
+        const QList<QStringList> befehle =
+            mitZweiBeteiligten(f) +
+            QList<QStringList>{{QStringLiteral("set"), f, QStringLiteral("Gef_[M]\\Gef0001_"),
+                                QStringLiteral("gef1_Einkunftsart=Land- und Forstwirtschaft"), QLatin1String(c.zeitraum)},
+                               {QStringLiteral("add"), f, lf},
+                               {QStringLiteral("add"), f, details},
+                               {QStringLiteral("set"), f, details,
+                                QStringLiteral("geflf1_GewinnVorjahr=") + QLatin1String(c.gewinnVorjahr),
+                                QStringLiteral("geflf1_GewinnSteuerjahr=") + QLatin1String(c.gewinnSteuerjahr)}};
+        ASSERT_EQ(fuehreAus(befehle), QString());
+        const Lauf show = gefhost({QStringLiteral("show"), f, details});
+        const QString zeilen[] = {
+            QStringLiteral("geflf1_Wirtschaftsjahrperiod = %1").arg(QLatin1String(c.wirtschaftsjahr)),
+            QStringLiteral("geflf1_GewinnVorjahrAnzusetzen = %1").arg(QLatin1String(c.vorjahr)),
+            QStringLiteral("geflf1_GewinnSteuerjahrAnzusetzen = %1").arg(QLatin1String(c.steuerjahr))};
+        for (const QString& zeile : zeilen)
+            EXPECT_TRUE(show.out.contains(zeile)) << qPrintable(zeile) << "\n" << qPrintable(show.out);
+        const Lauf r = gefhost({QStringLiteral("calc"), f, QStringLiteral("--json")});
+        ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+        EXPECT_EQ(anteileVon(r, 505000000).betrag.join(' '),
+                  QStringLiteral("%1 %1").arg(QLatin1String(c.jeBeteiligter)));
     }
 }
 

@@ -758,6 +758,49 @@ TEST_F(AllgemeinDialog, TheContractDocumentBoxesExcludeEachOther)
 
 // ---- cessation window --------------------------------------------------------------
 
+// ---- the profit period's fields -----------------------------------------------------
+
+TEST_F(AllgemeinDialog, ANewProfitPeriodGivesThePartnersItsOneSharePeriod)
+{
+    // Two partners with share periods of the calendar year, the second from
+    // 01.07. The short year 01.03. to 31.12. in its field: every partner
+    // keeps one share period, the new profit period, the shares per share
+    // period go, and the root is asked for new shares.
+    Gef0004_* liste = f->partnerliste();
+    Gef0004a_* a = f->neuerBeteiligter(p(1, 1, 31, 12));
+    Gef0004a_* b = f->neuerBeteiligter(p(1, 1, 31, 12));
+    liste->setzeGleicheAnteile();
+    liste->teileZeitraum(d(1, 7));
+    ASSERT_NE(f->anteile(), nullptr);
+    Gef0001* dlg = oeffne();
+    ASSERT_NE(dlg, nullptr);
+
+    // Other fields leave the share periods alone.
+    ASSERT_TRUE(edit(100, QStringLiteral("Muster KG")));
+    EXPECT_EQ(liste->anteilszeitraeume(), (QList<rsPeriod>{p(1, 1, 30, 6), p(1, 7, 31, 12)}));
+
+    ASSERT_TRUE(edit(139, QStringLiteral("01.03.2015 - 31.12.2015")));
+    EXPECT_EQ(f->allg->gef1_GewinnermittlungsZeitraum, p(1, 3, 31, 12));
+    for (Gef0004a_* x : {a, b})
+        EXPECT_EQ(x->BeteiligterAnteil.keys(), QList<rsPeriod>{p(1, 3, 31, 12)});
+    EXPECT_EQ(f->wurzel->Gef0060_Ptr, nullptr);
+    EXPECT_EQ(f->wurzel->AnteilsNeuberechnung, 4);
+
+    // A divergent year wins over the short one: its period is the new one.
+    f->wurzel->AnteilsNeuberechnung = 0;
+    ASSERT_TRUE(edit(138, QStringLiteral("01.07.2014 - 30.06.2015")));
+    EXPECT_EQ(liste->anteilszeitraeume(), QList<rsPeriod>{rsPeriod(d(1, 7, 2014), d(30, 6))});
+    EXPECT_EQ(f->wurzel->AnteilsNeuberechnung, 4);
+
+    // The same period again, with share periods that cover it: nothing to do.
+    f->wurzel->AnteilsNeuberechnung = 0;
+    liste->teileZeitraum(d(1, 1));
+    ASSERT_TRUE(edit(138, QStringLiteral("01.07.2014 - 30.06.2015")));
+    EXPECT_EQ(liste->anteilszeitraeume().size(), 2);
+    EXPECT_EQ(f->wurzel->AnteilsNeuberechnung, 0);
+    EXPECT_TRUE(meldungen().isEmpty());
+}
+
 namespace {
 noxBetriebsaufgabeGef* offenesAufgabeFenster()
 {

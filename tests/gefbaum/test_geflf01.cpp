@@ -44,12 +44,13 @@ TEST_F(LfDetails, FinancialYearSituationsPercentagesAndShares)
         // 01.07.2015 → 31.12.2015 = 6 months; 31.12.2015 → 30.06.2016 = 6 months.
         {"beginning mid-year", "01.07.2015", "30.06.2016", GefWirtschaftsjahrLage::Beginnend, 50.0, "500.00",
          "600.00"},
-        // Inside: from the start to four days after the end, 6 months 3 days
-        // = 6.1 months; no earlier financial year.
-        {"short year inside", "01.07.2015", "31.12.2015", GefWirtschaftsjahrLage::Innerhalb, 0.0, "0.00", "610.00"},
-        // 12 months 2 days: the computed share is cut to the profit.
-        {"inside, share above the profit", "01.01.2015", "30.12.2015", GefWirtschaftsjahrLage::Innerhalb, 0.0,
-         "0.00", "1200.00"},
+        // A short year inside the tax year belongs to it wholly, as the
+        // calendar year: its whole profit counts (not the 6 months 3 days of
+        // the difference to four days after its end), and there is no
+        // earlier financial year.
+        {"short year inside", "01.07.2015", "31.12.2015", GefWirtschaftsjahrLage::Innerhalb, 0.0, "0.00", "1200.00"},
+        {"short year inside, ending before 31.12.", "01.01.2015", "30.12.2015", GefWirtschaftsjahrLage::Innerhalb,
+         0.0, "0.00", "1200.00"},
         {"calendar year", "01.01.2015", "31.12.2015", GefWirtschaftsjahrLage::Innerhalb, 0.0, "0.00", "1200.00"},
         {"ends on 31.12. of the tax year, begins before", "01.04.2014", "31.12.2015", GefWirtschaftsjahrLage::Keine,
          0.0, "0.00", "0.00"},
@@ -94,11 +95,17 @@ TEST_F(LfDetails, UnfilledYearGivesNoShareAndNoPercentage)
 TEST_F(LfDetails, LossesHandEntriesAndAverageRateRounding)
 {
     GefLf01_ lf(4, 7, 1, 1);
-    // Inside, 12 months 2 days: a loss keeps its computed share.
+    // Inside the tax year the whole loss counts; ending mid-year a share
+    // entered by hand for a loss is not cut to the loss.
     lf.geflf1_Wirtschaftsjahrperiod = rsPeriod(datum("01.01.2015"), datum("30.12.2015"));
     lf.geflf1_GewinnSteuerjahr = eur("-1200.00");
     lf.Rechnung();
-    EXPECT_EQ(lf.geflf1_GewinnSteuerjahrAnzusetzen, eur("-1206.66666667"));
+    EXPECT_EQ(lf.geflf1_GewinnSteuerjahrAnzusetzen, eur("-1200.00"));
+    lf.geflf1_Wirtschaftsjahrperiod = rsPeriod(datum("01.07.2014"), datum("30.06.2015"));
+    lf.geflf1_GewinnSteuerjahrAnzusetzenCheck = true;
+    lf.geflf1_GewinnSteuerjahrAnzusetzen = eur("-100.00");
+    lf.Rechnung();
+    EXPECT_EQ(lf.geflf1_GewinnSteuerjahrAnzusetzen, eur("-100.00"));
 
     // Ending mid-year: a hand entry above a profit is cut to it, one below
     // it stays.
@@ -180,6 +187,58 @@ TEST_F(LfDetails, DefaultYearFromTheRootsAgriculturalEnd)
     wurzel->EndeGewinnermittlungszeitraumLF = datum("31.12.2014");
     lf.Clear(0);
     EXPECT_EQ(lf.geflf1_Wirtschaftsjahrperiod, rsPeriod(datum("01.01.2015"), datum("31.12.2015")));
+}
+
+TEST_F(LfDetails, TheYearAfterAnEndAndTheYearOfTheTaxYear)
+{
+    // The year after an end runs to the day before the same date a year
+    // after its start: after 28.02.2015 from 01.03.2015 to 29.02.2016 (the
+    // day before 01.03.2016), not to 28.02.2016.
+    const struct {
+        const char* ende;
+        const char* von;
+        const char* bis;
+    } nach[] = {
+        {"28.02.2015", "01.03.2015", "29.02.2016"},
+        {"30.06.2015", "01.07.2015", "30.06.2016"},
+        {"31.12.2014", "01.01.2015", "31.12.2015"},
+        {"29.02.2016", "01.03.2016", "28.02.2017"},
+    };
+    for (const auto& f : nach)
+        EXPECT_EQ(GefLf01_::wirtschaftsjahrNach(datum(f.ende)), rsPeriod(datum(f.von), datum(f.bis))) << f.ende;
+
+    // Of 01.03.2015 to 29.02.2016 January and February 2016 fall after the
+    // tax year: 31.12.2015 to 29.02.2016 is 2 months, 2 × 100 / 12 =
+    // 16.67 % (to 28.02.2016 it would be 1 month 28 days, 16.11 %), and the
+    // earlier year's profit of 12,000.00 counts with 2/12 = 2,000.00.
+    GefLf01_ lf(4, 7, 1, 1);
+    lf.geflf1_Wirtschaftsjahrperiod = GefLf01_::wirtschaftsjahrNach(datum("28.02.2015"));
+    double p = 0.0;
+    EXPECT_TRUE(lf.getWJAnteilProzent(p));
+    EXPECT_DOUBLE_EQ(p, 2 * 100.0 / 12);
+    lf.geflf1_GewinnVorjahr = eur("12000.00");
+    lf.Rechnung();
+    EXPECT_EQ(lf.geflf1_GewinnVorjahrAnzusetzen, eur("2000.00"));
+
+    // The year of the tax year from a profit period: one inside the tax year
+    // stays, one reaching back into 2014 moves on by a year, its end to the
+    // day before the day after it a year later.
+    const struct {
+        const char* von;
+        const char* bis;
+        const char* sollVon;
+        const char* sollBis;
+    } steuerjahr[] = {
+        {"01.07.2015", "31.12.2015", "01.07.2015", "31.12.2015"},
+        {"01.03.2015", "30.11.2015", "01.03.2015", "30.11.2015"},
+        {"01.01.2015", "31.12.2015", "01.01.2015", "31.12.2015"},
+        {"01.07.2014", "30.06.2015", "01.07.2015", "30.06.2016"},
+        {"01.03.2014", "28.02.2015", "01.03.2015", "29.02.2016"},
+    };
+    for (const auto& f : steuerjahr)
+        EXPECT_EQ(GefLf01_::wirtschaftsjahrFuerSteuerjahr(rsPeriod(datum(f.von), datum(f.bis)), 2015),
+                  rsPeriod(datum(f.sollVon), datum(f.sollBis)))
+            << f.von;
 }
 
 TEST_F(LfDetails, ComparisonCopyAndYearRoll)

@@ -4,9 +4,13 @@
 // modules, and the financial year of agriculture and forestry.
 
 #include "testhilfe.h"
+#include "arraydlist.h"
 #include "einkbase.h"
 #include "gef0001.h"
 #include "gef0004.h"
+#include "gef0004a.h"
+#include "gef0004b.h"
+#include "gef0060.h"
 #include "gefbaum.h"
 #include "global.h"
 #include "hoststub.h"
@@ -322,6 +326,11 @@ TEST_F(Neuberechnung, TheAgriculturalFinancialYear)
         {"no end date and a profit period from mid-2014", rsPeriod(d(1, 7, 2014), d(30, 6)), zDate(), true, true,
          jahrLF, 0},
         {"no sub-form", kJahr, d(30, 6), true, false, rsPeriod(), 0},
+        // A short year inside the tax year is its own financial year.
+        {"a short year inside the tax year", rsPeriod(d(1, 7), d(31, 12)), zDate(), true, true,
+         rsPeriod(d(1, 7), d(31, 12)), 0},
+        // The year after 28.02.2015 ends on the day before 01.03.2016.
+        {"a year ending in February", kJahr, d(28, 2), true, true, rsPeriod(d(1, 3), d(29, 2, 2016)), 1},
     };
     for (const Fall& c : faelle) {
         SCOPED_TRACE(c.name);
@@ -345,4 +354,58 @@ TEST_F(Neuberechnung, TheAgriculturalFinancialYear)
         delete wurzel->Gef0040_Ptr[1];
         delete wurzel->Gef0004_Ptr;
     }
+}
+
+// ---- share periods of another profit period ------------------------------------------
+
+TEST_F(Neuberechnung, SharePeriodsOfAnotherProfitPeriodAreBroughtInLine)
+{
+    // Two partners in the calendar year, B entering on 01.07.: two share
+    // periods. The profit period becomes the short year 01.03. to 31.12.
+    // without the general data's dialog; the recalculation gives every
+    // partner the one share period of the new profit period, without the
+    // entry, and equal shares, 0.5 each, instead of weighting 01.01. to
+    // 30.06. by days of a year that no longer holds them.
+    auto* liste = dynamic_cast<Gef0004_*>(wurzel->GetDB(QStringLiteral("Gef0004_"), true));
+    ASSERT_NE(liste, nullptr);
+    liste->Creat();
+    Gef0004a_* b[2];
+    for (int i = 0; i < 2; ++i) {
+        b[i] = dynamic_cast<Gef0004a_*>(liste->Gef0004a_Arr->appendNew());
+        b[i]->gef4a_isAktiv = true;
+        b[i]->gef4a_laufendeNummer = unsigned(i + 1);
+        b[i]->AnwesenheitsZeitraum = kJahr;
+    }
+    liste->setzeGleicheAnteile();
+    liste->gef4_ZeitPunktNutzungMap.insert(d(1, 1), 1);
+    auto* ea = dynamic_cast<Gef0004b_*>(b[1]->GetDB(QStringLiteral("Gef0004b_"), true));
+    ea->gef4b_mitEintritt = ea->gef4b_hatEintrittsdatum = true;
+    ea->gef4b_Eintrittsdatum = ea->gef4b_vorherEintrittsdatum = d(1, 7);
+    liste->teileZeitraum(d(1, 7));
+    ASSERT_NE(wurzel->GetDB(QStringLiteral("Gef0060_"), true), nullptr);
+    wurzel->anzBetOld = 2;
+
+    const rsPeriod rumpf(d(1, 3), d(31, 12));
+    allg->gef14_rumpfWirtschaftsjahr = allg->gef1_GewinnermittlungsZeitraum = rumpf;
+    allg->gef1_istAbweichenderGewinnermittlungszeitraum = true;
+    EXPECT_FALSE(liste->deckenAnteilszeitraeume(rumpf));
+    wurzel->Set_U();
+    for (Gef0004a_* x : b) {
+        EXPECT_EQ(x->BeteiligterAnteil.keys(), QList<rsPeriod>{rumpf});
+        EXPECT_EQ(x->Berechneter_Anteil, 0.5);
+    }
+    EXPECT_FALSE(ea->gef4b_hatEintrittsdatum);
+    EXPECT_EQ(wurzel->Gef0060_Ptr, nullptr) << "the shares per period of the old periods go";
+    EXPECT_EQ(wurzel->AnteilsNeuberechnung, 0);
+    // The start of the new period is the one change date in use: closing
+    // the partner list gives nothing back and logs nothing.
+    EXPECT_EQ(liste->gef4_ZeitPunktNutzungMap, (QMap<zDate, int>{{rumpf.getVon(), 1}}));
+    liste->afterSubListBoxDlgDB();
+    EXPECT_EQ(b[0]->BeteiligterAnteil.keys(), QList<rsPeriod>{rumpf});
+    EXPECT_EQ(AssertCapture::logged(), 0);
+
+    // Periods that lie end to end over the profit period stay as they are.
+    liste->teileZeitraum(d(1, 7));
+    EXPECT_TRUE(liste->deckenAnteilszeitraeume(rumpf));
+    EXPECT_FALSE(liste->deckenAnteilszeitraeume(kJahr));
 }

@@ -106,6 +106,28 @@ TEST_F(Verteilung, SharesWithTheCarry)
         // to 10^-8, and the sum still holds.
         {"sixths", "100.00", 0, {sechstel, sechstel, sechstel, sechstel, sechstel, 1 - 5 * sechstel},
          {"16.67", "16.67", "16.66", "16.67", "16.67", "16.66"}},
+        // Nine partners by fractions of 1/9, the seventh leaving on 07.08.
+        // (219 of 365 days, 0.6 of the year; the others share the rest by
+        // eighths): 0.6/9 + 0.4/8 = 0.11666667 each, the seventh 0.6/9 =
+        // 0.06666667, the last the rest 1 - 7 x 0.11666667 - 0.06666667 =
+        // 0.11666664. Item 1.00, each share rounded to cents and the
+        // differences carried:
+        //   1: 0.11666667 -> 0.12  carry -0.00333333
+        //   2:               0.12        -0.00666666
+        //   3:               0.12        -0.00999999 <= -0.01 + 0.00000001: 0.11, carry 0.00000001
+        //   4:               0.12        -0.00333332
+        //   5:               0.12        -0.00666665
+        //   6:               0.12        -0.00999998, not within 10^-8 of a cent: 0.12
+        //   7: 0.06666667 -> 0.07        -0.01333331 <= -0.00999999: 0.06, carry -0.00333331
+        //   8:               0.12        -0.00666664
+        //   9: 0.11666664 -> 0.12        -0.01000000: 0.11, carry 0
+        // Sum 1.00.
+        {"nine partners, one leaving",
+         "1.00",
+         0,
+         {0.11666667, 0.11666667, 0.11666667, 0.11666667, 0.11666667, 0.11666667, 0.06666667, 0.11666667,
+          1 - 7 * 0.11666667 - 0.06666667},
+         {"0.12", "0.12", "0.11", "0.12", "0.12", "0.12", "0.06", "0.12", "0.11"}},
     };
     for (const Fall& c : faelle) {
         SCOPED_TRACE(c.name);
@@ -158,8 +180,8 @@ TEST_F(Verteilung, EqualSharesPerHeadGoToTheActivePartners)
     f.neu(0.25);
     f.neu(0.75);
     AnteilDaten kopf;
-    f.at(0)->BeteiligterAnteil.insert(kJahr, kopf);
-    f.at(0)->BeteiligterAnteil.insert(rsPeriod(d(1, 1, 2016), d(31, 12, 2016)), kopf);
+    f.at(0)->BeteiligterAnteil.insert(rsPeriod(d(1, 1), d(30, 6)), kopf);
+    f.at(0)->BeteiligterAnteil.insert(rsPeriod(d(1, 7), d(31, 12)), kopf);
     f.form(f.wurzel->Gef0019_Ptr)->neu(101000000, eur("10.00"));
     f.rechne();
     EXPECT_EQ(anteile(f, 101000000), (QStringList{"2.50", "7.50"}));

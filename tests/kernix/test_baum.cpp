@@ -79,6 +79,61 @@ TEST_F(Baum, ListEntriesDeletedDirectlyLeaveAnEmptyPosition)
     EXPECT_EQ(c->GetListBoxNr(), 1);
 }
 
+namespace {
+/// A child that counts its own recalculations and, at the end of its
+/// update, deletes the objects it was given and unlinks another.
+class Aufraeumer_ : public TestKind_ {
+public:
+    using TestKind_::TestKind_;
+    int Rechnung(int) override
+    {
+        ++rechnungen;
+        return 0;
+    }
+    void UpdateDependants(int) override
+    {
+        qDeleteAll(loeschen);
+        loeschen.clear();
+        if (abhaengen && *abhaengen) {
+            (*abhaengen)->SetParent(nullptr, false);
+            *abhaengen = nullptr;
+        }
+    }
+    QList<DatenBase*> loeschen;
+    DatenBase** abhaengen = nullptr;
+    int rechnungen = 0;
+};
+} // namespace
+
+TEST_F(Baum, TheOverallUpdateSurvivesChildrenDeletedOnTheWay)
+{
+    // The first child deletes a later link and a later list entry, and
+    // unlinks a third child from its parent; the walk skips those and
+    // updates the rest once each.
+    TestWurzel_* r = root();
+    r->Creat();
+    auto* erster = new Aufraeumer_(4, 7, 1, 1);
+    erster->SetConnectionWithClear(r, &r->kind, 0, 3);
+    auto* zweiter = new Aufraeumer_(4, 7, 1, 1);
+    zweiter->SetConnectionWithClear(r, &r->kinder[0], 0, 3);
+    auto* dritter = new Aufraeumer_(4, 7, 1, 1);
+    dritter->SetConnectionWithClear(r, &r->kinder[1], 0, 3);
+    DatenBase* eintragA = r->liste->appendNew();
+    DatenBase* eintragB = r->liste->appendNew();
+    ASSERT_TRUE(eintragA && eintragB);
+    erster->loeschen = {dritter, eintragA};
+    erster->abhaengen = &r->kinder[0];
+
+    r->UpdateAll(0);
+    EXPECT_EQ(erster->rechnungen, 1);
+    EXPECT_EQ(zweiter->rechnungen, 0) << "unlinked before its turn";
+    EXPECT_EQ(r->kinder[0], nullptr);
+    EXPECT_EQ(r->kinder[1], nullptr);
+    EXPECT_EQ(r->liste->count(), 1);
+    EXPECT_EQ(r->liste->Get(1), eintragB);
+    delete zweiter;
+}
+
 TEST_F(Baum, ObjectPathsFindAndCreate)
 {
     TestWurzel_* r = root();

@@ -230,6 +230,37 @@ TEST_F(EuroTypeTest, MoneyTimesDoubleThenDividedByDouble)
     EXPECT_EQ(logged(), 2);
 }
 
+TEST_F(EuroTypeTest, TheFineProductKeepsSixteenDecimals)
+{
+    // The product to 10^-16 as a count of 10^-16 euro, shown as its two
+    // halves: units of 10^-8 and the 10^-16 beyond them.
+    auto fein = [](const char* amount, double factor) {
+        EuroFein x = 0;
+        if (!money(amount).fineProduct(EuroFaktor(factor), &x))
+            return std::string("-");
+        const bool neg = x < 0;
+        const EuroFein m = neg ? -x : x;
+        return (neg ? "-" : "") + std::to_string(qint64(m / EuroType::kFinePerUnit)) + "|" +
+               std::to_string(qint64(m % EuroType::kFinePerUnit));
+    };
+    // 1.00 × 0.11666667 = 0.11666667 exactly; 100.01 × 0.75 = 75.0075.
+    EXPECT_EQ(fein("1.00", 0.11666667), "11666667|0");
+    EXPECT_EQ(fein("100.01", 0.75), "7500750000|0");
+    // 0.03 × 0.33333333 = 0.0099999999: to 10^-8 it would be 0.01.
+    EXPECT_EQ(fein("0.03", 0.33333333), "999999|99000000");
+    EXPECT_EQ(fein("-0.03", 0.33333333), "-999999|99000000");
+    // 0.00000001 × 0.5 = 0.000000005, kept; times 1/3 (0.3333333333333333)
+    // 0.0000000033333333(33) to 10^-16.
+    EXPECT_EQ(fein("0.00000001", 0.5), "0|50000000");
+    EXPECT_EQ(fein("0.00000001", 1.0 / 3.0), "0|33333333");
+    // No product beyond the range of an amount, nor with a factor that is
+    // no number; nothing is logged for them.
+    EXPECT_EQ(fein("92233720368.00", 2.0), "-");
+    EXPECT_EQ(fein("1.00", std::nan("")), "-");
+    EXPECT_EQ(fein("1.00", std::numeric_limits<double>::infinity()), "-");
+    EXPECT_EQ(logged(), 0);
+}
+
 TEST_F(EuroTypeTest, OutOfRangeAndNonFiniteAreClampedAndLogged)
 {
     const EuroType max = EuroType::fromUnits(EuroType::kMaxUnits);
