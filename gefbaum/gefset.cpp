@@ -254,7 +254,11 @@ int aktualisiereAnteile(Gef_& w)
     // by days outside it: they are brought in line as a change of the
     // profit period is, and the shares are computed anew. A temporary copy
     // leaves the partners to the original.
-    if (!w.isGenTemp() && !liste->deckenAnteilszeitraeume(w.GewinnermittlungsZeitraum)) {
+    // A profit period not known yet (the general data not updated yet on
+    // a load) says nothing about the share periods.
+    const bool zeitraumBekannt =
+        w.GewinnermittlungsZeitraum.getVon().isValid() && w.GewinnermittlungsZeitraum.getBis().isValid();
+    if (!w.isGenTemp() && zeitraumBekannt && !liste->deckenAnteilszeitraeume(w.GewinnermittlungsZeitraum)) {
         w.folgeGewinnermittlungszeitraum(w.GewinnermittlungsZeitraum);
     }
 

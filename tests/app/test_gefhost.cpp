@@ -4,6 +4,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QImage>
 #include <QSet>
 #include <QJsonArray>
@@ -1301,9 +1302,11 @@ Anteile anteileVon(const Lauf& r, int code)
     const QJsonObject o = QJsonDocument::fromJson(r.out.toUtf8()).object();
     for (const QJsonValue& b : o.value(QStringLiteral("beteiligte")).toArray()) {
         a.anteil << b.toObject().value(QStringLiteral("anteil")).toString();
-        for (const QJsonValue& e : b.toObject().value(QStringLiteral("einkuenfte")).toArray())
-            if (e.toObject().value(QStringLiteral("code")).toInt() == code)
-                a.betrag << e.toObject().value(QStringLiteral("betrag")).toString();
+        // The partner's total of the item's kind: the cases here hold that
+        // one item of its kind.
+        static const QHash<int, QString> art{{3, QStringLiteral("SE")}, {4, QStringLiteral("GE")}, {5, QStringLiteral("FW")}};
+        if (art.contains(code / 100000000))
+            a.betrag << b.toObject().value(QStringLiteral("summen")).toObject().value(art.value(code / 100000000)).toString();
     }
     return a;
 }
@@ -1434,7 +1437,7 @@ TEST_F(Gefhost, RemovingTheLastPartnerBesideTheSharesPerPeriod)
         ASSERT_EQ(gefhost({QStringLiteral("add"), fall, QString::fromLatin1(pfad)}).rc, 0) << pfad;
     const Lauf r = gefhost({QStringLiteral("remove"), fall, QStringLiteral("Gef_[M]\\Gef0004_\\Gef0004a_{1}")});
     ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
-    const Lauf show = gefhost({QStringLiteral("show"), fall});
+    const Lauf show = gefhost({QStringLiteral("show"), fall, QStringLiteral("--all")});
     EXPECT_TRUE(show.out.contains(QStringLiteral("Gef0060_Ptr = -"))) << qPrintable(show.out);
     EXPECT_TRUE(show.out.contains(QStringLiteral("Gef0004_Ptr = Gef_[M]\\Gef0004_"))) << qPrintable(show.out);
 }
@@ -1497,7 +1500,7 @@ TEST_F(Gefhost, AgricultureShortYearAndTheYearAfterAnEndInFebruary)
                                 QStringLiteral("geflf1_GewinnVorjahr=") + QLatin1String(c.gewinnVorjahr),
                                 QStringLiteral("geflf1_GewinnSteuerjahr=") + QLatin1String(c.gewinnSteuerjahr)}};
         ASSERT_EQ(fuehreAus(befehle), QString());
-        const Lauf show = gefhost({QStringLiteral("show"), f, details});
+        const Lauf show = gefhost({QStringLiteral("show"), f, details, QStringLiteral("--all")});
         const QString zeilen[] = {
             QStringLiteral("geflf1_Wirtschaftsjahrperiod = %1").arg(QLatin1String(c.wirtschaftsjahr)),
             QStringLiteral("geflf1_GewinnVorjahrAnzusetzen = %1").arg(QLatin1String(c.vorjahr)),
