@@ -52,6 +52,13 @@ QByteArray readAll(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+/// Writes `data` as the whole file at `path`; false when it cannot.
+bool writeAll(const QString& path, const QByteArray& data)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(data) == data.size();
+}
+
 class Gefhost : public ::testing::Test {
 protected:
     QTemporaryDir dir;
@@ -217,11 +224,7 @@ TEST_F(Gefhost, ADamagedCaseIsRefusedWithFileAndPlace)
         modules.replace(0, root);
         top.insert(QStringLiteral("modules"), modules);
         const QByteArray text = QJsonDocument(top).toJson();
-        {
-            QFile f(kaputt);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            f.write(text);
-        }
+        ASSERT_TRUE(writeAll(kaputt, text));
         r = gefhost({QStringLiteral("calc"), kaputt, QStringLiteral("--save")});
         if (c.mustSay.isEmpty()) {
             EXPECT_EQ(r.rc, 0) << c.what << ": " << qPrintable(r.err);
@@ -255,11 +258,7 @@ TEST_F(Gefhost, AddRefusesAnEntryWhenNoUniqueNumberIsLeft)
     QByteArray text = readAll(fall);
     ASSERT_TRUE(text.contains("\"uniqueLb\": 1,"));
     text.replace("\"uniqueLb\": 1,", "\"uniqueLb\": 4294967295,");
-    {
-        QFile f(fall);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(text);
-    }
+    ASSERT_TRUE(writeAll(fall, text));
     const Lauf r = gefhost({QStringLiteral("add"), fall, liste});
     EXPECT_EQ(r.rc, 3);
     EXPECT_EQ(r.err.trimmed(), QStringLiteral("gefhost: the case has no unique list number left for a new entry"));
@@ -388,19 +387,12 @@ TEST_F(Gefhost, FormsRemoveTheEarlierRunsPagesFromTheFolder)
     const QStringList frueher = QDir(out).entryList(QDir::Files);
     ASSERT_TRUE(frueher.contains(QStringLiteral("FB_01-2-3.json"))) << qPrintable(frueher.join(' '));
     const QString fremd = dir.filePath(QStringLiteral("fremd.json"));
-    for (const QString& datei : {fremd, out + QStringLiteral("/notiz.txt")}) {
-        QFile f(datei);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("bleibt");
-    }
+    for (const QString& datei : {fremd, out + QStringLiteral("/notiz.txt")})
+        ASSERT_TRUE(writeAll(datei, "bleibt"));
     // The earlier index lists one name outside the folder as well.
     QByteArray index = readAll(out + QStringLiteral("/index.json"));
     index.replace("\"pages\": [", "\"pages\": [\n    {\"file\": \"../fremd.json\"},");
-    {
-        QFile f(out + QStringLiteral("/index.json"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(index);
-    }
+    ASSERT_TRUE(writeAll(out + QStringLiteral("/index.json"), index));
 
     // A new case has the first general page alone.
     const Lauf r = gefhost({QStringLiteral("forms"), fall, out});
@@ -991,11 +983,7 @@ TEST_F(Gefhost, ControlCharactersAreRefusedInTextsAndEscapedWhenShown)
     QByteArray datei = readAll(fall);
     ASSERT_TRUE(datei.contains("Muster\\tKG\\nBremen"));
     datei.replace("Muster\\tKG\\nBremen", "Muster\\u001b[2JKG\\u0007");
-    {
-        QFile f(fall);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(datei);
-    }
+    ASSERT_TRUE(writeAll(fall, datei));
     r = gefhost({QStringLiteral("show"), fall, allg});
     ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
     EXPECT_TRUE(r.out.contains(QStringLiteral("gef1_Name1 = Muster\\x1b[2JKG\\x07"))) << qPrintable(r.out);
@@ -1729,9 +1717,7 @@ void aendereBeteiligte(const QString& fall, const std::function<void(int, QJsonO
     wurzel[QStringLiteral("links")] = links;
     module[0] = wurzel;
     doc[QStringLiteral("modules")] = module;
-    QFile f(fall);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(QJsonDocument(doc).toJson());
+    ASSERT_TRUE(writeAll(fall, QJsonDocument(doc).toJson()));
 }
 
 /// A stored share map (the record's stream): per period its first and last
@@ -2387,9 +2373,7 @@ TEST_F(Gefhost, RunAppliesAScriptOfEditsAllOrNothing)
 {
     const QString skript = dir.filePath(QStringLiteral("edits.txt"));
     auto schreibe = [&skript](const QByteArray& text) {
-        QFile f(skript);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(text);
+        ASSERT_TRUE(writeAll(skript, text));
     };
     const QByteArray before = readAll(fall);
     struct Fehler {
