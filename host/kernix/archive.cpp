@@ -417,7 +417,7 @@ void RS_Archive::writeVar(Variable* v)
     if (val.isValueKind()) {
         if (v->holdsDefault())
             return;
-        m_outVars.push_back(WrittenVar{v, QJsonValue(QJsonValue::Undefined)});
+        m_outVars.push_back(WrittenVar{*v, QJsonValue(QJsonValue::Undefined)});
         return;
     }
     if (k == DatenTyp::Table) {
@@ -434,7 +434,7 @@ void RS_Archive::writeVar(Variable* v)
             rows.append(row);
         }
         o.insert(QStringLiteral("rows"), rows);
-        m_outVars.push_back(WrittenVar{v, o});
+        m_outVars.push_back(WrittenVar{*v, o});
         return;
     }
     if (k == DatenTyp::Generic) {
@@ -443,7 +443,7 @@ void RS_Archive::writeVar(Variable* v)
             return;
         RS_Archive sub(m_version);
         g->io(sub);
-        m_outVars.push_back(WrittenVar{v, sub.stream()});
+        m_outVars.push_back(WrittenVar{*v, sub.stream()});
     }
 }
 
@@ -515,43 +515,43 @@ void RS_Archive::ioVariables(Varlist* list)
     if (!list)
         return;
     rsVarListHash* table = list->varListHash();
+    const int n = table->declaredCount();
     if (m_output) {
-        for (Variable* v : table->all()) {
-            if (!table->isPreferred(v) || v->isDynamic())
+        for (int p = 0; p < n; ++p) {
+            if (!table->declaration(p).preferred)
                 continue;
-            writeVar(v);
+            Variable v = table->viewAt(p);
+            writeVar(&v);
         }
         return;
     }
     // The stored names come in table order: each is matched against the
     // next declarations first, and looked up by name only when the order
     // differs (a file of an older table).
-    const std::vector<Variable*>& all = table->all();
-    std::vector<JsonRef> stored(all.size());
+    std::vector<JsonRef> stored(static_cast<size_t>(n));
     std::set<QString> oldNames;
-    size_t cursor = 0;
+    int cursor = 0;
     const bool current = !IstDatenVersionAelter(CaseStore::datenVersion());
-    const int n = m_inVars.size();
-    for (int i = 0; i < n; ++i) {
+    const int count = m_inVars.size();
+    for (int i = 0; i < count; ++i) {
         const JsonRef key = m_inVars.key(i);
-        size_t at = all.size();
-        for (size_t p = cursor; p < all.size(); ++p) {
-            Variable* v = all[p];
-            const char kind = v->value().typeCode();
-            if (!table->isPreferred(v) || v->isDynamic() || kind == DatenTyp::Link || kind == DatenTyp::List)
+        int at = n;
+        for (int p = cursor; p < n; ++p) {
+            const VarDeklaration& d = table->declaration(p);
+            if (!d.preferred || d.kind == DatenTyp::Link || d.kind == DatenTyp::List)
                 continue;
-            if (key.equals(v->name()))
+            if (key.equals(d.name))
                 at = p;
             break;
         }
-        if (at == all.size()) {
+        if (at == n) {
             // Only values that differ from their defaults are stored: most
             // names skip declarations and are found by the table's index.
             const int p = table->positionOf(key.toString());
-            if (p >= 0 && !all[size_t(p)]->isDynamic())
-                at = size_t(p);
+            if (p >= 0 && p < n)
+                at = p;
         }
-        if (at == all.size()) {
+        if (at == n) {
             // Stored names that the class no longer declares are kept for the
             // conversions after loading; data of this version have none.
             const QString name = key.toString();
@@ -567,38 +567,36 @@ void RS_Archive::ioVariables(Varlist* list)
             list->dueListCreate(42)->addDynamic(name, guessFromJson(m_inVars.value(i)));
             continue;
         }
-        const char kind = all[at]->value().typeCode();
-        if (current && (kind == DatenTyp::Link || kind == DatenTyp::List)) {
+        const VarDeklaration& d = table->declaration(at);
+        if (current && (d.kind == DatenTyp::Link || d.kind == DatenTyp::List)) {
             // Children are stored under "links" and "lists", never here.
-            setError(m_place + QStringLiteral("/vars/") + all[at]->name(),
-                     QStringLiteral("\"%1\" holds a child object, not a value").arg(all[at]->name()));
+            setError(m_place + QStringLiteral("/vars/") + d.name,
+                     QStringLiteral("\"%1\" holds a child object, not a value").arg(d.name));
             return;
         }
-        if (stored[at].isValid()) {
-            setError(m_place + QStringLiteral("/vars"), QStringLiteral("\"%1\" stored twice").arg(all[at]->name()));
+        if (stored[size_t(at)].isValid()) {
+            setError(m_place + QStringLiteral("/vars"), QStringLiteral("\"%1\" stored twice").arg(d.name));
             return;
         }
-        stored[at] = m_inVars.value(i);
+        stored[size_t(at)] = m_inVars.value(i);
         if (at >= cursor)
             cursor = at + 1;
     }
-    for (size_t p = 0; p < all.size(); ++p) {
-        Variable* v = all[p];
-        if (!table->isPreferred(v) || v->isDynamic())
+    for (int p = 0; p < n; ++p) {
+        const VarDeklaration& d = table->declaration(p);
+        if (!d.preferred || d.kind == DatenTyp::Link || d.kind == DatenTyp::List)
             continue;
-        const char k = v->value().typeCode();
-        if (k == DatenTyp::Link || k == DatenTyp::List)
-            continue;
-        if (!stored[p].isValid()) {
+        Variable v = table->viewAt(p);
+        if (!stored[size_t(p)].isValid()) {
             // A variable left out of the file loads as its default; an
             // object just built holds most of them already.
-            if (!v->holdsDefault())
-                v->resetToDefault();
-            if (k == DatenTyp::Table && v->value().table())
-                v->value().table()->Clear(true);
+            if (!v.holdsDefault())
+                v.resetToDefault();
+            if (d.kind == DatenTyp::Table && v.value().table())
+                v.value().table()->Clear(true);
             continue;
         }
-        readVar(v, stored[p]);
+        readVar(&v, stored[size_t(p)]);
         if (!good())
             return;
     }

@@ -7,6 +7,7 @@
 #include "euro.h"
 #include "jsondom.h"
 #include "kernix_export.h"
+#include "varlist.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -17,12 +18,11 @@
 #include <vector>
 
 class Varlist;
-class Variable;
 
 /// One variable as written: value variables are formatted by the store
 /// straight from the member; tables and item lists carry their JSON form.
 struct WrittenVar {
-    const Variable* var;
+    Variable var; // a view of the object's variable
     QJsonValue json;
 };
 /// The variables in the order written (table order).

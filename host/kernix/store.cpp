@@ -310,9 +310,9 @@ void writeObject(Writer& w, DatenBase* obj, unsigned long version)
         w.key(QStringLiteral("vars"));
         w.beginObject();
         for (const WrittenVar& wv : ar.writtenVars()) {
-            w.key(wv.var->name());
+            w.key(wv.var.name());
             if (wv.json.isUndefined())
-                w.datenTyp(wv.var->value());
+                w.datenTyp(wv.var.value());
             else if (wv.json.isObject())
                 writeTable(w, wv.json.toObject());
             else if (wv.json.isArray()) {
@@ -551,8 +551,8 @@ private:
             // A merged value sits beside the class's variables; it never
             // takes the place of a declared variable or link.
             const QString name = item.at(0).toString();
-            const Variable* declared = t->find(name);
-            if (declared && !declared->isDynamic())
+            const int declared = t->positionOf(name);
+            if (declared >= 0 && declared < t->declaredCount())
                 return fail(at, QStringLiteral("\"%1\" is a variable of %2, not a merged one")
                                     .arg(name, obj->className()));
             if (names.contains(name))
