@@ -1,11 +1,14 @@
 #include "archive.h"
 
+#include <algorithm>
+
 #include "datenbase.h"
 #include "store.h"
 #include "tabliste.h"
 #include "varlist.h"
 
 #include <QJsonDocument>
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -84,16 +87,17 @@ void RS_Archive::put(const char* type, const QJsonValue& v)
 
 bool RS_Archive::take(const char* type, JsonRef* out)
 {
-    const QString where = m_place + QStringLiteral("/stream[%1]").arg(m_pos);
     if (!good())
         return false;
+    // The place is named only when something is wrong.
+    auto where = [this](int pos) { return m_place + QStringLiteral("/stream[%1]").arg(pos); };
     if (m_pos >= m_inStream.size()) {
-        setError(where, QStringLiteral("stream part ends early"));
+        setError(where(m_pos), QStringLiteral("stream part ends early"));
         return false;
     }
     const JsonRef item = m_inStream.at(m_pos++);
     if (!item.isArray() || item.size() != 2 || !item.at(0).equals(QLatin1String(type))) {
-        setError(where, QStringLiteral("expected a value of type \"%1\"").arg(QLatin1String(type)));
+        setError(where(m_pos - 1), QStringLiteral("expected a value of type \"%1\"").arg(QLatin1String(type)));
         return false;
     }
     *out = item.at(1);
@@ -528,7 +532,10 @@ void RS_Archive::ioVariables(Varlist* list)
     // The stored names come in table order: each is matched against the
     // next declarations first, and looked up by name only when the order
     // differs (a file of an older table).
-    std::vector<JsonRef> stored(static_cast<size_t>(n));
+    // The stored values by declaration, in file order; most variables hold
+    // their defaults and are not stored.
+    std::vector<std::pair<int, JsonRef>> stored;
+    stored.reserve(size_t(m_inVars.size()));
     std::set<QString> oldNames;
     int cursor = 0;
     const bool current = !IstDatenVersionAelter(CaseStore::datenVersion());
@@ -574,29 +581,35 @@ void RS_Archive::ioVariables(Varlist* list)
                      QStringLiteral("\"%1\" holds a child object, not a value").arg(d.name));
             return;
         }
-        if (stored[size_t(at)].isValid()) {
-            setError(m_place + QStringLiteral("/vars"), QStringLiteral("\"%1\" stored twice").arg(d.name));
-            return;
-        }
-        stored[size_t(at)] = m_inVars.value(i);
+        stored.emplace_back(at, m_inVars.value(i));
         if (at >= cursor)
             cursor = at + 1;
     }
+    std::stable_sort(stored.begin(), stored.end(),
+                     [](const std::pair<int, JsonRef>& a, const std::pair<int, JsonRef>& b) { return a.first < b.first; });
+    for (size_t k = 1; k < stored.size(); ++k)
+        if (stored[k].first == stored[k - 1].first) {
+            setError(m_place + QStringLiteral("/vars"),
+                     QStringLiteral("\"%1\" stored twice").arg(table->declaration(stored[k].first).name));
+            return;
+        }
+    size_t next = 0;
     for (int p = 0; p < n; ++p) {
         const VarDeklaration& d = table->declaration(p);
         if (!d.preferred || d.kind == DatenTyp::Link || d.kind == DatenTyp::List)
             continue;
-        Variable v = table->viewAt(p);
-        if (!stored[size_t(p)].isValid()) {
+        if (next >= stored.size() || stored[next].first != p) {
             // A variable left out of the file loads as its default; an
             // object just built holds most of them already.
-            if (!v.holdsDefault())
-                v.resetToDefault();
-            if (d.kind == DatenTyp::Table && v.value().table())
-                v.value().table()->Clear(true);
+            DatenTyp v = table->valueAt(p);
+            if (!Variable::holdsDefault(d, v))
+                Variable::resetToDefault(d, v);
+            if (d.kind == DatenTyp::Table && v.table())
+                v.table()->Clear(true);
             continue;
         }
-        readVar(&v, stored[size_t(p)]);
+        Variable v = table->viewAt(p);
+        readVar(&v, stored[next++].second);
         if (!good())
             return;
     }

@@ -101,12 +101,7 @@ int DatenBase::Clear(int)
         if (!d.preferred)
             continue;
         DatenTyp v = t->valueAt(i);
-        if (!v.isValueKind())
-            continue;
-        if (d.hasDefault)
-            v.SetValue(d.standard);
-        else
-            v.clearValue();
+        Variable::resetToDefault(d, v);
     }
     return 0;
 }
@@ -223,11 +218,10 @@ bool DatenBase::isEmpty(bool values, bool children)
         for (int i = 0; i < t->declaredCount(); ++i) {
             if (!t->declaration(i).preferred)
                 continue;
-            const Variable v = t->viewAt(i);
-            const char k = v.value().typeCode();
-            if (v.value().isValueKind() && !v.holdsDefault())
+            const DatenTyp v = t->valueAt(i);
+            if (v.isValueKind() && !Variable::holdsDefault(t->declaration(i), v))
                 return false;
-            if (k == DatenTyp::Table && v.value().table() && !v.value().table()->isEmpty())
+            if (v.typeCode() == DatenTyp::Table && v.table() && !v.table()->isEmpty())
                 return false;
         }
     }

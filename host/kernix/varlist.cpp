@@ -65,23 +65,25 @@ void Variable::setDefaultValue(const DatenTyp& v)
 
 void Variable::setComboboxStringvariable(const QString& textVarName) { m_decl->comboText = textVarName; }
 
-void Variable::resetToDefault()
+void Variable::resetToDefault() { resetToDefault(*m_decl, m_value); }
+
+void Variable::resetToDefault(const VarDeklaration& d, DatenTyp& value)
 {
-    if (!m_value.isValueKind())
+    if (!value.isValueKind())
         return;
-    if (m_decl->hasDefault)
-        m_value.SetValue(m_decl->standard);
+    if (d.hasDefault)
+        value.SetValue(d.standard);
     else
-        m_value.clearValue();
+        value.clearValue();
 }
 
-bool Variable::holdsDefault() const
+bool Variable::holdsDefault(const VarDeklaration& d, const DatenTyp& value)
 {
-    if (!m_value.isValueKind())
-        return m_value.isEmptyValue();
-    if (m_decl->hasDefault)
-        return m_value.valueEquals(m_decl->standard);
-    return m_value.isEmptyValue();
+    if (!value.isValueKind())
+        return value.isEmptyValue();
+    if (d.hasDefault)
+        return value.valueEquals(d.standard);
+    return value.isEmptyValue();
 }
 
 // ---------------------------------------------------------------------------
@@ -150,7 +152,7 @@ rsVarListHash::rsVarListHash(Varlist* base, DatenBase* owner, VarSchema* schema,
         m_owned.resize(size_t(m_schema->ownedCount));
         for (const VarDeklaration& d : m_schema->decls)
             if (d.ownedSlot >= 0)
-                m_owned[size_t(d.ownedSlot)] = d.anfang;
+                m_owned[size_t(d.ownedSlot)].reset(new DatenTyp(d.anfang));
     }
 }
 
@@ -168,7 +170,7 @@ DatenTyp rsVarListHash::valueAt(int i) const
 {
     const VarDeklaration& d = m_schema->decls[size_t(i)];
     if (d.ownedSlot >= 0)
-        return m_owned[size_t(d.ownedSlot)].view();
+        return m_owned[size_t(d.ownedSlot)]->view();
     return DatenTyp::bound(d.kind, reinterpret_cast<char*>(m_base) + d.offset, d.className);
 }
 
@@ -350,7 +352,7 @@ Variable* rsVarListHash::declare(const QString& name, const DatenTyp& value, qui
     const VarDeklaration& neu = m_schema->decls[size_t(pos)];
     if (neu.ownedSlot >= 0) {
         m_owned.resize(size_t(m_schema->ownedCount));
-        m_owned[size_t(neu.ownedSlot)] = neu.anfang;
+        m_owned[size_t(neu.ownedSlot)].reset(new DatenTyp(neu.anfang));
     }
     m_cursor = declaredCount();
     invalidate();

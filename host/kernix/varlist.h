@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QString>
 #include <deque>
+#include <memory>
 #include <vector>
 
 class DatenBase;
@@ -82,7 +83,10 @@ public:
     /// Resets the member to its default, or to the empty value of its kind.
     void resetToDefault();
     /// True when the member holds its default (or the empty value without one).
-    bool holdsDefault() const;
+    bool holdsDefault() const { return holdsDefault(*m_decl, m_value); }
+    /// The same for a declaration's value in one object, without a view.
+    static bool holdsDefault(const VarDeklaration& d, const DatenTyp& value);
+    static void resetToDefault(const VarDeklaration& d, DatenTyp& value);
 
     void setComboboxStringvariable(const QString& textVarName);
     const QString& comboboxStringvariable() const { return m_decl->comboText; }
@@ -179,7 +183,7 @@ private:
     bool m_ownsSchema;
     bool m_recording;
     int m_cursor;
-    std::deque<DatenTyp> m_owned; // stable places: views refer to them
+    std::vector<std::unique_ptr<DatenTyp>> m_owned; // stable places: views refer to them
     std::vector<Variable*> m_dyn;
     QHash<QString, Variable*> m_dynIndex;
     mutable QHash<int, Variable*> m_views;
