@@ -79,10 +79,19 @@ RS_Archive::~RS_Archive() = default;
 
 void RS_Archive::put(const char* type, const QJsonValue& v)
 {
-    QJsonArray item;
-    item.append(QString::fromLatin1(type));
-    item.append(v);
-    m_stream.append(item);
+    m_out.push_back(StreamItem{type, v});
+    m_streamBuilt = false;
+}
+
+const QJsonArray& RS_Archive::stream() const
+{
+    if (!m_streamBuilt) {
+        m_stream = QJsonArray();
+        for (const StreamItem& item : m_out)
+            m_stream.append(QJsonArray{QString::fromLatin1(item.type), item.value});
+        m_streamBuilt = true;
+    }
+    return m_stream;
 }
 
 bool RS_Archive::take(const char* type, JsonRef* out)

@@ -82,6 +82,16 @@ public:
         separate();
         compact(v);
     }
+    /// One value of a stream part: [type, value] on one line.
+    void streamItem(const StreamItem& item)
+    {
+        separate();
+        out += "[\"";
+        out += item.type;
+        out += "\", ";
+        compact(item.value);
+        out += ']';
+    }
     /// A value variable, formatted straight from its member.
     void datenTyp(const DatenTyp& d)
     {
@@ -340,11 +350,11 @@ void writeObject(Writer& w, DatenBase* obj, unsigned long version)
         }
         w.endArray();
     }
-    if (!ar.stream().isEmpty()) {
+    if (!ar.streamItems().empty()) {
         w.key(QStringLiteral("stream"));
         w.beginArray();
-        for (const QJsonValue& item : ar.stream())
-            w.inlineValue(item);
+        for (const StreamItem& item : ar.streamItems())
+            w.streamItem(item);
         w.endArray();
     }
     // Children: links in declaration order, then lists.
