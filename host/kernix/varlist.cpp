@@ -463,7 +463,12 @@ rsVarListHash* Varlist::varListHash()
     return m_table;
 }
 
-int Varlist::varCount() const { return m_table ? m_table->count() : 0; }
+int Varlist::varCount() const
+{
+    if (!m_table)
+        return 0;
+    return m_table->replaying() ? m_table->replayed() : m_table->count();
+}
 
 Variable* Varlist::declare(const QString& name, const DatenTyp& value, quint16 controlId, quint32 formatFlags,
                            qint64 zusatzattribute, quint16 instanznummer, quint32 viewNo)

@@ -169,6 +169,10 @@ public:
     /// True when the replayed declarations were the class's, all of them.
     bool endReplay();
     bool recording() const { return m_recording; }
+    /// True while an object's declarations are being checked and the class
+    /// has more of them; varCount() then answers those checked so far.
+    bool replaying() const { return !m_recording && m_cursor < declaredCount(); }
+    int replayed() const { return m_cursor; }
     /// The recorded table becomes the class's (owned by the class registry).
     VarSchema* releaseSchema();
 
