@@ -1,11 +1,14 @@
 #include "archive.h"
 
+#include <algorithm>
+
 #include "datenbase.h"
 #include "store.h"
 #include "tabliste.h"
 #include "varlist.h"
 
 #include <QJsonDocument>
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -76,24 +79,34 @@ RS_Archive::~RS_Archive() = default;
 
 void RS_Archive::put(const char* type, const QJsonValue& v)
 {
-    QJsonArray item;
-    item.append(QString::fromLatin1(type));
-    item.append(v);
-    m_stream.append(item);
+    m_out.push_back(StreamItem{type, v});
+    m_streamBuilt = false;
+}
+
+const QJsonArray& RS_Archive::stream() const
+{
+    if (!m_streamBuilt) {
+        m_stream = QJsonArray();
+        for (const StreamItem& item : m_out)
+            m_stream.append(QJsonArray{QString::fromLatin1(item.type), item.value});
+        m_streamBuilt = true;
+    }
+    return m_stream;
 }
 
 bool RS_Archive::take(const char* type, JsonRef* out)
 {
-    const QString where = m_place + QStringLiteral("/stream[%1]").arg(m_pos);
     if (!good())
         return false;
+    // The place is named only when something is wrong.
+    auto where = [this](int pos) { return m_place + QStringLiteral("/stream[%1]").arg(pos); };
     if (m_pos >= m_inStream.size()) {
-        setError(where, QStringLiteral("stream part ends early"));
+        setError(where(m_pos), QStringLiteral("stream part ends early"));
         return false;
     }
     const JsonRef item = m_inStream.at(m_pos++);
     if (!item.isArray() || item.size() != 2 || !item.at(0).equals(QLatin1String(type))) {
-        setError(where, QStringLiteral("expected a value of type \"%1\"").arg(QLatin1String(type)));
+        setError(where(m_pos - 1), QStringLiteral("expected a value of type \"%1\"").arg(QLatin1String(type)));
         return false;
     }
     *out = item.at(1);
@@ -417,7 +430,7 @@ void RS_Archive::writeVar(Variable* v)
     if (val.isValueKind()) {
         if (v->holdsDefault())
             return;
-        m_outVars.push_back(WrittenVar{v, QJsonValue(QJsonValue::Undefined)});
+        m_outVars.push_back(WrittenVar{*v, QJsonValue(QJsonValue::Undefined)});
         return;
     }
     if (k == DatenTyp::Table) {
@@ -434,7 +447,7 @@ void RS_Archive::writeVar(Variable* v)
             rows.append(row);
         }
         o.insert(QStringLiteral("rows"), rows);
-        m_outVars.push_back(WrittenVar{v, o});
+        m_outVars.push_back(WrittenVar{*v, o});
         return;
     }
     if (k == DatenTyp::Generic) {
@@ -443,7 +456,7 @@ void RS_Archive::writeVar(Variable* v)
             return;
         RS_Archive sub(m_version);
         g->io(sub);
-        m_outVars.push_back(WrittenVar{v, sub.stream()});
+        m_outVars.push_back(WrittenVar{*v, sub.stream()});
     }
 }
 
@@ -515,43 +528,46 @@ void RS_Archive::ioVariables(Varlist* list)
     if (!list)
         return;
     rsVarListHash* table = list->varListHash();
+    const int n = table->declaredCount();
     if (m_output) {
-        for (Variable* v : table->all()) {
-            if (!table->isPreferred(v) || v->isDynamic())
+        for (int p = 0; p < n; ++p) {
+            if (!table->declaration(p).preferred)
                 continue;
-            writeVar(v);
+            Variable v = table->viewAt(p);
+            writeVar(&v);
         }
         return;
     }
     // The stored names come in table order: each is matched against the
     // next declarations first, and looked up by name only when the order
     // differs (a file of an older table).
-    const std::vector<Variable*>& all = table->all();
-    std::vector<JsonRef> stored(all.size());
+    // The stored values by declaration, in file order; most variables hold
+    // their defaults and are not stored.
+    std::vector<std::pair<int, JsonRef>> stored;
+    stored.reserve(size_t(m_inVars.size()));
     std::set<QString> oldNames;
-    size_t cursor = 0;
+    int cursor = 0;
     const bool current = !IstDatenVersionAelter(CaseStore::datenVersion());
-    const int n = m_inVars.size();
-    for (int i = 0; i < n; ++i) {
+    const int count = m_inVars.size();
+    for (int i = 0; i < count; ++i) {
         const JsonRef key = m_inVars.key(i);
-        size_t at = all.size();
-        for (size_t p = cursor; p < all.size(); ++p) {
-            Variable* v = all[p];
-            const char kind = v->value().typeCode();
-            if (!table->isPreferred(v) || v->isDynamic() || kind == DatenTyp::Link || kind == DatenTyp::List)
+        int at = n;
+        for (int p = cursor; p < n; ++p) {
+            const VarDeklaration& d = table->declaration(p);
+            if (!d.preferred || d.kind == DatenTyp::Link || d.kind == DatenTyp::List)
                 continue;
-            if (key.equals(v->name()))
+            if (key.equals(d.name))
                 at = p;
             break;
         }
-        if (at == all.size()) {
+        if (at == n) {
             // Only values that differ from their defaults are stored: most
             // names skip declarations and are found by the table's index.
             const int p = table->positionOf(key.toString());
-            if (p >= 0 && !all[size_t(p)]->isDynamic())
-                at = size_t(p);
+            if (p >= 0 && p < n)
+                at = p;
         }
-        if (at == all.size()) {
+        if (at == n) {
             // Stored names that the class no longer declares are kept for the
             // conversions after loading; data of this version have none.
             const QString name = key.toString();
@@ -567,38 +583,42 @@ void RS_Archive::ioVariables(Varlist* list)
             list->dueListCreate(42)->addDynamic(name, guessFromJson(m_inVars.value(i)));
             continue;
         }
-        const char kind = all[at]->value().typeCode();
-        if (current && (kind == DatenTyp::Link || kind == DatenTyp::List)) {
+        const VarDeklaration& d = table->declaration(at);
+        if (current && (d.kind == DatenTyp::Link || d.kind == DatenTyp::List)) {
             // Children are stored under "links" and "lists", never here.
-            setError(m_place + QStringLiteral("/vars/") + all[at]->name(),
-                     QStringLiteral("\"%1\" holds a child object, not a value").arg(all[at]->name()));
+            setError(m_place + QStringLiteral("/vars/") + d.name,
+                     QStringLiteral("\"%1\" holds a child object, not a value").arg(d.name));
             return;
         }
-        if (stored[at].isValid()) {
-            setError(m_place + QStringLiteral("/vars"), QStringLiteral("\"%1\" stored twice").arg(all[at]->name()));
-            return;
-        }
-        stored[at] = m_inVars.value(i);
+        stored.emplace_back(at, m_inVars.value(i));
         if (at >= cursor)
             cursor = at + 1;
     }
-    for (size_t p = 0; p < all.size(); ++p) {
-        Variable* v = all[p];
-        if (!table->isPreferred(v) || v->isDynamic())
+    std::stable_sort(stored.begin(), stored.end(),
+                     [](const std::pair<int, JsonRef>& a, const std::pair<int, JsonRef>& b) { return a.first < b.first; });
+    for (size_t k = 1; k < stored.size(); ++k)
+        if (stored[k].first == stored[k - 1].first) {
+            setError(m_place + QStringLiteral("/vars"),
+                     QStringLiteral("\"%1\" stored twice").arg(table->declaration(stored[k].first).name));
+            return;
+        }
+    size_t next = 0;
+    for (int p = 0; p < n; ++p) {
+        const VarDeklaration& d = table->declaration(p);
+        if (!d.preferred || d.kind == DatenTyp::Link || d.kind == DatenTyp::List)
             continue;
-        const char k = v->value().typeCode();
-        if (k == DatenTyp::Link || k == DatenTyp::List)
-            continue;
-        if (!stored[p].isValid()) {
+        if (next >= stored.size() || stored[next].first != p) {
             // A variable left out of the file loads as its default; an
             // object just built holds most of them already.
-            if (!v->holdsDefault())
-                v->resetToDefault();
-            if (k == DatenTyp::Table && v->value().table())
-                v->value().table()->Clear(true);
+            DatenTyp v = table->valueAt(p);
+            if (!Variable::holdsDefault(d, v))
+                Variable::resetToDefault(d, v);
+            if (d.kind == DatenTyp::Table && v.table())
+                v.table()->Clear(true);
             continue;
         }
-        readVar(v, stored[p]);
+        Variable v = table->viewAt(p);
+        readVar(&v, stored[next++].second);
         if (!good())
             return;
     }

@@ -7,6 +7,7 @@
 #include "euro.h"
 #include "jsondom.h"
 #include "kernix_export.h"
+#include "varlist.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -17,16 +18,20 @@
 #include <vector>
 
 class Varlist;
-class Variable;
 
 /// One variable as written: value variables are formatted by the store
 /// straight from the member; tables and item lists carry their JSON form.
 struct WrittenVar {
-    const Variable* var;
+    Variable var; // a view of the object's variable
     QJsonValue json;
 };
 /// The variables in the order written (table order).
 using WrittenVars = std::vector<WrittenVar>;
+/// One value of an object's stream part: its type letter and its value.
+struct StreamItem {
+    const char* type;
+    QJsonValue value;
+};
 
 class KERNIX_EXPORT zArchive {
 public:
@@ -83,7 +88,7 @@ public:
     RS_Archive& operator>>(EuroType& v);
     RS_Archive& operator>>(zDate& v);
     /// Values left unread in the stream part.
-    int streamRemaining() const { return (m_output ? m_stream.size() : m_inStream.size()) - m_pos; }
+    int streamRemaining() const { return (m_output ? int(m_out.size()) : m_inStream.size()) - m_pos; }
 
     // ---- variables
     /// Writes or reads the declared value, table and generic variables of the
@@ -94,8 +99,9 @@ public:
 
     // ---- for the store
     const WrittenVars& writtenVars() const { return m_outVars; }
-    /// The stream part as written.
-    const QJsonArray& stream() const { return m_stream; }
+    /// The stream part as written, as [type, value] pairs.
+    const QJsonArray& stream() const;
+    const std::vector<StreamItem>& streamItems() const { return m_out; }
     const QString& place() const { return m_place; }
 
     /// JSON form of a value variable; null JSON for the empty value.
@@ -117,7 +123,9 @@ private:
     void readVar(Variable* v, JsonRef j);
 
     WrittenVars m_outVars;
-    QJsonArray m_stream;
+    std::vector<StreamItem> m_out;
+    mutable QJsonArray m_stream;
+    mutable bool m_streamBuilt = true;
     JsonRef m_inVars;
     JsonRef m_inStream;
     std::unique_ptr<JsonDom> m_ownDom;

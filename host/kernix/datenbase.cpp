@@ -96,10 +96,12 @@ void DatenBase::init() { varListHash(); }
 int DatenBase::Clear(int)
 {
     rsVarListHash* t = varListHash();
-    for (Variable* v : t->all()) {
-        if (v->isDynamic() || !t->isPreferred(v))
+    for (int i = 0; i < t->declaredCount(); ++i) {
+        const VarDeklaration& d = t->declaration(i);
+        if (!d.preferred)
             continue;
-        v->resetToDefault();
+        DatenTyp v = t->valueAt(i);
+        Variable::resetToDefault(d, v);
     }
     return 0;
 }
@@ -150,19 +152,28 @@ void DatenBase::copy(DatenBase* target, DatenBase* source)
     // Host default: the declared variables by name, links as pointer values.
     rsVarListHash* src = source->varListHash();
     rsVarListHash* dst = target->varListHash();
-    for (Variable* v : src->all()) {
-        if (!src->isPreferred(v) || v->isDynamic())
+    const bool gleicheKlasse = src->schema() == dst->schema();
+    for (int i = 0; i < src->declaredCount(); ++i) {
+        const VarDeklaration& d = src->declaration(i);
+        if (!d.preferred)
             continue;
-        Variable* t = dst->find(v->name());
-        if (!t)
-            continue;
-        const char k = v->value().typeCode();
-        if (v->value().isValueKind() || k == DatenTyp::Link)
-            t->value().SetValue(v->value());
-        else if (k == DatenTyp::List && t->value().listSlot() && v->value().listSlot())
-            *t->value().listSlot() = *v->value().listSlot();
-        else if (k == DatenTyp::Table && t->value().table() && v->value().table())
-            *t->value().table() = *v->value().table();
+        DatenTyp t;
+        if (gleicheKlasse) {
+            t = dst->valueAt(i);
+        } else {
+            const int p = dst->positionOf(d.name);
+            if (p < 0 || p >= dst->declaredCount())
+                continue;
+            t = dst->valueAt(p);
+        }
+        const DatenTyp v = src->valueAt(i);
+        const char k = v.typeCode();
+        if (v.isValueKind() || k == DatenTyp::Link)
+            t.SetValue(v);
+        else if (k == DatenTyp::List && t.listSlot() && v.listSlot())
+            *t.listSlot() = *v.listSlot();
+        else if (k == DatenTyp::Table && t.table() && v.table())
+            *t.table() = *v.table();
     }
 }
 
@@ -188,9 +199,10 @@ ArrayDlist_U* DatenBase::GetListBoxArray()
 
 ArrayDlist_U** DatenBase::GetListBoxArrayAdr()
 {
-    for (Variable* v : varListHash()->structural())
-        if (v->value().typeCode() == DatenTyp::List)
-            return v->value().listSlot();
+    rsVarListHash* t = varListHash();
+    for (int i : t->structuralPositions())
+        if (t->declaration(i).kind == DatenTyp::List)
+            return t->valueAt(i).listSlot();
     return nullptr;
 }
 
@@ -203,13 +215,13 @@ bool DatenBase::isEmpty(bool values, bool children)
 {
     rsVarListHash* t = varListHash();
     if (values) {
-        for (Variable* v : t->all()) {
-            if (v->isDynamic() || !t->isPreferred(v))
+        for (int i = 0; i < t->declaredCount(); ++i) {
+            if (!t->declaration(i).preferred)
                 continue;
-            const char k = v->value().typeCode();
-            if (v->value().isValueKind() && !v->holdsDefault())
+            const DatenTyp v = t->valueAt(i);
+            if (v.isValueKind() && !Variable::holdsDefault(t->declaration(i), v))
                 return false;
-            if (k == DatenTyp::Table && v->value().table() && !v->value().table()->isEmpty())
+            if (v.typeCode() == DatenTyp::Table && v.table() && !v.table()->isEmpty())
                 return false;
         }
     }
@@ -306,9 +318,9 @@ void DatenBase::KillChilds()
         // nothing declared: only registered children remain
     }
     rsVarListHash* t = varListHash();
-    const std::vector<Variable*> structural = t->structural();
-    for (Variable* v : structural) {
-        DatenTyp& d = v->value();
+    const std::vector<int> structural = t->structuralPositions();
+    for (int i : structural) {
+        const DatenTyp d = t->valueAt(i);
         if (d.typeCode() == DatenTyp::Link) {
             DatenBase** slot = d.linkSlot();
             DatenBase* c = slot ? *slot : nullptr;
@@ -367,10 +379,10 @@ QList<DatenBase*> DatenBase::childObjects()
     QList<DatenBase*> out;
     rsVarListHash* t = varListHash();
     QList<ArrayDlist_U*> lists;
-    for (Variable* v : t->structural()) {
-        if (!t->isPreferred(v))
+    for (int i : t->structuralPositions()) {
+        if (!t->declaration(i).preferred)
             continue;
-        const DatenTyp& d = v->value();
+        const DatenTyp d = t->valueAt(i);
         if (d.typeCode() == DatenTyp::Link) {
             if (DatenBase* c = d.link())
                 if (!out.contains(c))
@@ -456,12 +468,13 @@ void DatenBase::integrateVarListSet(Varlist* list, const QString& praefix1, cons
     if (!list)
         return;
     rsVarListHash* src = list->varListHash();
-    for (Variable* v : src->all()) {
-        if (!v->value().isValueKind() || !src->isPreferred(v) || v->isDynamic())
+    for (int i = 0; i < src->declaredCount(); ++i) {
+        const VarDeklaration& d = src->declaration(i);
+        if (!d.preferred || !selectedBy(d.name, praefix2))
             continue;
-        if (!selectedBy(v->name(), praefix2))
-            continue;
-        addDynamic(mergedName(v->name(), praefix1), v->value());
+        const DatenTyp v = src->valueAt(i);
+        if (v.isValueKind())
+            addDynamic(mergedName(d.name, praefix1), v);
     }
 }
 
@@ -471,12 +484,11 @@ void DatenBase::integrateVarListDel(Varlist* list, const QString& praefix1, cons
         return;
     rsVarListHash* src = list->varListHash();
     rsVarListHash* mine = varListHash();
-    for (Variable* v : src->all()) {
-        if (!v->value().isValueKind() || !src->isPreferred(v) || v->isDynamic())
+    for (int i = 0; i < src->declaredCount(); ++i) {
+        const VarDeklaration& d = src->declaration(i);
+        if (!d.preferred || !selectedBy(d.name, praefix2) || !src->valueAt(i).isValueKind())
             continue;
-        if (!selectedBy(v->name(), praefix2))
-            continue;
-        const QString n = mergedName(v->name(), praefix1);
+        const QString n = mergedName(d.name, praefix1);
         Variable* m = mine->find(n);
         if (m && m->isDynamic())
             mine->remove(n);
@@ -486,8 +498,7 @@ void DatenBase::integrateVarListDel(Varlist* list, const QString& praefix1, cons
 QList<Variable*> DatenBase::mergedVars()
 {
     QList<Variable*> out;
-    for (Variable* v : varListHash()->all())
-        if (v->isDynamic())
-            out.append(v);
+    for (Variable* v : varListHash()->dynamics())
+        out.append(v);
     return out;
 }

@@ -174,6 +174,14 @@ DatenTyp::DatenTyp(ArrayDlist_U*& m, const QString& listClassName)
 DatenTyp::DatenTyp(TabListeSum& m) { bind(Table, &m); }
 DatenTyp::DatenTyp(GenericData& m) { bind(Generic, &m); }
 
+DatenTyp DatenTyp::bound(char kind, void* p, const QString& className)
+{
+    DatenTyp t;
+    t.bind(kind, p);
+    t.m_className = className;
+    return t;
+}
+
 DatenTyp DatenTyp::owned(char kind)
 {
     DatenTyp t;

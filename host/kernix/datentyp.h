@@ -65,6 +65,13 @@ public:
     static DatenTyp ofDate(const zDate& v);
     static DatenTyp ofPeriod(const rsPeriod& v);
 
+    /// A value referring to storage of the given kind (a member found from its
+    /// class's declaration); the class of a link or list is given as it is kept.
+    static DatenTyp bound(char kind, void* p, const QString& className = QString());
+    /// A value referring to this value's storage (an owned value stays owned
+    /// by this one).
+    DatenTyp view() const { return bound(m_kind, m_ptr, m_className); }
+
     /// Sets the kind of an empty DatenTyp (a free-standing value of that kind).
     void set(int unused, char typeCode, void* unusedPtr);
     /// Parses a default text into the value ("142", "Gewerbebetrieb").

@@ -82,6 +82,16 @@ public:
         separate();
         compact(v);
     }
+    /// One value of a stream part: [type, value] on one line.
+    void streamItem(const StreamItem& item)
+    {
+        separate();
+        out += "[\"";
+        out += item.type;
+        out += "\", ";
+        compact(item.value);
+        out += ']';
+    }
     /// A value variable, formatted straight from its member.
     void datenTyp(const DatenTyp& d)
     {
@@ -310,9 +320,9 @@ void writeObject(Writer& w, DatenBase* obj, unsigned long version)
         w.key(QStringLiteral("vars"));
         w.beginObject();
         for (const WrittenVar& wv : ar.writtenVars()) {
-            w.key(wv.var->name());
+            w.key(wv.var.name());
             if (wv.json.isUndefined())
-                w.datenTyp(wv.var->value());
+                w.datenTyp(wv.var.value());
             else if (wv.json.isObject())
                 writeTable(w, wv.json.toObject());
             else if (wv.json.isArray()) {
@@ -340,11 +350,11 @@ void writeObject(Writer& w, DatenBase* obj, unsigned long version)
         }
         w.endArray();
     }
-    if (!ar.stream().isEmpty()) {
+    if (!ar.streamItems().empty()) {
         w.key(QStringLiteral("stream"));
         w.beginArray();
-        for (const QJsonValue& item : ar.stream())
-            w.inlineValue(item);
+        for (const StreamItem& item : ar.streamItems())
+            w.streamItem(item);
         w.endArray();
     }
     // Children: links in declaration order, then lists.
@@ -551,8 +561,8 @@ private:
             // A merged value sits beside the class's variables; it never
             // takes the place of a declared variable or link.
             const QString name = item.at(0).toString();
-            const Variable* declared = t->find(name);
-            if (declared && !declared->isDynamic())
+            const int declared = t->positionOf(name);
+            if (declared >= 0 && declared < t->declaredCount())
                 return fail(at, QStringLiteral("\"%1\" is a variable of %2, not a merged one")
                                     .arg(name, obj->className()));
             if (names.contains(name))

@@ -2,201 +2,378 @@
 
 #include "archive.h"
 #include "datenbase.h"
+#include "logging.h"
 
 #include <algorithm>
 
-Variable::Variable(DatenBase* owner, const noxString& name, const DatenTyp& value, quint16 controlId,
-                   quint32 formatFlags, qint64 zusatzattribute, quint16 instanznummer, quint32 viewNo)
-    : m_owner(owner),
-      m_name(name),
-      m_value(value),
-      m_zusatz(zusatzattribute),
-      m_formatFlags(formatFlags),
-      m_viewNo(viewNo),
-      m_controlId(controlId),
-      m_instanz(instanznummer)
+Variable::Variable(DatenBase* owner, const VarDeklaration* decl, const DatenTyp& value)
+    : m_owner(owner), m_decl(const_cast<VarDeklaration*>(decl)), m_value(value)
 {
 }
 
-Variable::~Variable() = default;
+// A copy is a view of the same declaration; it never owns it.
+Variable::Variable(const Variable& other) : m_owner(other.m_owner), m_decl(other.m_decl), m_value(other.m_value) {}
+
+Variable& Variable::operator=(const Variable& other)
+{
+    if (this != &other) {
+        if (m_ownsDecl)
+            delete m_decl;
+        m_owner = other.m_owner;
+        m_decl = other.m_decl;
+        m_value = other.m_value;
+        m_ownsDecl = false;
+    }
+    return *this;
+}
+
+Variable::~Variable()
+{
+    if (m_ownsDecl)
+        delete m_decl;
+}
+
+Variable* Variable::dynamisch(DatenBase* owner, const QString& name, const DatenTyp& value)
+{
+    auto* d = new VarDeklaration;
+    d->name = name;
+    d->kind = value.typeCode();
+    d->className = value.className();
+    d->dynamic = true;
+    DatenTyp own = value;
+    if (!own.isOwned()) {
+        own = DatenTyp::owned(value.typeCode());
+        own.SetValue(value);
+    }
+    auto* v = new Variable(owner, d, own);
+    v->m_ownsDecl = true;
+    return v;
+}
 
 void Variable::setDefaultValue(const DatenTyp& v)
 {
     // The default is kept in the variable's own kind, so that a text default
     // on a number variable is parsed once here.
     if (m_value.isValueKind()) {
-        m_default = DatenTyp::owned(m_value.typeCode());
-        m_default.SetValue(v);
+        m_decl->standard = DatenTyp::owned(m_value.typeCode());
+        m_decl->standard.SetValue(v);
     } else {
-        m_default = v;
+        m_decl->standard = v;
     }
-    m_hasDefault = true;
+    m_decl->hasDefault = true;
 }
 
-void Variable::resetToDefault()
+void Variable::setComboboxStringvariable(const QString& textVarName) { m_decl->comboText = textVarName; }
+
+void Variable::resetToDefault() { resetToDefault(*m_decl, m_value); }
+
+void Variable::resetToDefault(const VarDeklaration& d, DatenTyp& value)
 {
-    if (!m_value.isValueKind())
+    if (!value.isValueKind())
         return;
-    if (m_hasDefault)
-        m_value.SetValue(m_default);
+    if (d.hasDefault)
+        value.SetValue(d.standard);
     else
-        m_value.clearValue();
+        value.clearValue();
 }
 
-bool Variable::holdsDefault() const
+bool Variable::holdsDefault(const VarDeklaration& d, const DatenTyp& value)
 {
-    if (!m_value.isValueKind())
-        return m_value.isEmptyValue();
-    if (m_hasDefault)
-        return m_value.valueEquals(m_default);
-    return m_value.isEmptyValue();
+    if (!value.isValueKind())
+        return value.isEmptyValue();
+    if (d.hasDefault)
+        return value.valueEquals(d.standard);
+    return value.isEmptyValue();
 }
 
 // ---------------------------------------------------------------------------
 
-rsVarListHash::~rsVarListHash()
+int VarSchema::append(VarDeklaration d)
 {
-    for (Variable* v : m_vars)
-        delete v;
-}
-
-void rsVarListHash::indexAppend(Variable* v)
-{
-    auto it = m_index.find(v->name());
-    if (it == m_index.end()) {
-        // a name the schema part holds already stays answered from there
-        Variable* inSchema = nullptr;
-        if (m_schema) {
-            const int i = m_schema->index.value(v->name(), -1);
-            if (i >= 0 && i < m_matched)
-                inSchema = m_vars[size_t(i)];
-        }
-        if (!inSchema) {
-            m_index.insert(v->name(), v);
-            v->m_preferred = true;
-        } else if (v->ControlId() != 0 && inSchema->ControlId() == 0) {
-            inSchema->m_preferred = false;
-            m_index.insert(v->name(), v);
-            v->m_preferred = true;
-        }
-    } else if (v->ControlId() != 0 && it.value()->ControlId() == 0) {
+    const int pos = int(decls.size());
+    auto it = index.find(d.name);
+    if (it == index.end()) {
+        d.preferred = true;
+        index.insert(d.name, pos);
+    } else if (d.controlId != 0 && decls[size_t(it.value())].controlId == 0) {
         // A name declared twice binds both declarations to one member; the one
         // with a control gives the binding and the format.
-        it.value()->m_preferred = false;
-        it.value() = v;
-        v->m_preferred = true;
+        decls[size_t(it.value())].preferred = false;
+        d.preferred = true;
+        it.value() = pos;
+    } else {
+        d.preferred = false;
+    }
+    if (d.kind == DatenTyp::Link || d.kind == DatenTyp::List)
+        structural.push_back(pos);
+    if (d.ownedSlot >= 0)
+        d.ownedSlot = ownedCount++;
+    decls.push_back(std::move(d));
+    return pos;
+}
+
+void VarSchema::rebuild()
+{
+    std::deque<VarDeklaration> alt;
+    alt.swap(decls);
+    index.clear();
+    structural.clear();
+    const int owned = ownedCount;
+    for (VarDeklaration& d : alt) {
+        const int slot = d.ownedSlot;
+        append(std::move(d));
+        decls.back().ownedSlot = slot; // the object's kept values stay where they are
+    }
+    ownedCount = owned;
+}
+
+namespace {
+bool gleicheDeklaration(const VarDeklaration& a, const VarDeklaration& b)
+{
+    return a.kind == b.kind && (a.ownedSlot >= 0) == (b.ownedSlot >= 0) && (a.ownedSlot >= 0 || a.offset == b.offset) &&
+           a.controlId == b.controlId && a.formatFlags == b.formatFlags && a.zusatz == b.zusatz &&
+           a.instanz == b.instanz && a.viewNo == b.viewNo && a.name == b.name && a.className == b.className;
+}
+
+// A member lies within its object; anything farther is not a member.
+constexpr qint64 kGroessteObjektlage = qint64(1) << 20;
+} // namespace
+
+rsVarListHash::rsVarListHash(Varlist* base, DatenBase* owner, VarSchema* schema, bool ownsSchema)
+    : m_base(base),
+      m_owner(owner),
+      m_schema(schema),
+      m_ownsSchema(ownsSchema),
+      m_recording(ownsSchema),
+      m_cursor(int(schema->decls.size())),
+      m_scratch(owner, nullptr, DatenTyp())
+{
+    if (m_schema->ownedCount > 0) {
+        m_owned.resize(size_t(m_schema->ownedCount));
+        for (const VarDeklaration& d : m_schema->decls)
+            if (d.ownedSlot >= 0)
+                m_owned[size_t(d.ownedSlot)].reset(new DatenTyp(d.anfang));
     }
 }
 
-void rsVarListHash::append(Variable* v)
+rsVarListHash::~rsVarListHash()
 {
+    for (Variable* v : qAsConst(m_views))
+        delete v;
+    for (Variable* v : m_dyn)
+        delete v;
+    if (m_ownsSchema)
+        delete m_schema;
+}
+
+DatenTyp rsVarListHash::valueAt(int i) const
+{
+    const VarDeklaration& d = m_schema->decls[size_t(i)];
+    if (d.ownedSlot >= 0)
+        return m_owned[size_t(d.ownedSlot)]->view();
+    return DatenTyp::bound(d.kind, reinterpret_cast<char*>(m_base) + d.offset, d.className);
+}
+
+Variable* rsVarListHash::view(int i) const
+{
+    Variable*& v = m_views[i];
     if (!v)
-        return;
-    const char kind = v->value().typeCode();
-    if (kind == DatenTyp::Link || kind == DatenTyp::List)
-        m_structural.push_back(v);
-    const size_t pos = m_vars.size();
-    if (m_schema && !v->isDynamic() && int(pos) == m_matched && pos < m_schema->names.size() &&
-        m_schema->names[pos] == v->name()) {
-        // Follows its class: share the name and the look-up index.
-        v->m_name = m_schema->names[pos];
-        v->m_preferred = m_schema->preferred[pos];
-        m_vars.push_back(v);
-        ++m_matched;
-        return;
-    }
-    if (m_schema && int(pos) == m_matched && pos < m_schema->names.size() && !v->isDynamic())
-        ownIndex(); // this object declares otherwise than its class
-    m_vars.push_back(v);
-    indexAppend(v);
+        v = new Variable(m_owner, &m_schema->decls[size_t(i)], valueAt(i));
+    return v;
 }
 
-void rsVarListHash::ownIndex()
+void rsVarListHash::invalidate() const
 {
-    if (!m_schema)
-        return;
-    m_index.clear();
-    const std::vector<Variable*> vars = m_vars;
-    m_schema = nullptr;
-    m_matched = 0;
-    m_vars.clear();
-    for (Variable* v : vars) {
-        v->m_preferred = false;
-        m_vars.push_back(v);
-        indexAppend(v);
-    }
-}
-
-VarSchema* rsVarListHash::makeSchema() const
-{
-    auto* s = new VarSchema;
-    for (Variable* v : m_vars) {
-        if (v->isDynamic())
-            break;
-        s->names.push_back(v->name());
-        s->preferred.push_back(v->m_preferred);
-        if (v->m_preferred)
-            s->index.insert(v->name(), int(s->names.size()) - 1);
-    }
-    return s;
-}
-
-bool rsVarListHash::remove(const QString& name)
-{
-    if (!find(name))
-        return false;
-    if (m_schema && m_schema->index.contains(name))
-        ownIndex();
-    m_index.remove(name);
-    m_structural.erase(std::remove_if(m_structural.begin(), m_structural.end(),
-                                      [&name](Variable* v) { return v->name() == name; }),
-                       m_structural.end());
-    for (auto it = m_vars.begin(); it != m_vars.end();) {
-        if ((*it)->name() == name) {
-            delete *it;
-            it = m_vars.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    return true;
+    m_allValid = false;
+    m_structValid = false;
 }
 
 Variable* rsVarListHash::find(const QString& name) const
 {
-    if (m_schema) {
-        const int i = m_schema->index.value(name, -1);
-        if (i >= 0 && i < m_matched) {
-            Variable* v = m_vars[size_t(i)];
-            if (v->m_preferred)
-                return v;
-        }
-    }
-    return m_index.value(name, nullptr);
+    const auto it = m_schema->index.constFind(name);
+    if (it != m_schema->index.constEnd())
+        return view(it.value());
+    return m_dynIndex.value(name, nullptr);
 }
 
 int rsVarListHash::positionOf(const QString& name) const
 {
-    if (m_schema) {
-        const int i = m_schema->index.value(name, -1);
-        if (i >= 0 && i < m_matched && m_vars[size_t(i)]->m_preferred)
-            return i;
-    }
-    const Variable* v = m_index.value(name, nullptr);
+    const auto it = m_schema->index.constFind(name);
+    if (it != m_schema->index.constEnd())
+        return it.value();
+    const Variable* v = m_dynIndex.value(name, nullptr);
     if (!v)
         return -1;
-    const auto it = std::find(m_vars.begin(), m_vars.end(), v);
-    return it == m_vars.end() ? -1 : int(it - m_vars.begin());
+    const auto d = std::find(m_dyn.begin(), m_dyn.end(), v);
+    return d == m_dyn.end() ? -1 : declaredCount() + int(d - m_dyn.begin());
+}
+
+const std::vector<Variable*>& rsVarListHash::all() const
+{
+    if (!m_allValid) {
+        m_allCache.clear();
+        m_allCache.reserve(size_t(count()));
+        for (int i = 0; i < declaredCount(); ++i)
+            m_allCache.push_back(view(i));
+        m_allCache.insert(m_allCache.end(), m_dyn.begin(), m_dyn.end());
+        m_allValid = true;
+    }
+    return m_allCache;
+}
+
+const std::vector<Variable*>& rsVarListHash::structural() const
+{
+    if (!m_structValid) {
+        m_structCache.clear();
+        for (int i : m_schema->structural)
+            m_structCache.push_back(view(i));
+        m_structValid = true;
+    }
+    return m_structCache;
 }
 
 Variable* rsVarListHash::byControlId(quint16 id, quint32 viewNo) const
 {
     if (id == 0)
         return nullptr;
-    for (Variable* v : m_vars)
-        if (v->ControlId() == id && (v->ViewNo() & 0x7fffffffu) == (viewNo & 0x7fffffffu) && isPreferred(v))
-            return v;
+    for (int i = 0; i < declaredCount(); ++i) {
+        const VarDeklaration& d = m_schema->decls[size_t(i)];
+        if (d.controlId == id && (d.viewNo & 0x7fffffffu) == (viewNo & 0x7fffffffu) && d.preferred)
+            return view(i);
+    }
     return nullptr;
+}
+
+void rsVarListHash::append(Variable* v)
+{
+    if (!v)
+        return;
+    m_dyn.push_back(v);
+    m_dynIndex.insert(v->name(), v);
+    invalidate();
+}
+
+void rsVarListHash::ownSchema(int keep)
+{
+    auto* own = new VarSchema;
+    own->teilbar = m_schema->teilbar;
+    for (int i = 0; i < keep; ++i)
+        own->append(m_schema->decls[size_t(i)]);
+    // the views of the kept declarations now read this object's own table
+    for (auto it = m_views.begin(); it != m_views.end();) {
+        if (it.key() < keep) {
+            it.value()->m_decl = &own->decls[size_t(it.key())];
+            ++it;
+        } else {
+            delete it.value();
+            it = m_views.erase(it);
+        }
+    }
+    if (m_ownsSchema)
+        delete m_schema;
+    m_schema = own;
+    m_ownsSchema = true;
+    m_recording = true;
+    m_cursor = keep;
+    m_owned.resize(size_t(own->ownedCount));
+    invalidate();
+}
+
+bool rsVarListHash::remove(const QString& name)
+{
+    bool removed = false;
+    if (Variable* v = m_dynIndex.take(name)) {
+        m_dyn.erase(std::remove(m_dyn.begin(), m_dyn.end(), v), m_dyn.end());
+        delete v;
+        removed = true;
+    }
+    bool declared = false;
+    for (const VarDeklaration& d : m_schema->decls)
+        if (d.name == name)
+            declared = true;
+    if (declared) {
+        // This object leaves its class's table: it keeps one of its own.
+        if (!m_ownsSchema)
+            ownSchema(declaredCount());
+        QHash<int, Variable*> views;
+        std::deque<VarDeklaration> kept;
+        for (int i = 0; i < declaredCount(); ++i) {
+            Variable* v = m_views.value(i, nullptr);
+            if (m_schema->decls[size_t(i)].name == name) {
+                delete v;
+                continue;
+            }
+            if (v)
+                views.insert(int(kept.size()), v);
+            kept.push_back(m_schema->decls[size_t(i)]);
+        }
+        m_schema->decls.swap(kept);
+        m_schema->rebuild();
+        m_views.swap(views);
+        for (auto it = m_views.begin(); it != m_views.end(); ++it)
+            it.value()->m_decl = &m_schema->decls[size_t(it.key())];
+        m_cursor = declaredCount();
+        removed = true;
+    }
+    invalidate();
+    return removed;
+}
+
+Variable* rsVarListHash::declare(const QString& name, const DatenTyp& value, quint16 controlId, quint32 formatFlags,
+                                 qint64 zusatzattribute, quint16 instanznummer, quint32 viewNo)
+{
+    VarDeklaration d;
+    d.name = name;
+    d.kind = value.typeCode();
+    d.className = value.className();
+    d.controlId = controlId;
+    d.formatFlags = formatFlags;
+    d.zusatz = zusatzattribute;
+    d.instanz = instanznummer;
+    d.viewNo = viewNo;
+    if (value.isOwned() || !value.rawPtr()) {
+        d.ownedSlot = 0; // numbered by the table
+        d.anfang = value;
+    } else {
+        d.offset = qint64(static_cast<char*>(value.rawPtr()) - reinterpret_cast<char*>(m_base));
+    }
+    if (!m_recording) {
+        if (m_cursor < declaredCount() && gleicheDeklaration(m_schema->decls[size_t(m_cursor)], d)) {
+            // The class's next declaration: nothing to build.
+            m_scratch = Variable(m_owner, &m_schema->decls[size_t(m_cursor)], valueAt(m_cursor));
+            ++m_cursor;
+            return &m_scratch;
+        }
+        ownSchema(m_cursor);
+    }
+    if (d.ownedSlot < 0 && (d.offset < 0 || d.offset >= kGroessteObjektlage))
+        m_schema->teilbar = false;
+    const int pos = m_schema->append(std::move(d));
+    const VarDeklaration& neu = m_schema->decls[size_t(pos)];
+    if (neu.ownedSlot >= 0) {
+        m_owned.resize(size_t(m_schema->ownedCount));
+        m_owned[size_t(neu.ownedSlot)].reset(new DatenTyp(neu.anfang));
+    }
+    m_cursor = declaredCount();
+    invalidate();
+    return view(pos);
+}
+
+bool rsVarListHash::endReplay()
+{
+    const bool vollstaendig = m_recording || m_cursor == declaredCount();
+    m_cursor = declaredCount();
+    return vollstaendig;
+}
+
+VarSchema* rsVarListHash::releaseSchema()
+{
+    if (!m_ownsSchema || !m_schema->teilbar)
+        return nullptr;
+    m_ownsSchema = false;
+    m_recording = false;
+    m_cursor = declaredCount();
+    return m_schema;
 }
 
 // ---------------------------------------------------------------------------
@@ -229,14 +406,24 @@ SchemaTable& schemas()
 }
 } // namespace
 
+void Varlist::ensureTable()
+{
+    if (m_table)
+        return;
+    DatenBase* o = varOwner();
+    VarSchema* klasse = (o && !o->className().isEmpty()) ? schemas().value(o->className(), nullptr) : nullptr;
+    if (klasse) {
+        // Declarations that follow are checked against the class's.
+        m_table = new rsVarListHash(this, o, klasse, false);
+        m_table->beginReplay();
+    } else {
+        m_table = new rsVarListHash(this, o, new VarSchema, true);
+    }
+}
+
 int Varlist::initVars()
 {
-    if (!m_table) {
-        const VarSchema* schema = nullptr;
-        if (DatenBase* o = varOwner())
-            schema = schemas().value(o->className(), nullptr);
-        m_table = new rsVarListHash(schema);
-    }
+    ensureTable();
     return m_table->count();
 }
 
@@ -246,28 +433,48 @@ rsVarListHash* Varlist::varListHash()
 {
     if (!m_table && !m_building) {
         m_building = true;
-        initVars();
-        m_building = false;
-        // The first finished table of a class becomes the class's schema.
         DatenBase* o = varOwner();
-        if (m_table && o && !o->className().isEmpty() && !schemas().contains(o->className()))
-            schemas().insert(o->className(), m_table->makeSchema());
+        VarSchema* klasse =
+            (o && !o->className().isEmpty()) ? schemas().value(o->className(), nullptr) : nullptr;
+        if (klasse) {
+            // Every object of a class declares what its first object declared:
+            // the class's table serves it without building anything.
+            m_table = new rsVarListHash(this, o, klasse, false);
+#ifndef NDEBUG
+            m_table->beginReplay();
+            initVars();
+            if (!m_table->endReplay()) {
+                rs_logAssert(__FILE__, __LINE__, "%s",
+                             qPrintable(QStringLiteral("%1 declares otherwise than its class").arg(o->className())));
+                Q_ASSERT_X(false, "Varlist::varListHash", "an object declares otherwise than its class");
+            }
+#endif
+        } else {
+            initVars();
+            // The first finished table of a class becomes the class's.
+            if (m_table && o && !o->className().isEmpty())
+                if (VarSchema* s = m_table->releaseSchema())
+                    schemas().insert(o->className(), s);
+        }
+        m_building = false;
     }
     if (!m_table)
-        m_table = new rsVarListHash;
+        m_table = new rsVarListHash(this, varOwner(), new VarSchema, true);
     return m_table;
 }
 
-int Varlist::varCount() const { return m_table ? m_table->count() : 0; }
+int Varlist::varCount() const
+{
+    if (!m_table)
+        return 0;
+    return m_table->replaying() ? m_table->replayed() : m_table->count();
+}
 
 Variable* Varlist::declare(const QString& name, const DatenTyp& value, quint16 controlId, quint32 formatFlags,
                            qint64 zusatzattribute, quint16 instanznummer, quint32 viewNo)
 {
-    if (!m_table)
-        m_table = new rsVarListHash;
-    Variable* v = new Variable(varOwner(), name, value, controlId, formatFlags, zusatzattribute, instanznummer, viewNo);
-    m_table->append(v);
-    return v;
+    ensureTable();
+    return m_table->declare(name, value, controlId, formatFlags, zusatzattribute, instanznummer, viewNo);
 }
 
 Variable* Varlist::getVar(const QString& name, const QString&, bool) { return varListHash()->find(name); }
@@ -290,11 +497,21 @@ bool Varlist::isEqualVar(Varlist* other)
         return false;
     rsVarListHash* mine = varListHash();
     rsVarListHash* theirs = other->varListHash();
-    for (Variable* v : mine->all()) {
-        if (!v->value().isValueKind() || !mine->isPreferred(v) || m_excludeComp.contains(v->name()))
+    const bool gleicheKlasse = mine->schema() == theirs->schema();
+    for (int i = 0; i < mine->declaredCount(); ++i) {
+        const VarDeklaration& d = mine->declaration(i);
+        if (!d.preferred || m_excludeComp.contains(d.name))
             continue;
-        Variable* o = theirs->find(v->name());
-        if (!o || !v->value().valueEquals(o->value()))
+        const DatenTyp v = mine->valueAt(i);
+        if (!v.isValueKind())
+            continue;
+        if (gleicheKlasse) {
+            if (!v.valueEquals(theirs->valueAt(i)))
+                return false;
+            continue;
+        }
+        Variable* o = theirs->find(d.name);
+        if (!o || !v.valueEquals(o->value()))
             return false;
     }
     return true;
@@ -356,13 +573,8 @@ Variable* Varlist::addDynamic(const QString& name, const DatenTyp& value)
         }
         t->remove(name);
     }
-    DatenTyp own = value;
-    if (!own.isOwned()) {
-        own = DatenTyp::owned(value.typeCode());
-        own.SetValue(value);
-    }
-    Variable* v = new Variable(varOwner(), name, own);
-    v->setDynamic(true);
+    DatenBase* o = varOwner();
+    Variable* v = Variable::dynamisch(o, name, value);
     t->append(v);
     return v;
 }

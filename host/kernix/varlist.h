@@ -11,116 +11,192 @@
 #include <QMap>
 #include <QSet>
 #include <QString>
+#include <deque>
+#include <memory>
 #include <vector>
 
 class DatenBase;
 class RS_Archive;
+class Varlist;
 using noxString = QString;
 
+/// One declaration of a class's variable table: the name, the kind, where
+/// the member lies in the object, the control, format and default. It is
+/// written once per class and shared by all objects of the class.
+struct KERNIX_EXPORT VarDeklaration {
+    QString name;
+    /// Class of a link, entry class of a list.
+    QString className;
+    /// The default used by Clear(0) and for stored data lacking the variable.
+    DatenTyp standard;
+    /// The first value of a value the object keeps beside its members.
+    DatenTyp anfang;
+    /// On a combo box stored as a number: the text variable that receives
+    /// the chosen entry's display text.
+    QString comboText;
+    qint64 zusatz = 0;
+    /// Position of the member from the object's variable list (bound kinds).
+    qint64 offset = 0;
+    quint32 formatFlags = 0;
+    quint32 viewNo = 0;
+    quint16 controlId = 0;
+    quint16 instanz = 0;
+    /// Index of the value the object keeps beside its members; -1 for a member.
+    int ownedSlot = -1;
+    char kind = 0;
+    bool hasDefault = false;
+    /// The declaration look-ups answer (a name declared twice binds both
+    /// declarations to one member; the one with a control is answered).
+    bool preferred = true;
+    /// Added at run time (merged partner variables, old variables).
+    bool dynamic = false;
+};
+
+/// A variable of one object: its class's declaration and the object's value.
+/// A declared variable is a view made on demand (a value refers to the
+/// object's member); a variable added at run time owns its value.
 class KERNIX_EXPORT Variable {
 public:
-    Variable(DatenBase* owner, const noxString& name, const DatenTyp& value, quint16 controlId = 0,
-             quint32 formatFlags = 0, qint64 zusatzattribute = 0, quint16 instanznummer = 0,
-             quint32 viewNo = 0);
-    virtual ~Variable();
+    Variable(DatenBase* owner, const VarDeklaration* decl, const DatenTyp& value);
+    Variable(const Variable& other);
+    Variable& operator=(const Variable& other);
+    ~Variable();
+
+    /// A variable added at run time: it owns its declaration and value.
+    static Variable* dynamisch(DatenBase* owner, const QString& name, const DatenTyp& value);
 
     DatenBase* owner() const { return m_owner; }
-    const QString& name() const { return m_name; }
+    const QString& name() const { return m_decl->name; }
     DatenTyp& value() { return m_value; }
     const DatenTyp& value() const { return m_value; }
-    quint16 ControlId() const { return m_controlId; }
-    quint32 FormatFlags() const { return m_formatFlags; }
-    qint64 Zusatzattribute() const { return m_zusatz; }
-    quint16 Instanznummer() const { return m_instanz; }
-    quint32 ViewNo() const { return m_viewNo; }
+    quint16 ControlId() const { return m_decl->controlId; }
+    quint32 FormatFlags() const { return m_decl->formatFlags; }
+    qint64 Zusatzattribute() const { return m_decl->zusatz; }
+    quint16 Instanznummer() const { return m_decl->instanz; }
+    quint32 ViewNo() const { return m_decl->viewNo; }
+    const VarDeklaration& deklaration() const { return *m_decl; }
 
-    /// The default used by Clear(0) and for stored data lacking the variable.
+    /// Sets the class's default (a declaration of the class's table).
     void setDefaultValue(const DatenTyp& v);
-    bool hasDefault() const { return m_hasDefault; }
-    const DatenTyp& defaultValue() const { return m_default; }
+    bool hasDefault() const { return m_decl->hasDefault; }
+    const DatenTyp& defaultValue() const { return m_decl->standard; }
     /// Resets the member to its default, or to the empty value of its kind.
     void resetToDefault();
     /// True when the member holds its default (or the empty value without one).
-    bool holdsDefault() const;
+    bool holdsDefault() const { return holdsDefault(*m_decl, m_value); }
+    /// The same for a declaration's value in one object, without a view.
+    static bool holdsDefault(const VarDeklaration& d, const DatenTyp& value);
+    static void resetToDefault(const VarDeklaration& d, DatenTyp& value);
 
-    /// On a combo box stored as a number: the text variable that receives the
-    /// chosen entry's display text.
-    void setComboboxStringvariable(const QString& textVarName) { m_comboText = textVarName; }
-    const QString& comboboxStringvariable() const { return m_comboText; }
+    void setComboboxStringvariable(const QString& textVarName);
+    const QString& comboboxStringvariable() const { return m_decl->comboText; }
 
-    /// Variables added at run time (merged partner variables, old variables)
-    /// own their value.
-    bool isDynamic() const { return m_dynamic; }
-    void setDynamic(bool on) { m_dynamic = on; }
+    bool isDynamic() const { return m_decl->dynamic; }
 
 private:
-    DatenBase* m_owner;
-    QString m_name;
-    DatenTyp m_value;
-    DatenTyp m_default;
-    QString m_comboText;
-    qint64 m_zusatz;
-    quint32 m_formatFlags;
-    quint32 m_viewNo;
-    quint16 m_controlId;
-    quint16 m_instanz;
-    bool m_hasDefault = false;
-    bool m_dynamic = false;
-    bool m_preferred = false;
     friend class rsVarListHash;
+    DatenBase* m_owner;
+    VarDeklaration* m_decl;
+    DatenTyp m_value;
+    bool m_ownsDecl = false;
 };
 
-/// The declared names of a class, shared by all its objects: every object
-/// of a class declares the same table, so the name index is built once.
-struct VarSchema {
-    std::vector<QString> names;
-    std::vector<bool> preferred;
-    QHash<QString, int> index; // name -> position of the preferred declaration
+/// The variable table of a class: its declarations in order, with the name
+/// index, shared by every object of the class.
+struct KERNIX_EXPORT VarSchema {
+    std::deque<VarDeklaration> decls; // stable places: views point into it
+    QHash<QString, int> index;   // name -> position of the preferred declaration
+    std::vector<int> structural; // positions of the link and list declarations
+    int ownedCount = 0;
+    /// False when a declaration refers to a value outside the object: then
+    /// every object keeps a table of its own.
+    bool teilbar = true;
+
+    /// Appends a declaration and keeps index and structure; returns its position.
+    int append(VarDeklaration d);
+    void rebuild();
 };
 
-/// The variables of one object, in declaration order, found by name.
-/// A name declared twice binds both declarations to one member; look-ups
-/// answer the declaration that carries a ControlId.
+/// The variables of one object, in declaration order, found by name: the
+/// class's declarations with this object's values, then the variables added
+/// at run time.
 class KERNIX_EXPORT rsVarListHash {
 public:
-    /// A table; with the schema of its class when one is known.
-    explicit rsVarListHash(const VarSchema* schema = nullptr) : m_schema(schema) {}
+    /// A table on a class schema (shared: not owned) or on one being built.
+    rsVarListHash(Varlist* base, DatenBase* owner, VarSchema* schema, bool ownsSchema);
     ~rsVarListHash();
     rsVarListHash(const rsVarListHash&) = delete;
     rsVarListHash& operator=(const rsVarListHash&) = delete;
 
+    // ---- the class's declarations, without building a variable for them
+    int declaredCount() const { return int(m_schema->decls.size()); }
+    const VarDeklaration& declaration(int i) const { return m_schema->decls[size_t(i)]; }
+    /// The value of declaration i in this object (refers to the member).
+    DatenTyp valueAt(int i) const;
+    /// A view of declaration i (cheap; lives as long as the caller keeps it).
+    Variable viewAt(int i) const { return Variable(m_owner, &m_schema->decls[size_t(i)], valueAt(i)); }
+    /// Positions of the link and list declarations.
+    const std::vector<int>& structuralPositions() const { return m_schema->structural; }
+    /// The variables added at run time, in the order added.
+    const std::vector<Variable*>& dynamics() const { return m_dyn; }
+    const VarSchema* schema() const { return m_schema; }
+
+    // ---- by name, as variables of this object
+    Variable* find(const QString& name) const;
+    /// The position in all() of the variable find() answers; -1 when none.
+    int positionOf(const QString& name) const;
+    int count() const { return declaredCount() + int(m_dyn.size()); }
+    /// Every variable: the declarations, then the added ones (builds a view
+    /// of each declaration; for one object's dialog or listing).
+    const std::vector<Variable*>& all() const;
+    bool isPreferred(const Variable* v) const { return v->m_decl->preferred; }
+    Variable* byControlId(quint16 id, quint32 viewNo = 0) const;
+    /// The link and list variables, in declaration order.
+    const std::vector<Variable*>& structural() const;
+
+    /// Adds a run-time variable (the table owns it).
     void append(Variable* v);
     /// Removes and deletes the variable of that name (all declarations).
     bool remove(const QString& name);
-    Variable* find(const QString& name) const;
-    /// The position in all() of the variable find() answers; -1 when none.
-    /// From the class's index without a search when the object declares as
-    /// its class does.
-    int positionOf(const QString& name) const;
-    int count() const { return int(m_vars.size()); }
-    const std::vector<Variable*>& all() const { return m_vars; }
-    /// The declaration of a name that look-ups answer (each stored name is
-    /// written once, from this declaration).
-    bool isPreferred(const Variable* v) const { return v->m_preferred; }
-    Variable* byControlId(quint16 id, quint32 viewNo = 0) const;
-    /// The link and list variables, in declaration order (the walks over an
-    /// object's children need only these).
-    const std::vector<Variable*>& structural() const { return m_structural; }
 
-    /// The class schema of a finished table (names and look-up index).
-    VarSchema* makeSchema() const;
+    /// One declaration of the object's initVars: recorded while the class's
+    /// table is built; on a finished class table checked against the next
+    /// declaration (an object declaring otherwise gets a table of its own).
+    Variable* declare(const QString& name, const DatenTyp& value, quint16 controlId, quint32 formatFlags,
+                      qint64 zusatzattribute, quint16 instanznummer, quint32 viewNo);
+    /// Starts checking the object's declarations against the class table.
+    void beginReplay() { m_cursor = 0; }
+    /// True when the replayed declarations were the class's, all of them.
+    bool endReplay();
+    bool recording() const { return m_recording; }
+    /// True while an object's declarations are being checked and the class
+    /// has more of them; varCount() then answers those checked so far.
+    bool replaying() const { return !m_recording && m_cursor < declaredCount(); }
+    int replayed() const { return m_cursor; }
+    /// The recorded table becomes the class's (owned by the class registry).
+    VarSchema* releaseSchema();
 
 private:
-    void ownIndex();
-    void indexAppend(Variable* v);
+    Variable* view(int i) const;
+    void ownSchema(int keep);
+    void invalidate() const;
 
-    std::vector<Variable*> m_vars;
-    std::vector<Variable*> m_structural;
-    /// Own index: every name when the table left its class schema, else only
-    /// the names appended beyond it.
-    QHash<QString, Variable*> m_index;
-    const VarSchema* m_schema;
-    int m_matched = 0; // leading declarations that follow the schema
+    Varlist* m_base;
+    DatenBase* m_owner;
+    VarSchema* m_schema;
+    bool m_ownsSchema;
+    bool m_recording;
+    int m_cursor;
+    std::vector<std::unique_ptr<DatenTyp>> m_owned; // stable places: views refer to them
+    std::vector<Variable*> m_dyn;
+    QHash<QString, Variable*> m_dynIndex;
+    mutable QHash<int, Variable*> m_views;
+    mutable std::vector<Variable*> m_allCache;
+    mutable std::vector<Variable*> m_structCache;
+    mutable bool m_allValid = false;
+    mutable bool m_structValid = false;
+    /// What declare() answers while checking against the class table.
+    Variable m_scratch;
 };
 
 class KERNIX_EXPORT Varlist {
@@ -182,6 +258,10 @@ protected:
     virtual DatenBase* varOwner() { return nullptr; }
 
 private:
+    /// The table on the class's declarations when the class has them, else
+    /// a table that records this object's declarations.
+    void ensureTable();
+
     rsVarListHash* m_table = nullptr;
     QSet<QString> m_excludeComp;
     QMap<int, Varlist*> m_due;

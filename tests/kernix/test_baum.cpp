@@ -263,6 +263,70 @@ TEST_F(Baum, MergedVariablesFollowTheNamingRules)
     EXPECT_EQ(r->mergedVars().size(), 2);
 }
 
+// Every object of a class reads the class's one variable table; each binds
+// its own members, and an object that declares more or drops a variable
+// keeps a table of its own without touching the others'.
+TEST_F(Baum, ObjectsOfAClassShareTheirVariableTable)
+{
+    TestKind_ a(4, 7, 1, 1);
+    TestKind_ b(4, 7, 1, 1);
+    ASSERT_EQ(a.varListHash()->schema(), b.varListHash()->schema()) << "one table for the class";
+    a.getVar(QStringLiteral("tk_Name"))->value().setString(QStringLiteral("A"));
+    b.getVar(QStringLiteral("tk_Name"))->value().setString(QStringLiteral("B"));
+    EXPECT_EQ(a.name, QStringLiteral("A"));
+    EXPECT_EQ(b.name, QStringLiteral("B"));
+    EXPECT_EQ(a.getVar(QStringLiteral("tk_Betrag"))->ControlId(), 100);
+    EXPECT_EQ(b.getVarByControlId(101)->value().toString(), QStringLiteral("B"));
+
+    // An added declaration of one object is its own.
+    int extra = 7;
+    a.declare(QStringLiteral("tk_Extra"), DatenTyp(extra), 102);
+    EXPECT_NE(a.varListHash()->schema(), b.varListHash()->schema());
+    EXPECT_EQ(a.getVar(QStringLiteral("tk_Extra"))->value().toInt(), 7);
+    EXPECT_EQ(b.getVar(QStringLiteral("tk_Extra")), nullptr);
+    EXPECT_EQ(a.getVar(QStringLiteral("tk_Name"))->value().toString(), QStringLiteral("A"));
+    TestKind_ c(4, 7, 1, 1);
+    EXPECT_EQ(c.varListHash()->schema(), b.varListHash()->schema()) << "later objects keep the class's table";
+    EXPECT_EQ(c.getVar(QStringLiteral("tk_Extra")), nullptr);
+
+    // Dropping a declared variable from one object leaves the others alone.
+    EXPECT_TRUE(b.varListHash()->remove(QStringLiteral("tk_Betrag")));
+    EXPECT_EQ(b.getVar(QStringLiteral("tk_Betrag")), nullptr);
+    EXPECT_EQ(b.getVar(QStringLiteral("tk_Name"))->value().toString(), QStringLiteral("B"));
+    ASSERT_NE(c.getVar(QStringLiteral("tk_Betrag")), nullptr);
+    c.getVar(QStringLiteral("tk_Betrag"))->value().setEuro(EuroType(3, 8));
+    EXPECT_EQ(c.betrag, EuroType(3, 8));
+}
+
+// Values declared without a member are kept by each object for itself.
+TEST(VariablenTabelle, ValuesWithoutAMemberAreEachObjectsOwn)
+{
+    struct Frei : public SteuerDatenBase {
+        Frei()
+        {
+            setClassName(QStringLiteral("TestFrei_"));
+            init();
+        }
+        int initVars() override
+        {
+            if (varCount() > 0)
+                return varCount();
+            Varlist::initVars();
+            declare(QStringLiteral("fr_Text"), DatenTyp::owned(DatenTyp::String));
+            declare(QStringLiteral("fr_Zahl"), DatenTyp::ofInt(5));
+            return varCount();
+        }
+    };
+    Frei a;
+    Frei b;
+    EXPECT_EQ(a.varListHash()->schema(), b.varListHash()->schema());
+    a.getVar(QStringLiteral("fr_Text"))->value().setString(QStringLiteral("nur a"));
+    EXPECT_EQ(b.getVar(QStringLiteral("fr_Text"))->value().toString(), QString());
+    EXPECT_EQ(b.getVar(QStringLiteral("fr_Zahl"))->value().toInt(), 5) << "the first value of the class";
+    b.getVar(QStringLiteral("fr_Zahl"))->value().setInt(9);
+    EXPECT_EQ(a.getVar(QStringLiteral("fr_Zahl"))->value().toInt(), 5);
+}
+
 TEST(Flags, IsFlagNeedsEveryBit)
 {
     rsStatusFlags f;
