@@ -8,7 +8,7 @@
 #include "gef0004a.h"
 #include "gefbaum.h"
 #include "geflf01.h"
-#include "gefzeitanteil.h"
+#include "geftabelle.h"
 #include "kindaufbau.h"
 #include "global.h"
 #include "logging.h"
@@ -222,7 +222,7 @@ void Gef0040_::ClearAll(int mode)
     // Of the receivers reset here only the time-share tables exist; each
     // works with its own Variante, so no code is passed.
     for (DatenBase* t : {Gef0122_Ptr, Gef0123_Ptr, Gef0124_Ptr, Gef0125_Ptr})
-        if (auto* tab = dynamic_cast<GefZeitanteilBasis*>(t))
+        if (auto* tab = dynamic_cast<GefTabellenRahmen*>(t))
             tab->resetTabelle();
     DatenBase::ClearAll(mode);
 }
@@ -738,7 +738,7 @@ int Gef0040_::createTableEntrys(int const& was, int const& arg)
         // The entry classes of the record lists are not built yet: a list
         // answers with its two default columns.
         spalten = QStringList{QLatin1String(art->nr), QLatin1String(art->listName)};
-    } else if (auto* t = dynamic_cast<GefZeitanteilBasis*>(tabelle)) {
+    } else if (auto* t = dynamic_cast<GefTabellenRahmen*>(tabelle)) {
         spalten = t->getSpaltenNamen();
     }
     if (art->abgleich == Abgleich::MitAnteil)
