@@ -689,10 +689,13 @@ const TabellenArt kTabellen[] = {
 
 int Gef0040_::createTableEntrys(int const& was, int const& arg)
 {
-    const QString suffix = vari == 400   ? QStringLiteral("GE")
-                           : vari == 500 ? QStringLiteral("FB")
-                           : vari == 600 ? QStringLiteral("LF")
-                                         : QString();
+    // A table under a sub-form asks before the node's own update has run:
+    // the kind comes from the host's variant then.
+    const int kindArt = variante();
+    const QString suffix = kindArt == 400   ? QStringLiteral("GE")
+                           : kindArt == 500 ? QStringLiteral("FB")
+                           : kindArt == 600 ? QStringLiteral("LF")
+                                            : QString();
     QStringList partnerSpalten{QStringLiteral("gef4a_laufendeNummer"), QStringLiteral("gef4a_ListBoxName")};
     const QString pfad = QStringLiteral("Gef_[M]\\Gef0004");
 

@@ -193,8 +193,11 @@ void GefSummentabelle::initAfterSet(int mode)
 QStringList GefSummentabelle::getSpaltenNamen() const
 {
     QStringList namen;
-    for (const char* s : m_art.spalten)
+    for (const char* s : m_art.spalten) {
         namen.append(QString::fromLatin1(s));
+        if (m_art.elemente > 0)
+            namen.last() += QStringLiteral("[%1]").arg(m_Index);
+    }
     return namen;
 }
 
