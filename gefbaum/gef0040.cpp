@@ -8,7 +8,7 @@
 #include "gef0004a.h"
 #include "gefbaum.h"
 #include "geflf01.h"
-#include "gefzeitanteil.h"
+#include "geftabelle.h"
 #include "kindaufbau.h"
 #include "global.h"
 #include "logging.h"
@@ -222,7 +222,7 @@ void Gef0040_::ClearAll(int mode)
     // Of the receivers reset here only the time-share tables exist; each
     // works with its own Variante, so no code is passed.
     for (DatenBase* t : {Gef0122_Ptr, Gef0123_Ptr, Gef0124_Ptr, Gef0125_Ptr})
-        if (auto* tab = dynamic_cast<GefZeitanteilBasis*>(t))
+        if (auto* tab = dynamic_cast<GefTabellenRahmen*>(t))
             tab->resetTabelle();
     DatenBase::ClearAll(mode);
 }
@@ -689,10 +689,13 @@ const TabellenArt kTabellen[] = {
 
 int Gef0040_::createTableEntrys(int const& was, int const& arg)
 {
-    const QString suffix = vari == 400   ? QStringLiteral("GE")
-                           : vari == 500 ? QStringLiteral("FB")
-                           : vari == 600 ? QStringLiteral("LF")
-                                         : QString();
+    // A table under a sub-form asks before the node's own update has run:
+    // the kind comes from the host's variant then.
+    const int kindArt = variante();
+    const QString suffix = kindArt == 400   ? QStringLiteral("GE")
+                           : kindArt == 500 ? QStringLiteral("FB")
+                           : kindArt == 600 ? QStringLiteral("LF")
+                                            : QString();
     QStringList partnerSpalten{QStringLiteral("gef4a_laufendeNummer"), QStringLiteral("gef4a_ListBoxName")};
     const QString pfad = QStringLiteral("Gef_[M]\\Gef0004");
 
@@ -738,7 +741,7 @@ int Gef0040_::createTableEntrys(int const& was, int const& arg)
         // The entry classes of the record lists are not built yet: a list
         // answers with its two default columns.
         spalten = QStringList{QLatin1String(art->nr), QLatin1String(art->listName)};
-    } else if (auto* t = dynamic_cast<GefZeitanteilBasis*>(tabelle)) {
+    } else if (auto* t = dynamic_cast<GefTabellenRahmen*>(tabelle)) {
         spalten = t->getSpaltenNamen();
     }
     if (art->abgleich == Abgleich::MitAnteil)

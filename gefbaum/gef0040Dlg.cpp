@@ -1,5 +1,7 @@
 #include "gef0040Dlg.h"
 
+#include "geftabelle.h"
+
 #include "dlg_controls.h"
 #include "gef0040.h"
 #include "msg.h"
@@ -76,10 +78,14 @@ int Gef0040::postEdit(int id)
     if (m_daten) {
         switch (id) {
         case kNichtNachSchluessel:
-            // The deviating distribution takes over the new total; it is
-            // absent until its form exists.
-            if (m_daten->Gef0190_Ptr)
+            // The deviating distribution takes over the new total and hands
+            // the partners their new shares; it is absent until its form
+            // exists.
+            if (m_daten->Gef0190_Ptr) {
                 m_daten->Gef0190_Ptr->Rechnung();
+                if (auto* tabelle = dynamic_cast<GefTabellenRahmen*>(m_daten->Gef0190_Ptr))
+                    tabelle->requestTableEntrys(1);
+            }
             break;
         case kP15a: frageVorDemLoeschen(m_daten->gef40_hat_P15a, m_daten->Gef0027_Ptr); break;
         case kAngabenFE4: frageVorDemLoeschen(m_daten->gef40_hat_Anganben_FE4, m_daten->Gef0137_Ptr); break;

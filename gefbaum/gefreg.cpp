@@ -19,8 +19,9 @@
 #include "geflf01Dlg.h"
 #include "geflfdgewinn.h"
 #include "geflfdgewinnDlg.h"
-#include "gefzeitanteil.h"
-#include "gefzeitanteilDlg.h"
+#include "gefsummen.h"
+#include "geftabelleDlg.h"
+#include "gefverteilung.h"
 #include "gef0001Dlg.h"
 #include "gef0002Dlg.h"
 #include "gef0004Dlg.h"
@@ -137,31 +138,31 @@ static const rsAddDatenBaseBuildList reg_Gef0124_(QStringLiteral("Gef0124_"), &e
 static const rsAddDatenBaseBuildList reg_Gef0125_(QStringLiteral("Gef0125_"), &erzeuge<Gef0125_>);
 // class Gef0127_
 // class Gef0127a_
-// class Gef0134_
-// class Gef0135_
+static const rsAddDatenBaseBuildList reg_Gef0134_(QStringLiteral("Gef0134_"), &erzeuge<Gef0134_>);
+static const rsAddDatenBaseBuildList reg_Gef0135_(QStringLiteral("Gef0135_"), &erzeuge<Gef0135_>);
 // class Gef0137_
 // class Gef0137a_
-// class Gef0144_
-// class Gef0145_
-// class Gef0152_
-// class Gef0160_
-// class Gef0190_
-// class Gef0191_
-// class Gef0192_
-// class Gef0193_
-// class Gef0194_
-// class Gef0290_
-// class Gef0291_
-// class Gef0292_
-// class Gef0390_
-// class Gef0391_
-// class Gef0490_
-// class Gef0491_
-// class Gef0492_
-// class Gef0493_
-// class Gef0525_
-// class Gef0590_
-// class Gef0690_
+static const rsAddDatenBaseBuildList reg_Gef0144_(QStringLiteral("Gef0144_"), &erzeuge<Gef0144_>);
+static const rsAddDatenBaseBuildList reg_Gef0145_(QStringLiteral("Gef0145_"), &erzeuge<Gef0145_>);
+static const rsAddDatenBaseBuildList reg_Gef0152_(QStringLiteral("Gef0152_"), &erzeuge<Gef0152_>);
+static const rsAddDatenBaseBuildList reg_Gef0160_(QStringLiteral("Gef0160_"), &erzeuge<Gef0160_>);
+static const rsAddDatenBaseBuildList reg_Gef0190_(QStringLiteral("Gef0190_"), &erzeuge<Gef0190_>);
+static const rsAddDatenBaseBuildList reg_Gef0191_(QStringLiteral("Gef0191_"), &erzeuge<Gef0191_>);
+static const rsAddDatenBaseBuildList reg_Gef0192_(QStringLiteral("Gef0192_"), &erzeuge<Gef0192_>);
+static const rsAddDatenBaseBuildList reg_Gef0193_(QStringLiteral("Gef0193_"), &erzeuge<Gef0193_>);
+static const rsAddDatenBaseBuildList reg_Gef0194_(QStringLiteral("Gef0194_"), &erzeuge<Gef0194_>);
+static const rsAddDatenBaseBuildList reg_Gef0290_(QStringLiteral("Gef0290_"), &erzeuge<Gef0290_>);
+static const rsAddDatenBaseBuildList reg_Gef0291_(QStringLiteral("Gef0291_"), &erzeuge<Gef0291_>);
+static const rsAddDatenBaseBuildList reg_Gef0292_(QStringLiteral("Gef0292_"), &erzeuge<Gef0292_>);
+static const rsAddDatenBaseBuildList reg_Gef0390_(QStringLiteral("Gef0390_"), &erzeuge<Gef0390_>);
+static const rsAddDatenBaseBuildList reg_Gef0391_(QStringLiteral("Gef0391_"), &erzeuge<Gef0391_>);
+static const rsAddDatenBaseBuildList reg_Gef0490_(QStringLiteral("Gef0490_"), &erzeuge<Gef0490_>);
+static const rsAddDatenBaseBuildList reg_Gef0491_(QStringLiteral("Gef0491_"), &erzeuge<Gef0491_>);
+static const rsAddDatenBaseBuildList reg_Gef0492_(QStringLiteral("Gef0492_"), &erzeuge<Gef0492_>);
+static const rsAddDatenBaseBuildList reg_Gef0493_(QStringLiteral("Gef0493_"), &erzeuge<Gef0493_>);
+static const rsAddDatenBaseBuildList reg_Gef0525_(QStringLiteral("Gef0525_"), &erzeuge<Gef0525_>);
+static const rsAddDatenBaseBuildList reg_Gef0590_(QStringLiteral("Gef0590_"), &erzeuge<Gef0590_>);
+static const rsAddDatenBaseBuildList reg_Gef0690_(QStringLiteral("Gef0690_"), &erzeuge<Gef0690_>);
 static const rsAddDatenBaseBuildList reg_Gef_(QStringLiteral("Gef_"), &erzeuge<Gef_>);
 
 static const rsAddBuildList reg_dlg_Gef0001(QStringLiteral("Gef0001"), &erzeugeDialog<Gef0001>);
@@ -185,12 +186,12 @@ static const rsAddBuildList reg_dlg_Gef0122(QStringLiteral("Gef0122"), &erzeugeD
 static const rsAddBuildList reg_dlg_Gef0123(QStringLiteral("Gef0123"), &erzeugeDialog<Gef0123>);
 static const rsAddBuildList reg_dlg_Gef0124(QStringLiteral("Gef0124"), &erzeugeDialog<Gef0124>);
 static const rsAddBuildList reg_dlg_Gef0125(QStringLiteral("Gef0125"), &erzeugeDialog<Gef0125>);
-// dialog Gef0134
-// dialog Gef0135
-// dialog Gef0144
-// dialog Gef0145
-// dialog Gef0152
-// dialog Gef0160
+static const rsAddBuildList reg_dlg_Gef0134(QStringLiteral("Gef0134"), &erzeugeDialog<Gef0134>);
+static const rsAddBuildList reg_dlg_Gef0135(QStringLiteral("Gef0135"), &erzeugeDialog<Gef0135>);
+static const rsAddBuildList reg_dlg_Gef0144(QStringLiteral("Gef0144"), &erzeugeDialog<Gef0144>);
+static const rsAddBuildList reg_dlg_Gef0145(QStringLiteral("Gef0145"), &erzeugeDialog<Gef0145>);
+static const rsAddBuildList reg_dlg_Gef0152(QStringLiteral("Gef0152"), &erzeugeDialog<Gef0152>);
+static const rsAddBuildList reg_dlg_Gef0160(QStringLiteral("Gef0160"), &erzeugeDialog<Gef0160>);
 // dialog Gef0024
 // dialog Gef0027
 // dialog Gef0117
@@ -222,23 +223,23 @@ static const rsAddBuildList reg_dlg_Gef0060(QStringLiteral("Gef0060"), &erzeugeD
 // dialog Gef0086a
 // dialog Gef0089
 // dialog Gef0090
-// dialog Gef0190
-// dialog Gef0191
-// dialog Gef0192
-// dialog Gef0193
-// dialog Gef0194
-// dialog Gef0290
-// dialog Gef0291
-// dialog Gef0292
-// dialog Gef0390
-// dialog Gef0391
-// dialog Gef0490
-// dialog Gef0491
-// dialog Gef0492
-// dialog Gef0493
-// dialog Gef0525
-// dialog Gef0590
-// dialog Gef0690
+static const rsAddBuildList reg_dlg_Gef0190(QStringLiteral("Gef0190"), &erzeugeDialog<Gef0190>);
+static const rsAddBuildList reg_dlg_Gef0191(QStringLiteral("Gef0191"), &erzeugeDialog<Gef0191>);
+static const rsAddBuildList reg_dlg_Gef0192(QStringLiteral("Gef0192"), &erzeugeDialog<Gef0192>);
+static const rsAddBuildList reg_dlg_Gef0193(QStringLiteral("Gef0193"), &erzeugeDialog<Gef0193>);
+static const rsAddBuildList reg_dlg_Gef0194(QStringLiteral("Gef0194"), &erzeugeDialog<Gef0194>);
+static const rsAddBuildList reg_dlg_Gef0290(QStringLiteral("Gef0290"), &erzeugeDialog<Gef0290>);
+static const rsAddBuildList reg_dlg_Gef0291(QStringLiteral("Gef0291"), &erzeugeDialog<Gef0291>);
+static const rsAddBuildList reg_dlg_Gef0292(QStringLiteral("Gef0292"), &erzeugeDialog<Gef0292>);
+static const rsAddBuildList reg_dlg_Gef0390(QStringLiteral("Gef0390"), &erzeugeDialog<Gef0390>);
+static const rsAddBuildList reg_dlg_Gef0391(QStringLiteral("Gef0391"), &erzeugeDialog<Gef0391>);
+static const rsAddBuildList reg_dlg_Gef0490(QStringLiteral("Gef0490"), &erzeugeDialog<Gef0490>);
+static const rsAddBuildList reg_dlg_Gef0491(QStringLiteral("Gef0491"), &erzeugeDialog<Gef0491>);
+static const rsAddBuildList reg_dlg_Gef0492(QStringLiteral("Gef0492"), &erzeugeDialog<Gef0492>);
+static const rsAddBuildList reg_dlg_Gef0493(QStringLiteral("Gef0493"), &erzeugeDialog<Gef0493>);
+static const rsAddBuildList reg_dlg_Gef0525(QStringLiteral("Gef0525"), &erzeugeDialog<Gef0525>);
+static const rsAddBuildList reg_dlg_Gef0590(QStringLiteral("Gef0590"), &erzeugeDialog<Gef0590>);
+static const rsAddBuildList reg_dlg_Gef0690(QStringLiteral("Gef0690"), &erzeugeDialog<Gef0690>);
 // dialog Gef0093b
 static const rsAddBuildList reg_dlg_GefFb01(QStringLiteral("GefFb01"), &erzeugeDialog<GefFb01>);
 static const rsAddBuildList reg_dlg_GefGe01(QStringLiteral("GefGe01"), &erzeugeDialog<GefGe01>);

@@ -531,6 +531,18 @@ void calcText(CommandContext& c, const QJsonObject& o)
                << e.value(QStringLiteral("text")).toString() << ": Summe der Beteiligten "
                << e.value(QStringLiteral("summeBeteiligte")).toString() << "\n";
     }
+    // Each profit kind's attributable total beside what its partners were
+    // attributed; a difference means an amount that reached no partner.
+    for (const QJsonValue& gv : o.value(QStringLiteral("gewinnarten")).toArray()) {
+        const QJsonObject g = gv.toObject();
+        const QString differenz = g.value(QStringLiteral("differenz")).toString();
+        *c.out << QStringLiteral("Zuzurechnen ") << g.value(QStringLiteral("art")).toString() << ": "
+               << g.value(QStringLiteral("zuzurechnen")).toString() << QStringLiteral(", Summe der Beteiligten ")
+               << g.value(QStringLiteral("summeBeteiligte")).toString();
+        if (differenz != QLatin1String("0.00"))
+            *c.out << QStringLiteral(", Differenz ") << differenz;
+        *c.out << "\n";
+    }
 }
 
 /// Message boxes on the command line: answered by --yes/--no (default no)

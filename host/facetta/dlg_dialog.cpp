@@ -652,7 +652,12 @@ void zWinDialog::hostTableEdit(QWidget* table, int row, int col, bool* kept)
     const DatenTyp* before = cell();
     const DatenTyp stored = before ? snapshot(*before) : DatenTyp();
     CycleGuard guard(m_cycleDepth);
-    DatenBase_Set(controlId(table));
+    // The object computes the edited table before the dialog takes the data
+    // over, so that what it hands on (a per-partner table its rows to the
+    // partners) holds the edit's results.
+    m_obj->Rechnung();
+    if (self && m_obj)
+        DatenBase_Set(controlId(table));
     if (self && m_obj)
         postTableItemEdit(table, row, col);
     DialogHost::recalculate();

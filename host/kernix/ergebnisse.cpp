@@ -181,6 +181,38 @@ QByteArray joined(const QVector<QByteArray>& parts)
 
 QByteArray array(const QVector<QByteArray>& elements) { return '[' + joined(elements) + ']'; }
 
+/// For each profit node of the root ("Gef0040_Ptr[0]" to "[2]"): its
+/// attributable total ("gef40_zuzurechnende_lfd_einnahmen") beside the sum of
+/// the partners' attributable income of its kind, and their difference,
+/// which is 0 while every amount of the node reaches the partners.
+QVector<QByteArray> profitKinds(DatenBase* root, const QVector<DatenBase*>& partners)
+{
+    struct Kind {
+        int variante;
+        const char* kind;
+    };
+    static const Kind kKinds[3] = {{400, "GE"}, {600, "FW"}, {500, "SE"}};
+    QVector<QByteArray> out;
+    for (int k = 0; k < 3; ++k) {
+        DatenBase* node = linkOf(root, QStringLiteral("Gef0040_Ptr[%1]").arg(k));
+        if (!node)
+            continue;
+        const EuroType total = euroOf(node, QStringLiteral("gef40_zuzurechnende_lfd_einnahmen"));
+        EuroType sum;
+        for (DatenBase* b : partners)
+            sum += euroOf(b, QStringLiteral("gef4a_ZuzurechnendeEinkuenfte_") + QLatin1String(kKinds[k].kind));
+        const QVector<QByteArray> members = {
+            jsonMember("art", jsonText(QLatin1String(kKinds[k].kind))),
+            jsonMember("variante", QByteArray::number(kKinds[k].variante)),
+            jsonMember("zuzurechnen", jsonAmount(total)),
+            jsonMember("summeBeteiligte", jsonAmount(sum)),
+            jsonMember("differenz", jsonAmount(total - sum)),
+        };
+        out.append('{' + joined(members) + '}');
+    }
+    return out;
+}
+
 } // namespace
 
 QByteArray Ergebnisse::alsJson(DatenBase* root)
@@ -222,5 +254,5 @@ QByteArray Ergebnisse::alsJson(DatenBase* root)
                                      jsonMember("summeBeteiligte", jsonAmount(sums[size_t(j)]))));
     }
     return '{' + jsonMember("beteiligte", array(partnersJson)) + ", " + jsonMember("einkuenfte", array(itemsJson)) +
-           '}';
+           ", " + jsonMember("gewinnarten", array(profitKinds(root, partners))) + '}';
 }

@@ -2411,3 +2411,71 @@ TEST_F(Gefhost, RunAppliesAScriptOfEditsAllOrNothing)
     EXPECT_EQ(gefhost({QStringLiteral("run"), fall}).rc, 2);
     EXPECT_EQ(gefhost({QStringLiteral("run"), fall, dir.filePath(QStringLiteral("fehlt.txt"))}).rc, 3);
 }
+
+TEST(GefhostTabellen, AProfitNotByTheKeyReachesThePartnersThroughItsDeviatingTable)
+{
+    QTemporaryDir dir;
+    const QString fall = dir.filePath(QStringLiteral("fall.json"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(GEF_TEST_DATA_DIR "/../../examples/beispiel-kg.json"), fall));
+    QFile::setPermissions(fall, QFile::ReadOwner | QFile::WriteOwner);
+    const QString ge = QStringLiteral("Gef_[M]\\Gef0040_[0](400)");
+    // 12,000.00 of the trade profit not by the key: without its table the
+    // amount reaches nobody, and calc shows the difference.
+    ASSERT_EQ(gefhost({QStringLiteral("set"), fall, ge, QStringLiteral("gef40_man_gewinn_nach_schluessel=1"),
+                       QStringLiteral("gef40_gewinn_nicht_nach_schluessel=12.000,00")})
+                  .rc,
+              0);
+    Lauf r = gefhost({QStringLiteral("calc"), fall});
+    EXPECT_TRUE(r.out.contains(QStringLiteral("Zuzurechnen GE: 174107.25, Summe der Beteiligten 162107.25, "
+                                              "Differenz 12000.00")))
+        << qPrintable(r.out);
+    // The table, numbered by its node, with Berger's 6,000.00 by hand.
+    r = gefhost({QStringLiteral("add"), fall, ge + QStringLiteral("\\Gef0190_")});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    EXPECT_EQ(r.out.trimmed(), ge + QStringLiteral("\\Gef0190_(401)"));
+    const QString tabelle = ge + QStringLiteral("\\Gef0190_(401)");
+    r = gefhost({QStringLiteral("cell"), fall, tabelle, QStringLiteral("tabellenDaten"), QStringLiteral("0,3=1"),
+                 QStringLiteral("0,4=6.000,00")});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    // The other 6,000.00 by the quotas 0.30932811 : 0.0826484 : 0.14403132
+    // (sum 0.53600783): 3,462.578.., 925.162.., 1,612.259.. rounded with the
+    // carry to 3,462.58, 925.16, and the rest 1,612.26.
+    r = gefhost({QStringLiteral("show"), fall, tabelle, QStringLiteral("--json")});
+    const QJsonArray zeilen = QJsonDocument::fromJson(r.out.toUtf8())
+                                  .object()
+                                  .value(QStringLiteral("vars"))
+                                  .toObject()
+                                  .value(QStringLiteral("tabellenDaten"))
+                                  .toObject()
+                                  .value(QStringLiteral("rows"))
+                                  .toArray();
+    ASSERT_EQ(zeilen.size(), 4) << qPrintable(r.out);
+    const char* const berechnet[4] = {"0.00", "3462.58", "925.16", "1612.26"};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(zeilen.at(i).toArray().at(2).toString(), QLatin1String(berechnet[i])) << i;
+    EXPECT_EQ(zeilen.at(0).toArray().at(4).toString(), QStringLiteral("6000.00"));
+    // Each partner's attributable trade income: the example's figures (by
+    // the key 148,800.00 less 12,000.00 now) plus the table's share. By the
+    // key 136,800.00 × quota: 63,474.13, 42,316.09, 11,306.30 and the rest
+    // 19,703.48; with the remunerations and expenses as before:
+    // 63,474.13 + 6,000.00 + 24,000.00 − 3,450.00 = 90,024.13,
+    // 42,316.09 + 3,462.58 + 6,000.00 − 1,830.40 = 49,948.27,
+    // 11,306.30 + 925.16 + 1,200.00 = 13,431.46,
+    // 19,703.48 + 1,612.26 − 612.35 = 20,703.39.
+    r = gefhost({QStringLiteral("calc"), fall});
+    EXPECT_TRUE(r.out.contains(QStringLiteral("Zuzurechnen GE: 174107.25, Summe der Beteiligten 174107.25\n")))
+        << qPrintable(r.out);
+    const QJsonArray bet = beteiligte(fall);
+    EXPECT_EQ(betraege(bet, "zuzurechnen", "GE"), "90024.13 49948.27 13431.46 20703.39");
+    // On the FE 1 page each partner's column holds his share not by the key.
+    const QString out = dir.filePath(QStringLiteral("formulare"));
+    ASSERT_EQ(gefhost({QStringLiteral("forms"), fall, out}).rc, 0);
+    const QJsonObject seite = QJsonDocument::fromJson(readAll(out + QStringLiteral("/FE1_01_GE-1-3.json"))).object();
+    const QJsonObject spalten =
+        seite.value(QStringLiteral("fields")).toObject().value(QStringLiteral("Beteiligtenspalte")).toObject();
+    const char* const abweichend[4] = {"6000.00", "3462.58", "925.16", "1612.26"};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(spalten.value(QString::number(i + 1)).toObject().value(QStringLiteral("lfdGewinnAbweichend")).toString(),
+                  QLatin1String(abweichend[i]))
+            << i;
+}

@@ -30,6 +30,8 @@
 #include <QTreeWidget>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -52,6 +54,7 @@ protected:
         ASSERT_TRUE(CaseStore::load(&st, beispielFall(), &fehler)) << qPrintable(fehler);
         for (const char* pfad : {"Gef_[M]\\Gef0008_", "Gef_[M]\\Gef0004_\\Gef0004a_{1}\\Gef0004b_",
                                  "Gef_[M]\\Gef0040_[0](400)\\Gef0123_", "Gef_[M]\\Gef0040_[0](400)\\Gef0124_",
+                                 "Gef_[M]\\Gef0040_[0](400)\\Gef0190_",
                                  "Gef_[M]\\Gef0040_[1](600)\\GefLf01_", "Gef_[M]\\Gef0040_[2](500)\\GefFb01_"})
             ASSERT_NE(st.GetDB(QString::fromLatin1(pfad), true), nullptr) << pfad;
         CaseStore::recalculate(&st);
@@ -75,9 +78,19 @@ protected:
         };
         if (DatenBase* wurzel = st.moduleRoot(QStringLiteral("Gef_"), false))
             suche(wurzel);
+        if (!gefunden) {
+            // A per-partner table whose owner class comes later: the dialog
+            // opens on a table standing alone.
+            DatenBase* slot = nullptr;
+            rs_callDatenBaseBuildProc(dialog + QLatin1Char('_'), nullptr, &slot, 0, 3, false);
+            if (slot)
+                allein.emplace_back(slot);
+            gefunden = slot;
+        }
         return gefunden;
     }
 
+    std::vector<std::unique_ptr<DatenBase>> allein;
     Steuer* vorher = nullptr;
     Steuer st;
 };
@@ -174,7 +187,11 @@ TEST_F(Fenster, EveryDialogShowsGermanCaptionsAndFitsItsWindow)
         }
 
         const QSet<QString> namen = roheNamen(dlg);
-        for (const QString& text : sichtbareTexte(dlg))
+        QStringList texte = sichtbareTexte(dlg);
+        // A table standing alone has no owner's link to take its title from.
+        if (!obj->GetParentPtr(0))
+            texte.removeFirst();
+        for (const QString& text : texte)
             EXPECT_FALSE(istRoh(text, namen)) << "raw name shown: " << qPrintable(text);
 
         auto* felder = dlg->findChild<QScrollArea*>(QStringLiteral("Felder"));

@@ -1,0 +1,109 @@
+#include "geftabelleDlg.h"
+
+#include "anteilsync.h"
+#include "arraydlist.h"
+#include "dlg_table.h"
+#include "gef0004a.h"
+#include "gefbeteiligte.h"
+#include "mainwin.h"
+#include "tabliste.h"
+#include "varread.h"
+
+#include <QHash>
+
+void GefTabellenDlg::initAfterShow()
+{
+    executeTableconditions();
+    auto* tabelle = dynamic_cast<rsTableView*>(getControl(QStringLiteral("tabellenDaten")));
+    if (tabelle && m_daten) {
+        // The columns are titled by the labels of their variables; what the
+        // row builder and the computation write is shown and never entered
+        // (a partner's row is found by its number).
+        QStringList titel;
+        for (int c = 0; c < 6; ++c) {
+            titel << labelOf(m_daten->spaltenVariable(c));
+            tabelle->setColumnEnabled(c, m_daten->spalteEingegeben(c));
+        }
+        tabelle->setColumnHeaderTexts(titel);
+        if (m_daten->rahmenArt().zeitanteilZellen)
+            zeitanteilZellen();
+    }
+    setControlsToDefault();
+    update();
+    zWinDialog::initAfterShow();
+}
+
+void GefTabellenDlg::zeitanteilZellen()
+{
+    auto* tabelle = dynamic_cast<rsTableView*>(getControl(QStringLiteral("tabellenDaten")));
+    const double zeitanteil = getVarDouble(m_daten, QStringLiteral("Zeitanteil"));
+    // Without a time share only the first amount counts: the time-share
+    // parts and the second financial year are not shown.
+    for (int c = 3; c <= 5; ++c)
+        tabelle->setColumnHidden(c, zeitanteil == 0.0);
+    ArrayDlist_U* partner = gefPartnerArrayVon(m_daten);
+    if (!partner || partner->Dim() <= 0)
+        return;
+    const auto* erster = dynamic_cast<Gef0004a_*>(partner->Get(0));
+    const QList<rsPeriod> zeitraeume = erster ? erster->BeteiligterAnteil.keys() : QList<rsPeriod>();
+    if (zeitraeume.size() == 2 && zeitanteil != 0.0) {
+        // Rows are kept by running number: a partner's row is the one whose
+        // column 0 holds the partner's number, wherever it stands.
+        const TabListeSum& t = m_daten->tabelle();
+        QHash<unsigned int, int> zeileZu;
+        for (int r = 0; r < t.getNumRows(); ++r)
+            zeileZu.insert(t.data(r, 0).toUInt(), r);
+        auto nimmtTeil = [](const Gef0004a_* b, const rsPeriod& z) {
+            const auto it = b->BeteiligterAnteil.constFind(z);
+            return it == b->BeteiligterAnteil.constEnd() || it->Anwesend;
+        };
+        for (int i = 0; i < partner->Dim(); ++i) {
+            const auto* b = dynamic_cast<Gef0004a_*>(partner->Get(i));
+            if (!b)
+                continue;
+            const int r = zeileZu.value(b->gef4a_laufendeNummer, -1);
+            if (r < 0)
+                continue;
+            tabelle->setItemEnabled(r, 2, nimmtTeil(b, zeitraeume.at(0)));
+            tabelle->setItemEnabled(r, 4, nimmtTeil(b, zeitraeume.at(1)));
+        }
+    }
+    tabelle->setTableItemsToDefault();
+}
+
+void GefTabellenDlg::DatenBase_Set(int id)
+{
+    if (m_daten)
+        m_daten->requestTableEntrys(1);
+    zWinDialog::DatenBase_Set(id);
+}
+
+void GefTabellenDlg::setzeZurueck()
+{
+    if (m_daten) {
+        m_daten->resetTabelle(0);
+        if (m_daten->rahmenArt().nachResetRechnen)
+            m_daten->Rechnung();
+    }
+    setControlsToDefault();
+    update();
+}
+
+bool GefTabellenDlg::allowedToClick(int id)
+{
+    if (id == 902) {
+        if (!frageLoeschenBeteiligte(this))
+            return false;
+        setzeZurueck();
+        return true;
+    }
+    if (id == 900 && m_daten) {
+        if (m_daten->rahmenArt().leerZuruecksetzen && m_daten->nichtsZuVerteilen()) {
+            setzeZurueck();
+        } else if (gefPartnerArrayVon(m_daten)) {
+            if (auto* fenster = dynamic_cast<rsCommonMainWindow*>(rsCommonApplication::commonMainWidget()))
+                fenster->refresh();
+        }
+    }
+    return zWinDialog::allowedToClick(id);
+}
