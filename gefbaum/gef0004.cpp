@@ -88,6 +88,12 @@ Gef0004_::Gef0004_(int, int, int, int)
 {
     setClassName(QStringLiteral("Gef0004_"));
     init();
+    // A list holder: the host keeps and hands out the partners by running
+    // number, then by list-box name.
+    setFlag(0x400, 0);
+    setDefaultSortModus(QStringLiteral("1|2"));
+    addOrderVarname(1, QStringLiteral("gef4a_laufendeNummer"), 0);
+    addOrderVarname(2, QStringLiteral("gef4a_ListBoxName"), 0);
     Clear(0);
 }
 

@@ -14,6 +14,9 @@ Gef_::Gef_(int, int, int, int)
 {
     setClassName(QStringLiteral("Gef_"));
     init();
+    // The object paths belong to each root, beside its class's variables.
+    if (!GetGlobal()->isQELVersion())
+        addObjektPfad(11264, QStringLiteral("Kv_[M]\\Kv10u11_"));
     Clear(0);
 }
 

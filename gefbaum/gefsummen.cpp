@@ -155,6 +155,8 @@ GefSummentabelle::GefSummentabelle(const GefSummenArt& art)
     : GefTabellenRahmen(art.rahmen), tabellenDaten(QLatin1String(art.spaltenTypen), art.regel), m_art(art)
 {
     init();
+    // The column formats belong to each object's table.
+    setzeSpaltenformate(m_art.formate);
     Clear(0);
 }
 
@@ -166,7 +168,6 @@ int GefSummentabelle::initVars()
     if (m_art.elemente > 0)
         deklariereSpalten(m_art.spalten, m_art.deklaration, m_art.spaltenTypen, m_art.elemente);
     declare(QStringLiteral("tabellenDaten"), DatenTyp(tabellenDaten), 200, 0, 0x488E080);
-    setzeSpaltenformate(m_art.formate);
     EuroType* summen[3] = {&Insgesamt, &Insgesamt2, &Insgesamt3};
     for (int i = 0; i < 3; ++i)
         if (m_art.summen[i])

@@ -41,8 +41,6 @@ int Gef_::initVars()
     declare(QStringLiteral("Ad0031_Ptr"), DatenTyp(Ad0031_Ptr, QStringLiteral("Ad0031_")), 10008);
     declare(QStringLiteral("Ad0040_Ptr"), DatenTyp(Ad0040_Ptr, QStringLiteral("Ad0040_")), 10016);
     declare(QStringLiteral("GefSa04_Ptr"), DatenTyp(GefSa04_Ptr, QStringLiteral("GefSa04_")), 10560);
-    if (!GetGlobal()->isQELVersion())
-        addObjektPfad(11264, QStringLiteral("Kv_[M]\\Kv10u11_"));
     declare(QStringLiteral("isEKDialog"), DatenTyp(isEKDialog));
     declare(QStringLiteral("isEHZDialog"), DatenTyp(isEHZDialog));
     declare(QStringLiteral("UpdateEinkuenfte"), DatenTyp(UpdateEinkuenfte));
@@ -424,13 +422,7 @@ int Gef0004_::initVars()
     if (varCount() > 0)
         return varCount();
     Varlist::initVars();
-    // A list holder: the host keeps and hands out the partners by running
-    // number, then by list-box name.
-    setFlag(0x400, 0);
     declare(QStringLiteral("Gef0004a_Arr"), DatenTyp(Gef0004a_Arr, QStringLiteral("Gef0004a_Array")));
-    setDefaultSortModus(QStringLiteral("1|2"));
-    addOrderVarname(1, QStringLiteral("gef4a_laufendeNummer"), 0);
-    addOrderVarname(2, QStringLiteral("gef4a_ListBoxName"), 0);
     declare(QStringLiteral("gef4_GewinnermittlungsZeitraum"), DatenTyp(gef4_GewinnermittlungsZeitraum));
     declare(QStringLiteral("gef4_manuelleAnteile"), DatenTyp(gef4_manuelleAnteile));
     return varCount();

@@ -80,6 +80,8 @@ GEF_BETRAG_ART(Gef0690_, 15330, kBereich, 1200, "Gef0006_", 180, 7, "td57", true
 GefVerteilungstabelle::GefVerteilungstabelle(const GefVerteilungsArt& art) : GefTabellenRahmen(art.rahmen), m_art(art)
 {
     init();
+    // The column formats belong to each object's table.
+    setzeSpaltenformate({0x500000, 0, m_art.betragsSpalten, 0, m_art.betragsSpalten, 0x150000});
     Clear(0);
 }
 
@@ -101,7 +103,6 @@ int GefVerteilungstabelle::initVars()
                 0x80820000);
     }
     declare(QStringLiteral("tabellenDaten"), DatenTyp(tabellenDaten), 200, 0, 0x488E080);
-    setzeSpaltenformate({0x500000, 0, m_art.betragsSpalten, 0, m_art.betragsSpalten, 0x150000});
     declare(QStringLiteral("Insgesamt"), DatenTyp(Insgesamt));
     declare(QStringLiteral("geaendert"), DatenTyp(geaendert));
     if (m_art.elemente == 0)

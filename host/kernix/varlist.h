@@ -208,7 +208,9 @@ public:
 
     /// Builds the variable table once; every override first returns the
     /// existing count when the table holds variables, then calls this base,
-    /// then declares. Returns the number of variables.
+    /// then declares. Returns the number of variables. It runs for a class's
+    /// first object only (the others share its table): it declares and sets
+    /// declarations' defaults, nothing of one object's state.
     virtual int initVars();
 
     /// Conversion after loading; most classes read none of the arguments.
