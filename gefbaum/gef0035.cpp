@@ -34,7 +34,7 @@ const char* const kQuellenSpalten[3] = {
     "gef35a2_anzurechnendeQuellensteuer"};
 } // namespace
 
-Gef0035_::Gef0035_(int, int, int, int) : Gef0035_U("Gef0035_", kQuellenSpalten, 'e') {}
+Gef0035_::Gef0035_(int, int, int, int) : Gef0035_U("Gef0035_", kQuellenSpalten, 'e') { init(); }
 
 int Gef0035_::initVars()
 {

@@ -10,7 +10,7 @@ namespace {
 const char* const kHinzurechnungsSpalten[3] = {"gef36a_LBText", "gef36a_Steuernummer", "gef36a_Hinzurechnungsbetrag"};
 } // namespace
 
-Gef0036_::Gef0036_(int, int, int, int) : Gef0036_U("Gef0036_", kHinzurechnungsSpalten, 0) {}
+Gef0036_::Gef0036_(int, int, int, int) : Gef0036_U("Gef0036_", kHinzurechnungsSpalten, 0) { init(); }
 
 int Gef0036_::initVars()
 {

@@ -27,6 +27,7 @@ int Gef0080_::initVars()
     declare(QStringLiteral("Gef0036_Ptr"), DatenTyp(Gef0036_Ptr, QStringLiteral("Gef0036_")), 801);
     declare(QStringLiteral("Gef0086_Ptr"), DatenTyp(Gef0086_Ptr, QStringLiteral("Gef0086_")), 802);
     declare(QStringLiteral("Gef0089_Ptr"), DatenTyp(Gef0089_Ptr, QStringLiteral("Gef0089_")), 804);
+    declare(QStringLiteral("gef80_Einkuenfte"), DatenTyp(gef80_Einkuenfte));
     return varCount();
 }
 
@@ -41,6 +42,7 @@ void Gef0080_::copy(DatenBase* target, DatenBase* source)
     t->Gef0036_Ptr = s->Gef0036_Ptr;
     t->Gef0086_Ptr = s->Gef0086_Ptr;
     t->Gef0089_Ptr = s->Gef0089_Ptr;
+    t->gef80_Einkuenfte = s->gef80_Einkuenfte;
 }
 
 QVector<unsigned> Gef0080_::feststellungsKennziffern(const Gef0037_& f)
@@ -165,6 +167,13 @@ void Gef0080_::updateEinkuenfte()
 
     if (mitBetrag)
         addEinkunft(600000000, EuroType(), QStringLiteral("Ausländische Einkünfte"), kBetrag);
+
+    QVector<Einkunft*>& gespeichert = *gef80_Einkuenfte.liste();
+    qDeleteAll(gespeichert);
+    gespeichert.clear();
+    if (einkuenfte)
+        for (const Einkunft* e : *einkuenfte)
+            gespeichert.append(new Einkunft(*e));
 }
 
 int Gef0080_::UpdateAfterLoading(unsigned long)

@@ -47,6 +47,10 @@ public:
     /// counted): 685600000 + 10000 × the number of counted rows before it.
     /// The node publishes a row under it and the pages print it under it.
     static QVector<unsigned> feststellungsKennziffern(const Gef0037_& f);
+
+    /// The items as last published, kept with the node so that they are
+    /// stored and readable by name ("gef80_Einkuenfte").
+    CEinkunftDynList gef80_Einkuenfte;
 };
 
 /// The family foundation under section 15 of the foreign-tax law.

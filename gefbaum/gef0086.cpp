@@ -39,7 +39,7 @@ bool istGesellschaft(DatenBase* obj)
 
 // ===== the list ================================================================
 
-Gef0086_::Gef0086_(int, int, int, int) : Gef0086_U("Gef0086_", kStaatenSpalten, 0) {}
+Gef0086_::Gef0086_(int, int, int, int) : Gef0086_U("Gef0086_", kStaatenSpalten, 0) { init(); }
 
 int Gef0086_::initVars()
 {

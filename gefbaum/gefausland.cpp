@@ -49,7 +49,6 @@ QString GefHerkunft::name() const
 GefAuslandListe::GefAuslandListe(const char* klasse, const char* const (&spalten)[3], char art2)
 {
     setClassName(QString::fromLatin1(klasse));
-    init();
     // A list holder: the host shows and sorts the entries by its three
     // order columns.
     setFlag(0x400, 0);

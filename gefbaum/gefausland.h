@@ -82,7 +82,8 @@ public:
     }
 
 protected:
-    /// `spalten`: the order columns 1 to 3, column 2 of kind `art2`.
+    /// `spalten`: the order columns 1 to 3, column 2 of kind `art2`. The
+    /// class's own constructor builds the variable table.
     GefAuslandListe(const char* klasse, const char* const (&spalten)[3], char art2);
     /// The list variable, named by the entry class.
     void deklariereListe(const char* name, const char* listenKlasse);
