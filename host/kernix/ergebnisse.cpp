@@ -290,6 +290,9 @@ QByteArray Ergebnisse::alsJson(DatenBase* root)
                                      jsonMember("summeBeteiligte", jsonAmount(sums[size_t(j)]))));
     }
     return '{' + jsonMember("beteiligte", array(partnersJson)) + ", " + jsonMember("einkuenfte", array(itemsJson)) +
-           ", " + jsonMember("gewinnarten", array(profitKinds(root, partners))) + ", " +
-           jsonMember("auslaendischeEinkuenfte", array(foreignItems(root, partners))) + '}';
+           ", " + jsonMember("gewinnarten", array(profitKinds(root, partners))) +
+           (linkOf(root, QStringLiteral("Gef0080_Ptr"))
+                ? ", " + jsonMember("auslaendischeEinkuenfte", array(foreignItems(root, partners)))
+                : QByteArray()) +
+           '}';
 }
