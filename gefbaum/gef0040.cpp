@@ -220,8 +220,8 @@ void Gef0040_::Get_U(int)
 
 void Gef0040_::ClearAll(int mode)
 {
-    // Of the receivers reset here only the time-share tables exist; each
-    // works with its own Variante, so no code is passed.
+    // The time-share tables work with their own Variante, so no code is
+    // passed.
     for (DatenBase* t : {Gef0122_Ptr, Gef0123_Ptr, Gef0124_Ptr, Gef0125_Ptr})
         if (auto* tab = dynamic_cast<GefZeitanteilBasis*>(t))
             tab->resetTabelle();

@@ -374,7 +374,16 @@ void GefSatzlisteBasis::Get_U(int)
     }
 }
 
-void GefSatzlisteBasis::frageEintraege(int const& sign) { frageBauer(m_art, vari, GetParentPtr(0), false, sign); }
+void GefSatzlisteBasis::frageEintraege(int const& sign)
+{
+    frageBauer(m_art, vari, GetParentPtr(0), false, sign);
+    // Records laid just now carry the list's kind at once, so that their
+    // own requests reach the right owner before the next update.
+    const int n = eintraege ? eintraege->Dim() : 0;
+    for (int i = 0; i < n; ++i)
+        if (GefSatzBasis* e = eintrag(i))
+            e->vari = vari;
+}
 
 int GefSatzlisteBasis::initAfterOpen()
 {

@@ -1593,6 +1593,20 @@ TEST(Beispiel, TheKgScriptBuildsTheCaseWhoseFiguresWereWorkedByHand)
         << "no half-built case is left behind";
 }
 
+namespace {
+// A writable copy of the bundled example in `dir`; empty when it cannot be
+// made.
+QString kopieDesBeispiels(const QTemporaryDir& dir)
+{
+    const QString fall = dir.filePath(QStringLiteral("fall.json"));
+    if (!dir.isValid() ||
+        !QFile::copy(QStringLiteral(GEF_TEST_DATA_DIR "/../../examples/beispiel-kg.json"), fall))
+        return QString();
+    QFile::setPermissions(fall, QFile::ReadOwner | QFile::WriteOwner);
+    return fall;
+}
+} // namespace
+
 // The example's capital accounts (examples/beispiel-kg.sh) on its FE 5 page:
 // one column per partner in the partners' order, column 0 and directory
 // entry 0 the partnership's totals:
@@ -1606,10 +1620,8 @@ TEST(Beispiel, TheKgScriptBuildsTheCaseWhoseFiguresWereWorkedByHand)
 TEST(Beispiel, TheCapitalAccountsOfTheFourPartnersStandOnTheFE5Page)
 {
     QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString fall = dir.filePath(QStringLiteral("fall.json"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(GEF_TEST_DATA_DIR "/../../examples/beispiel-kg.json"), fall));
-    QFile::setPermissions(fall, QFile::ReadOwner | QFile::WriteOwner);
+    const QString fall = kopieDesBeispiels(dir);
+    ASSERT_FALSE(fall.isEmpty());
     const QString liste = QStringLiteral("Gef_[M]\\Gef0040_[0](400)\\Gef0117_");
 
     auto seite = [&](const QString& ordner) {
@@ -1670,6 +1682,41 @@ TEST(Beispiel, TheCapitalAccountsOfTheFourPartnersStandOnTheFE5Page)
                   .value(QStringLiteral("gewinnAbweichendVomSchluessel"))
                   .toString(),
               QStringLiteral("1500.00"));
+}
+
+// A record list keeps one record per partner: `add` on the list lays the
+// record of a partner who has none (and says so), and refuses a record of
+// no partner without changing the case.
+TEST(Beispiel, AddOnARecordListLaysTheRecordOfANewPartnerOnly)
+{
+    QTemporaryDir dir;
+    const QString fall = kopieDesBeispiels(dir);
+    ASSERT_FALSE(fall.isEmpty());
+    const QString liste = QStringLiteral("Gef_[M]\\Gef0040_[0](400)\\Gef0117_");
+    const QByteArray vorher = readAll(fall);
+
+    Lauf r = gefhost({QStringLiteral("add"), fall, liste});
+    EXPECT_EQ(r.rc, 3);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("keeps one entry per partner"))) << qPrintable(r.err);
+    EXPECT_EQ(readAll(fall), vorher);
+
+    const QString skript = dir.filePath(QStringLiteral("neu.txt"));
+    ASSERT_TRUE(writeAll(skript, "add 'Gef_[M]\\Gef0004_'\n"
+                                 "set 'Gef_[M]\\Gef0004_\\Gef0004a_{5}' 'gef4a_Anrede=Herr' 'gef4a_Vorname=Jan' "
+                                 "'gef4a_Name=Brandt'\n"
+                                 "add 'Gef_[M]\\Gef0040_[0](400)\\Gef0117_'\n"
+                                 "set 'Gef_[M]\\Gef0040_[0](400)\\Gef0117_\\Gef0117a_{5}' "
+                                 "'gef117a_EinlagenGesamthandbilanz=2500,00'\n"));
+    r = gefhost({QStringLiteral("run"), fall, skript});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    EXPECT_TRUE(r.out.contains(QStringLiteral("Gef0117_(400)\\Gef0117a_{5}"))) << qPrintable(r.out);
+    // 10,000.00 + 60,000.00 + the new partner's 2,500.00.
+    r = gefhost({QStringLiteral("show"), fall, liste});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    EXPECT_TRUE(r.out.contains(QStringLiteral("gef117_SummeEinlagenGesamthandbilanz = 72500.00"))) << qPrintable(r.out);
+    r = gefhost({QStringLiteral("show"), fall, liste + QStringLiteral("\\Gef0117a_{5}")});
+    EXPECT_TRUE(r.out.contains(QStringLiteral("gef117a_Nr = 5"))) << qPrintable(r.out);
+    EXPECT_TRUE(r.out.contains(QStringLiteral("gef117a_Name = Jan Brandt"))) << qPrintable(r.out);
 }
 
 // ---- shares that follow every edit ------------------------------------------
