@@ -107,6 +107,24 @@ TEST_F(Satzlisten, OneRecordPerPartnerCarriedByThePartnersUnderTheKindSuffix)
     EXPECT_EQ(nummern, (QList<unsigned>{2, 3, 7}));
 }
 
+// A copy of a record made in the list (the list dialog's duplicate) has the
+// number of a partner who has his record already: it goes with the next
+// request, and the partner is not summed twice.
+TEST_F(Satzlisten, ASecondRecordOfAPartnerGoes)
+{
+    auto* ka = satzliste<Gef0117_>(st, "Gef0117_");
+    setzeEuro(ka->eintrag(0), "gef117a_EntnahmenSonderbilanz", "40");
+    auto* kopie = dynamic_cast<GefSatzBasis*>(ka->eintraege->appendNew());
+    ASSERT_NE(kopie, nullptr);
+    kopie->copy(kopie, ka->eintrag(0));
+    kopie->setGenTemp(false);
+    ASSERT_EQ(kopie->nr, 1u);
+    ka->afterSubListBoxDlgDB();
+    EXPECT_EQ(ka->eintraege->count(), 3);
+    ka->Get_U();
+    EXPECT_EQ(getVarEuro(ka, QStringLiteral("gef117_SummeEntnahmenSonderbilanz")), eur("40"));
+}
+
 TEST_F(Satzlisten, TotalsSumEveryColumnWithPercentagesAndDays)
 {
     auto* vm = satzliste<Gef0127_>(st, "Gef0127_");
