@@ -264,3 +264,32 @@ TEST_F(Satzseiten, LettingIncomeValuesOfEveryKindAndTheProfitFormsKindOfSubseque
     EXPECT_TRUE(s4->istSelbstaendigeArbeit);
     EXPECT_EQ(s4->quellPfad(), QStringLiteral("Gef_[M]\\Gef0040_[2](500)\\Gef0137_"));
 }
+
+// A run longer than the directory: FE 5 has places for the partnership and
+// 998 partners, FEVM for 999 partners. The partners beyond get their column
+// but no directory entry (logged once), and entry 0 keeps what it holds.
+TEST_F(Satzseiten, PartnersBeyondTheDirectoryTakeNoEntry)
+{
+    for (unsigned n = 1; n <= 1000; ++n)
+        neu(n);
+    kopie(liste->beteiligter(999), QStringLiteral("gef117a_EinlagenSonderbilanz_GE"), "3");
+    auto ka = neueListe<Gef0117_>(400);
+    ka->summen[5].betrag = eur("999");
+    auto vm = neueListe<Gef0127_>(400);
+    FormularType form(8);
+    ka->Formular(form);
+    vm->Formular(form);
+    const auto* s5 = seite<FE5_01>(form, FormSeitenArt::FE51, 1);
+    const auto* sv = seite<FEVM_01>(form, FormSeitenArt::FEVM1, 1);
+    ASSERT_TRUE(s5 && sv);
+    EXPECT_EQ(s5->Beteiligtenverzeichnis[0].einlagenSonderbilanz, eur("999"));
+    EXPECT_EQ(s5->Beteiligtenverzeichnis[998].laufendeNummer, 998);
+    EXPECT_EQ(sv->Beteiligtenverzeichnis[998].laufendeNummer, 999u);
+    EXPECT_EQ(sv->Beteiligtenverzeichnis[0].laufendeNummer, 1u) << "the first partner keeps entry 0";
+    // Partner 1000 stands in column 5 of page 200 (FE 5) and column 4 of page 200 (FEVM).
+    EXPECT_EQ(seite<FE5_01>(form, FormSeitenArt::FE51, 200)->Beteiligtenspalte[5].einlagenSonderbilanz, eur("3"));
+    EXPECT_EQ(seite<FEVM_01>(form, FormSeitenArt::FEVM1, 200)->Beteiligtenspalte[4].laufendeNummer, 1000u);
+    EXPECT_EQ(AssertLog::count(QStringLiteral("false && \"Arraygrenze überschritten!\"")), 2)
+        << "once for each run";
+    EXPECT_EQ(zaehler(form).FE5, 200);
+}
