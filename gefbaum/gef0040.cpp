@@ -8,6 +8,7 @@
 #include "gef0004a.h"
 #include "gefbaum.h"
 #include "geflf01.h"
+#include "gefsatzliste.h"
 #include "geftabelle.h"
 #include "kindaufbau.h"
 #include "global.h"
@@ -219,11 +220,15 @@ void Gef0040_::Get_U(int)
 
 void Gef0040_::ClearAll(int mode)
 {
-    // Of the receivers reset here only the time-share tables exist; each
-    // works with its own Variante, so no code is passed.
+    // The time-share tables work with their own Variante, so no code is
+    // passed.
     for (DatenBase* t : {Gef0122_Ptr, Gef0123_Ptr, Gef0124_Ptr, Gef0125_Ptr})
         if (auto* tab = dynamic_cast<GefTabellenRahmen*>(t))
             tab->resetTabelle();
+    // The record lists keep their records and empty them.
+    for (DatenBase* l : {Gef0117_Ptr, Gef0127_Ptr, Gef0137_Ptr})
+        if (auto* liste = dynamic_cast<GefSatzlisteBasis*>(l))
+            liste->Clear2(vari);
     DatenBase::ClearAll(mode);
 }
 
@@ -331,8 +336,12 @@ int Gef0040_::initForNaviTree()
 int Gef0040_::postEditDB(const QString& name, const int&)
 {
     if (name == QLatin1String("gef40_hat_Anganben_FE4") && !gef40_hat_Anganben_FE4) {
-        if (Gef0137_Ptr)
+        if (Gef0137_Ptr) {
+            // The partners drop their copies before the list goes.
+            if (auto* liste = dynamic_cast<GefSatzlisteBasis*>(Gef0137_Ptr))
+                liste->Clear2(0);
             KillAppendingDialog(&Gef0137_Ptr);
+        }
         gef40_NachversteurungsArt = 0;
     }
     return 1;
@@ -738,9 +747,13 @@ int Gef0040_::createTableEntrys(int const& was, int const& arg)
     QStringList spalten;
     DatenBase* tabelle = halter ? kind(halter, (art->name + std::string("_Ptr")).c_str()) : nullptr;
     if (art->abgleich == Abgleich::Liste) {
-        // The entry classes of the record lists are not built yet: a list
-        // answers with its two default columns.
-        spalten = QStringList{QLatin1String(art->nr), QLatin1String(art->listName)};
+        // The record list's first record names the columns; without one
+        // the number and the name.
+        auto* liste = dynamic_cast<GefSatzlisteBasis*>(tabelle);
+        if (GefSatzBasis* erster = liste ? liste->eintrag(0) : nullptr)
+            spalten = erster->getVariablenNamen();
+        else
+            spalten = QStringList{QLatin1String(art->nr), QLatin1String(art->listName)};
     } else if (auto* t = dynamic_cast<GefTabellenRahmen*>(tabelle)) {
         spalten = t->getSpaltenNamen();
     }

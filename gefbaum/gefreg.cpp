@@ -33,6 +33,8 @@
 #include "gefconst.h"
 #include "gefexport.h"
 #include "gefreg.h"
+#include "gefsatzliste.h"
+#include "gefsatzlisteDlg.h"
 #include "registry.h"
 
 void VEMO2_ExportFunction() {}
@@ -130,18 +132,18 @@ static const rsAddDatenBaseBuildList reg_Gef0060_(QStringLiteral("Gef0060_"), &e
 // class Gef0089_
 // class Gef0090_
 // class Gef0093b_
-// class Gef0117_
-// class Gef0117a_
+static const rsAddDatenBaseBuildList reg_Gef0117_(QStringLiteral("Gef0117_"), &erzeuge<Gef0117_>);
+static const rsAddDatenBaseBuildList reg_Gef0117a_(QStringLiteral("Gef0117a_"), &erzeuge<Gef0117a_>);
 static const rsAddDatenBaseBuildList reg_Gef0122_(QStringLiteral("Gef0122_"), &erzeuge<Gef0122_>);
 static const rsAddDatenBaseBuildList reg_Gef0123_(QStringLiteral("Gef0123_"), &erzeuge<Gef0123_>);
 static const rsAddDatenBaseBuildList reg_Gef0124_(QStringLiteral("Gef0124_"), &erzeuge<Gef0124_>);
 static const rsAddDatenBaseBuildList reg_Gef0125_(QStringLiteral("Gef0125_"), &erzeuge<Gef0125_>);
-// class Gef0127_
-// class Gef0127a_
+static const rsAddDatenBaseBuildList reg_Gef0127_(QStringLiteral("Gef0127_"), &erzeuge<Gef0127_>);
+static const rsAddDatenBaseBuildList reg_Gef0127a_(QStringLiteral("Gef0127a_"), &erzeuge<Gef0127a_>);
 static const rsAddDatenBaseBuildList reg_Gef0134_(QStringLiteral("Gef0134_"), &erzeuge<Gef0134_>);
 static const rsAddDatenBaseBuildList reg_Gef0135_(QStringLiteral("Gef0135_"), &erzeuge<Gef0135_>);
-// class Gef0137_
-// class Gef0137a_
+static const rsAddDatenBaseBuildList reg_Gef0137_(QStringLiteral("Gef0137_"), &erzeuge<Gef0137_>);
+static const rsAddDatenBaseBuildList reg_Gef0137a_(QStringLiteral("Gef0137a_"), &erzeuge<Gef0137a_>);
 static const rsAddDatenBaseBuildList reg_Gef0144_(QStringLiteral("Gef0144_"), &erzeuge<Gef0144_>);
 static const rsAddDatenBaseBuildList reg_Gef0145_(QStringLiteral("Gef0145_"), &erzeuge<Gef0145_>);
 static const rsAddDatenBaseBuildList reg_Gef0152_(QStringLiteral("Gef0152_"), &erzeuge<Gef0152_>);
@@ -194,12 +196,12 @@ static const rsAddBuildList reg_dlg_Gef0152(QStringLiteral("Gef0152"), &erzeugeD
 static const rsAddBuildList reg_dlg_Gef0160(QStringLiteral("Gef0160"), &erzeugeDialog<Gef0160>);
 // dialog Gef0024
 // dialog Gef0027
-// dialog Gef0117
-// dialog Gef0117a
-// dialog Gef0127
-// dialog Gef0127a
-// dialog Gef0137
-// dialog Gef0137a
+static const rsAddBuildList reg_dlg_Gef0117(QStringLiteral("Gef0117"), &erzeugeDialog<Gef0117>);
+static const rsAddBuildList reg_dlg_Gef0117a(QStringLiteral("Gef0117a"), &erzeugeDialog<Gef0117a>);
+static const rsAddBuildList reg_dlg_Gef0127(QStringLiteral("Gef0127"), &erzeugeDialog<Gef0127>);
+static const rsAddBuildList reg_dlg_Gef0127a(QStringLiteral("Gef0127a"), &erzeugeDialog<Gef0127a>);
+static const rsAddBuildList reg_dlg_Gef0137(QStringLiteral("Gef0137"), &erzeugeDialog<Gef0137>);
+static const rsAddBuildList reg_dlg_Gef0137a(QStringLiteral("Gef0137a"), &erzeugeDialog<Gef0137a>);
 // dialog Gef0028
 // dialog Gef0029
 // dialog Gef0030

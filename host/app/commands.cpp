@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
+#include <QPointer>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSet>
@@ -1030,11 +1031,30 @@ int editAdd(CommandContext& c, Edit& ed)
             *slot = new ArrayDlist_U(lv ? lv->value().className() : QString(), holder);
         }
         (*slot)->setHolder(holder);
+        QSet<const DatenBase*> vorher;
+        for (int i = 0; i < (*slot)->Dim(); ++i)
+            vorher.insert((*slot)->Get(i));
         created = (*slot)->appendNew();
         if (!created)
             return badInput(c, QStringLiteral("no entry can be built for \"%1\"").arg(path));
+        const QPointer<DatenBase> neu(created);
         created->initAfterOpen();
         holder->afterSubListBoxDlgDB();
+        if (!neu) {
+            // A holder that keeps one entry per partner drops an entry of
+            // no partner and lays the entries of partners that had none:
+            // those are what the add made.
+            ArrayDlist_U* l = holder->GetListBoxArray();
+            for (int i = 0; l && i < l->Dim(); ++i)
+                if (DatenBase* e = l->Get(i))
+                    if (!vorher.contains(e))
+                        ed.printed.append(e->GetPath(0));
+            if (ed.printed.isEmpty())
+                return badInput(c, QStringLiteral("\"%1\" keeps one entry per partner, and every partner has "
+                                                  "one")
+                                       .arg(path));
+            return ExitOk;
+        }
     } else {
         created = st.GetDB(path, true);
         if (!created)

@@ -344,6 +344,7 @@ Variable* rsVarListHash::declare(const QString& name, const DatenTyp& value, qui
             ++m_cursor;
             return &m_scratch;
         }
+        m_abgewichen = true;
         ownSchema(m_cursor);
     }
     if (d.ownedSlot < 0 && (d.offset < 0 || d.offset >= kGroessteObjektlage))
@@ -361,9 +362,15 @@ Variable* rsVarListHash::declare(const QString& name, const DatenTyp& value, qui
 
 bool rsVarListHash::endReplay()
 {
-    const bool vollstaendig = m_recording || m_cursor == declaredCount();
+    if (!m_recording && m_cursor < declaredCount()) {
+        // Fewer declarations than the class's: the object keeps its own.
+        m_abgewichen = true;
+        ownSchema(m_cursor);
+    }
+    const bool gleich = !m_abgewichen;
+    m_abgewichen = false;
     m_cursor = declaredCount();
-    return vollstaendig;
+    return gleich;
 }
 
 VarSchema* rsVarListHash::releaseSchema()
@@ -412,7 +419,7 @@ void Varlist::ensureTable()
         return;
     DatenBase* o = varOwner();
     VarSchema* klasse = (o && !o->className().isEmpty()) ? schemas().value(o->className(), nullptr) : nullptr;
-    if (klasse) {
+    if (klasse && klasse->teilbar) {
         // Declarations that follow are checked against the class's.
         m_table = new rsVarListHash(this, o, klasse, false);
         m_table->beginReplay();
@@ -436,23 +443,35 @@ rsVarListHash* Varlist::varListHash()
         DatenBase* o = varOwner();
         VarSchema* klasse =
             (o && !o->className().isEmpty()) ? schemas().value(o->className(), nullptr) : nullptr;
-        if (klasse) {
+        if (klasse && klasse->teilbar) {
             // Every object of a class declares what its first object declared:
-            // the class's table serves it without building anything.
+            // the class's table serves it without building anything. The
+            // second object's declarations are checked once (debug builds
+            // check every object's).
             m_table = new rsVarListHash(this, o, klasse, false);
-#ifndef NDEBUG
-            m_table->beginReplay();
-            initVars();
-            if (!m_table->endReplay()) {
-                rs_logAssert(__FILE__, __LINE__, "%s",
-                             qPrintable(QStringLiteral("%1 declares otherwise than its class").arg(o->className())));
-                Q_ASSERT_X(false, "Varlist::varListHash", "an object declares otherwise than its class");
-            }
+#ifdef NDEBUG
+            const bool pruefen = !klasse->geprueft;
+#else
+            const bool pruefen = true;
 #endif
+            if (pruefen) {
+                m_table->beginReplay();
+                initVars();
+                if (m_table->endReplay()) {
+                    klasse->geprueft = true;
+                } else {
+                    // This object keeps the table it declared; the class's
+                    // later objects build their own.
+                    klasse->teilbar = false;
+                    rs_logAssert(__FILE__, __LINE__, "%s",
+                                 qPrintable(QStringLiteral("%1 declares otherwise than its class").arg(o->className())));
+                    Q_ASSERT_X(false, "Varlist::varListHash", "an object declares otherwise than its class");
+                }
+            }
         } else {
             initVars();
             // The first finished table of a class becomes the class's.
-            if (m_table && o && !o->className().isEmpty())
+            if (m_table && o && !klasse && !o->className().isEmpty())
                 if (VarSchema* s = m_table->releaseSchema())
                     schemas().insert(o->className(), s);
         }

@@ -108,9 +108,12 @@ struct KERNIX_EXPORT VarSchema {
     QHash<QString, int> index;   // name -> position of the preferred declaration
     std::vector<int> structural; // positions of the link and list declarations
     int ownedCount = 0;
-    /// False when a declaration refers to a value outside the object: then
-    /// every object keeps a table of its own.
+    /// False when a declaration refers to a value outside the object (or a
+    /// second object declared otherwise): then every object keeps a table of
+    /// its own.
     bool teilbar = true;
+    /// A second object of the class has declared as the first did.
+    bool geprueft = false;
 
     /// Appends a declaration and keeps index and structure; returns its position.
     int append(VarDeklaration d);
@@ -166,7 +169,8 @@ public:
                       qint64 zusatzattribute, quint16 instanznummer, quint32 viewNo);
     /// Starts checking the object's declarations against the class table.
     void beginReplay() { m_cursor = 0; }
-    /// True when the replayed declarations were the class's, all of them.
+    /// True when the replayed declarations were the class's, all of them;
+    /// otherwise the object keeps a table of its own.
     bool endReplay();
     bool recording() const { return m_recording; }
     /// True while an object's declarations are being checked and the class
@@ -187,6 +191,7 @@ private:
     bool m_ownsSchema;
     bool m_recording;
     int m_cursor;
+    bool m_abgewichen = false; // declared otherwise than the class while checked
     std::vector<std::unique_ptr<DatenTyp>> m_owned; // stable places: views refer to them
     std::vector<Variable*> m_dyn;
     QHash<QString, Variable*> m_dynIndex;

@@ -1195,9 +1195,9 @@ TEST(Ausgabe, TheFormsOfTheBundledExampleAsOnePdf)
     const QStringList seiten = pdfSeiten(pdf, true);
     if (seiten.isEmpty())
         GTEST_SKIP() << "pdftotext is not installed; the pages are not checked";
-    ASSERT_EQ(seiten.size(), 12);
+    ASSERT_EQ(seiten.size(), 13);
     for (int i = 0; i < seiten.size(); ++i)
-        EXPECT_TRUE(seiten.at(i).contains(QStringLiteral("Seite %1 von 12").arg(i + 1))) << i;
+        EXPECT_TRUE(seiten.at(i).contains(QStringLiteral("Seite %1 von 13").arg(i + 1))) << i;
     const auto feld = [](const QString& seite, const QString& muster) {
         return seite.contains(QRegularExpression(QStringLiteral("\\n") + muster + QStringLiteral("\\s*\\n")));
     };
@@ -1217,7 +1217,8 @@ TEST(Ausgabe, TheFormsOfTheBundledExampleAsOnePdf)
     // 12,298.08, Dittmer 21,431.87 (TheKgScriptBuildsTheCaseWhoseFiguresWereWorkedByHand).
     EXPECT_TRUE(feld(fe1, QStringLiteral("lfdGewinnNachSchluessel +148.800,00 +69.042,03 +46.028,02 +12.298,08 +21.431,87")))
         << qPrintable(fe1);
-    EXPECT_TRUE(seiten.at(11).startsWith(QStringLiteral("ANL Seite 1")));
+    EXPECT_TRUE(seiten.at(11).startsWith(QStringLiteral("FE5_01 Seite 1 (FE51, Besitzer 3)"))) << qPrintable(seiten.at(11));
+    EXPECT_TRUE(seiten.at(12).startsWith(QStringLiteral("ANL Seite 1")));
 
     // The other mode's pages go the same way.
     const QString klein = dir.filePath(QStringLiteral("klein.json"));
@@ -1590,6 +1591,132 @@ TEST(Beispiel, TheKgScriptBuildsTheCaseWhoseFiguresWereWorkedByHand)
     EXPECT_FALSE(QFile::exists(fehlt));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("beispiel-kg.json")})
         << "no half-built case is left behind";
+}
+
+namespace {
+// A writable copy of the bundled example in `dir`; empty when it cannot be
+// made.
+QString kopieDesBeispiels(const QTemporaryDir& dir)
+{
+    const QString fall = dir.filePath(QStringLiteral("fall.json"));
+    if (!dir.isValid() ||
+        !QFile::copy(QStringLiteral(GEF_TEST_DATA_DIR "/../../examples/beispiel-kg.json"), fall))
+        return QString();
+    QFile::setPermissions(fall, QFile::ReadOwner | QFile::WriteOwner);
+    return fall;
+}
+} // namespace
+
+// The example's capital accounts (examples/beispiel-kg.sh) on its FE 5 page:
+// one column per partner in the partners' order, column 0 and directory
+// entry 0 the partnership's totals:
+//   withdrawals, joint balance sheet  42,000.00 + 25,500.00 + 31,800.00 + 8,500.00 = 107,800.00
+//   contributions, joint balance sheet 10,000.00 + 60,000.00                       =  70,000.00
+//   withdrawals, special balance sheet 24,000.00 + 6,000.00 + 1,200.00              =  31,200.00
+//   contributions, special balance sheet 1,830.40 + 612.35                          =   2,442.75
+//   non-deductible business expenses  640.00 (Berger)
+// A deviating profit share entered through the record's dialog (Kröger,
+// 1,500.00) marks line 17 of the page.
+TEST(Beispiel, TheCapitalAccountsOfTheFourPartnersStandOnTheFE5Page)
+{
+    QTemporaryDir dir;
+    const QString fall = kopieDesBeispiels(dir);
+    ASSERT_FALSE(fall.isEmpty());
+    const QString liste = QStringLiteral("Gef_[M]\\Gef0040_[0](400)\\Gef0117_");
+
+    auto seite = [&](const QString& ordner) {
+        const Lauf r = gefhost({QStringLiteral("forms"), fall, ordner});
+        EXPECT_EQ(r.rc, 0) << qPrintable(r.err);
+        return QJsonDocument::fromJson(readAll(ordner + QStringLiteral("/FE5_01-1-3.json")))
+            .object()
+            .value(QStringLiteral("fields"))
+            .toObject();
+    };
+    const QJsonObject fe5 = seite(dir.filePath(QStringLiteral("vorher")));
+    ASSERT_FALSE(fe5.isEmpty());
+    EXPECT_TRUE(fe5.value(QStringLiteral("istGewerbebetrieb")).toBool());
+    EXPECT_EQ(fe5.value(QStringLiteral("anzahlBeteiligte")).toInt(), 4);
+    EXPECT_FALSE(fe5.contains(QStringLiteral("zeilenreferenz")));
+    const QJsonObject spalten = fe5.value(QStringLiteral("Beteiligtenspalte")).toObject();
+    const QJsonObject verzeichnis = fe5.value(QStringLiteral("Beteiligtenverzeichnis")).toObject();
+    struct Soll {
+        const char* name;
+        const char* entnahmen;
+        const char* einlagen;
+        const char* entnahmenSonder;
+        const char* einlagenSonder;
+    };
+    const Soll soll[] = {
+        {nullptr, "107800.00", "70000.00", "31200.00", "2442.75"},
+        {"Klaus Berger", "42000.00", "10000.00", "24000.00", nullptr},
+        {"Ines Albers", "25500.00", nullptr, "6000.00", "1830.40"},
+        {"Tobias Kröger", "31800.00", nullptr, "1200.00", nullptr},
+        {"Maren Dittmer", "8500.00", "60000.00", nullptr, "612.35"},
+    };
+    for (int c = 0; c < 5; ++c) {
+        SCOPED_TRACE(c);
+        for (const QJsonObject& o : {spalten.value(QString::number(c)).toObject(),
+                                     verzeichnis.value(QString::number(c)).toObject()}) {
+            auto betrag = [&o](const char* feld) { return o.value(QLatin1String(feld)).toString(); };
+            auto text = [](const char* t) { return t ? QString::fromUtf8(t) : QString(); };
+            EXPECT_EQ(betrag("entnahmenGesamthandbilanz"), text(soll[c].entnahmen));
+            EXPECT_EQ(betrag("einlagenGesamthandbilanz"), text(soll[c].einlagen));
+            EXPECT_EQ(betrag("entnahmenSonderbilanz"), text(soll[c].entnahmenSonder));
+            EXPECT_EQ(betrag("einlagenSonderbilanz"), text(soll[c].einlagenSonder));
+            EXPECT_EQ(betrag("naBetriebsausgaben"), QString(c <= 1 ? QStringLiteral("640.00") : QString()));
+            EXPECT_EQ(o.value(QStringLiteral("laufendeNummer")).toInt(), c);
+        }
+        EXPECT_EQ(spalten.value(QString::number(c)).toObject().value(QStringLiteral("name")).toString(),
+                  soll[c].name ? QString::fromUtf8(soll[c].name) : QString());
+    }
+
+    const Lauf r = gefhost({QStringLiteral("set"), fall, liste + QStringLiteral("\\Gef0117a_{3}"),
+                            QStringLiteral("gef117a_GewinnAbweichendVomSchluessel=1500,00")});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    const QJsonObject nachher = seite(dir.filePath(QStringLiteral("nachher")));
+    EXPECT_EQ(nachher.value(QStringLiteral("zeilenreferenz")).toString(), QStringLiteral("17"));
+    EXPECT_EQ(nachher.value(QStringLiteral("Beteiligtenspalte"))
+                  .toObject()
+                  .value(QStringLiteral("0"))
+                  .toObject()
+                  .value(QStringLiteral("gewinnAbweichendVomSchluessel"))
+                  .toString(),
+              QStringLiteral("1500.00"));
+}
+
+// A record list keeps one record per partner: `add` on the list lays the
+// record of a partner who has none (and says so), and refuses a record of
+// no partner without changing the case.
+TEST(Beispiel, AddOnARecordListLaysTheRecordOfANewPartnerOnly)
+{
+    QTemporaryDir dir;
+    const QString fall = kopieDesBeispiels(dir);
+    ASSERT_FALSE(fall.isEmpty());
+    const QString liste = QStringLiteral("Gef_[M]\\Gef0040_[0](400)\\Gef0117_");
+    const QByteArray vorher = readAll(fall);
+
+    Lauf r = gefhost({QStringLiteral("add"), fall, liste});
+    EXPECT_EQ(r.rc, 3);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("keeps one entry per partner"))) << qPrintable(r.err);
+    EXPECT_EQ(readAll(fall), vorher);
+
+    const QString skript = dir.filePath(QStringLiteral("neu.txt"));
+    ASSERT_TRUE(writeAll(skript, "add 'Gef_[M]\\Gef0004_'\n"
+                                 "set 'Gef_[M]\\Gef0004_\\Gef0004a_{5}' 'gef4a_Anrede=Herr' 'gef4a_Vorname=Jan' "
+                                 "'gef4a_Name=Brandt'\n"
+                                 "add 'Gef_[M]\\Gef0040_[0](400)\\Gef0117_'\n"
+                                 "set 'Gef_[M]\\Gef0040_[0](400)\\Gef0117_\\Gef0117a_{5}' "
+                                 "'gef117a_EinlagenGesamthandbilanz=2500,00'\n"));
+    r = gefhost({QStringLiteral("run"), fall, skript});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    EXPECT_TRUE(r.out.contains(QStringLiteral("Gef0117_(400)\\Gef0117a_{5}"))) << qPrintable(r.out);
+    // 10,000.00 + 60,000.00 + the new partner's 2,500.00.
+    r = gefhost({QStringLiteral("show"), fall, liste});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    EXPECT_TRUE(r.out.contains(QStringLiteral("gef117_SummeEinlagenGesamthandbilanz = 72500.00"))) << qPrintable(r.out);
+    r = gefhost({QStringLiteral("show"), fall, liste + QStringLiteral("\\Gef0117a_{5}")});
+    EXPECT_TRUE(r.out.contains(QStringLiteral("gef117a_Nr = 5"))) << qPrintable(r.out);
+    EXPECT_TRUE(r.out.contains(QStringLiteral("gef117a_Name = Jan Brandt"))) << qPrintable(r.out);
 }
 
 // ---- shares that follow every edit ------------------------------------------
