@@ -2490,6 +2490,29 @@ TEST(Grossfall, TheGeneratedCaseRoundTripsAndKeepsItsFigures)
     const std::string digest = QCryptographicHash::hash(zahlen, QCryptographicHash::Sha256).toHex().toStdString();
     EXPECT_EQ(digest, readAll(QStringLiteral(GEF_TEST_DATA_DIR "/app/gross1000-calc.sha256")).trimmed().toStdString())
         << "the figures of the generated case changed";
+
+    // The pages of a run this size are written on several threads: every
+    // page the index lists is there, whole, and is the page it names.
+    const QString seiten = dir.filePath(QStringLiteral("seiten"));
+    r = gefhost({QStringLiteral("forms"), fall, seiten}, nullptr, zeit);
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    const QJsonArray index = QJsonDocument::fromJson(readAll(seiten + QStringLiteral("/index.json")))
+                                 .object()
+                                 .value(QStringLiteral("pages"))
+                                 .toArray();
+    EXPECT_GT(index.size(), 1000);
+    EXPECT_EQ(QDir(seiten).entryList(QDir::Files).size(), index.size() + 1) << "the pages and the index, nothing else";
+    for (const QJsonValue& e : index) {
+        const QJsonObject eintrag = e.toObject();
+        QJsonParseError fehler;
+        const QJsonObject seite =
+            QJsonDocument::fromJson(readAll(seiten + QLatin1Char('/') + eintrag.value(QStringLiteral("file")).toString()),
+                                    &fehler)
+                .object();
+        ASSERT_EQ(fehler.error, QJsonParseError::NoError) << qPrintable(eintrag.value(QStringLiteral("file")).toString());
+        EXPECT_EQ(seite.value(QStringLiteral("page")).toInt(), eintrag.value(QStringLiteral("page")).toInt());
+        EXPECT_EQ(seite.value(QStringLiteral("accessor")), eintrag.value(QStringLiteral("accessor")));
+    }
 #endif
 }
 
