@@ -166,14 +166,6 @@ rsVarListHash::~rsVarListHash()
         delete m_schema;
 }
 
-DatenTyp rsVarListHash::valueAt(int i) const
-{
-    const VarDeklaration& d = m_schema->decls[size_t(i)];
-    if (d.ownedSlot >= 0)
-        return m_owned[size_t(d.ownedSlot)]->view();
-    return DatenTyp::bound(d.kind, reinterpret_cast<char*>(m_base) + d.offset, d.className);
-}
-
 Variable* rsVarListHash::view(int i) const
 {
     Variable*& v = m_views[i];

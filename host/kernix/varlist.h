@@ -135,7 +135,16 @@ public:
     int declaredCount() const { return int(m_schema->decls.size()); }
     const VarDeklaration& declaration(int i) const { return m_schema->decls[size_t(i)]; }
     /// The value of declaration i in this object (refers to the member).
-    DatenTyp valueAt(int i) const;
+    DatenTyp valueAt(int i) const { return valueOf(m_schema->decls[size_t(i)]); }
+    /// The value of one of this table's declarations in this object.
+    DatenTyp valueOf(const VarDeklaration& d) const
+    {
+        if (d.ownedSlot >= 0)
+            return m_owned[size_t(d.ownedSlot)]->view();
+        return DatenTyp::bound(d.kind, reinterpret_cast<char*>(m_base) + d.offset, d.className);
+    }
+    /// The declarations in order (for walks over all of them).
+    const std::deque<VarDeklaration>& declarations() const { return m_schema->decls; }
     /// A view of declaration i (cheap; lives as long as the caller keeps it).
     Variable viewAt(int i) const { return Variable(m_owner, &m_schema->decls[size_t(i)], valueAt(i)); }
     /// Positions of the link and list declarations.
