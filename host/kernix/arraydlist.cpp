@@ -151,15 +151,21 @@ void ArrayDlist_U::fillSort(DatenBaseListe& out) const
     const size_t nk = size_t(keys.size());
     if (nk > 0 && entries.size() > 1) {
         // Sort keys are computed once per entry, not per comparison: entry
-        // i's keys stand at i * nk in one block.
-        std::vector<SortValue> values;
-        values.reserve(entries.size() * nk);
-        for (DatenBase* e : entries)
-            for (const SortKey& k : qAsConst(keys))
-                values.push_back(sortValueOf(e, k));
+        // i's keys stand at i * nk in one block. A later key is only read
+        // where the earlier ones tie.
+        std::vector<SortValue> values(entries.size() * nk);
+        std::vector<char> known(entries.size() * nk, 0);
+        const auto value = [&](size_t i, size_t k) -> const SortValue& {
+            const size_t at = i * nk + k;
+            if (!known[at]) {
+                values[at] = sortValueOf(entries[i], keys.at(int(k)));
+                known[at] = 1;
+            }
+            return values[at];
+        };
         const auto vor = [&](size_t a, size_t b) {
             for (size_t k = 0; k < nk; ++k) {
-                const int c = compareSortValues(values[a * nk + k], values[b * nk + k]);
+                const int c = compareSortValues(value(a, k), value(b, k));
                 if (c != 0)
                     return c < 0;
             }
