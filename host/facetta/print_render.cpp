@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QPageLayout>
@@ -365,8 +366,17 @@ bool zPrintString::toPdf(const QString& path, QString* error) const
         boldFont.setBold(true);
         const QFontMetricsF fmPlain(plain, &writer);
         const QFontMetricsF fmBold(boldFont, &writer);
+        // Each text is measured once per font: the layout asks for a width
+        // several times, and a long table repeats its dates, marks and names.
+        QHash<QString, double> breiten[2];
         const auto measure = [&](const Run& r) {
-            return (r.bold ? fmBold : fmPlain).horizontalAdvance(pdfText(r.text));
+            QHash<QString, double>& bekannt = breiten[r.bold ? 1 : 0];
+            const auto it = bekannt.constFind(r.text);
+            if (it != bekannt.constEnd())
+                return *it;
+            const double w = (r.bold ? fmBold : fmPlain).horizontalAdvance(pdfText(r.text));
+            bekannt.insert(r.text, w);
+            return w;
         };
 
         QPainter p;
