@@ -118,27 +118,15 @@ void BM_Neuberechnung_Bearbeitung(benchmark::State& state)
 }
 } // namespace
 
-BENCHMARK(BM_Neuberechnung)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_Gesamtaktualisierung)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(20000)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
-    ->Complexity(benchmark::oN);
-BENCHMARK(BM_GesamtaktualisierungNachAnteilen)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(20000)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
-    ->Complexity(benchmark::oN);
-BENCHMARK(BM_Neuberechnung_Bearbeitung)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(20000)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
-    ->Complexity(benchmark::oN);
+/// 1,000, 10,000 and 20,000 partners, three updates each, and the growth.
+void groessen(benchmark::internal::Benchmark* b)
+{
+    b->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(3)->Complexity(benchmark::oN);
+}
+
+BENCHMARK(BM_Neuberechnung)->Apply(groessen);
+BENCHMARK(BM_Gesamtaktualisierung)->Apply(groessen);
+BENCHMARK(BM_GesamtaktualisierungNachAnteilen)->Apply(groessen);
+BENCHMARK(BM_Neuberechnung_Bearbeitung)->Apply(groessen);
 
 BENCHMARK_MAIN();
