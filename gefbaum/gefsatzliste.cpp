@@ -275,6 +275,12 @@ GefSatzlisteBasis::GefSatzlisteBasis(const SatzlistenArt& art) : summen(size_t(a
 {
     setClassName(art.listenKlasse());
     init();
+    // A list holder: the host keeps and hands out the records by partner
+    // number, then by name.
+    setFlag(0x400, 0);
+    addOrderVarname(1, m_art.nrName(), 0);
+    addOrderVarname(2, m_art.nameName(), 0);
+    setDefaultSortModus(QStringLiteral("1|2"));
     DatenBase::Clear(0);
 }
 
@@ -305,13 +311,7 @@ int GefSatzlisteBasis::initVars()
     if (varCount() > 0)
         return varCount();
     Varlist::initVars();
-    // A list holder: the host keeps and hands out the records by partner
-    // number, then by name.
-    setFlag(0x400, 0);
     declare(m_art.satzKlasse() + QStringLiteral("Arr"), DatenTyp(eintraege, m_art.satzKlasse() + QStringLiteral("Array")));
-    addOrderVarname(1, m_art.nrName(), 0);
-    addOrderVarname(2, m_art.nameName(), 0);
-    setDefaultSortModus(QStringLiteral("1|2"));
     declare(QLatin1String(m_art.listenPraefix) + QStringLiteral("_gefuellt"), DatenTyp(gefuellt));
     declare(QStringLiteral("vari"), DatenTyp(vari));
     for (int i = 0; i < m_art.anzahlSpalten; ++i)

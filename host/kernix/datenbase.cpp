@@ -405,6 +405,7 @@ bool DatenBase::IstDatenVersionAelter(unsigned long n) const { return m_loadedVe
 
 void DatenBase::addOrderVarname(int key, const QString& text, char kind)
 {
+    pruefeObjektzustand("addOrderVarname");
     m_sortKeys.append(SortKey{key, text, kind});
 }
 

@@ -272,6 +272,10 @@ public:
 protected:
     /// Called by the base initVars; lets data objects bind the owner pointer.
     virtual DatenBase* varOwner() { return nullptr; }
+    /// One object's own state (sort keys, object paths, flags) is set by its
+    /// constructor: initVars runs for the class's first object only. Debug
+    /// builds stop where such state is set while the table is built.
+    void pruefeObjektzustand(const char* was) const;
 
 private:
     /// The table on the class's declarations when the class has them, else
