@@ -111,6 +111,22 @@ void Gef0024::initDatenZeiger()
     bindeListe();
 }
 
+void Gef0024::hostBuildControls()
+{
+    QList<std::pair<int, const char*>> eigene;
+    if (GetEditDatenPtr()) {
+        for (const auto& f : {std::make_pair(100, "gef24_Anteil"), std::make_pair(101, "gef24_BetragHEV"),
+                              std::make_pair(103, "gef24_BetragP8B"), std::make_pair(106, "gef24_BetragPauschBA")})
+            if (!getControl(QLatin1String(f.second))) {
+                registerControl(new rsEuroEdit(this), QLatin1String(f.second), f.first, QLatin1String(f.second));
+                eigene.append(f);
+            }
+    }
+    zWinDialog::hostBuildControls();
+    for (const auto& f : eigene)
+        addControl(getControl(QLatin1String(f.second)), QLatin1String(f.second), f.first, QLatin1String(f.second));
+}
+
 void Gef0024::pruefe() const
 {
     if (d)

@@ -86,6 +86,9 @@ public:
     using GefBeteiligtenlisteDlg::GefBeteiligtenlisteDlg;
     void initDatenZeiger() override;
     void resetDatenZeiger() override { d = nullptr; }
+    /// The four edit fields of the selected partner under the ids the
+    /// dialog reacts to (their variables carry no control).
+    void hostBuildControls() override;
     void initAboutToShow() override;
     int postEdit(int id) override;
     bool allowedToClick(int id) override;
