@@ -398,15 +398,15 @@ int Gef0040_::Formular(FormularType& form)
         return 0;
     const int v = variante();
     Steuer* st = GetSteuerPtr(-1);
-    const bool beide = st && st->PN(-1)->getBeideErklaerungenAbgabe();
-    const BesitzerType besitzer = beide ? getBesitzer() : kGesellschaft;
 
     // Agriculture: its sub-forms' pages and the agriculture page first.
     if (v == 600) {
         ausgabe(GefLf01_Ptr, form);
         ausgabe(Gef0046_Ptr, form);
         ausgabe(Gef0043_Ptr, form);
-        form.L1(besitzer)->setQuellDatenBase(this);
+        // The agriculture pages are the partnership's (owner 1) in every
+        // writer, so that one page is not split over two page objects.
+        form.L1(1)->setQuellDatenBase(this);
     }
 
     GEF_02* gef2 = form.GEF2(kGesellschaft);

@@ -10,7 +10,13 @@
 #include "gef0004a.h"
 #include "gef0004b.h"
 #include "gef0008.h"
+#include "gef0022.h"
+#include "gef0024.h"
 #include "gef0040.h"
+#include "gef0043.h"
+#include "gef0046.h"
+#include "gef0047.h"
+#include "gefunterformDlg.h"
 #include "gef0040Dlg.h"
 #include "gef0009.h"
 #include "gef0009Dlg.h"
@@ -105,8 +111,8 @@ static const rsAddDatenBaseBuildList reg_Gef0009b_(QStringLiteral("Gef0009b_"), 
 // class Gef0018_
 // class Gef0019_
 // class Gef0020_
-// class Gef0022_
-// class Gef0024_
+static const rsAddDatenBaseBuildList reg_Gef0022_(QStringLiteral("Gef0022_"), &erzeuge<Gef0022_>);
+static const rsAddDatenBaseBuildList reg_Gef0024_(QStringLiteral("Gef0024_"), &erzeuge<Gef0024_>);
 // class Gef0027_
 // class Gef0028_
 // class Gef0029_
@@ -117,13 +123,13 @@ static const rsAddDatenBaseBuildList reg_Gef0009b_(QStringLiteral("Gef0009b_"), 
 // class Gef0036a_
 // class Gef0037_
 static const rsAddDatenBaseBuildList reg_Gef0040_(QStringLiteral("Gef0040_"), &erzeuge<Gef0040_>);
-// class Gef0043_
-// class Gef0044_
-// class Gef0045_
-// class Gef0046_
-// class Gef0047_
+static const rsAddDatenBaseBuildList reg_Gef0043_(QStringLiteral("Gef0043_"), &erzeuge<Gef0043_>);
+static const rsAddDatenBaseBuildList reg_Gef0044_(QStringLiteral("Gef0044_"), &erzeuge<Gef0044_>);
+static const rsAddDatenBaseBuildList reg_Gef0045_(QStringLiteral("Gef0045_"), &erzeuge<Gef0045_>);
+static const rsAddDatenBaseBuildList reg_Gef0046_(QStringLiteral("Gef0046_"), &erzeuge<Gef0046_>);
+static const rsAddDatenBaseBuildList reg_Gef0047_(QStringLiteral("Gef0047_"), &erzeuge<Gef0047_>);
 // class Gef0048_
-// class Gef0049_
+static const rsAddDatenBaseBuildList reg_Gef0049_(QStringLiteral("Gef0049_"), &erzeuge<Gef0049_>);
 static const rsAddDatenBaseBuildList reg_Gef0060_(QStringLiteral("Gef0060_"), &erzeuge<Gef0060_>);
 // class Gef0071_
 // class Gef0080_
@@ -183,7 +189,7 @@ static const rsAddBuildList reg_dlg_Gef0009b(QStringLiteral("Gef0009b"), &erzeug
 // dialog Gef0018
 // dialog Gef0019
 // dialog Gef0020
-// dialog Gef0022
+static const rsAddBuildList reg_dlg_Gef0022(QStringLiteral("Gef0022"), &erzeugeDialog<Gef0022>);
 static const rsAddBuildList reg_dlg_Gef0122(QStringLiteral("Gef0122"), &erzeugeDialog<Gef0122>);
 static const rsAddBuildList reg_dlg_Gef0123(QStringLiteral("Gef0123"), &erzeugeDialog<Gef0123>);
 static const rsAddBuildList reg_dlg_Gef0124(QStringLiteral("Gef0124"), &erzeugeDialog<Gef0124>);
@@ -194,7 +200,7 @@ static const rsAddBuildList reg_dlg_Gef0144(QStringLiteral("Gef0144"), &erzeugeD
 static const rsAddBuildList reg_dlg_Gef0145(QStringLiteral("Gef0145"), &erzeugeDialog<Gef0145>);
 static const rsAddBuildList reg_dlg_Gef0152(QStringLiteral("Gef0152"), &erzeugeDialog<Gef0152>);
 static const rsAddBuildList reg_dlg_Gef0160(QStringLiteral("Gef0160"), &erzeugeDialog<Gef0160>);
-// dialog Gef0024
+static const rsAddBuildList reg_dlg_Gef0024(QStringLiteral("Gef0024"), &erzeugeDialog<Gef0024>);
 // dialog Gef0027
 static const rsAddBuildList reg_dlg_Gef0117(QStringLiteral("Gef0117"), &erzeugeDialog<Gef0117>);
 static const rsAddBuildList reg_dlg_Gef0117a(QStringLiteral("Gef0117a"), &erzeugeDialog<Gef0117a>);
@@ -211,13 +217,13 @@ static const rsAddBuildList reg_dlg_Gef0137a(QStringLiteral("Gef0137a"), &erzeug
 // dialog Gef0036a
 // dialog Gef0037
 static const rsAddBuildList reg_dlg_Gef0040(QStringLiteral("Gef0040"), &erzeugeDialog<Gef0040>);
-// dialog Gef0043
-// dialog Gef0044
-// dialog Gef0045
-// dialog Gef0046
-// dialog Gef0047
+static const rsAddBuildList reg_dlg_Gef0043(QStringLiteral("Gef0043"), &erzeugeDialog<Gef0043>);
+static const rsAddBuildList reg_dlg_Gef0044(QStringLiteral("Gef0044"), &erzeugeDialog<Gef0044>);
+static const rsAddBuildList reg_dlg_Gef0045(QStringLiteral("Gef0045"), &erzeugeDialog<Gef0045>);
+static const rsAddBuildList reg_dlg_Gef0046(QStringLiteral("Gef0046"), &erzeugeDialog<Gef0046>);
+static const rsAddBuildList reg_dlg_Gef0047(QStringLiteral("Gef0047"), &erzeugeDialog<Gef0047>);
 // dialog Gef0048
-// dialog Gef0049
+static const rsAddBuildList reg_dlg_Gef0049(QStringLiteral("Gef0049"), &erzeugeDialog<Gef0049>);
 static const rsAddBuildList reg_dlg_Gef0060(QStringLiteral("Gef0060"), &erzeugeDialog<Gef0060>);
 // dialog Gef0071
 // dialog Gef0080

@@ -695,7 +695,22 @@ bool refusedInText(QChar ch)
 struct ValueEdit {
     Variable* var;
     DatenTyp value;
+    /// "ListBox1=ROW": selects that row of the dialog's partner list (the
+    /// fields after it take the selected partner's values); -1 for a value.
+    int listRow = -1;
 };
+
+/// "ListBox1=ROW" of `set`: the row, counted from 0; -1 when `arg` is not
+/// such a selection, -2 when its row is no number.
+int listSelection(const QString& arg)
+{
+    static const QString prefix = QStringLiteral("ListBox1=");
+    if (!arg.startsWith(prefix))
+        return -1;
+    bool ok = false;
+    const int row = arg.mid(prefix.size()).trimmed().toInt(&ok);
+    return ok && row >= 0 ? row : -2;
+}
 
 /// Reads "NAME=VALUE" for a variable of `obj`: amounts and numbers with
 /// decimals the German way, as the dialog's fields read them; texts without
@@ -858,20 +873,37 @@ int editSet(CommandContext& c, Edit& ed)
         return badInput(c, QStringLiteral("no object at \"%1\"").arg(pos.at(1)));
     // Every assignment is checked before any is stored.
     QList<ValueEdit> edits;
+    bool selects = false;
     for (int i = 2; i < pos.size(); ++i) {
-        ValueEdit e;
-        if (!readValueEdit(c, "set", obj, pos.at(i), &e, &rc))
+        ValueEdit e{nullptr, DatenTyp()};
+        const int row = listSelection(pos.at(i));
+        if (row == -2)
+            return badInput(c, QStringLiteral("ListBox1 takes a row number counted from 0"));
+        if (row >= 0) {
+            e.listRow = row;
+            selects = true;
+        } else if (!readValueEdit(c, "set", obj, pos.at(i), &e, &rc)) {
             return rc;
+        }
         edits.append(e);
     }
     CommandLineMessages messages(c, flags);
     const bool viaDialog = !flags.contains(QStringLiteral("--no-dialog")) &&
                            HostRegistry::dialogFactory(DialogHost::dialogName(obj)) != nullptr;
+    if (selects && !viaDialog)
+        return badInput(c, QStringLiteral("a row of ListBox1 is selected in the dialog only"));
     if (viaDialog) {
         rc = editInDialog(c, st, obj, [&edits](DialogDriver& driver, QString* error) {
-            for (const ValueEdit& e : qAsConst(edits))
-                if (!enterValue(driver, e, error))
+            for (const ValueEdit& e : qAsConst(edits)) {
+                if (e.listRow >= 0) {
+                    if (!driver.selectRow(QStringLiteral("ListBox1"), e.listRow)) {
+                        *error = QStringLiteral("ListBox1: %1").arg(driver.lastError());
+                        return false;
+                    }
+                } else if (!enterValue(driver, e, error)) {
                     return false;
+                }
+            }
             return true;
         });
         if (rc != ExitOk)
@@ -890,7 +922,8 @@ int editSet(CommandContext& c, Edit& ed)
     }
     QStringList edited;
     for (const ValueEdit& e : qAsConst(edits))
-        edited.append(e.var->name());
+        if (e.var)
+            edited.append(e.var->name());
     ed.warnings += taxNumberCheckWarnings(resolve(st, pos.at(1)), edited);
     return ExitOk;
 }

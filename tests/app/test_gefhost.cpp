@@ -2629,3 +2629,59 @@ TEST(GefhostTabellen, AProfitNotByTheKeyReachesThePartnersThroughItsDeviatingTab
                   QLatin1String(abweichend[i]))
             << i;
 }
+
+TEST(GefhostUnterformen, ATradePartnershipWithSaleGainPartialIncomeAndARemunerationTable)
+{
+    QTemporaryDir dir;
+    const QString fall = dir.filePath(QStringLiteral("fall.json"));
+    const QString skript = dir.filePath(QStringLiteral("skript.txt"));
+    ASSERT_EQ(gefhost({QStringLiteral("new"), fall}).rc, 0);
+    QFile f(skript);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(R"(add 'Gef_[M]\Gef0001_'
+add 'Gef_[M]\Gef0004_'
+add 'Gef_[M]\Gef0004_'
+add 'Gef_[M]\Gef0004_'
+set 'Gef_[M]\Gef0004_\Gef0004a_{1}' 'gef4a_Anrede=Herr' 'gef4a_Vorname=Klaus' 'gef4a_Name=Berger'
+set 'Gef_[M]\Gef0004_\Gef0004a_{2}' 'gef4a_Anrede=Frau' 'gef4a_Vorname=Ines' 'gef4a_Name=Albers'
+add 'Gef_[M]\Gef0060_'
+set 'Gef_[M]\Gef0060_' 'gef60_art[0]=101'
+cell 'Gef_[M]\Gef0060_' gef60_tabellenDaten 0,0=3 1,0=1
+add 'Gef_[M]\Gef0040_[0](400)'
+add 'Gef_[M]\Gef0040_[0](400)\GefGe01_'
+set 'Gef_[M]\Gef0040_[0](400)\GefGe01_' 'gefge1_lfd_gewinn=100000,00'
+add 'Gef_[M]\Gef0040_[0](400)\Gef0122_'
+cell 'Gef_[M]\Gef0040_[0](400)\Gef0122_(4001)' tabellenDaten 0,2=12000,00
+add 'Gef_[M]\Gef0040_[0](400)\Gef0046_'
+set 'Gef_[M]\Gef0040_[0](400)\Gef0046_(4006)' 'gef46_VAGewinneHEV[0]=8000,00'
+add 'Gef_[M]\Gef0040_[0](400)\Gef0043_'
+add 'Gef_[M]\Gef0040_[0](400)\Gef0043_(4005)\Gef0044_'
+set 'Gef_[M]\Gef0040_[0](400)\Gef0043_(4005)\Gef0044_(4005)' 'gef44_AnfangVAGewinne=40000,00'
+add 'Gef_[M]\Gef0040_[0](400)\Gef0046_(4006)\Gef0024_[0]'
+set 'Gef_[M]\Gef0040_[0](400)\Gef0046_(4006)\Gef0024_[0](40061)' ListBox1=1 'gef24_BetragHEV=100,00'
+)");
+    f.close();
+    const Lauf r = gefhost({QStringLiteral("run"), fall, skript});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    // By hand: 100,000.00 less Berger's remuneration of 12,000.00 leaves
+    // 88,000.00 by the key 3 : 1, 66,000.00 and 22,000.00. The partial
+    // income of 8,000.00 goes by the key too, 6,000.00 and 2,000.00, and
+    // its tax-free 40 % (2,400.00 and 800.00) comes off each partner's
+    // trade income; the sale gain of 40,000.00 is distributed beside it.
+    // Berger: 66,000.00 − 2,400.00 + 12,000.00 = 75,600.00; Albers:
+    // 22,000.00 − 800.00 = 21,200.00. The kind's current income of
+    // 100,000.00 is the partners' 96,800.00 and the tax-free 3,200.00.
+    const Lauf calc = gefhost({QStringLiteral("calc"), fall});
+    EXPECT_TRUE(calc.out.contains(QStringLiteral("Zuzurechnen GE: 100000.00, Summe der Beteiligten 96800.00, "
+                                                 "Differenz 3200.00")))
+        << qPrintable(calc.out);
+    EXPECT_EQ(betraege(beteiligte(fall), "zuzurechnen", "GE"), "75600.00 21200.00");
+    // The profits breakdown entered for Albers (row 1) is in her record.
+    const Lauf show = gefhost({QStringLiteral("show"), fall, QStringLiteral("Gef_[M]\\Gef0004_\\Gef0004a_{2}")});
+    EXPECT_TRUE(show.out.contains(QStringLiteral("gef4a_AnteilHEVP8b_GE[0] = 100.00"))) << qPrintable(show.out);
+    // A row beyond the partner list is refused.
+    const Lauf falsch = gefhost({QStringLiteral("set"), fall,
+                                 QStringLiteral("Gef_[M]\\Gef0040_[0](400)\\Gef0046_(4006)\\Gef0024_[0](40061)"),
+                                 QStringLiteral("ListBox1=5"), QStringLiteral("gef24_BetragHEV=1,00")});
+    EXPECT_NE(falsch.rc, 0);
+}

@@ -210,7 +210,9 @@ TEST_F(FE1, CounterContinuesAcrossTheKindsInTheRootsOrder)
     EXPECT_EQ(seite(form, FormSeitenArt::FE11, 3), nullptr);
     EXPECT_TRUE(seite(form, FormSeitenArt::FE1LF1, 3)->istLandUndForstwirtschaft);
     EXPECT_EQ(zaehler(form), 6);
-    const auto* l1 = form.findeSeite(FormSeitenArt::L1, 1, 3);
+    // The agriculture pages are the partnership's: owner 1 in every writer.
+    EXPECT_EQ(form.findeSeite(FormSeitenArt::L1, 1, 3), nullptr);
+    const auto* l1 = form.findeSeite(FormSeitenArt::L1, 1, 1);
     ASSERT_NE(l1, nullptr) << "agriculture's own page";
     EXPECT_EQ(l1->quellDatenBase(), lf);
     auto* erster = dynamic_cast<Gef0004a_*>(liste->Gef0004a_Arr->Get(0));
