@@ -184,6 +184,10 @@ int Gef0090_::Rechnung(int)
 
     const bool allesNachSchluessel =
         (gef90_nichtAenderbarerAnteil == 1 && gef90_noch_zu_verteilen != gef90_einkunft) || anzahlHand == 0;
+    // Distributed all by the key, the amounts by hand are removed: the total
+    // given is the whole item's, without them.
+    if (allesNachSchluessel)
+        gef90_Summe = EuroType();
     for (int i = 0; i < n; ++i) {
         Gef0004a_* p = beteiligterAn(i);
         if (!p)
