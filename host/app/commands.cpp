@@ -28,6 +28,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextStream>
@@ -855,9 +856,19 @@ int editSet(CommandContext& c, Edit& ed)
     DatenBase* obj = resolve(st, pos.at(1));
     if (!obj)
         return badInput(c, QStringLiteral("no object at \"%1\"").arg(pos.at(1)));
-    // Every assignment is checked before any is stored.
+    // Every assignment is checked before any is stored. A name that is no
+    // variable of the object and a row number select that row of the
+    // dialog's list of that name (a partner in a dialog that edits one
+    // partner at a time), in their order among the values.
+    static const QRegularExpression zeileRe(QStringLiteral(R"(^([A-Za-z_][A-Za-z0-9_]*)=\s*(\d+)\s*$)"));
     QList<ValueEdit> edits;
+    QMap<int, QPair<QString, int>> zeilen;
     for (int i = 2; i < pos.size(); ++i) {
+        const QRegularExpressionMatch m = zeileRe.match(pos.at(i));
+        if (m.hasMatch() && !obj->getVar(m.captured(1))) {
+            zeilen.insert(edits.size() + zeilen.size(), qMakePair(m.captured(1), m.captured(2).toInt()));
+            continue;
+        }
         ValueEdit e;
         if (!readValueEdit(c, "set", obj, pos.at(i), &e, &rc))
             return rc;
@@ -866,11 +877,22 @@ int editSet(CommandContext& c, Edit& ed)
     CommandLineMessages messages(c, flags);
     const bool viaDialog = !flags.contains(QStringLiteral("--no-dialog")) &&
                            HostRegistry::dialogFactory(DialogHost::dialogName(obj)) != nullptr;
+    if (!viaDialog && !zeilen.isEmpty())
+        return badInput(c, QStringLiteral("%1 has no variable \"%2\"; a list row is selected in a dialog only")
+                               .arg(obj->className(), zeilen.first().first));
     if (viaDialog) {
-        rc = editInDialog(c, st, obj, [&edits](DialogDriver& driver, QString* error) {
-            for (const ValueEdit& e : qAsConst(edits))
-                if (!enterValue(driver, e, error))
+        rc = editInDialog(c, st, obj, [&edits, &zeilen](DialogDriver& driver, QString* error) {
+            for (int i = 0, e = 0; e < edits.size() || zeilen.contains(i); ++i) {
+                if (zeilen.contains(i)) {
+                    const QPair<QString, int> z = zeilen.value(i);
+                    if (!driver.selectRow(z.first, z.second)) {
+                        *error = QStringLiteral("%1=%2: %3").arg(z.first).arg(z.second).arg(driver.lastError());
+                        return false;
+                    }
+                } else if (!enterValue(driver, edits.at(e++), error)) {
                     return false;
+                }
+            }
             return true;
         });
         if (rc != ExitOk)
@@ -1528,7 +1550,10 @@ const QList<Command> kCommands = {
      "in the window, and is confirmed with the dialog's OK; an edit the dialog refuses, corrects\n"
      "or puts back (an error message, a value reset, a question answered No that undoes it) and\n"
      "a refused OK save nothing and exit 3. Questions are answered by --yes or --no (default no)\n"
-     "and every message is printed to stderr. --no-dialog stores through the data object alone.",
+     "and every message is printed to stderr. --no-dialog stores through the data object alone.\n"
+     "LIST=ROW, for a name that is no variable, selects that row (from 0) of the dialog's list\n"
+     "of that name, as a click would, before the values after it (ListBox1=1 in a dialog that\n"
+     "edits the partner selected).",
      cmdSet},
     {"cell", "cell CASE PATH TABLE ROW,COL=TEXT|NAME=VALUE... [--yes|--no]",
      "Enters each TEXT into the cell of the table variable TABLE (row and column counted from 0)\n"
