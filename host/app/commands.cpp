@@ -9,6 +9,7 @@
 #include "store.h"
 #include "tabliste.h"
 #include "vartexte.h"
+#include "dlg_controls.h"
 #include "dlg_dialog.h"
 #include "dlg_driver.h"
 #include "dlg_format.h"
@@ -877,14 +878,21 @@ int editSet(CommandContext& c, Edit& ed)
     CommandLineMessages messages(c, flags);
     const bool viaDialog = !flags.contains(QStringLiteral("--no-dialog")) &&
                            HostRegistry::dialogFactory(DialogHost::dialogName(obj)) != nullptr;
+    auto keineVariable = [obj](const QString& name) {
+        return QStringLiteral("%1 has no variable \"%2\" (gefhost vars CASE \"%3\" lists its variables)")
+            .arg(obj->className(), name, obj->GetPath(0));
+    };
     if (!viaDialog && !zeilen.isEmpty())
-        return badInput(c, QStringLiteral("%1 has no variable \"%2\"; a list row is selected in a dialog only")
-                               .arg(obj->className(), zeilen.first().first));
+        return badInput(c, keineVariable(zeilen.first().first));
     if (viaDialog) {
-        rc = editInDialog(c, st, obj, [&edits, &zeilen](DialogDriver& driver, QString* error) {
+        rc = editInDialog(c, st, obj, [&edits, &zeilen, &keineVariable](DialogDriver& driver, QString* error) {
             for (int i = 0, e = 0; e < edits.size() || zeilen.contains(i); ++i) {
                 if (zeilen.contains(i)) {
                     const QPair<QString, int> z = zeilen.value(i);
+                    if (!qobject_cast<rsListBox*>(driver.control(z.first))) {
+                        *error = keineVariable(z.first);
+                        return false;
+                    }
                     if (!driver.selectRow(z.first, z.second)) {
                         *error = QStringLiteral("%1=%2: %3").arg(z.first).arg(z.second).arg(driver.lastError());
                         return false;
