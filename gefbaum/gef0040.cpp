@@ -7,6 +7,7 @@
 #include "gef0004.h"
 #include "gef0004a.h"
 #include "gefbaum.h"
+#include "gef0090.h"
 #include "geflf01.h"
 #include "gef0022.h"
 #include "gef0024.h"
@@ -199,9 +200,10 @@ void Gef0040_::Get_U(int)
     const int bit = vari == 400 ? 16 : vari == 500 ? 32 : vari == 600 ? 64 : 0;
     if (g && bit) {
         DatenBase* e46 = kind(kind(kind(this, "Gef0043_Ptr"), "Gef0044_Ptr"), "Gef0046_Ptr");
+        // A distribution by hand of the kind's area keeps the bit as well.
         const bool abweichend = Gef0190_Ptr || kind(Gef0046_Ptr, "Gef0191_Ptr") ||
                                 kind(Gef0046_Ptr, "Gef0192_Ptr") || kind(e46, "Gef0193_Ptr") ||
-                                kind(e46, "Gef0194_Ptr");
+                                kind(e46, "Gef0194_Ptr") || (abweichungsBitsDerEinzelverteilungen(g) & bit);
         if (abweichend)
             g->istAbweichendeAufteilung |= bit;
         else

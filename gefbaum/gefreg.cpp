@@ -21,6 +21,8 @@
 #include "gef0009.h"
 #include "gef0009Dlg.h"
 #include "gef0060.h"
+#include "gef0090.h"
+#include "gef0090Dlg.h"
 #include "geflf01.h"
 #include "geflf01Dlg.h"
 #include "geflfdgewinn.h"
@@ -136,7 +138,7 @@ static const rsAddDatenBaseBuildList reg_Gef0060_(QStringLiteral("Gef0060_"), &e
 // class Gef0086_
 // class Gef0086a_
 // class Gef0089_
-// class Gef0090_
+static const rsAddDatenBaseBuildList reg_Gef0090_(QStringLiteral("Gef0090_"), &erzeuge<Gef0090_>);
 // class Gef0093b_
 static const rsAddDatenBaseBuildList reg_Gef0117_(QStringLiteral("Gef0117_"), &erzeuge<Gef0117_>);
 static const rsAddDatenBaseBuildList reg_Gef0117a_(QStringLiteral("Gef0117a_"), &erzeuge<Gef0117a_>);
@@ -230,7 +232,7 @@ static const rsAddBuildList reg_dlg_Gef0060(QStringLiteral("Gef0060"), &erzeugeD
 // dialog Gef0086
 // dialog Gef0086a
 // dialog Gef0089
-// dialog Gef0090
+static const rsAddBuildList reg_dlg_Gef0090(QStringLiteral("Gef0090"), &erzeugeDialog<Gef0090>);
 static const rsAddBuildList reg_dlg_Gef0190(QStringLiteral("Gef0190"), &erzeugeDialog<Gef0190>);
 static const rsAddBuildList reg_dlg_Gef0191(QStringLiteral("Gef0191"), &erzeugeDialog<Gef0191>);
 static const rsAddBuildList reg_dlg_Gef0192(QStringLiteral("Gef0192"), &erzeugeDialog<Gef0192>);

@@ -9,6 +9,7 @@
 #include "store.h"
 #include "tabliste.h"
 #include "vartexte.h"
+#include "dlg_controls.h"
 #include "dlg_dialog.h"
 #include "dlg_driver.h"
 #include "dlg_format.h"
@@ -29,6 +30,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextStream>
@@ -871,7 +873,10 @@ int editSet(CommandContext& c, Edit& ed)
     DatenBase* obj = resolve(st, pos.at(1));
     if (!obj)
         return badInput(c, QStringLiteral("no object at \"%1\"").arg(pos.at(1)));
-    // Every assignment is checked before any is stored.
+    // Every assignment is checked before any is stored. A name that is no
+    // variable of the object and a row number select that row of the
+    // dialog's list of that name (a partner in a dialog that edits one
+    // partner at a time), in their order among the values.
     QList<ValueEdit> edits;
     bool selects = false;
     for (int i = 2; i < pos.size(); ++i) {
@@ -1581,7 +1586,10 @@ const QList<Command> kCommands = {
      "in the window, and is confirmed with the dialog's OK; an edit the dialog refuses, corrects\n"
      "or puts back (an error message, a value reset, a question answered No that undoes it) and\n"
      "a refused OK save nothing and exit 3. Questions are answered by --yes or --no (default no)\n"
-     "and every message is printed to stderr. --no-dialog stores through the data object alone.",
+     "and every message is printed to stderr. --no-dialog stores through the data object alone.\n"
+     "LIST=ROW, for a name that is no variable, selects that row (from 0) of the dialog's list\n"
+     "of that name, as a click would, before the values after it (ListBox1=1 in a dialog that\n"
+     "edits the partner selected).",
      cmdSet},
     {"cell", "cell CASE PATH TABLE ROW,COL=TEXT|NAME=VALUE... [--yes|--no]",
      "Enters each TEXT into the cell of the table variable TABLE (row and column counted from 0)\n"

@@ -2685,3 +2685,72 @@ set 'Gef_[M]\Gef0040_[0](400)\Gef0046_(4006)\Gef0024_[0](40061)' ListBox1=1 'gef
                                  QStringLiteral("ListBox1=5"), QStringLiteral("gef24_BetragHEV=1,00")});
     EXPECT_NE(falsch.rc, 0);
 }
+
+TEST_F(Gefhost, OneItemSplitByHandThroughTheDialogOfItsDistribution)
+{
+    // Two partners with half each; of a trade profit of 10,000.00, 3,000.00
+    // are not distributed by the key. Alt takes 2,000.00 of them by hand,
+    // Bach the rest 1,000.00 × 0.5 / 0.5 = 1,000.00.
+    const QString ge = QStringLiteral("Gef_[M]\\Gef0040_[0](400)");
+    const QString verteilung = ge + QStringLiteral("\\Gef0090_");
+    const QString skript = dir.filePath(QStringLiteral("skript.txt"));
+    ASSERT_TRUE(writeAll(skript, QStringLiteral("add 'Gef_[M]\\Gef0001_'\n"
+                                                "add 'Gef_[M]\\Gef0004_'\n"
+                                                "add 'Gef_[M]\\Gef0004_'\n"
+                                                "add 'Gef_[M]\\Gef0004_'\n"
+                                                "set 'Gef_[M]\\Gef0004_\\Gef0004a_{1}' gef4a_Anrede=Herr gef4a_Vorname=Anton gef4a_Name=Alt\n"
+                                                "set 'Gef_[M]\\Gef0004_\\Gef0004a_{2}' gef4a_Anrede=Frau gef4a_Vorname=Berta gef4a_Name=Bach\n"
+                                                "add '%1'\n"
+                                                "set '%1' gef40_lfd_gewinn=10.000,00 gef40_man_gewinn_nach_schluessel=1 gef40_gewinn_nicht_nach_schluessel=3.000,00\n")
+                                     .arg(ge)
+                                     .toUtf8()));
+    Lauf r = gefhost({QStringLiteral("run"), fall, skript});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    // The root's link and the profit form's link hold one each.
+    r = gefhost({QStringLiteral("add"), fall, QStringLiteral("Gef_[M]\\Gef0090_")});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    EXPECT_EQ(r.out.trimmed(), QStringLiteral("Gef_[M]\\Gef0090_"));
+    r = gefhost({QStringLiteral("add"), fall, verteilung});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    EXPECT_EQ(r.out.trimmed(), verteilung);
+
+    r = gefhost({QStringLiteral("set"), fall, verteilung, QStringLiteral("gef90_Einkunfts_ID=406000000"),
+                 QStringLiteral("ListBox1=0"), QStringLiteral("_gef90_anteil_geaendert=1"),
+                 QStringLiteral("gef90_abweichend=2.000,00")});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    auto werte = [&]() {
+        const Lauf s = gefhost({QStringLiteral("show"), fall, verteilung, QStringLiteral("--json")});
+        return QJsonDocument::fromJson(s.out.toUtf8()).object().value(QStringLiteral("vars")).toObject();
+    };
+    QJsonObject v = werte();
+    EXPECT_EQ(v.value(QStringLiteral("gef90_einkunft")).toString(), QStringLiteral("3000.00"));
+    EXPECT_EQ(v.value(QStringLiteral("gef90_noch_zu_verteilen")).toString(), QStringLiteral("1000.00"));
+    EXPECT_EQ(v.value(QStringLiteral("gef90_Summe")).toString(), QStringLiteral("3000.00"));
+    const QString posten = QStringLiteral("406000000 Lfd. Gewinn / Verlust abweichend vom Schlüssel zu verteilen: ");
+    r = gefhost({QStringLiteral("calc"), fall});
+    EXPECT_TRUE(r.out.contains(QStringLiteral("Gef0004a_{1}\n  ") + posten + QStringLiteral("2000.00")))
+        << qPrintable(r.out);
+    EXPECT_TRUE(r.out.contains(QStringLiteral("Gef0004a_{2}\n  ") + posten + QStringLiteral("1000.00")))
+        << qPrintable(r.out);
+
+    // Loaded and recalculated again, the dialog shows Alt's amount by hand.
+    r = gefhost({QStringLiteral("set"), fall, verteilung, QStringLiteral("ListBox1=1"), QStringLiteral("ListBox1=0")});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    v = werte();
+    EXPECT_EQ(v.value(QStringLiteral("gef90_Beteiligter")).toString(), QStringLiteral("Alt"));
+    EXPECT_EQ(v.value(QStringLiteral("_gef90_anteil_geaendert")).toBool(), true);
+    EXPECT_EQ(v.value(QStringLiteral("gef90_abweichend")).toString(), QStringLiteral("2000.00"));
+
+    // Both by hand, 2,000.00 + 500.00 short of 3,000.00: OK is refused and
+    // the case stays as it was; so does a row that is not there.
+    const QByteArray vorher = readAll(fall);
+    r = gefhost({QStringLiteral("set"), fall, verteilung, QStringLiteral("ListBox1=1"),
+                 QStringLiteral("_gef90_anteil_geaendert=1"), QStringLiteral("gef90_abweichend=500,00")});
+    EXPECT_EQ(r.rc, 3);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("Sie haben alle Anteile manuell verteilt."))) << qPrintable(r.err);
+    r = gefhost({QStringLiteral("set"), fall, verteilung, QStringLiteral("ListBox1=2")});
+    EXPECT_EQ(r.rc, 3);
+    r = gefhost({QStringLiteral("set"), fall, verteilung, QStringLiteral("ListBox1=0"), QStringLiteral("--no-dialog")});
+    EXPECT_EQ(r.rc, 3);
+    EXPECT_EQ(readAll(fall), vorher);
+}

@@ -13,6 +13,7 @@
 #include "gef0004.h"
 #include "gef0004a.h"
 #include "gef0040.h"
+#include "gef0090.h"
 #include "gefbaum.h"
 #include "geflf01.h"
 #include "geflfdgewinn.h"
@@ -368,7 +369,9 @@ TEST_F(FE1, DeviatingDistributionTablesAndTheirLines)
 {
     Gef0004a_* a = neu(1);
     Gef0040_* g = gewinnKnoten(st, 400);
-    haengeAn(g, g->Gef0090_Ptr, &(new Attrappe("Gef0090_"))->betrag("gef90_Summe", "777.00"));
+    auto* verteilung = new Gef0090_(4, 7, 1, 1);
+    verteilung->gef90_Summe = eur("777.00");
+    haengeAn(g, g->Gef0090_Ptr, verteilung);
     haengeAn(g, g->Gef0190_Ptr, new Attrappe("Gef0190_"));
     g->gef40_gewinn_nicht_nach_schluessel = eur("5");
     flag(a, "gef190_manuellEingetragen_GE", 1);
