@@ -249,6 +249,11 @@ public:
     {
         setClassName(QStringLiteral("DlgTListe_"));
         init();
+        // A list holder's own state, beside its class's variables.
+        setFlag(0x400, 0);
+        addOrderVarname(1, QStringLiteral("te_Nr"), 0);
+        addOrderVarname(2, QStringLiteral("te_Name"), 0);
+        setDefaultSortModus(QStringLiteral("1|2"));
         Clear(0);
     }
     ~DlgTListe_() override
@@ -262,11 +267,7 @@ public:
         if (varCount() > 0)
             return varCount();
         Varlist::initVars();
-        setFlag(0x400, 0);
         declare(QStringLiteral("DlgTEintrag_Arr"), DatenTyp(liste, QStringLiteral("DlgTEintrag_Array")));
-        addOrderVarname(1, QStringLiteral("te_Nr"), 0);
-        addOrderVarname(2, QStringLiteral("te_Name"), 0);
-        setDefaultSortModus(QStringLiteral("1|2"));
         declare(QStringLiteral("tl_Titel"), DatenTyp(titel), 100);
         return varCount();
     }
