@@ -7,6 +7,7 @@
 
 #include "archive.h"
 #include "form.h"
+#include "formkap.h"
 #include "gef0004.h"
 #include "gef0004a.h"
 #include "gef0030.h"
@@ -375,4 +376,21 @@ TEST_F(Kapital, FekapSectionsPartnerSumsAndTheManualLines)
     EXPECT_FALSE(leer.isSeiteBelegt(2310, 1, 3));
     EXPECT_FALSE(leer.isSeiteBelegt(2310, 0, 3));
     EXPECT_EQ(liste->form_gefkv3_FormArtNr, 0u);
+}
+
+TEST_F(Kapital, TheCreditableTaxesAddIntoTheSamePages)
+{
+    partner({0.5, 0.5});
+    FormularType form(FormularType::kAusfuellen);
+    form.FEKAP1(1, 3)->Beteiligtenspalte[1].zeile25Kapitalertragsteuer = eur("10.00");
+    KapAnrechnung gesamt{eur("4.00"), eur("0.22"), EuroType(), eur("1.00")};
+    fekapAnrechnungAusgeben(form, liste, gesamt, [](Gef0004a_& b) {
+        return KapAnrechnung{eur("2.00"), EuroType(), EuroType(), b.gef4a_laufendeNummer == 2 ? eur("0.50") : EuroType()};
+    });
+    FEKAP_01* s = form.FEKAP1(1, 3);
+    // Added to what the capital-income output wrote: 10.00 + 2.00.
+    EXPECT_EQ(s->Beteiligtenspalte[1].zeile25Kapitalertragsteuer, eur("12.00"));
+    EXPECT_EQ(s->Beteiligtenspalte[0].zeile26Solidaritaetszuschlag, eur("0.22"));
+    EXPECT_EQ(s->Beteiligtenverzeichnis[2].zivQuellensteuer, eur("0.50"));
+    EXPECT_EQ(form.GEF2(3)->Seitenzaehler.FEKAP, 1);
 }
