@@ -19,6 +19,11 @@
 #include "gefunterformDlg.h"
 #include "gef0040Dlg.h"
 #include "gef0009.h"
+#include "gef0030.h"
+#include "gefkv03.h"
+#include "gefkv07.h"
+#include "gefkvDlg.h"
+#include "gefkvkategorie.h"
 #include "gef0009Dlg.h"
 #include "gef0060.h"
 #include "gef0090.h"
@@ -118,7 +123,7 @@ static const rsAddDatenBaseBuildList reg_Gef0024_(QStringLiteral("Gef0024_"), &e
 // class Gef0027_
 // class Gef0028_
 // class Gef0029_
-// class Gef0030_
+static const rsAddDatenBaseBuildList reg_Gef0030_(QStringLiteral("Gef0030_"), &erzeuge<Gef0030_>);
 // class Gef0035_
 // class Gef0035a_
 // class Gef0036_
@@ -212,7 +217,7 @@ static const rsAddBuildList reg_dlg_Gef0137(QStringLiteral("Gef0137"), &erzeugeD
 static const rsAddBuildList reg_dlg_Gef0137a(QStringLiteral("Gef0137a"), &erzeugeDialog<Gef0137a>);
 // dialog Gef0028
 // dialog Gef0029
-// dialog Gef0030
+static const rsAddBuildList reg_dlg_Gef0030(QStringLiteral("Gef0030"), &erzeugeDialog<Gef0030>);
 // dialog Gef0035
 // dialog Gef0035a
 // dialog Gef0036
@@ -254,27 +259,27 @@ static const rsAddBuildList reg_dlg_Gef0690(QStringLiteral("Gef0690"), &erzeugeD
 static const rsAddBuildList reg_dlg_GefFb01(QStringLiteral("GefFb01"), &erzeugeDialog<GefFb01>);
 static const rsAddBuildList reg_dlg_GefGe01(QStringLiteral("GefGe01"), &erzeugeDialog<GefGe01>);
 static const rsAddBuildList reg_dlg_GefLf01(QStringLiteral("GefLf01"), &erzeugeDialog<GefLf01>);
-// dialog GefKv03
-// dialog GefKv03a
-// dialog GefKv03a6
-// dialog GefKv07
-// dialog GefKv11
-// dialog GefKv12
-// dialog GefKv13
-// dialog GefKv14
+static const rsAddBuildList reg_dlg_GefKv03(QStringLiteral("GefKv03"), &erzeugeDialog<GefKv03>);
+static const rsAddBuildList reg_dlg_GefKv03a(QStringLiteral("GefKv03a"), &erzeugeDialog<GefKv03a>);
+static const rsAddBuildList reg_dlg_GefKv03a6(QStringLiteral("GefKv03a6"), &erzeugeDialog<GefKv03a6>);
+static const rsAddBuildList reg_dlg_GefKv07(QStringLiteral("GefKv07"), &erzeugeDialog<GefKv07>);
+static const rsAddBuildList reg_dlg_GefKv11(QStringLiteral("GefKv11"), &erzeugeDialog<GefKv11>);
+static const rsAddBuildList reg_dlg_GefKv12(QStringLiteral("GefKv12"), &erzeugeDialog<GefKv12>);
+static const rsAddBuildList reg_dlg_GefKv13(QStringLiteral("GefKv13"), &erzeugeDialog<GefKv13>);
+static const rsAddBuildList reg_dlg_GefKv14(QStringLiteral("GefKv14"), &erzeugeDialog<GefKv14>);
 // dialog GefSa04
 // dialog GefSa04a
 
 static const rsAddDatenBaseBuildList reg_GefFb01_(QStringLiteral("GefFb01_"), &erzeuge<GefFb01_>);
 static const rsAddDatenBaseBuildList reg_GefGe01_(QStringLiteral("GefGe01_"), &erzeuge<GefGe01_>);
-// class GefKv03_
-// class GefKv03a_
-// class GefKv03a6_
-// class GefKv07_
-// class GefKv11_
-// class GefKv12_
-// class GefKv13_
-// class GefKv14_
+static const rsAddDatenBaseBuildList reg_GefKv03_(QStringLiteral("GefKv03_"), &erzeuge<GefKv03_>);
+static const rsAddDatenBaseBuildList reg_GefKv03a_(QStringLiteral("GefKv03a_"), &erzeuge<GefKv03a_>);
+static const rsAddDatenBaseBuildList reg_GefKv03a6_(QStringLiteral("GefKv03a6_"), &erzeuge<GefKv03a6_>);
+static const rsAddDatenBaseBuildList reg_GefKv07_(QStringLiteral("GefKv07_"), &erzeuge<GefKv07_>);
+static const rsAddDatenBaseBuildList reg_GefKv11_(QStringLiteral("GefKv11_"), &erzeuge<GefKv11_>);
+static const rsAddDatenBaseBuildList reg_GefKv12_(QStringLiteral("GefKv12_"), &erzeuge<GefKv12_>);
+static const rsAddDatenBaseBuildList reg_GefKv13_(QStringLiteral("GefKv13_"), &erzeuge<GefKv13_>);
+static const rsAddDatenBaseBuildList reg_GefKv14_(QStringLiteral("GefKv14_"), &erzeuge<GefKv14_>);
 static const rsAddDatenBaseBuildList reg_GefLf01_(QStringLiteral("GefLf01_"), &erzeuge<GefLf01_>);
 // class GefSa04_
 // class GefSa04a_

@@ -2754,3 +2754,85 @@ TEST_F(Gefhost, OneItemSplitByHandThroughTheDialogOfItsDistribution)
     EXPECT_EQ(r.rc, 3);
     EXPECT_EQ(readAll(fall), vorher);
 }
+
+// The capital-income example (examples/beispiel-kap.sh): the script builds the
+// case from gefhost commands alone, without a logged assertion, the case
+// equals the checked-in examples/beispiel-kap.json, and its FE-KAP page holds
+// the figures worked by hand here.
+//
+// Shares. Claussen enters on 01.07.: two share periods of 181 and 184 of 365
+// days; percentages 50/50 and then 40/40/20. The share of the year, cut to 8
+// places, the last partner taking the rest to 1:
+//   Albrecht 0.50 × 181/365 + 0.40 × 184/365 = 0.24794520 + 0.20164383 = 0.44958904
+//   Brandt   the same                                                  = 0.44958904
+//   Claussen 1 − 2 × 0.44958904                                        = 0.10082192
+//
+// Each table splits its amount by the shares, rounded commercially to cents
+// with the rounding carried; the last partner takes what is left:
+//   interest 1,000.00:   449.589 → 449.59, 449.59, rest 100.82
+//   tax        250.00:   112.397 → 112.40, 112.40, rest  25.20
+//   surcharge   13.75:     6.182 →   6.18,   6.18, rest   1.39
+//   foreign taxes 150.00: 67.438 →  67.44,  67.44, rest  15.12
+//   dividends 3,000.00 with 500.00 to Claussen by hand: the rest 2,500.00 goes
+//     to Albrecht and Brandt by their equal shares, 1,250.00 each.
+// Line 4 (income per tax certificates) of a partner is the sum over both
+// sources: Albrecht and Brandt 449.59 + 1,250.00 = 1,699.59, Claussen
+// 100.82 + 500.00 = 600.82; the partnership's 1,000.00 + 3,000.00 = 4,000.00.
+// Line 4 holds an amount entered by hand, so the head lists it: "4".
+// Lines 19, 20 and 22 are the tax, the surcharge and the foreign taxes of
+// the tables above. The ZIV amount 35.00 (Austria) has no table: the partners'
+// shares of the income item 284050000 by the key, 15.74, 15.74 and 3.52.
+TEST(Beispiel, TheCapitalIncomeScriptBuildsTheCaseWhoseFekapPageWasWorkedByHand)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString skript = QStringLiteral(GEF_TEST_DATA_DIR "/../../examples/beispiel-kap.sh");
+    const QString fall = dir.filePath(QStringLiteral("beispiel-kap.json"));
+    QProcess p;
+    p.start(QStringLiteral("sh"), {skript, QStringLiteral(GEF_BIN_DIR "/gefhost"), fall});
+    ASSERT_TRUE(p.waitForFinished(300000));
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    ASSERT_EQ(p.exitCode(), 0) << qPrintable(err);
+    EXPECT_FALSE(err.contains(QStringLiteral("ASSERT"))) << qPrintable(err);
+    EXPECT_EQ(readAll(fall), readAll(QStringLiteral(GEF_TEST_DATA_DIR "/../../examples/beispiel-kap.json")))
+        << "examples/beispiel-kap.json is not what the script builds";
+
+    const QString aus = dir.filePath(QStringLiteral("formulare"));
+    const Lauf r = gefhost({QStringLiteral("forms"), fall, aus});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    EXPECT_FALSE(r.err.contains(QStringLiteral("ASSERT"))) << qPrintable(r.err);
+    const QJsonObject seite = QJsonDocument::fromJson(readAll(aus + QStringLiteral("/FEKAP_01-1-3.json")))
+                                  .object()
+                                  .value(QStringLiteral("fields"))
+                                  .toObject();
+    ASSERT_FALSE(seite.isEmpty());
+    EXPECT_EQ(seite.value(QStringLiteral("zeilenreferenz")).toString(), QStringLiteral("4"));
+    EXPECT_EQ(seite.value(QStringLiteral("seitennummer")).toString(), QStringLiteral("1"));
+    const QJsonObject spalten = seite.value(QStringLiteral("Beteiligtenspalte")).toObject();
+    struct Soll {
+        const char* name;
+        const char* zeile4;
+        const char* zeile19;
+        const char* zeile20;
+        const char* zeile22;
+        const char* ziv;
+    };
+    const Soll soll[4] = {{"", "4000.00", "250.00", "13.75", "150.00", "35.00"},
+                          {"Jan Albrecht", "1699.59", "112.40", "6.18", "67.44", "15.74"},
+                          {"Eva Brandt", "1699.59", "112.40", "6.18", "67.44", "15.74"},
+                          {"Ole Claussen", "600.82", "25.20", "1.39", "15.12", "3.52"}};
+    for (int c = 0; c < 4; ++c) {
+        SCOPED_TRACE(c);
+        const QJsonObject s = spalten.value(QString::number(c)).toObject();
+        EXPECT_EQ(s.value(QStringLiteral("name")).toString(), QString::fromUtf8(soll[c].name));
+        EXPECT_EQ(s.value(QStringLiteral("zeile4")).toString(), QLatin1String(soll[c].zeile4));
+        EXPECT_EQ(s.value(QStringLiteral("zeile19")).toString(), QLatin1String(soll[c].zeile19));
+        EXPECT_EQ(s.value(QStringLiteral("zeile20")).toString(), QLatin1String(soll[c].zeile20));
+        EXPECT_EQ(s.value(QStringLiteral("zeile22")).toString(), QLatin1String(soll[c].zeile22));
+        EXPECT_EQ(s.value(QStringLiteral("zivQuellensteuer")).toString(), QLatin1String(soll[c].ziv));
+    }
+    // The partners' directory entries carry their numbers and ZIV amounts.
+    const QJsonObject verzeichnis = seite.value(QStringLiteral("Beteiligtenverzeichnis")).toObject();
+    EXPECT_EQ(verzeichnis.value(QStringLiteral("3")).toObject().value(QStringLiteral("zivQuellensteuer")).toString(),
+              QStringLiteral("3.52"));
+}
