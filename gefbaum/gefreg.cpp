@@ -19,6 +19,10 @@
 #include "geflf01Dlg.h"
 #include "geflfdgewinn.h"
 #include "geflfdgewinnDlg.h"
+#include "gefsa04.h"
+#include "gefsa04a.h"
+#include "gefsa04Dlg.h"
+#include "gefsonstDlg.h"
 #include "gefsummen.h"
 #include "geftabelleDlg.h"
 #include "gefverteilung.h"
@@ -92,9 +96,9 @@ static const rsAddDatenBaseBuildList reg_Gef0004_(QStringLiteral("Gef0004_"), &e
 static const rsAddAcrossDllBoundaryFuncList reg_Get_Einkunft3("rs_gef4a_Get_Einkunft3", &rs_gef4a_Get_Einkunft3);
 static const rsAddDatenBaseBuildList reg_Gef0004a_(QStringLiteral("Gef0004a_"), &erzeuge<Gef0004a_>);
 static const rsAddDatenBaseBuildList reg_Gef0004b_(QStringLiteral("Gef0004b_"), &erzeuge<Gef0004b_>);
-// class Gef0005_
-// class Gef0006_
-// class Gef0006EU_
+static const rsAddDatenBaseBuildList reg_Gef0005_(QStringLiteral("Gef0005_"), &erzeuge<Gef0005_>);
+static const rsAddDatenBaseBuildList reg_Gef0006_(QStringLiteral("Gef0006_"), &erzeuge<Gef0006_>);
+static const rsAddDatenBaseBuildList reg_Gef0006EU_(QStringLiteral("Gef0006EU_"), &erzeuge<Gef0006EU_>);
 static const rsAddDatenBaseBuildList reg_Gef0008_(QStringLiteral("Gef0008_"), &erzeuge<Gef0008_>);
 static const rsAddDatenBaseBuildList reg_Gef0009_(QStringLiteral("Gef0009_"), &erzeuge<Gef0009_>);
 static const rsAddDatenBaseBuildList reg_Gef0009b_(QStringLiteral("Gef0009b_"), &erzeuge<Gef0009b_>);
@@ -123,7 +127,7 @@ static const rsAddDatenBaseBuildList reg_Gef0040_(QStringLiteral("Gef0040_"), &e
 // class Gef0048_
 // class Gef0049_
 static const rsAddDatenBaseBuildList reg_Gef0060_(QStringLiteral("Gef0060_"), &erzeuge<Gef0060_>);
-// class Gef0071_
+static const rsAddDatenBaseBuildList reg_Gef0071_(QStringLiteral("Gef0071_"), &erzeuge<Gef0071_>);
 // class Gef0080_
 // class Gef0086_
 // class Gef0086a_
@@ -170,9 +174,9 @@ static const rsAddBuildList reg_dlg_Gef0002(QStringLiteral("Gef0002"), &erzeugeD
 static const rsAddBuildList reg_dlg_Gef0004(QStringLiteral("Gef0004"), &erzeugeDialog<Gef0004>);
 static const rsAddBuildList reg_dlg_Gef0004a(QStringLiteral("Gef0004a"), &erzeugeDialog<Gef0004a>);
 static const rsAddBuildList reg_dlg_Gef0004b(QStringLiteral("Gef0004b"), &erzeugeDialog<Gef0004b>);
-// dialog Gef0005
-// dialog Gef0006
-// dialog Gef0006EU
+static const rsAddBuildList reg_dlg_Gef0005(QStringLiteral("Gef0005"), &erzeugeDialog<Gef0005>);
+static const rsAddBuildList reg_dlg_Gef0006(QStringLiteral("Gef0006"), &erzeugeDialog<Gef0006>);
+static const rsAddBuildList reg_dlg_Gef0006EU(QStringLiteral("Gef0006EU"), &erzeugeDialog<Gef0006EU>);
 static const rsAddBuildList reg_dlg_Gef0008(QStringLiteral("Gef0008"), &erzeugeDialog<Gef0008>);
 static const rsAddBuildList reg_dlg_Gef0009(QStringLiteral("Gef0009"), &erzeugeDialog<Gef0009>);
 static const rsAddBuildList reg_dlg_Gef0009b(QStringLiteral("Gef0009b"), &erzeugeDialog<Gef0009b>);
@@ -217,7 +221,7 @@ static const rsAddBuildList reg_dlg_Gef0040(QStringLiteral("Gef0040"), &erzeugeD
 // dialog Gef0048
 // dialog Gef0049
 static const rsAddBuildList reg_dlg_Gef0060(QStringLiteral("Gef0060"), &erzeugeDialog<Gef0060>);
-// dialog Gef0071
+static const rsAddBuildList reg_dlg_Gef0071(QStringLiteral("Gef0071"), &erzeugeDialog<Gef0071>);
 // dialog Gef0080
 // dialog Gef0086
 // dialog Gef0086a
@@ -252,8 +256,8 @@ static const rsAddBuildList reg_dlg_GefLf01(QStringLiteral("GefLf01"), &erzeugeD
 // dialog GefKv12
 // dialog GefKv13
 // dialog GefKv14
-// dialog GefSa04
-// dialog GefSa04a
+static const rsAddBuildList reg_dlg_GefSa04(QStringLiteral("GefSa04"), &erzeugeDialog<GefSa04>);
+static const rsAddBuildList reg_dlg_GefSa04a(QStringLiteral("GefSa04a"), &erzeugeDialog<GefSa04a>);
 
 static const rsAddDatenBaseBuildList reg_GefFb01_(QStringLiteral("GefFb01_"), &erzeuge<GefFb01_>);
 static const rsAddDatenBaseBuildList reg_GefGe01_(QStringLiteral("GefGe01_"), &erzeuge<GefGe01_>);
@@ -266,8 +270,8 @@ static const rsAddDatenBaseBuildList reg_GefGe01_(QStringLiteral("GefGe01_"), &e
 // class GefKv13_
 // class GefKv14_
 static const rsAddDatenBaseBuildList reg_GefLf01_(QStringLiteral("GefLf01_"), &erzeuge<GefLf01_>);
-// class GefSa04_
-// class GefSa04a_
+static const rsAddDatenBaseBuildList reg_GefSa04_(QStringLiteral("GefSa04_"), &erzeuge<GefSa04_>);
+static const rsAddDatenBaseBuildList reg_GefSa04a_(QStringLiteral("GefSa04a_"), &erzeuge<GefSa04a_>);
 
 // The constant texts are built among the registrations.
 static const bool g_texte = (DatumsFehlertexte(), DatumsFehlertexteAnteile(), ZeitraumFehlertexte(), GefTrenner(), true);
