@@ -1,0 +1,437 @@
+// Pensions and permanent burdens, other income, creditable taxes and the
+// donations: the pension entry's computation and its table's life, the
+// list's totals, summary and conversion, the creditable-tax sums and items,
+// the donation tables under the empty key and their conversion, the
+// EST1D_02 donations, and the page runs of FE 2, FE 3 and FE-KAP with the
+// partnership's column.
+
+#include "formfall.h"
+#include "testhilfe.h"
+
+#include "archive.h"
+#include "form.h"
+#include "gef0005.h"
+#include "gef0006.h"
+#include "gef0006eu.h"
+#include "gef0071.h"
+#include "gefsa04.h"
+#include "gefsa04a.h"
+#include "gefverteilung.h"
+#include "hoststub.h"
+#include "kindaufbau.h"
+#include "registry.h"
+#include "store.h"
+#include "varread.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Sonstige : public FormFall {
+protected:
+    /// A partner with its quota.
+    Gef0004a_* partner(unsigned nummer, double anteil, bool aktiv = true)
+    {
+        Gef0004a_* b = neu(nummer, aktiv);
+        b->Berechneter_Anteil = anteil;
+        return b;
+    }
+    template <class T>
+    T* kind(DatenBase** link, const char* klasse)
+    {
+        return dynamic_cast<T*>(holeOderErzeuge(wurzel, link, QString::fromLatin1(klasse)));
+    }
+    GefSa04_* renten() { return kind<GefSa04_>(&wurzel->GefSa04_Ptr, "GefSa04_"); }
+    GefSa04a_* eintrag(GefSa04_* l, int art, const char* zahlungen, double ertragsanteil = 0.0)
+    {
+        auto* e = dynamic_cast<GefSa04a_*>(l->GefSa04a_Arr->appendNew());
+        e->gefsa4a_Art = art;
+        e->gefsa4a_Zahlungen = eur(zahlungen);
+        e->gefsa4a_Ertragsanteil = ertragsanteil;
+        return e;
+    }
+    static Gef0391_* tabelle(GefSa04a_* e) { return dynamic_cast<Gef0391_*>(e->Gef0391_Ptr); }
+    static EuroType wert(Gef0004a_* b, const QString& name) { return getVarEuro(b, name); }
+};
+
+} // namespace
+
+// ---- the pension entry ----------------------------------------------------------
+
+TEST_F(Sonstige, PensionEntryComputesItsDeductibleAmount)
+{
+    struct Fall {
+        int art;
+        const char* zahlungen;
+        double ertragsanteil;
+        const char* ansetzbar, *renten, *lasten;
+        double ertragsanteilDanach;
+        bool geleert;
+    };
+    // Pension: payments × share ÷ 100, rounded down to euros (10,000 × 18 %
+    // = 1,800; 1,234 × 18 % = 222.12 → 222). Permanent burden: the whole
+    // payments, the share set to 0. No kind (0, or 3 of old data): legal
+    // ground, date and amounts go.
+    const Fall faelle[] = {
+        {1, "10000.00", 18.0, "1800.00", "1800.00", "0.00", 18.0, false},
+        {1, "1234.00", 18.0, "222.00", "222.00", "0.00", 18.0, false},
+        {2, "500.00", 18.0, "500.00", "0.00", "500.00", 0.0, false},
+        {0, "500.00", 18.0, "0.00", "0.00", "0.00", 0.0, true},
+        {3, "500.00", 18.0, "0.00", "0.00", "0.00", 0.0, true},
+    };
+    GefSa04_* l = renten();
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.art);
+        GefSa04a_* e = eintrag(l, f.art, f.zahlungen, f.ertragsanteil);
+        e->gefsa4a_ArtString = QStringLiteral("Text");
+        e->gefsa4a_Rechtsgrund = QStringLiteral("Kaufvertrag");
+        e->gefsa4a_Vertragsdatum = DateHelper::fromDMYtoDate(1, 3, 2010);
+        EXPECT_EQ(e->Rechnung(), 0);
+        EXPECT_EQ(e->gefsa4a_Ansetzbar, eur(f.ansetzbar));
+        EXPECT_EQ(e->gefsa4a_Renten, eur(f.renten));
+        EXPECT_EQ(e->gefsa4a_DauerndeLasten, eur(f.lasten));
+        EXPECT_EQ(e->gefsa4a_Ertragsanteil, f.ertragsanteilDanach);
+        EXPECT_EQ(e->gefsa4a_Rechtsgrund.isEmpty(), f.geleert);
+        EXPECT_EQ(e->gefsa4a_Vertragsdatum.isValid(), !f.geleert);
+        EXPECT_EQ(e->gefsa4a_Zahlungen.isZero(), f.geleert);
+        // The kind and its text stay.
+        EXPECT_EQ(e->gefsa4a_Art, f.art);
+        EXPECT_EQ(e->gefsa4a_ArtString, QStringLiteral("Text"));
+        // Without a variant the list handed it out.
+        EXPECT_EQ(e->vari, 1100u);
+    }
+}
+
+TEST_F(Sonstige, PensionTableIsCreatedResetAndRemovedWithTheAmount)
+{
+    Gef0004a_* p1 = partner(1, 0.5);
+    Gef0004a_* p2 = partner(2, 0.5);
+    GefSa04a_* e = eintrag(renten(), 2, "0.00");
+    const QString key = e->getLbText();
+    EXPECT_EQ(key, QStringLiteral("LB(%1)").arg(e->getUniqueLb()));
+    const QString berechnet = QStringLiteral("gef391_GewinnBerechnet[1]_") + key;
+
+    // From 0 to 1,000: the table is created, numbered 1101 and set up; the
+    // partners take their halves over.
+    e->gefsa4a_Zahlungen = eur("1000.00");
+    e->postEditDB(QStringLiteral("gefsa4a_Zahlungen"), 104);
+    Gef0391_* t = tabelle(e);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->vari, 1101);
+    EXPECT_EQ(t->GetVariante(), 1);
+    EXPECT_EQ(t->property("DialogIsManuell").toInt(), 1);
+    EXPECT_EQ(t->editingStatus(), 5);
+    EXPECT_EQ(t->Verteilungsbetrag, eur("1000.00"));
+    ASSERT_EQ(t->tabellenDaten.getNumRows(), 2);
+    EXPECT_EQ(wert(p1, berechnet), eur("500.00"));
+    EXPECT_EQ(wert(p2, berechnet), eur("500.00"));
+
+    // A manual amount for partner 1 (700): the rest goes to partner 2.
+    t->tabellenDaten.data(0, 3).setInt(1);
+    t->tabellenDaten.data(0, 4).setEuro(eur("700.00"));
+    t->Rechnung();
+    t->requestTableEntrys(1);
+    EXPECT_EQ(t->geaendert, 1);
+    EXPECT_EQ(wert(p2, berechnet), eur("300.00"));
+
+    // Editing the legal ground changes nothing in the table.
+    e->gefsa4a_Rechtsgrund = QStringLiteral("Übergabevertrag");
+    e->postEditDB(QStringLiteral("gefsa4a_Rechtsgrund"), 0);
+    EXPECT_EQ(t->geaendert, 1);
+
+    // Any change of the payments discards the manual amount: 1,200 by halves.
+    e->gefsa4a_Zahlungen = eur("1200.00");
+    e->postEditDB(QStringLiteral("gefsa4a_Zahlungen"), 104);
+    ASSERT_EQ(tabelle(e), t);
+    EXPECT_EQ(t->geaendert, 0);
+    EXPECT_EQ(t->tabellenDaten.data(0, 3).toInt(), 0);
+    EXPECT_EQ(wert(p1, berechnet), eur("600.00"));
+    EXPECT_EQ(wert(p1, QStringLiteral("gef391_manuellEingetragen[1]_") + key), EuroType());
+
+    // ClearAll resets the table before the host clears the entry.
+    t->tabellenDaten.data(1, 3).setInt(1);
+    t->Rechnung();
+    e->ClearAll(0);
+    EXPECT_EQ(t->tabellenDaten.data(1, 3).toInt(), 0);
+
+    // Back to 0: the table goes.
+    e->gefsa4a_Art = 2;
+    e->gefsa4a_Zahlungen = EuroType();
+    e->postEditDB(QStringLiteral("gefsa4a_Zahlungen"), 104);
+    EXPECT_EQ(e->Gef0391_Ptr, nullptr);
+}
+
+TEST_F(Sonstige, PensionListTotalsSummaryAndOldKinds)
+{
+    GefSa04_* l = renten();
+    l->Get_U();
+    l->Rechnung();
+    EXPECT_EQ(l->gefsa4_Renten, EuroType());
+    EXPECT_EQ(l->gefsa4_DauerndeLasten, EuroType());
+    // The summary shows a row per total that is not 0, evaluated by the host.
+    EXPECT_EQ(l->sum_text, GefSa04_::summenText());
+    EXPECT_TRUE(l->sum_text.startsWith(QStringLiteral("<![CDATA[<table width=\"100%\"")));
+    EXPECT_TRUE(l->sum_text.contains(
+        QStringLiteral("$IF(get(Gef_[M]\\GefSa04_\\gefsa4_DauerndeLasten)!=0;<tr><td>Dauernde Lasten:</td>")));
+
+    // 1,000 × 27 % = 270 pension; 500 burden; a null place is skipped.
+    eintrag(l, 1, "1000.00", 27.0)->Rechnung();
+    eintrag(l, 2, "500.00")->Rechnung();
+    l->GefSa04a_Arr->append(nullptr);
+    l->Set_U();
+    l->Get_U();
+    EXPECT_EQ(l->gefsa4_Renten, eur("270.00"));
+    EXPECT_EQ(l->gefsa4_DauerndeLasten, eur("500.00"));
+
+    // Data older than 57084 lose the entries of kind 3, also two in a row;
+    // data of 57084 keep all four.
+    for (unsigned long version : {57083ul, 57084ul}) {
+        SCOPED_TRACE(version);
+        auto* neueListe = new GefSa04_(4, 7, 1, 1);
+        neueListe->Creat();
+        for (int art : {1, 3, 3, 2})
+            eintrag(neueListe, art, "0.00");
+        neueListe->setLoadedDatenVersion(version);
+        RS_Archive ar(version);
+        neueListe->ioUpdate(version, ar, wurzel);
+        QList<int> arten;
+        for (int i = 0; i < neueListe->GefSa04a_Arr->Dim(); ++i)
+            arten << dynamic_cast<GefSa04a_*>(neueListe->GefSa04a_Arr->Get(i))->gefsa4a_Art;
+        EXPECT_EQ(arten, version < 57084 ? QList<int>({1, 2}) : QList<int>({1, 3, 3, 2}));
+        delete neueListe;
+    }
+}
+
+TEST_F(Sonstige, OldPermanentBurdenGetsItsTableOnLoad)
+{
+    partner(1, 0.5);
+    partner(2, 0.5);
+    struct Fall {
+        unsigned long version;
+        int gesellschaftsform;
+        bool tabelle;
+    };
+    const Fall faelle[] = {{57336, 120, true}, {57336, 121, false}, {57337, 120, false}};
+    GefSa04_* l = renten();
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.version * 1000 + f.gesellschaftsform);
+        allg->gef1_Gesellschaftsform = f.gesellschaftsform;
+        GefSa04a_* e = eintrag(l, 2, "500.00");
+        e->gefsa4a_Ansetzbar = eur("500.00");
+        e->gefsa4a_DauerndeLasten = eur("500.00");
+        e->setLoadedDatenVersion(f.version);
+        RS_Archive ar(f.version);
+        e->ioUpdate(f.version, ar, l);
+        ASSERT_EQ(tabelle(e) != nullptr, f.tabelle);
+        if (!f.tabelle)
+            continue;
+        EXPECT_EQ(tabelle(e)->Verteilungsbetrag, eur("500.00"));
+        EXPECT_EQ(tabelle(e)->editingStatus(), 3);
+        EXPECT_EQ(tabelle(e)->vari, 1101);
+        // Rows laid; the partners take the values over after loading.
+        EXPECT_EQ(tabelle(e)->tabellenDaten.getNumRows(), 2);
+        EXPECT_EQ(tabelle(e)->tabellenDaten.data(0, 2).toEuro(), eur("250.00"));
+    }
+}
+
+// ---- creditable taxes -------------------------------------------------------------
+
+TEST_F(Sonstige, CreditableTaxesSumTheTableAndPublishFlag33)
+{
+    auto* f = kind<Gef0005_>(&wurzel->Gef0005_Ptr, "Gef0005_");
+    ASSERT_EQ(f->gef5_tabellenDaten.columnTypes(), QStringLiteral("eeeeS"));
+    EXPECT_EQ(f->gef5_tabellenDaten.sumDefinition(QStringLiteral("eeee")), QStringLiteral("(1:1)(2:2)(3:3)(4:4)"));
+    EXPECT_EQ(f->gef5_tabellenDaten.formatFlags(0), 0x620000u);
+    auto codes = [f] {
+        QList<QPair<unsigned, int>> c;
+        for (const Einkunft* e : *f->einkuenfte)
+            c.append({e->id, e->flag});
+        return c;
+    };
+    // All amounts 0: no item.
+    f->Rechnung();
+    f->updateEinkuenfte();
+    EXPECT_TRUE(f->einkuenfte->isEmpty());
+
+    // Rows 100 and 50 of capital-income tax and 10 further: 150, credited 160.
+    f->gef5_tabellenDaten.appendZeilen(1);
+    f->gef5_tabellenDaten.data(0, 0).setEuro(eur("100.00"));
+    f->gef5_tabellenDaten.data(1, 0).setEuro(eur("50.00"));
+    f->gef5_tabellenDaten.data(1, 2).setEuro(eur("7.00"));
+    f->gef5_Kapi = eur("10.00");
+    f->Rechnung();
+    f->updateEinkuenfte();
+    EXPECT_EQ(f->gef5_Kapitalertragsteuer, eur("150.00"));
+    EXPECT_EQ(f->gef5_anrechenbar[1], eur("160.00"));
+    EXPECT_EQ(f->gef5_auslQSteuerZiv, eur("7.00"));
+    EXPECT_EQ(f->gef5_anrechenbar[4], eur("7.00"));
+    EXPECT_EQ(codes(), (QList<QPair<unsigned, int>>{{810000000u, 33}, {830000000u, 33}, {800000000u, 1}}));
+    EXPECT_EQ(f->einkuenfte->first()->betrag, eur("160.00"));
+
+    // Only a further solidarity surcharge: 815000000 and the total line.
+    f->Clear(0);
+    f->gef5_Soli = eur("5.50");
+    f->Rechnung();
+    f->updateEinkuenfte();
+    EXPECT_EQ(codes(), (QList<QPair<unsigned, int>>{{815000000u, 33}, {800000000u, 1}}));
+}
+
+// ---- other income --------------------------------------------------------------------
+
+TEST_F(Sonstige, OtherIncomeTakesTheHostTotalsAndPublishesThem)
+{
+    auto* f = kind<Gef0071_>(&wurzel->Gef0071_Ptr, "Gef0071_");
+    auto codes = [f] {
+        QList<unsigned> c;
+        for (const Einkunft* e : *f->einkuenfte)
+            c.append(e->id);
+        return c;
+    };
+    // Both zero: no item, not even the total line.
+    f->Get_U();
+    f->updateEinkuenfte();
+    EXPECT_TRUE(f->einkuenfte->isEmpty());
+    // Only other services.
+    auto* le = dynamic_cast<HostStub*>(holeOderErzeuge(f, &f->Le0001_Ptr, QStringLiteral("Le0001_")));
+    ASSERT_NE(le, nullptr);
+    le->setAmount(QStringLiteral("le1_Ergebnis"), eur("750.00"));
+    f->gef71_privateVeraeusserungsgewinne = eur("99.00"); // taken anew: no child, 0
+    f->Get_U();
+    f->updateEinkuenfte();
+    EXPECT_EQ(f->gef71_privateVeraeusserungsgewinne, EuroType());
+    EXPECT_EQ(codes(), (QList<unsigned>{720000000u, 700000000u}));
+    EXPECT_EQ(f->einkuenfte->last()->flag, 1);
+    // The first of the private sales form's two results.
+    auto* spe = dynamic_cast<HostStub*>(holeOderErzeuge(f, &f->Spe0000_Ptr, QStringLiteral("Spe0000_")));
+    spe->setAmount(QStringLiteral("spe0_Ergebnis[0]"), eur("1200.00"));
+    spe->setAmount(QStringLiteral("spe0_Ergebnis[1]"), eur("5.00"));
+    f->Get_U();
+    f->updateEinkuenfte();
+    EXPECT_EQ(f->gef71_privateVeraeusserungsgewinne, eur("1200.00"));
+    EXPECT_EQ(codes(), (QList<unsigned>{706000000u, 720000000u, 700000000u}));
+}
+
+// ---- donations ---------------------------------------------------------------------
+
+TEST_F(Sonstige, DonationTablesUseTheEmptyKey)
+{
+    Gef0004a_* p1 = partner(1, 0.75);
+    Gef0004a_* p2 = partner(2, 0.25);
+    auto* f = kind<Gef0006_>(&wurzel->Gef0006_Ptr, "Gef0006_");
+    rs_callDatenBaseBuildProc(QStringLiteral("Gef0690_"), f, &f->Gef0690_Ptr[3], 0, 3, true);
+    rs_callDatenBaseBuildProc(QStringLiteral("Gef0690_"), f, &f->Gef0690_Ptr[8], 0, 3, true);
+    auto* t = dynamic_cast<Gef0690_*>(f->Gef0690_Ptr[3]);
+    ASSERT_NE(t, nullptr);
+    f->Set_U();
+    EXPECT_EQ(t->vari, 1204);
+    EXPECT_EQ(dynamic_cast<Gef0690_*>(f->Gef0690_Ptr[8])->vari, 1208);
+    t->Verteilungsbetrag = eur("400.00");
+    t->initAfterOpen();
+    t->Rechnung();
+    t->requestTableEntrys(1);
+    // The partners keep the values under the bare column names of table 4.
+    EXPECT_EQ(wert(p1, QStringLiteral("gef690_GewinnBerechnet[4]")), eur("300.00"));
+    EXPECT_EQ(wert(p2, QStringLiteral("gef690_GewinnBerechnet[4]")), eur("100.00"));
+    // The form takes its amounts back; a missing table leaves its amount.
+    f->gef6_politParteien = eur("12.00");
+    f->Get_U();
+    EXPECT_EQ(f->gef6_unabhWaehlervereine, eur("400.00"));
+    EXPECT_EQ(f->gef6_politParteien, eur("12.00"));
+    // A request code outside the seven lays nothing and is logged.
+    AssertLog::clear();
+    f->getVerteilungsSpalten(187, 1);
+    EXPECT_EQ(AssertLog::count(QStringLiteral("was > GEF_VERTEILUNG_START && was < GEF_VERTEILUNG_ENDE")), 1);
+    // Reset: rows laid anew, the partners drop the values.
+    f->ClearAll(0);
+    EXPECT_EQ(p1->getVar(QStringLiteral("gef690_GewinnBerechnet[4]")), nullptr);
+}
+
+TEST_F(Sonstige, OldDonationsBecomeItemisedEntriesOfTheirTables)
+{
+    partner(1, 0.5);
+    partner(2, 0.5);
+    auto* f = kind<Gef0006_>(&wurzel->Gef0006_Ptr, "Gef0006_");
+    // Without old amounts and without the participations' form nothing is
+    // built.
+    f->setLoadedDatenVersion(57082);
+    RS_Archive ar(57082);
+    f->ioUpdate(57082, ar, wurzel);
+    for (DatenBase* t : f->Gef0690_Ptr)
+        EXPECT_EQ(t, nullptr);
+
+    // An old amount for political parties: table 2 (variant 3 at its link),
+    // one itemised entry, rows laid and computed.
+    f->gef6_politParteien = eur("80.00");
+    f->ioUpdate(57082, ar, wurzel);
+    auto* t = dynamic_cast<Gef0690_*>(f->Gef0690_Ptr[2]);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->GetVariante(), 3);
+    EXPECT_EQ(t->vari, 1203);
+    EXPECT_EQ(t->property("DialogIsManuell").toInt(), 1);
+    EXPECT_EQ(t->Verteilungsbetrag, eur("80.00"));
+    ASSERT_EQ(t->Verteilungsbetrag.entriesSE().size(), 1);
+    EXPECT_EQ(t->Verteilungsbetrag.entriesSE().first().text, QStringLiteral("Zuwendungen an politische Parteien"));
+    EXPECT_EQ(t->tabellenDaten.getNumRows(), 2);
+    EXPECT_EQ(t->tabellenDaten.data(1, 2).toEuro(), eur("40.00"));
+    for (int k : {0, 1, 3, 4, 5, 6})
+        EXPECT_EQ(f->Gef0690_Ptr[unsigned(k)], nullptr) << k;
+
+    // Data of 57083 are left alone.
+    auto* neu = new Gef0006_(4, 7, 1, 1);
+    neu->gef6_Vermoegensstock = eur("10.00");
+    neu->setLoadedDatenVersion(57083);
+    RS_Archive ar2(57083);
+    neu->ioUpdate(57083, ar2, wurzel);
+    EXPECT_EQ(neu->Gef0690_Ptr[4], nullptr);
+    delete neu;
+}
+
+TEST_F(Sonstige, EST1DDonationsComeFromTheHostFormsAndGoToTheirBlock)
+{
+    auto* f = kind<Gef0006EU_>(&wurzel->Gef0006EU_Ptr, "Gef0006EU_");
+    auto* sa = dynamic_cast<HostStub*>(holeOderErzeuge(f, &f->Sa0016_Ptr[3], QStringLiteral("Sa0016_")));
+    ASSERT_NE(sa, nullptr);
+    sa->setAmount(QStringLiteral("sa16_Betrag"), eur("100.00"));
+    sa->setAmount(QStringLiteral("sa16_BetragWeitere"), eur("20.50"));
+    sa->setAmount(QStringLiteral("sa16_Uebermittelt"), eur("100.00"));
+    f->gef6EU_politParteien = eur("9.00");
+    f->gef6EU_VermoegensstockDavonEUAusland = eur("30.00");
+    f->gef6EU_SummegesUE = eur("250000.00");
+    f->Get_U();
+    // No form for political parties: both its amounts 0, whatever they held.
+    EXPECT_EQ(f->gef6EU_politParteien, EuroType());
+    EXPECT_EQ(f->gef6EU_Vermoegensstock, eur("120.50"));
+    EXPECT_EQ(f->gef6EU_VermoegensstockUebermittelt, eur("100.00"));
+    EXPECT_EQ(f->gef6EU_VermoegensstockDavonEUAusland, eur("30.00"));
+
+    // Flag 8 alone writes nothing.
+    {
+        FormularType form(FormularType::kAusfuellen);
+        EXPECT_EQ(f->Formular(form), 1);
+        EXPECT_EQ(form.findeSeite(FormSeitenArt::EST1D2, 1, 3), nullptr);
+    }
+    FormularType form(FormularType::kEST1D);
+    EXPECT_EQ(f->Formular(form), 1);
+    EST1D_02* s = form.EST1D2(3);
+    EXPECT_EQ(s->Vermoegensstock, eur("120.50"));
+    EXPECT_EQ(s->VermoegensstockDavonEUAusland, eur("30.00"));
+    EXPECT_EQ(s->SummegesUE, eur("250000.00"));
+    EXPECT_EQ(s->VermoegensstockUebermittelt, eur("100.00"));
+    EXPECT_EQ(s->quellDatenBase(), f);
+
+    // Data of 57593: the stored kind totals go, the EU parts stay; the next
+    // update fills them again. Two objects differing in links only are equal.
+    Gef0006EU_ alt(4, 7, 1, 1);
+    alt.gef6EU_Vermoegensstock = eur("77.00");
+    alt.gef6EU_VermoegensstockDavonEUAusland = eur("30.00");
+    alt.setLoadedDatenVersion(57593);
+    RS_Archive ar(57593);
+    alt.ioUpdate(57593, ar, wurzel);
+    EXPECT_EQ(alt.gef6EU_Vermoegensstock, EuroType());
+    EXPECT_EQ(alt.gef6EU_VermoegensstockDavonEUAusland, eur("30.00"));
+    Gef0006EU_ gleich(4, 7, 1, 1);
+    gleich.gef6EU_VermoegensstockDavonEUAusland = eur("30.00");
+    gleich.Sa0016_Ptr[0] = sa;
+    EXPECT_TRUE(alt.IstGleich(&gleich));
+    gleich.Sa0016_Ptr[0] = nullptr;
+}
