@@ -435,3 +435,167 @@ TEST_F(Sonstige, EST1DDonationsComeFromTheHostFormsAndGoToTheirBlock)
     EXPECT_TRUE(alt.IstGleich(&gleich));
     gleich.Sa0016_Ptr[0] = nullptr;
 }
+
+// ---- the page runs -------------------------------------------------------------------
+
+TEST_F(Sonstige, OtherIncomeFE2RunGoesOnFromTheCounter)
+{
+    // Nine entries, seven of them active (3 and 6 inactive).
+    for (unsigned n = 1; n <= 9; ++n)
+        partner(n, 1.0 / 7, n != 3 && n != 6);
+    auto* f = kind<Gef0071_>(&wurzel->Gef0071_Ptr, "Gef0071_");
+    f->gef71_privateVeraeusserungsgewinne = eur("700.00");
+    f->gef71_SonstigeLeistungen = eur("70.00");
+    FormularType form(FormularType::kAusfuellen);
+    form.GEF2(3)->Seitenzaehler.FE2 = 2;
+    EXPECT_EQ(f->Formular(form), 0);
+    // Pages 3 and 4; the first holds the partner count and the directory.
+    EXPECT_EQ(form.GEF2(3)->Seitenzaehler.FE2, 4);
+    EXPECT_EQ(form.findeSeite(FormSeitenArt::FE21, 5, 3), nullptr);
+    FE2_01* s3 = form.FE21(3, 3);
+    FE2_01* s4 = form.FE21(4, 3);
+    EXPECT_EQ(s3->anzahlBeteiligte, 9);
+    EXPECT_EQ(s4->anzahlBeteiligte, 0);
+    EXPECT_EQ(s3->Beteiligtenspalte[0].privateVeraeusserungsgewinne, eur("700.00"));
+    EXPECT_EQ(s3->Beteiligtenverzeichnis[0].weitereEinkuenfteBetrag[0], eur("70.00"));
+    EXPECT_TRUE(s3->istSonstigeEinkuenfte);
+    // Each page names the further income in its own column 0; the amount
+    // stands on the first page only.
+    EXPECT_EQ(s4->Beteiligtenspalte[0].weitereEinkuenfteText[0], QStringLiteral("Sonstige Leistungen"));
+    EXPECT_TRUE(s4->Beteiligtenspalte[0].weitereEinkuenfteKennzeichen[0]);
+    EXPECT_EQ(s4->Beteiligtenspalte[0].weitereEinkuenfteBetrag[0], EuroType());
+    EXPECT_EQ(s4->seitennummer, QStringLiteral("4"));
+    // The active partners in list order, no gap for the inactive ones.
+    const unsigned erwartet[7] = {1, 2, 4, 5, 7, 8, 9};
+    for (unsigned i = 0; i < 7; ++i)
+        EXPECT_EQ(s3->Beteiligtenverzeichnis[i + 1].laufendeNummer, erwartet[i]) << i;
+    EXPECT_EQ(s3->Beteiligtenspalte[3].laufendeNummer, 4u);
+    EXPECT_EQ(s4->Beteiligtenspalte[2].laufendeNummer, 9u);
+    EXPECT_EQ(s4->Beteiligtenspalte[2].name, QStringLiteral("P9"));
+    EXPECT_TRUE(form.isOwnPageFlag(0, 3));
+
+    // No active partner: no page, the counter stays.
+    for (int i = 0; i < liste->Gef0004a_Arr->Dim(); ++i)
+        dynamic_cast<Gef0004a_*>(liste->Gef0004a_Arr->Get(i))->gef4a_isAktiv = false;
+    FormularType leer(FormularType::kAusfuellen);
+    leer.GEF2(3)->Seitenzaehler.FE2 = 2;
+    f->Formular(leer);
+    EXPECT_EQ(leer.GEF2(3)->Seitenzaehler.FE2, 2);
+    EXPECT_EQ(leer.findeSeite(FormSeitenArt::FE21, 3, 3), nullptr);
+}
+
+TEST_F(Sonstige, PensionsAndDonationsShareTheFE3Pages)
+{
+    // Six active partners by equal sixths and one inactive without a share.
+    for (unsigned n = 1; n <= 7; ++n)
+        partner(n, n != 4 ? 1.0 / 6 : 0.0, n != 4);
+    Gef0004a_* erster = dynamic_cast<Gef0004a_*>(liste->Gef0004a_Arr->Get(0));
+    erster->gef4a_Anrede = QStringLiteral("Firma");
+    erster->gef4a_Titel = QStringLiteral("Holding GmbH");
+    GefSa04_* l = renten();
+    GefSa04a_* e1 = eintrag(l, 2, "600.00");
+    GefSa04a_* e2 = eintrag(l, 2, "300.00");
+    for (GefSa04a_* e : {e1, e2})
+        e->postEditDB(QStringLiteral("gefsa4a_Zahlungen"), 104);
+    // The first partner's share of the second entry entered by hand (120);
+    // the other five share the rest, 36 each.
+    Gef0391_* t2 = tabelle(e2);
+    t2->tabellenDaten.data(0, 3).setInt(1);
+    t2->tabellenDaten.data(0, 4).setEuro(eur("120.00"));
+    t2->Rechnung();
+    t2->requestTableEntrys(1);
+
+    auto* spenden = kind<Gef0006_>(&wurzel->Gef0006_Ptr, "Gef0006_");
+    spenden->gef6_FoerderungSteuerZweck = eur("600.00");
+    spenden->gef6_SummegesUE = eur("90000.00");
+    // Partner 2 entered by hand in the tables of lines 4 and 7.
+    Gef0004a_* zweiter = dynamic_cast<Gef0004a_*>(liste->Gef0004a_Arr->Get(1));
+    for (int n : {1, 4}) {
+        zweiter->addDynamic(QStringLiteral("gef690_manuellEingetragen[%1]").arg(n), DatenTyp::ofInt(1));
+        zweiter->addDynamic(QStringLiteral("gef690_GewinnAbweichend[%1]").arg(n), DatenTyp::ofEuro(eur("50.00")));
+    }
+
+    FormularType form(FormularType::kAusfuellen);
+    // An earlier writer of FE 3 noted line 9 on the first page.
+    form.FE31(1, 3)->manuellZeilen = QStringLiteral("9");
+    EXPECT_EQ(l->Formular(form), 0);
+    EXPECT_EQ(spenden->Formular(form), 1);
+
+    FE3_01* s1 = form.FE31(1, 3);
+    FE3_01* s2 = form.FE31(2, 3);
+    EXPECT_EQ(form.GEF2(3)->Seitenzaehler.FE3, 2);
+    // Partnership: the pension total 900 and the donations, page 1 only.
+    EXPECT_EQ(s1->Beteiligtenspalte[0].rentenDauerndeLasten, eur("900.00"));
+    EXPECT_EQ(s1->Beteiligtenverzeichnis[0].rentenDauerndeLasten, eur("900.00"));
+    EXPECT_EQ(s1->Beteiligtenspalte[0].zeile4, eur("600.00"));
+    EXPECT_EQ(s1->Beteiligtenspalte[0].zeile10, eur("90000.00"));
+    EXPECT_EQ(s2->Beteiligtenspalte[0].rentenDauerndeLasten, EuroType());
+    EXPECT_EQ(s2->Beteiligtenspalte[0].zeile4, EuroType());
+    EXPECT_EQ(s1->anzahlBeteiligte, 7);
+    // A company by its title; partner 1: 100 (a sixth of 600) + 120 by hand;
+    // partner 2: 100 + 36; the sixth active partner (7) on page 2, column 1.
+    EXPECT_EQ(s1->Beteiligtenspalte[1].name, QStringLiteral("Holding GmbH"));
+    EXPECT_EQ(s1->Beteiligtenspalte[1].rentenDauerndeLasten, eur("220.00"));
+    EXPECT_EQ(s1->Beteiligtenspalte[2].rentenDauerndeLasten, eur("136.00"));
+    EXPECT_EQ(s2->Beteiligtenspalte[1].laufendeNummer, 7u);
+    EXPECT_EQ(s2->Beteiligtenspalte[1].rentenDauerndeLasten, eur("136.00"));
+    EXPECT_EQ(s1->Beteiligtenverzeichnis[6].laufendeNummer, 7u);
+    EXPECT_EQ(s1->Beteiligtenverzeichnis[6].rentenDauerndeLasten, eur("136.00"));
+    // Partner 2's lines by hand, the partner without such values 0.
+    EXPECT_EQ(s1->Beteiligtenspalte[2].zeile4, eur("50.00"));
+    EXPECT_EQ(s1->Beteiligtenspalte[2].zeile7, eur("50.00"));
+    EXPECT_EQ(s1->Beteiligtenspalte[3].zeile7, EuroType());
+    // The lines entered by hand join the earlier writer's, sorted, on the
+    // first page and on every further page in use.
+    EXPECT_EQ(s1->manuellZeilen, QStringLiteral("4, 7, 9"));
+    EXPECT_EQ(s2->manuellZeilen, QStringLiteral("4, 7"));
+}
+
+TEST_F(Sonstige, DonationsWithoutActivePartnerWriteNoPage)
+{
+    partner(1, 1.0, false);
+    auto* spenden = kind<Gef0006_>(&wurzel->Gef0006_Ptr, "Gef0006_");
+    spenden->gef6_politParteien = eur("10.00");
+    FormularType form(FormularType::kAusfuellen);
+    EXPECT_EQ(spenden->Formular(form), 1);
+    EXPECT_EQ(form.findeSeite(FormSeitenArt::FE31, 1, 3), nullptr);
+    EXPECT_EQ(form.GEF2(3)->Seitenzaehler.FE3, 0);
+    // Without flag 8 nothing, with 1; without a partner list 0.
+    FormularType ohne(0);
+    EXPECT_EQ(spenden->Formular(ohne), 1);
+    delete wurzel->Gef0004_Ptr;
+    wurzel->Gef0004_Ptr = nullptr;
+    EXPECT_EQ(spenden->Formular(form), 0);
+}
+
+TEST_F(Sonstige, CreditableTaxesAddToTheFEKAPPagesAndKAP02)
+{
+    for (unsigned n = 1; n <= 6; ++n)
+        partner(n, 1.0 / 6);
+    auto* f = kind<Gef0005_>(&wurzel->Gef0005_Ptr, "Gef0005_");
+    f->gef5_tabellenDaten.data(0, 0).setEuro(eur("600.00"));
+    f->gef5_tabellenDaten.data(0, 1).setEuro(eur("60.00"));
+    f->gef5_Soli = eur("33.00");
+    f->Rechnung();
+    FormularType form(FormularType::kAusfuellen);
+    // The capital income wrote before: its amounts stay, these are added.
+    form.FEKAP1(1, 3)->Beteiligtenspalte[0].zeile25Kapitalertragsteuer = eur("1.00");
+    form.KAPGEF2(3)->kapitalertragsteuer = eur("2.00");
+    EXPECT_EQ(f->Formular(form), 1);
+    FEKAP_01* s1 = form.FEKAP1(1, 3);
+    EXPECT_EQ(s1->Beteiligtenspalte[0].zeile25Kapitalertragsteuer, eur("601.00"));
+    EXPECT_EQ(s1->Beteiligtenspalte[0].zeile26Solidaritaetszuschlag, eur("33.00"));
+    EXPECT_EQ(s1->Beteiligtenverzeichnis[0].zeile27Kirchensteuer, eur("60.00"));
+    EXPECT_EQ(form.FEKAP1(2, 3)->Beteiligtenspalte[0].zeile25Kapitalertragsteuer, EuroType());
+    EXPECT_EQ(form.FEKAP1(2, 3)->Beteiligtenspalte[1].laufendeNummer, 6u);
+    EXPECT_EQ(form.GEF2(3)->Seitenzaehler.FEKAP, 2);
+    EXPECT_EQ(s1->anzahlBeteiligte, 6);
+    // KAP_02: capital-income tax, the interest-information tax and the
+    // surcharge; no church tax.
+    EXPECT_EQ(form.KAPGEF2(3)->kapitalertragsteuer, eur("602.00"));
+    EXPECT_EQ(form.KAPGEF2(3)->solidaritaetszuschlag, eur("33.00"));
+    // The EST1D mode writes nothing.
+    FormularType est(FormularType::kEST1D);
+    EXPECT_EQ(f->Formular(est), 1);
+    EXPECT_EQ(est.findeSeite(FormSeitenArt::KAPGEF2, 1, 3), nullptr);
+}
