@@ -599,3 +599,55 @@ TEST_F(Sonstige, CreditableTaxesAddToTheFEKAPPagesAndKAP02)
     EXPECT_EQ(f->Formular(est), 1);
     EXPECT_EQ(est.findeSeite(FormSeitenArt::KAPGEF2, 1, 3), nullptr);
 }
+
+namespace {
+/// A form of the rental module's path to its participations' object: one
+/// child link.
+class Pfadglied : public SteuerDatenBase {
+public:
+    Pfadglied(const char* klasse, const char* link) : m_link(QString::fromLatin1(link))
+    {
+        setClassName(QString::fromLatin1(klasse));
+        init();
+    }
+    ~Pfadglied() override { KillChilds(); }
+    int initVars() override
+    {
+        if (varCount() > 0)
+            return varCount();
+        Varlist::initVars();
+        declare(m_link, DatenTyp(kind, m_link.left(m_link.size() - 3)));
+        return varCount();
+    }
+    DatenBase* kind = nullptr;
+
+private:
+    QString m_link;
+};
+} // namespace
+
+TEST_F(Sonstige, OldDonationsFromParticipationsJoinTheTables)
+{
+    partner(1, 1.0);
+    auto* vv = haengeAn(wurzel, wurzel->Gef0019_Ptr, new Pfadglied("Gef0019_", "Gef0020_Ptr"));
+    vv->SetVariante(100);
+    auto* g20 = haengeAn(vv, vv->kind, new Pfadglied("Gef0020_", "Kv0055_Ptr"));
+    auto* kv55 = haengeAn(g20, g20->kind, new Kv0055_);
+    kv55->setAmount(QStringLiteral("kv55_Spenden_Politisch"), eur("45.00"));
+    auto* f = kind<Gef0006_>(&wurzel->Gef0006_Ptr, "Gef0006_");
+    f->gef6_politParteien = eur("5.00");
+    f->setLoadedDatenVersion(57082);
+    RS_Archive ar(57082);
+    f->ioUpdate(57082, ar, wurzel);
+    // The form's own old amount and the participations' one, each an entry.
+    auto* t = dynamic_cast<Gef0690_*>(f->Gef0690_Ptr[2]);
+    ASSERT_NE(t, nullptr);
+    ASSERT_EQ(t->Verteilungsbetrag.entriesSE().size(), 2);
+    EXPECT_EQ(t->Verteilungsbetrag.entriesSE().at(1).text,
+              QStringLiteral("Zuwendungen an politische Parteien aus Beteiligungen"));
+    EXPECT_EQ(t->Verteilungsbetrag, eur("50.00"));
+    for (int k : {0, 1, 3})
+        EXPECT_EQ(f->Gef0690_Ptr[unsigned(k)], nullptr) << k;
+    f->Get_U();
+    EXPECT_EQ(f->gef6_politParteien, eur("50.00"));
+}
