@@ -32,6 +32,10 @@
 #include "geflf01Dlg.h"
 #include "geflfdgewinn.h"
 #include "geflfdgewinnDlg.h"
+#include "gefsa04.h"
+#include "gefsa04a.h"
+#include "gefsa04Dlg.h"
+#include "gefsonstDlg.h"
 #include "gefsummen.h"
 #include "geftabelleDlg.h"
 #include "gefverteilung.h"
@@ -107,9 +111,9 @@ static const rsAddDatenBaseBuildList reg_Gef0004_(QStringLiteral("Gef0004_"), &e
 static const rsAddAcrossDllBoundaryFuncList reg_Get_Einkunft3("rs_gef4a_Get_Einkunft3", &rs_gef4a_Get_Einkunft3);
 static const rsAddDatenBaseBuildList reg_Gef0004a_(QStringLiteral("Gef0004a_"), &erzeuge<Gef0004a_>);
 static const rsAddDatenBaseBuildList reg_Gef0004b_(QStringLiteral("Gef0004b_"), &erzeuge<Gef0004b_>);
-// class Gef0005_
-// class Gef0006_
-// class Gef0006EU_
+static const rsAddDatenBaseBuildList reg_Gef0005_(QStringLiteral("Gef0005_"), &erzeuge<Gef0005_>);
+static const rsAddDatenBaseBuildList reg_Gef0006_(QStringLiteral("Gef0006_"), &erzeuge<Gef0006_>);
+static const rsAddDatenBaseBuildList reg_Gef0006EU_(QStringLiteral("Gef0006EU_"), &erzeuge<Gef0006EU_>);
 static const rsAddDatenBaseBuildList reg_Gef0008_(QStringLiteral("Gef0008_"), &erzeuge<Gef0008_>);
 static const rsAddDatenBaseBuildList reg_Gef0009_(QStringLiteral("Gef0009_"), &erzeuge<Gef0009_>);
 static const rsAddDatenBaseBuildList reg_Gef0009b_(QStringLiteral("Gef0009b_"), &erzeuge<Gef0009b_>);
@@ -138,7 +142,7 @@ static const rsAddDatenBaseBuildList reg_Gef0047_(QStringLiteral("Gef0047_"), &e
 // class Gef0048_
 static const rsAddDatenBaseBuildList reg_Gef0049_(QStringLiteral("Gef0049_"), &erzeuge<Gef0049_>);
 static const rsAddDatenBaseBuildList reg_Gef0060_(QStringLiteral("Gef0060_"), &erzeuge<Gef0060_>);
-// class Gef0071_
+static const rsAddDatenBaseBuildList reg_Gef0071_(QStringLiteral("Gef0071_"), &erzeuge<Gef0071_>);
 // class Gef0080_
 // class Gef0086_
 // class Gef0086a_
@@ -185,9 +189,9 @@ static const rsAddBuildList reg_dlg_Gef0002(QStringLiteral("Gef0002"), &erzeugeD
 static const rsAddBuildList reg_dlg_Gef0004(QStringLiteral("Gef0004"), &erzeugeDialog<Gef0004>);
 static const rsAddBuildList reg_dlg_Gef0004a(QStringLiteral("Gef0004a"), &erzeugeDialog<Gef0004a>);
 static const rsAddBuildList reg_dlg_Gef0004b(QStringLiteral("Gef0004b"), &erzeugeDialog<Gef0004b>);
-// dialog Gef0005
-// dialog Gef0006
-// dialog Gef0006EU
+static const rsAddBuildList reg_dlg_Gef0005(QStringLiteral("Gef0005"), &erzeugeDialog<Gef0005>);
+static const rsAddBuildList reg_dlg_Gef0006(QStringLiteral("Gef0006"), &erzeugeDialog<Gef0006>);
+static const rsAddBuildList reg_dlg_Gef0006EU(QStringLiteral("Gef0006EU"), &erzeugeDialog<Gef0006EU>);
 static const rsAddBuildList reg_dlg_Gef0008(QStringLiteral("Gef0008"), &erzeugeDialog<Gef0008>);
 static const rsAddBuildList reg_dlg_Gef0009(QStringLiteral("Gef0009"), &erzeugeDialog<Gef0009>);
 static const rsAddBuildList reg_dlg_Gef0009b(QStringLiteral("Gef0009b"), &erzeugeDialog<Gef0009b>);
@@ -232,7 +236,7 @@ static const rsAddBuildList reg_dlg_Gef0047(QStringLiteral("Gef0047"), &erzeugeD
 // dialog Gef0048
 static const rsAddBuildList reg_dlg_Gef0049(QStringLiteral("Gef0049"), &erzeugeDialog<Gef0049>);
 static const rsAddBuildList reg_dlg_Gef0060(QStringLiteral("Gef0060"), &erzeugeDialog<Gef0060>);
-// dialog Gef0071
+static const rsAddBuildList reg_dlg_Gef0071(QStringLiteral("Gef0071"), &erzeugeDialog<Gef0071>);
 // dialog Gef0080
 // dialog Gef0086
 // dialog Gef0086a
@@ -267,8 +271,8 @@ static const rsAddBuildList reg_dlg_GefKv11(QStringLiteral("GefKv11"), &erzeugeD
 static const rsAddBuildList reg_dlg_GefKv12(QStringLiteral("GefKv12"), &erzeugeDialog<GefKv12>);
 static const rsAddBuildList reg_dlg_GefKv13(QStringLiteral("GefKv13"), &erzeugeDialog<GefKv13>);
 static const rsAddBuildList reg_dlg_GefKv14(QStringLiteral("GefKv14"), &erzeugeDialog<GefKv14>);
-// dialog GefSa04
-// dialog GefSa04a
+static const rsAddBuildList reg_dlg_GefSa04(QStringLiteral("GefSa04"), &erzeugeDialog<GefSa04>);
+static const rsAddBuildList reg_dlg_GefSa04a(QStringLiteral("GefSa04a"), &erzeugeDialog<GefSa04a>);
 
 static const rsAddDatenBaseBuildList reg_GefFb01_(QStringLiteral("GefFb01_"), &erzeuge<GefFb01_>);
 static const rsAddDatenBaseBuildList reg_GefGe01_(QStringLiteral("GefGe01_"), &erzeuge<GefGe01_>);
@@ -281,8 +285,8 @@ static const rsAddDatenBaseBuildList reg_GefKv12_(QStringLiteral("GefKv12_"), &e
 static const rsAddDatenBaseBuildList reg_GefKv13_(QStringLiteral("GefKv13_"), &erzeuge<GefKv13_>);
 static const rsAddDatenBaseBuildList reg_GefKv14_(QStringLiteral("GefKv14_"), &erzeuge<GefKv14_>);
 static const rsAddDatenBaseBuildList reg_GefLf01_(QStringLiteral("GefLf01_"), &erzeuge<GefLf01_>);
-// class GefSa04_
-// class GefSa04a_
+static const rsAddDatenBaseBuildList reg_GefSa04_(QStringLiteral("GefSa04_"), &erzeuge<GefSa04_>);
+static const rsAddDatenBaseBuildList reg_GefSa04a_(QStringLiteral("GefSa04a_"), &erzeuge<GefSa04a_>);
 
 // The constant texts are built among the registrations.
 static const bool g_texte = (DatumsFehlertexte(), DatumsFehlertexteAnteile(), ZeitraumFehlertexte(), GefTrenner(), true);

@@ -526,6 +526,14 @@ void calcText(CommandContext& c, const QJsonObject& o)
         for (const char* k : {"VV", "KV", "GE", "SE", "FW", "SONST"})
             *c.out << " " << k << " " << zu.value(QLatin1String(k)).toString();
         *c.out << "\n";
+        // The creditable taxes, which no kind total holds.
+        const QJsonObject steuern = p.value(QStringLiteral("anrechenbareSteuern")).toObject();
+        if (!steuern.isEmpty()) {
+            *c.out << "  Anrechenbare Steuern:";
+            for (const char* k : {"KapESt", "SolZ", "KiSt", "ZIV"})
+                *c.out << " " << k << " " << steuern.value(QLatin1String(k)).toString();
+            *c.out << "\n";
+        }
     }
     *c.out << QStringLiteral("Einkünfte:") << "\n";
     for (const QJsonValue& ev : o.value(QStringLiteral("einkuenfte")).toArray()) {

@@ -2836,3 +2836,96 @@ TEST(Beispiel, TheCapitalIncomeScriptBuildsTheCaseWhoseFekapPageWasWorkedByHand)
     EXPECT_EQ(verzeichnis.value(QStringLiteral("3")).toObject().value(QStringLiteral("zivQuellensteuer")).toString(),
               QStringLiteral("3.52"));
 }
+
+// examples/sonstige-gbr.sh builds the case from gefhost commands alone; it
+// equals the checked-in examples/sonstige-gbr.json. Three partners all year
+// by percentages: Eva Lindner 50 %, Jonas Lindner 30 %, Petra Aust 20 %.
+//
+// Other income, distributed by the key in cents with the carry:
+//   private sales 2,500.00: 1,250.00, 750.00, 500.00
+//   other services 1,234.56: 617.28; 370.368 → 370.37 (carry −0.002);
+//     246.912 → 246.91 (carry 0.000); sum 1,234.56
+//   SONST: 1,867.28, 1,120.37, 746.91.
+// Creditable taxes: capital-income tax 400.00 + 100.00 further = 500.00 →
+// 250.00, 150.00, 100.00; surcharge 22.00 → 11.00, 6.60, 4.40; church tax
+// 36.00 → 18.00, 10.80, 7.20. KAP_02: 500.00 and 22.00, no church tax.
+// Pensions (FE 3 after line 10): permanent burden 6,000.00 + pension
+// 10,000.00 × 18 % = 1,800.00, total 7,800.00 → 3,900.00, 2,340.00, 1,560.00.
+// Donations (FE 3): line 4, 1,000.00 → 500.00, 300.00, 200.00; line 6,
+// 300.00 with 200.00 by hand for Eva Lindner, the rest 100.00 by 30 : 20 →
+// 60.00 and 40.00; line 6 is the line entered by hand.
+TEST(Beispiel, TheOtherIncomeScriptBuildsTheCaseWhoseFiguresWereWorkedByHand)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString skript = QStringLiteral(GEF_TEST_DATA_DIR "/../../examples/sonstige-gbr.sh");
+    const QString fall = dir.filePath(QStringLiteral("sonstige-gbr.json"));
+    QProcess p;
+    p.start(QStringLiteral("sh"), {skript, QStringLiteral(GEF_BIN_DIR "/gefhost"), fall});
+    ASSERT_TRUE(p.waitForFinished(300000));
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    ASSERT_EQ(p.exitCode(), 0) << qPrintable(err);
+    EXPECT_FALSE(err.contains(QStringLiteral("ASSERT"))) << qPrintable(err);
+    EXPECT_EQ(readAll(fall), readAll(QStringLiteral(GEF_TEST_DATA_DIR "/../../examples/sonstige-gbr.json")))
+        << "examples/sonstige-gbr.json is not what the script builds";
+
+    const Lauf r = gefhost({QStringLiteral("calc"), fall, QStringLiteral("--json")});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    const QJsonArray bet =
+        QJsonDocument::fromJson(r.out.toUtf8()).object().value(QStringLiteral("beteiligte")).toArray();
+    ASSERT_EQ(bet.size(), 3);
+    const char* const vonHand[3][4] = {{"1867.28", "250.00", "11.00", "18.00"},
+                                       {"1120.37", "150.00", "6.60", "10.80"},
+                                       {"746.91", "100.00", "4.40", "7.20"}};
+    for (int i = 0; i < 3; ++i) {
+        const QJsonObject b = bet.at(i).toObject();
+        SCOPED_TRACE(qPrintable(b.value(QStringLiteral("name")).toString()));
+        EXPECT_EQ(b.value(QStringLiteral("summen")).toObject().value(QStringLiteral("SONST")).toString(),
+                  QLatin1String(vonHand[i][0]));
+        const QJsonObject st = b.value(QStringLiteral("anrechenbareSteuern")).toObject();
+        EXPECT_EQ(st.value(QStringLiteral("KapESt")).toString(), QLatin1String(vonHand[i][1]));
+        EXPECT_EQ(st.value(QStringLiteral("SolZ")).toString(), QLatin1String(vonHand[i][2]));
+        EXPECT_EQ(st.value(QStringLiteral("KiSt")).toString(), QLatin1String(vonHand[i][3]));
+    }
+    const Lauf text = gefhost({QStringLiteral("calc"), fall});
+    EXPECT_TRUE(text.out.contains(QStringLiteral("Anrechenbare Steuern: KapESt 250.00 SolZ 11.00 KiSt 18.00 ZIV 0.00")))
+        << qPrintable(text.out);
+
+    const QString aus = dir.filePath(QStringLiteral("formulare"));
+    const Lauf f = gefhost({QStringLiteral("forms"), fall, aus});
+    ASSERT_EQ(f.rc, 0) << qPrintable(f.err);
+    auto felder = [&aus](const char* datei) {
+        return QJsonDocument::fromJson(readAll(aus + QLatin1Char('/') + QLatin1String(datei)))
+            .object()
+            .value(QStringLiteral("fields"))
+            .toObject();
+    };
+    auto spalte = [](const QJsonObject& seite, int c) {
+        return seite.value(QStringLiteral("Beteiligtenspalte")).toObject().value(QString::number(c)).toObject();
+    };
+    auto betrag = [](const QJsonObject& o, const char* feld) { return o.value(QLatin1String(feld)).toString(); };
+
+    const QJsonObject fe2 = felder("FE2_01-1-3.json");
+    EXPECT_EQ(betrag(spalte(fe2, 0), "privateVeraeusserungsgewinne"), QStringLiteral("2500.00"));
+    const char* const fe2Hand[3][2] = {{"1250.00", "617.28"}, {"750.00", "370.37"}, {"500.00", "246.91"}};
+    const QJsonObject fe3 = felder("FE3_01-1-3.json");
+    const char* const fe3Hand[3][3] = {
+        {"3900.00", "500.00", "200.00"}, {"2340.00", "300.00", "60.00"}, {"1560.00", "200.00", "40.00"}};
+    const QJsonObject kap = felder("FEKAP_01-1-3.json");
+    for (int c = 1; c <= 3; ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_EQ(betrag(spalte(fe2, c), "privateVeraeusserungsgewinne"), QLatin1String(fe2Hand[c - 1][0]));
+        EXPECT_EQ(spalte(fe2, c).value(QStringLiteral("weitereEinkuenfteBetrag")).toObject().value("0").toString(),
+                  QLatin1String(fe2Hand[c - 1][1]));
+        EXPECT_EQ(betrag(spalte(fe3, c), "rentenDauerndeLasten"), QLatin1String(fe3Hand[c - 1][0]));
+        EXPECT_EQ(betrag(spalte(fe3, c), "zeile4"), QLatin1String(fe3Hand[c - 1][1]));
+        EXPECT_EQ(betrag(spalte(fe3, c), "zeile6"), QLatin1String(fe3Hand[c - 1][2]));
+        EXPECT_EQ(betrag(spalte(kap, c), "zeile25Kapitalertragsteuer"), QLatin1String(vonHand[c - 1][1]));
+    }
+    EXPECT_EQ(betrag(spalte(fe3, 0), "rentenDauerndeLasten"), QStringLiteral("7800.00"));
+    EXPECT_EQ(betrag(spalte(fe3, 0), "zeile6"), QStringLiteral("300.00"));
+    EXPECT_EQ(betrag(fe3, "manuellZeilen"), QStringLiteral("6"));
+    const QJsonObject kap2 = felder("KAP_02-1-3.json");
+    EXPECT_EQ(betrag(kap2, "kapitalertragsteuer"), QStringLiteral("500.00"));
+    EXPECT_EQ(betrag(kap2, "solidaritaetszuschlag"), QStringLiteral("22.00"));
+}
