@@ -1,132 +1,132 @@
-// The overall update after an edit on a large declaration: 10,000 partners
-// in 12 share periods and 300 income items of two income forms. The
-// distribution, the partners' totals and the result tables are linear in
-// partners × items: one update must stay under 1 s, and twice the partners
-// must take at most 2.2 times as long.
+// The overall update of a declaration as the product holds it: the case
+// that bench/gen_case.py writes (general data, the partner list with 12
+// share periods, the shares per period, the trade profit with its special
+// remunerations and special business expenses in the time-share tables),
+// loaded once per size and then updated as the edit cycle updates it. The
+// distribution, the partners' totals, the per-partner result tables and the
+// share overview's data are linear in partners × items × share periods: one
+// update of 10,000 partners must stay under 1 s, and twice the partners must
+// take at most 2.2 times as long.
+//
+// The case comes from the generator alone, so that the process benchmark
+// (prozess.sh), the large-case test and this one time the same case; a form
+// or table that joins the generated case joins all three.
 
-#include "einkbase.h"
-#include "gef0004.h"
-#include "gef0004a.h"
 #include "gefbaum.h"
+#include "logging.h"
 #include "steuer.h"
+#include "store.h"
+
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+#include <map>
 #include <memory>
 
 namespace {
-constexpr int kZeitraeume = 12;
-constexpr int kPosten = 300;
 
-zDate tag(int t, int m) { return DateHelper::fromDMYtoDate(t, m, 2015); }
-
-/// An income form that publishes a fixed set of items and holds data.
-class Lastform : public CEinkunftBasis {
-public:
-    Lastform(unsigned art, int anzahl) : CEinkunftBasis(4, 7, 1, 1), m_art(art), m_anzahl(anzahl)
-    {
-        setClassName(QStringLiteral("LastEinkunft_"));
-    }
-    ~Lastform() override
-    {
-        KillChilds();
-        Kill();
-    }
-    int initVars() override
-    {
-        if (varCount() > 0)
-            return varCount();
-        Varlist::initVars();
-        declare(QStringLiteral("gefuellt"), DatenTyp(gefuellt));
-        return varCount();
-    }
-    void updateEinkuenfte() override
-    {
-        if (einkuenfte) {
-            qDeleteAll(*einkuenfte);
-            einkuenfte->clear();
-        }
-        for (int j = 0; j < m_anzahl; ++j) {
-            // Every fifth item in whole euros, odd amounts that leave a carry.
-            const int flag = (j % 5 == 0) ? EinkunftGanzeEuro : 0;
-            addEinkunft(m_art * 100000000u + unsigned(j + 1), EuroType(10000.01 + 7.0 * j, 2),
-                        QStringLiteral("Posten %1").arg(j + 1), flag);
-        }
-    }
-    int gefuellt = 1;
-
-private:
-    unsigned m_art;
-    int m_anzahl;
-};
-
-/// A declaration with n partners, each with a share period per month, and
-/// the items of a trade form and an other-income form.
+/// The generated case of n partners, loaded through the load protocol (its
+/// conversions, after-load passes and recalculation); null with the reason
+/// when it cannot be had.
 struct Fall {
-    explicit Fall(int n)
-    {
-        Steuer::setCurrent(&st);
-        wurzel = dynamic_cast<Gef_*>(st.moduleRoot(QStringLiteral("Gef_"), true));
-        liste = dynamic_cast<Gef0004_*>(wurzel->GetDB(QStringLiteral("Gef0004_"), true));
-        for (int i = 0; i < n; ++i) {
-            auto* b = dynamic_cast<Gef0004a_*>(liste->Gef0004a_Arr->appendNew());
-            b->gef4a_laufendeNummer = unsigned(i + 1);
-            b->gef4a_Name = QStringLiteral("Partner %1").arg(i + 1);
-            b->AnwesenheitsZeitraum = liste->gef4_GewinnermittlungsZeitraum;
-            for (int m = 1; m <= kZeitraeume; ++m) {
-                const zDate von = tag(1, m);
-                AnteilDaten a;
-                a.Aufteilungsart = 101;
-                a.ModifyTyp = 4;
-                a.Zaehler = 1;
-                a.Nenner = n;
-                a.Anteil = 1.0 / n;
-                b->BeteiligterAnteil.insert(rsPeriod(von, tag(DateHelper::daysInMonth(von), m)), a);
-            }
-        }
-        (new Lastform(4, kPosten - 20))->SetConnectionWithClear(wurzel, &wurzel->Gef0040_Ptr[0], 0, 3);
-        (new Lastform(7, 20))->SetConnectionWithClear(wurzel, &wurzel->Gef0071_Ptr, 0, 3);
-        wurzel->anzBetOld = n;
-        wurzel->AnteilsNeuberechnung = 8;
-        wurzel->UpdateAll(0);
-    }
-    ~Fall() { Steuer::setCurrent(nullptr); }
-
     Steuer st;
     Gef_* wurzel = nullptr;
-    Gef0004_* liste = nullptr;
+    QString fehler;
+
+    explicit Fall(int n)
+    {
+#ifndef GEF_PYTHON
+        fehler = QStringLiteral("no Python interpreter to run bench/gen_case.py");
+        (void)n;
+#else
+        QTemporaryDir dir;
+        const QString datei = dir.filePath(QStringLiteral("fall.json"));
+        QProcess gen;
+        gen.start(QStringLiteral(GEF_PYTHON), {QStringLiteral(GEF_GEN_CASE), QString::number(n), datei});
+        if (!gen.waitForFinished(600000) || gen.exitCode() != 0) {
+            fehler = QStringLiteral("gen_case.py failed: ") + QString::fromLocal8Bit(gen.readAllStandardError());
+            return;
+        }
+        Steuer::setCurrent(&st);
+        if (!CaseStore::load(&st, datei, &fehler))
+            return;
+        wurzel = dynamic_cast<Gef_*>(st.moduleRoot(QStringLiteral("Gef_"), false));
+        if (!wurzel)
+            fehler = QStringLiteral("the generated case holds no declaration");
+#endif
+    }
+    ~Fall() { Steuer::setCurrent(nullptr); }
 };
 
-void BM_Gesamtaktualisierung(benchmark::State& state)
+/// One loaded case per size for the whole run: the load is not timed, and
+/// a size is loaded once however many benchmarks update it.
+Fall* fall(int n)
+{
+    static std::map<int, std::unique_ptr<Fall>> faelle;
+    std::unique_ptr<Fall>& f = faelle[n];
+    if (!f) {
+        AssertLog::setEcho(false);
+        f = std::make_unique<Fall>(n);
+    }
+    Steuer::setCurrent(&f->st);
+    return f.get();
+}
+
+template <typename Schritt>
+void zeitMessen(benchmark::State& state, Schritt schritt)
 {
     const int n = int(state.range(0));
-    auto fall = std::make_unique<Fall>(n);
-    for (auto _ : state) {
-        // As after an edit of a share: the shares are computed anew too.
-        fall->wurzel->AnteilsNeuberechnung = 8;
-        fall->wurzel->UpdateAll(0);
+    Fall* f = fall(n);
+    if (!f->wurzel) {
+        state.SkipWithError(qPrintable(f->fehler));
+        return;
     }
+    for (auto _ : state)
+        schritt(*f);
     state.SetComplexityN(n);
 }
 
-/// The root's recalculation alone, once.
+/// One overall update of the loaded case: the root's UpdateAll, one of the
+/// recalculation's passes.
+void BM_Gesamtaktualisierung(benchmark::State& state)
+{
+    zeitMessen(state, [](Fall& f) { f.wurzel->UpdateAll(0); });
+}
+
+/// The same after an edit of a share: the shares per period are computed
+/// anew too.
+void BM_GesamtaktualisierungNachAnteilen(benchmark::State& state)
+{
+    zeitMessen(state, [](Fall& f) {
+        f.wurzel->AnteilsNeuberechnung = 8;
+        f.wurzel->UpdateAll(0);
+    });
+}
+
+/// The root's recalculation alone: distribution and result tables.
 void BM_Neuberechnung(benchmark::State& state)
 {
-    const int n = int(state.range(0));
-    auto fall = std::make_unique<Fall>(n);
-    for (auto _ : state) {
-        fall->wurzel->AnteilsNeuberechnung = 8;
-        fall->wurzel->Set_U();
-    }
-    state.SetComplexityN(n);
+    zeitMessen(state, [](Fall& f) { f.wurzel->Set_U(); });
+}
+
+/// The whole recalculation after an edit, as the edit cycle runs it.
+void BM_Neuberechnung_Bearbeitung(benchmark::State& state)
+{
+    zeitMessen(state, [](Fall& f) { CaseStore::recalculate(&f.st); });
 }
 } // namespace
 
-BENCHMARK(BM_Neuberechnung)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_Gesamtaktualisierung)
-    ->Arg(10000)
-    ->Arg(20000)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
-    ->Complexity(benchmark::oN);
+/// 1,000, 10,000 and 20,000 partners, three updates each, and the growth.
+void groessen(benchmark::internal::Benchmark* b)
+{
+    b->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(3)->Complexity(benchmark::oN);
+}
+
+BENCHMARK(BM_Neuberechnung)->Apply(groessen);
+BENCHMARK(BM_Gesamtaktualisierung)->Apply(groessen);
+BENCHMARK(BM_GesamtaktualisierungNachAnteilen)->Apply(groessen);
+BENCHMARK(BM_Neuberechnung_Bearbeitung)->Apply(groessen);
 
 BENCHMARK_MAIN();

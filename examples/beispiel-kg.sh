@@ -21,6 +21,14 @@
 #   the partnership, Kröger 1,200.00 interest on his loan until he left.
 #   Special business expenses: Berger 3,450.00, Albers 1,830.40 (costs of
 #   the workshop), Dittmer 612.35 (interest on the loan for buying her share).
+# - Capital accounts: withdrawals from the joint balance sheet Berger
+#   42,000.00, Albers 25,500.00, Kröger 31,800.00 (his settlement on leaving),
+#   Dittmer 8,500.00; contributions Berger 10,000.00 and Dittmer 60,000.00
+#   (her capital contribution on entering). The remunerations are withdrawn
+#   from the special balance sheets (Berger 24,000.00, Albers 6,000.00,
+#   Kröger 1,200.00); Albers and Dittmer pay their special business expenses
+#   into them (1,830.40 and 612.35). Berger's non-deductible business
+#   expenses are 640.00.
 # - The partnership is assessed by the Finanzamt Bremen (2457) under the tax
 #   number 57 318 04151 (fictitious; its check digit is valid).
 # - The notices go to the authorised recipient, the partnership's adviser.
@@ -86,6 +94,14 @@ add 'Gef_[M]\Gef0040_[0](400)\Gef0122_'
 cell 'Gef_[M]\Gef0040_[0](400)\Gef0122_(4001)' tabellenDaten 0,2=24000,00 1,2=6000,00 2,2=1200,00
 add 'Gef_[M]\Gef0040_[0](400)\Gef0125_'
 cell 'Gef_[M]\Gef0040_[0](400)\Gef0125_(40043)' tabellenDaten 0,2=3450,00 1,2=1830,40 3,2=612,35
+
+# The partners' capital accounts of the trade income (supplement FE 5): the
+# list holds one record per partner, in the partners' order.
+add 'Gef_[M]\Gef0040_[0](400)\Gef0117_'
+set 'Gef_[M]\Gef0040_[0](400)\Gef0117_\Gef0117a_{1}' 'gef117a_EntnahmenGesamthandbilanz=42000,00' 'gef117a_EinlagenGesamthandbilanz=10000,00' 'gef117a_EntnahmenSonderbilanz=24000,00' 'gef117a_NABetriebsausgaben=640,00'
+set 'Gef_[M]\Gef0040_[0](400)\Gef0117_\Gef0117a_{2}' 'gef117a_EntnahmenGesamthandbilanz=25500,00' 'gef117a_EntnahmenSonderbilanz=6000,00' 'gef117a_EinlagenSonderbilanz=1830,40'
+set 'Gef_[M]\Gef0040_[0](400)\Gef0117_\Gef0117a_{3}' 'gef117a_EntnahmenGesamthandbilanz=31800,00' 'gef117a_EntnahmenSonderbilanz=1200,00'
+set 'Gef_[M]\Gef0040_[0](400)\Gef0117_\Gef0117a_{4}' 'gef117a_EinlagenGesamthandbilanz=60000,00' 'gef117a_EntnahmenGesamthandbilanz=8500,00' 'gef117a_EinlagenSonderbilanz=612,35'
 EDITS
 
 mv "$NEW" "$CASE"

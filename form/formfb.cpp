@@ -34,6 +34,11 @@ std::vector<Gef0004a_*> sortierteBeteiligte(DatenBase* liste, bool nurAktive)
     return r;
 }
 
+QString seitenname(const Gef0004a_& b)
+{
+    return b.gef4a_Anrede == QLatin1String("Firma") ? b.gef4a_Titel : b.gef4a_ListBoxName;
+}
+
 namespace {
 
 constexpr BesitzerType kGesellschaft = 3;

@@ -376,13 +376,9 @@ void seitenkopf(FE1_01& s, const FE1Art& a, int seite, int startseite, QList<qui
     s.istGewerbebetrieb = a.variante == 400;
     s.istSelbstaendigeArbeit = a.variante == 500;
     s.istLandUndForstwirtschaft = a.variante == 600;
-    GlobalInst* g = GetGlobal();
-    s.finanzamt = g->getFormInfoS(QStringLiteral("GEF_Finanzamt"));
-    s.steuernummer = g->getFormInfoS(QStringLiteral("GEF_Steuernummer"));
-    s.name1 = g->getFormInfoS(QStringLiteral("GEF_Name1"));
+    schreibeSeitenkopf(s, seite);
     s.initZeilenreferenz(100, 0, 0);
     s.zeilenreferenz = s.getZeilenreferenz(zeilenreferenzen);
-    s.seitennummer = QString::number(seite, 10);
     s.setQuellPfad(QLatin1String(a.pfad));
 }
 
@@ -402,15 +398,15 @@ int Gef0040_::Formular(FormularType& form)
         return 0;
     const int v = variante();
     Steuer* st = GetSteuerPtr(-1);
-    const bool beide = st && st->PN(-1)->getBeideErklaerungenAbgabe();
-    const BesitzerType besitzer = beide ? getBesitzer() : kGesellschaft;
 
     // Agriculture: its sub-forms' pages and the agriculture page first.
     if (v == 600) {
         ausgabe(GefLf01_Ptr, form);
         ausgabe(Gef0046_Ptr, form);
         ausgabe(Gef0043_Ptr, form);
-        form.L1(besitzer)->setQuellDatenBase(this);
+        // The agriculture pages are the partnership's (owner 1) in every
+        // writer, so that one page is not split over two page objects.
+        form.L1(1)->setQuellDatenBase(this);
     }
 
     GEF_02* gef2 = form.GEF2(kGesellschaft);
@@ -453,9 +449,7 @@ int Gef0040_::Formular(FormularType& form)
         b->seiteFE1 = platz.seitennummer;
 
         const Spaltenziel z{lauf.spalte(platz), lauf.eintrag(platz)};
-        const QString anzeigename =
-            b->gef4a_Anrede == QLatin1String("Firma") ? b->gef4a_Titel : b->gef4a_ListBoxName;
-        z.spalte->name = anzeigename;
+        z.spalte->name = seitenname(*b);
         z.fuer([b](FE1Spalte& c) { c.laufendeNummer = b->gef4a_laufendeNummer; });
         FE1Zeilen(*this, *art, lauf)
             .partner(*b, z, {lauf.gesellschaftsspalte(), lauf.gesellschaftseintrag()}, &s.Beteiligtenspalte[0]);

@@ -27,6 +27,7 @@
 
 #include "arraydlist.h"
 #include "datenbase.h"
+#include "global.h"
 
 #include <QSet>
 #include <QString>
@@ -43,6 +44,22 @@ class Gef0004a_;
 /// order, without empty entries and, with `nurAktive`, without inactive
 /// partners. Empty for a null list or a list without partners.
 std::vector<Gef0004a_*> sortierteBeteiligte(DatenBase* liste, bool nurAktive = true);
+
+/// A partner's name on a supplement page: the company name for a company
+/// (salutation "Firma"), else the list-box name.
+QString seitenname(const Gef0004a_& b);
+
+/// The head of a supplement page: the tax office, the tax number and the
+/// partnership's name from the form info, and the page number.
+template <class Seite>
+void schreibeSeitenkopf(Seite& s, int seitennummer)
+{
+    GlobalInst* g = GetGlobal();
+    s.finanzamt = g->getFormInfoS(QStringLiteral("GEF_Finanzamt"));
+    s.steuernummer = g->getFormInfoS(QStringLiteral("GEF_Steuernummer"));
+    s.name1 = g->getFormInfoS(QStringLiteral("GEF_Name1"));
+    s.seitennummer = QString::number(seitennummer, 10);
+}
 
 /// The text with every character that is not a digit removed (the
 /// identification numbers on the forms).

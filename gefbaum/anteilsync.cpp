@@ -249,6 +249,9 @@ int updateAnteilstabelleArray(DatenBase* form, const QString& name, const QStrin
             elemente = a->list();
     }
     QHash<unsigned, ArrayZeile> eintraege;
+    // A second entry of the same number (a copy made in the list) belongs to
+    // no partner: it goes, so that no partner counts twice in the list.
+    QList<DatenBase*> doppelt;
     int naechsterIndex = 1;
     if (elemente) {
         unsigned nr = 0;
@@ -258,6 +261,10 @@ int updateAnteilstabelleArray(DatenBase* form, const QString& name, const QStrin
                 continue;
             if (DatenTyp* v = wert(e, spalten.at(0)))
                 nr = v->toUInt();
+            if (eintraege.contains(nr)) {
+                doppelt.append(e);
+                continue;
+            }
             ArrayZeile z;
             z.setze(int(nr), e, true);
             eintraege.insert(nr, z);
@@ -313,6 +320,9 @@ int updateAnteilstabelleArray(DatenBase* form, const QString& name, const QStrin
     for (auto it = eintraege.cbegin(); it != eintraege.cend(); ++it)
         if (it->unbestaetigt && it->element && elemente)
             elemente->deleteDB(it->element);
+    if (elemente)
+        for (DatenBase* e : qAsConst(doppelt))
+            elemente->deleteDB(e);
     return 0;
 }
 

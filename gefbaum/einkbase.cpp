@@ -204,6 +204,15 @@ void CEinkunftBasis::freeItems()
     einkuenfte = nullptr;
 }
 
+void CEinkunftBasis::leereEinkuenfte()
+{
+    if (!einkuenfte)
+        return;
+    for (Einkunft* e : *einkuenfte)
+        delete e;
+    einkuenfte->clear();
+}
+
 void CEinkunftBasis::Kill()
 {
     if (!einkuenfte)

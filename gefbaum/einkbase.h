@@ -111,6 +111,8 @@ public:
     /// Rebuilds the items through addEinkunft; nothing here.
     virtual void updateEinkuenfte() {}
 
+    /// Deletes the current items; the list stays for new ones.
+    void leereEinkuenfte();
     /// Appends an item (nothing for code 0); no check for an existing code.
     void addEinkunft(unsigned id, const EuroType& betrag, QString text, int flag);
     /// Same number of items, pairwise equal in list order.

@@ -7,8 +7,13 @@
 #include "gef0004.h"
 #include "gef0004a.h"
 #include "gefbaum.h"
+#include "gef0090.h"
 #include "geflf01.h"
+#include "gef0022.h"
+#include "gef0024.h"
+#include "gefsatzliste.h"
 #include "geftabelle.h"
+#include "gefunterform.h"
 #include "kindaufbau.h"
 #include "global.h"
 #include "logging.h"
@@ -20,19 +25,6 @@ namespace {
 
 /// The child held in `holder`'s link variable `link`, or null.
 DatenBase* kind(DatenBase* holder, const char* link) { return getVarLink(holder, QLatin1String(link)); }
-
-/// Writes a child's Variante: into its variable "vari" when it has one, and
-/// into the host Variante. The value is worked out in int by the caller and
-/// only here narrowed to the host's unsigned 16 bits (403 × 100 + 43 is
-/// above the range of a signed 16-bit number).
-void setzeVariante(DatenBase* child, int variante)
-{
-    if (!child)
-        return;
-    if (Variable* v = child->getVar(QStringLiteral("vari"), QString(), false))
-        v->value().setInt(variante);
-    child->SetVariante(static_cast<unsigned short>(variante));
-}
 
 void setzePeriode(DatenBase* db, const char* name, const rsPeriod& p)
 {
@@ -148,26 +140,33 @@ void Gef0040_::Set_U()
         }
     }
 
-    setzeVariante(Gef0122_Ptr, k * 10 + 1);
-    setzeVariante(Gef0123_Ptr, k * 10 + 2);
-    setzeVariante(Gef0124_Ptr, k * 100 + 33);
-    setzeVariante(Gef0125_Ptr, k * 100 + 43);
-    setzeVariante(Gef0027_Ptr, k);
+    gefSetzeVariante(Gef0122_Ptr, k * 10 + 1);
+    gefSetzeVariante(Gef0123_Ptr, k * 10 + 2);
+    gefSetzeVariante(Gef0124_Ptr, k * 100 + 33);
+    gefSetzeVariante(Gef0125_Ptr, k * 100 + 43);
+    gefSetzeVariante(Gef0027_Ptr, k);
     for (DatenBase* liste : {Gef0117_Ptr, Gef0127_Ptr, Gef0137_Ptr}) {
         if (liste) {
-            setzeVariante(liste, k);
+            gefSetzeVariante(liste, k);
             liste->Set_U();
         }
     }
-    setzeVariante(Gef0043_Ptr, k * 10 + 5);
+    gefSetzeVariante(Gef0043_Ptr, k * 10 + 5);
     if (Gef0190_Ptr) {
         const int v190 = k == 400 ? 401 : k == 500 ? 511 : k == 600 ? 621 : 0;
         if (v190)
-            setzeVariante(Gef0190_Ptr, v190);
+            gefSetzeVariante(Gef0190_Ptr, v190);
     }
-    setzeVariante(Gef0046_Ptr, k * 10 + 6);
-    setzeVariante(Gef0048_Ptr, k);
-    setzeVariante(Gef0017_Ptr, k);
+    gefSetzeVariante(Gef0046_Ptr, k * 10 + 6);
+    gefSetzeVariante(Gef0048_Ptr, k);
+    gefSetzeVariante(Gef0017_Ptr, k);
+    // The per-partner tables and item amounts keep their partners' values
+    // in slots chosen by their Variante: one created without it would
+    // compute nothing and write nothing.
+    for (int i = 0; i < 4; ++i)
+        gefSetzeVariante(Gef0022_Ptr[unsigned(i)], k * 10 + i + 1);
+    gefSetzeVariante(Gef0024_Ptr[0], k * 100 + 33);
+    gefSetzeVariante(Gef0024_Ptr[1], k * 100 + 45);
 }
 
 void Gef0040_::Get_U(int)
@@ -201,9 +200,10 @@ void Gef0040_::Get_U(int)
     const int bit = vari == 400 ? 16 : vari == 500 ? 32 : vari == 600 ? 64 : 0;
     if (g && bit) {
         DatenBase* e46 = kind(kind(kind(this, "Gef0043_Ptr"), "Gef0044_Ptr"), "Gef0046_Ptr");
+        // A distribution by hand of the kind's area keeps the bit as well.
         const bool abweichend = Gef0190_Ptr || kind(Gef0046_Ptr, "Gef0191_Ptr") ||
                                 kind(Gef0046_Ptr, "Gef0192_Ptr") || kind(e46, "Gef0193_Ptr") ||
-                                kind(e46, "Gef0194_Ptr");
+                                kind(e46, "Gef0194_Ptr") || (abweichungsBitsDerEinzelverteilungen(g) & bit);
         if (abweichend)
             g->istAbweichendeAufteilung |= bit;
         else
@@ -219,11 +219,29 @@ void Gef0040_::Get_U(int)
 
 void Gef0040_::ClearAll(int mode)
 {
-    // Of the receivers reset here only the time-share tables exist; each
-    // works with its own Variante, so no code is passed.
+    // Every receiver works with its own Variante.
+    for (DatenBase* t : Gef0022_Ptr)
+        if (auto* tab = dynamic_cast<Gef0022_*>(t))
+            tab->setzeTabelleZurueck();
+    for (DatenBase* t : Gef0024_Ptr)
+        if (auto* b = dynamic_cast<Gef0024_*>(t))
+            b->loescheWerte(1);
     for (DatenBase* t : {Gef0122_Ptr, Gef0123_Ptr, Gef0124_Ptr, Gef0125_Ptr})
         if (auto* tab = dynamic_cast<GefTabellenRahmen*>(t))
             tab->resetTabelle();
+    DatenBase* e44 = kind(Gef0043_Ptr, "Gef0044_Ptr");
+    if (auto* tab = dynamic_cast<Gef0022_*>(kind(e44, "Gef0022_Ptr")))
+        tab->setzeTabelleZurueck();
+    DatenBase* e44e46 = kind(e44, "Gef0046_Ptr");
+    for (const char* l : {"Gef0024_Ptr[0]", "Gef0024_Ptr[1]"})
+        if (auto* b = dynamic_cast<Gef0024_*>(kind(e44e46, l)))
+            b->loescheWerte(1);
+    // The record lists keep their records and empty them.
+    for (DatenBase* l : {Gef0117_Ptr, Gef0127_Ptr, Gef0137_Ptr})
+        if (auto* liste = dynamic_cast<GefSatzlisteBasis*>(l))
+            liste->Clear2(vari);
+    // The § 15a node and the distribution holder reset themselves once their
+    // classes are there.
     DatenBase::ClearAll(mode);
 }
 
@@ -331,8 +349,12 @@ int Gef0040_::initForNaviTree()
 int Gef0040_::postEditDB(const QString& name, const int&)
 {
     if (name == QLatin1String("gef40_hat_Anganben_FE4") && !gef40_hat_Anganben_FE4) {
-        if (Gef0137_Ptr)
+        if (Gef0137_Ptr) {
+            // The partners drop their copies before the list goes.
+            if (auto* liste = dynamic_cast<GefSatzlisteBasis*>(Gef0137_Ptr))
+                liste->Clear2(0);
             KillAppendingDialog(&Gef0137_Ptr);
+        }
         gef40_NachversteurungsArt = 0;
     }
     return 1;
@@ -738,9 +760,13 @@ int Gef0040_::createTableEntrys(int const& was, int const& arg)
     QStringList spalten;
     DatenBase* tabelle = halter ? kind(halter, (art->name + std::string("_Ptr")).c_str()) : nullptr;
     if (art->abgleich == Abgleich::Liste) {
-        // The entry classes of the record lists are not built yet: a list
-        // answers with its two default columns.
-        spalten = QStringList{QLatin1String(art->nr), QLatin1String(art->listName)};
+        // The record list's first record names the columns; without one
+        // the number and the name.
+        auto* liste = dynamic_cast<GefSatzlisteBasis*>(tabelle);
+        if (GefSatzBasis* erster = liste ? liste->eintrag(0) : nullptr)
+            spalten = erster->getVariablenNamen();
+        else
+            spalten = QStringList{QLatin1String(art->nr), QLatin1String(art->listName)};
     } else if (auto* t = dynamic_cast<GefTabellenRahmen*>(tabelle)) {
         spalten = t->getSpaltenNamen();
     }

@@ -2,6 +2,7 @@
 
 #include "gef0001.h"
 #include "gef0060.h"
+#include "gef0090.h"
 #include "gef0004.h"
 
 #include "einkbase.h"
@@ -282,10 +283,13 @@ void Gef_::Get_U(int)
         }
     }
     istSonderfall_LundF = (Gef0040_Ptr[1] && Gef0004_Ptr && EndeGewinnermittlungszeitraumLF.isValid()) ? 1 : 0;
-    if (Gef0090_Ptr)
-        istAbweichendeAufteilung |= 1;
+    // The free distribution's bit stays while any distribution by hand that
+    // marks it exists, not only the root's own: else the next run would
+    // empty the partners' lists and lose the amounts entered by hand.
+    if (Gef0090_Ptr || (abweichungsBitsDerEinzelverteilungen(this) & Gef0090_::BIT_FREI))
+        istAbweichendeAufteilung |= Gef0090_::BIT_FREI;
     else
-        istAbweichendeAufteilung &= ~1;
+        istAbweichendeAufteilung &= ~Gef0090_::BIT_FREI;
     Set_U();
 }
 

@@ -30,37 +30,18 @@ bool istGefuellt(DatenBase* d) { return d && !d->isEmpty(true, false); }
 
 Gef0009b_* halter(Gef_& w) { return dynamic_cast<Gef0009b_*>(w.Gef0009b_Ptr); }
 
-/// Table k with variant v, ready for rows 0 to anzahl - 1 and flagged as
-/// written; null when the builder gives no object.
-Gef0009_* bereiteTabelle(Gef_& w, int k, int variante, int anzahl)
-{
-    auto* h = dynamic_cast<Gef0009b_*>(holeOderErzeuge(&w, &w.Gef0009b_Ptr, QStringLiteral("Gef0009b_")));
-    if (!h)
-        return nullptr;
-    auto* t = dynamic_cast<Gef0009_*>(holeOderErzeuge(h, &h->Gef0009_Ptr[k], QStringLiteral("Gef0009_")));
-    if (!t)
-        return nullptr;
-    t->SetVariante(quint16(variante));
-    h->gef9b_AnteilAnzeigen[unsigned(k)] = 1;
-    const int fehlt = anzahl - t->gef9_tabellenDaten.getNumRows();
-    if (fehlt > 0)
-        t->gef9_tabellenDaten.appendZeilen(fehlt);
-    return t;
-}
-
-void schreibe(Gef_& w, int k, int variante, int anzahl, int zeile, const Gef0004a_& b, const EuroType& b1,
-              const EuroType& b2 = EuroType(), const EuroType& b3 = EuroType(), const EuroType& b4 = EuroType())
-{
-    if (Gef0009_* t = bereiteTabelle(w, k, variante, anzahl))
-        t->setTabellenZeile(zeile, gefergebnis::anzeigename(b), b.gef4a_laufendeNummer, b1, b2, b3, b4, EuroType());
-}
-
 EuroType partnerBetrag(Gef0004a_& b, const QString& name) { return getVarEuro(&b, name); }
 
+/// The names of a choice between a computed and a deviating amount: the
+/// manual flag, the deviating and the computed amount.
+struct Wahlnamen {
+    QString manuell, abweichend, berechnet;
+};
+
 /// The deviating amount when the manual flag is set, else the computed one.
-EuroType wahlweise(Gef0004a_& b, const QString& manuell, const QString& abweichend, const QString& berechnet)
+EuroType wahlweise(Gef0004a_& b, const Wahlnamen& n)
 {
-    return getVarInt(&b, manuell) == 1 ? partnerBetrag(b, abweichend) : partnerBetrag(b, berechnet);
+    return getVarInt(&b, n.manuell) == 1 ? partnerBetrag(b, n.abweichend) : partnerBetrag(b, n.berechnet);
 }
 
 // ===== the profit kinds and rental income ===================================
@@ -80,7 +61,8 @@ struct Gewinnart {
     bool gewinnart;
 };
 
-const Gewinnart kGewinnarten[] = {
+constexpr int kArten = 4;
+const Gewinnart kGewinnarten[kArten] = {
     {0, 600, "_LF", &Gef0004a_::gef4a_LaufendeEinkuenfte_FW, &Gef0004a_::gef4a_ZuzurechnendeEinkuenfte_FW, true, true},
     {1, 400, "_GE", &Gef0004a_::gef4a_LaufendeEinkuenfte_GE, &Gef0004a_::gef4a_ZuzurechnendeEinkuenfte_GE, false, true},
     {2, 500, "_FB", &Gef0004a_::gef4a_LaufendeEinkuenfte_SE, &Gef0004a_::gef4a_ZuzurechnendeEinkuenfte_SE, false, true},
@@ -108,61 +90,96 @@ struct Sondertabelle {
     const char* anteil1;
     const char* anteil2;
 };
-const Sondertabelle kVerguetungen = {"Gef0122_Ptr", "gef122_Verguetung1", "gef122_Verguetung_Anteil1",
-                                     "gef122_Verguetung_Anteil2"};
-const Sondertabelle kErgaenzung = {"Gef0123_Ptr", "gef123_EinkuenfteErgaenzungsbilanz1",
-                                   "gef123_EinkuenfteErgaenzungsbilanz_Anteil1",
-                                   "gef123_EinkuenfteErgaenzungsbilanz_Anteil2"};
-const Sondertabelle kEinnahmen = {"Gef0124_Ptr", "gef124_Sondereinnahmen1", "gef124_Sondereinnahmen_Anteil1",
-                                  "gef124_Sondereinnahmen_Anteil2"};
-const Sondertabelle kAusgaben = {"Gef0125_Ptr", "gef125_Sonderausgaben1", "gef125_Sonderausgaben_Anteil1",
-                                 "gef125_Sonderausgaben_Anteil2"};
+/// Remunerations, supplementary balance, special receipts, special
+/// expenses; the first two add to the profit, the third is the special
+/// receipts, the last is taken off them.
+enum { VERGUETUNGEN, ERGAENZUNG, EINNAHMEN, AUSGABEN, SONDERTABELLEN };
+const Sondertabelle kSondertabellen[SONDERTABELLEN] = {
+    {"Gef0122_Ptr", "gef122_Verguetung1", "gef122_Verguetung_Anteil1", "gef122_Verguetung_Anteil2"},
+    {"Gef0123_Ptr", "gef123_EinkuenfteErgaenzungsbilanz1", "gef123_EinkuenfteErgaenzungsbilanz_Anteil1",
+     "gef123_EinkuenfteErgaenzungsbilanz_Anteil2"},
+    {"Gef0124_Ptr", "gef124_Sondereinnahmen1", "gef124_Sondereinnahmen_Anteil1", "gef124_Sondereinnahmen_Anteil2"},
+    {"Gef0125_Ptr", "gef125_Sonderausgaben1", "gef125_Sonderausgaben_Anteil1", "gef125_Sonderausgaben_Anteil2"},
+};
+/// The links whose child makes a kind count as filled, remunerations second.
+const char* const kFuellende[] = {"Gef0190_Ptr", "Gef0122_Ptr", "Gef0123_Ptr", "Gef0124_Ptr", "Gef0125_Ptr"};
+
+/// The partner variables of one kind, named once for all runs.
+struct Artnamen {
+    Wahlnamen gewinn;
+    /// Per special-item table: the single amount and the two shares.
+    QString sonder[SONDERTABELLEN][3];
+    /// The partial-income gains of the supplementary and special balances.
+    QString abzugX[2], abzugY[2];
+};
+
+const Artnamen& artnamen(int a)
+{
+    static const std::vector<Artnamen> namen = [] {
+        std::vector<Artnamen> n(kArten);
+        for (int i = 0; i < kArten; ++i) {
+            const QString sfx = QLatin1String(kGewinnarten[i].suffix);
+            Artnamen& x = n[size_t(i)];
+            x.gewinn = {QStringLiteral("gef190_manuellEingetragen") + sfx, QStringLiteral("gef190_GewinnAbweichend") + sfx,
+                        QStringLiteral("gef190_GewinnBerechnet") + sfx};
+            for (int t = 0; t < SONDERTABELLEN; ++t) {
+                x.sonder[t][0] = QLatin1String(kSondertabellen[t].einzeln) + sfx;
+                x.sonder[t][1] = QLatin1String(kSondertabellen[t].anteil1) + sfx;
+                x.sonder[t][2] = QLatin1String(kSondertabellen[t].anteil2) + sfx;
+            }
+            x.abzugX[0] = QStringLiteral("gef134_GewinneTEK_Ergaenzungsbilanz") + sfx;
+            x.abzugX[1] = QStringLiteral("gef134_Gewinne_Ergaenzungsbilanz") + sfx;
+            x.abzugY[0] = QStringLiteral("gef135_GewinneTEK_Sonderbilanz") + sfx;
+            x.abzugY[1] = QStringLiteral("gef135_Gewinne_Sonderbilanz") + sfx;
+        }
+        return n;
+    }();
+    return namen[size_t(a)];
+}
+
+/// How a special-item table of the form counts for a partner.
+enum class Sonderwert { KEINER, EINZELN, ANTEILE };
+
+/// What one kind's form offers in this run.
+struct Artquelle {
+    DatenBase* form = nullptr;
+    /// A table or a deviating distribution that makes the kind count even
+    /// for a partner without current income.
+    bool mitSonderkind = false;
+    Sonderwert sonder[SONDERTABELLEN] = {};
+};
+
+Artquelle artquelle(const Gewinnart& a, DatenBase* form)
+{
+    Artquelle q;
+    if (!istGefuellt(form))
+        return q;
+    q.form = form;
+    for (const char* link : kFuellende)
+        if (a.gewinnart || qstrcmp(link, "Gef0122_Ptr") != 0)
+            q.mitSonderkind = q.mitSonderkind || kindUeber(form, link) != nullptr;
+    for (int t = 0; t < SONDERTABELLEN; ++t) {
+        DatenBase* tabelle = kindUeber(form, kSondertabellen[t].link);
+        if (!tabelle)
+            q.sonder[t] = Sonderwert::KEINER;
+        else if (!a.nachWirtschaftsjahr || getVarDouble(tabelle, QStringLiteral("Zeitanteil")) == 0.0)
+            q.sonder[t] = Sonderwert::EINZELN;
+        else
+            q.sonder[t] = Sonderwert::ANTEILE;
+    }
+    return q;
+}
 
 /// The partner's value of a special-item table (both shares added); 0 when
 /// the form has no such table, whatever copy the partner still carries.
-EuroType sonderwert(Gef0004a_& b, DatenBase* form, const Sondertabelle& t, const Gewinnart& a)
+EuroType sonderwert(Gef0004a_& b, const Artquelle& q, const Artnamen& n, int t)
 {
-    const QString sfx = QLatin1String(a.suffix);
-    DatenBase* tabelle = kindUeber(form, t.link);
-    if (!tabelle)
-        return EuroType();
-    if (!a.nachWirtschaftsjahr)
-        return partnerBetrag(b, QLatin1String(t.einzeln) + sfx);
-    if (getVarDouble(tabelle, QStringLiteral("Zeitanteil")) == 0.0)
-        return partnerBetrag(b, QLatin1String(t.einzeln) + sfx);
-    return partnerBetrag(b, QLatin1String(t.anteil1) + sfx) + partnerBetrag(b, QLatin1String(t.anteil2) + sfx);
-}
-
-void schreibeGewinnart(Gef_& w, const Gewinnart& a, DatenBase* form, Gef0004a_& b, int zeile, int anzahl)
-{
-    const QString sfx = QLatin1String(a.suffix);
-    const EuroType& laufend = b.*a.laufend;
-    bool gefuellt = !laufend.isZero();
-    for (const char* link : {"Gef0190_Ptr", "Gef0122_Ptr", "Gef0123_Ptr", "Gef0124_Ptr", "Gef0125_Ptr"}) {
-        if (gefuellt)
-            break;
-        if (!a.gewinnart && qstrcmp(link, "Gef0122_Ptr") == 0)
-            continue;
-        gefuellt = kindUeber(form, link) != nullptr;
+    switch (q.sonder[t]) {
+    case Sonderwert::KEINER: return EuroType();
+    case Sonderwert::EINZELN: return partnerBetrag(b, n.sonder[t][0]);
+    case Sonderwert::ANTEILE: break;
     }
-    if (!gefuellt) {
-        schreibe(w, a.slot, a.variante, anzahl, zeile, b, EuroType());
-        return;
-    }
-    const EuroType g = wahlweise(b, QStringLiteral("gef190_manuellEingetragen") + sfx,
-                                 QStringLiteral("gef190_GewinnAbweichend") + sfx,
-                                 QStringLiteral("gef190_GewinnBerechnet") + sfx);
-    EuroType x = laufend + g + sonderwert(b, form, kVerguetungen, a) + sonderwert(b, form, kErgaenzung, a);
-    EuroType y = sonderwert(b, form, kEinnahmen, a);
-    if (a.gewinnart) {
-        x -= partnerBetrag(b, QStringLiteral("gef134_GewinneTEK_Ergaenzungsbilanz") + sfx);
-        x -= partnerBetrag(b, QStringLiteral("gef134_Gewinne_Ergaenzungsbilanz") + sfx);
-        y -= partnerBetrag(b, QStringLiteral("gef135_GewinneTEK_Sonderbilanz") + sfx);
-        y -= partnerBetrag(b, QStringLiteral("gef135_Gewinne_Sonderbilanz") + sfx);
-    }
-    y -= sonderwert(b, form, kAusgaben, a);
-    b.*a.zuzurechnen = x + y;
-    schreibe(w, a.slot, a.variante, anzahl, zeile, b, x, y, b.*a.zuzurechnen);
+    return partnerBetrag(b, n.sonder[t][1]) + partnerBetrag(b, n.sonder[t][2]);
 }
 
 // ===== capital income =======================================================
@@ -189,13 +206,17 @@ QString lbSchluessel(DatenBase* eintrag)
     return QStringLiteral("LB(%1)").arg(d->getUniqueLb());
 }
 
-void schreibeKapital(Gef_& w, DatenBase* form, Gef0004a_& b, int zeile, int anzahl)
+/// One pair of one entry of the capital-income list: the sum it adds to
+/// and the partner variables it reads.
+struct Kapitalwert {
+    int summe;
+    Wahlnamen namen;
+};
+
+/// The pairs of every entry of the capital-income form, named once a run.
+std::vector<Kapitalwert> kapitalwerte(DatenBase* form)
 {
-    if (b.gef4a_LaufendeEinkuenfte_KV.isZero()) {
-        schreibe(w, 4, 200, anzahl, zeile, b, EuroType());
-        return;
-    }
-    EuroType summe[6];
+    std::vector<Kapitalwert> werte;
     Variable* v = form->getVar(QStringLiteral("GefKv03a_Arr"), QString(), false);
     ArrayDlist_U* eintraege = v ? v->value().list() : nullptr;
     const int m = eintraege ? eintraege->Dim() : 0;
@@ -207,12 +228,13 @@ void schreibeKapital(Gef_& w, DatenBase* form, Gef0004a_& b, int zeile, int anza
         for (const Kapitalpaar& p : kKapitalpaare) {
             const QString t = QLatin1String(p.tabelle);
             const QString i = QStringLiteral("[%1]").arg(p.index);
-            summe[p.summe] += wahlweise(b, t + QStringLiteral("_manuellEingetragen") + i + lb,
-                                        t + QStringLiteral("_GewinnAbweichend") + i + lb,
-                                        t + QStringLiteral("_GewinnBerechnet") + i + lb);
+            werte.push_back({p.summe,
+                             {t + QStringLiteral("_manuellEingetragen") + i + lb,
+                              t + QStringLiteral("_GewinnAbweichend") + i + lb,
+                              t + QStringLiteral("_GewinnBerechnet") + i + lb}});
         }
     }
-    schreibe(w, 4, 200, anzahl, zeile, b, (summe[0] + summe[1]) + summe[2], (summe[3] + summe[4]) + summe[5]);
+    return werte;
 }
 
 void setzeFlagge(Gef_& w, unsigned k)
@@ -221,23 +243,88 @@ void setzeFlagge(Gef_& w, unsigned k)
         h->gef9b_AnteilAnzeigen[k] = 0;
 }
 
-/// The section 10f deduction shared among the partners by the key.
-void verteileP10f(Gef_& w, int anzahl)
+} // namespace
+
+namespace gefergebnis {
+
+/// What the income forms offer in one run, looked up at the first row.
+struct Quellen {
+    Artquelle art[kArten];
+    DatenBase* kapital = nullptr;
+    bool kapitalBenannt = false;
+    std::vector<Kapitalwert> kapitalwerte;
+    bool sonstige = false;
+};
+
+} // namespace gefergebnis
+
+namespace {
+using gefergebnis::Ergebnislauf;
+
+void schreibe(Ergebnislauf& lauf, int k, int variante, int anzahl, int zeile, const Gef0004a_& b,
+              const QString& name, const EuroType& b1, const EuroType& b2 = EuroType(),
+              const EuroType& b3 = EuroType(), const EuroType& b4 = EuroType())
 {
-    DatenBase* p10f = kindUeber(kindUeber(w.Gef0019_Ptr, "Gef0020_Ptr"), "Gef0015_Ptr");
-    if (anzahl <= 0 || !p10f)
+    if (Gef0009_* t = lauf.tabelle(k, variante, anzahl))
+        t->setTabellenZeile(zeile, name, b.gef4a_laufendeNummer, b1, b2, b3, b4, EuroType());
+}
+
+void schreibeGewinnart(Ergebnislauf& lauf, int ai, const Artquelle& q, Gef0004a_& b, const QString& name,
+                       int zeile, int anzahl)
+{
+    const Gewinnart& a = kGewinnarten[ai];
+    const Artnamen& n = artnamen(ai);
+    const EuroType& laufend = b.*a.laufend;
+    if (laufend.isZero() && !q.mitSonderkind) {
+        schreibe(lauf, a.slot, a.variante, anzahl, zeile, b, name, EuroType());
         return;
+    }
+    const EuroType g = wahlweise(b, n.gewinn);
+    EuroType x = laufend + g + sonderwert(b, q, n, VERGUETUNGEN) + sonderwert(b, q, n, ERGAENZUNG);
+    EuroType y = sonderwert(b, q, n, EINNAHMEN);
+    if (a.gewinnart) {
+        x -= partnerBetrag(b, n.abzugX[0]);
+        x -= partnerBetrag(b, n.abzugX[1]);
+        y -= partnerBetrag(b, n.abzugY[0]);
+        y -= partnerBetrag(b, n.abzugY[1]);
+    }
+    y -= sonderwert(b, q, n, AUSGABEN);
+    b.*a.zuzurechnen = x + y;
+    schreibe(lauf, a.slot, a.variante, anzahl, zeile, b, name, x, y, b.*a.zuzurechnen);
+}
+
+void schreibeKapital(Ergebnislauf& lauf, gefergebnis::Quellen& q, Gef0004a_& b, const QString& name, int zeile,
+                     int anzahl)
+{
+    if (b.gef4a_LaufendeEinkuenfte_KV.isZero()) {
+        schreibe(lauf, 4, 200, anzahl, zeile, b, name, EuroType());
+        return;
+    }
+    if (!q.kapitalBenannt) {
+        q.kapitalwerte = kapitalwerte(q.kapital);
+        q.kapitalBenannt = true;
+    }
+    EuroType summe[6];
+    for (const Kapitalwert& k : q.kapitalwerte)
+        summe[k.summe] += wahlweise(b, k.namen);
+    schreibe(lauf, 4, 200, anzahl, zeile, b, name, (summe[0] + summe[1]) + summe[2],
+             (summe[3] + summe[4]) + summe[5]);
+}
+
+/// The section 10f deduction shared among the partners by the key.
+void verteileP10f(Ergebnislauf& lauf, Gef_& w, int anzahl, DatenBase* p10f, const QVector<Gef0004a_*>& sortiert)
+{
     const EuroType betrag = getVarEuro(p10f, QStringLiteral("gef15_P10f"));
     EuroType uebertrag;
     EuroType summe;
     const auto* schluessel = dynamic_cast<const Gef0008_*>(w.Gef0008_Ptr);
     int i = 0;
-    for (Gef0004a_* b : gefergebnis::sortierteBeteiligte(w)) {
+    for (Gef0004a_* b : sortiert) {
         berechneAnteilNachSchluessel(i, anzahl, betrag, b->e_AnteilPar10f, uebertrag, summe, *b, schluessel);
         if (betrag > 0) {
             b->einkunftsListe(Gef0004a_::LISTE_BERECHNET)
                 .fuegeHinzu(Einkunft(1155150000u, b->e_AnteilPar10f, QStringLiteral("nach § 10f EStG"), 0x201));
-            schreibe(w, 7, 800, anzahl, i, *b, b->e_AnteilPar10f);
+            schreibe(lauf, 7, 800, anzahl, i, *b, gefergebnis::anzeigename(*b), b->e_AnteilPar10f);
         }
         ++i;
     }
@@ -262,23 +349,26 @@ void erzeugeAnrechenbareSteuern(Gef_& w, int anzahl)
         neu->setEditingStatus(5, 0);
 }
 
-void schreibeAnrechenbareSteuern(Gef_& w, int anzahl)
+bool anrechenbar(Gef_& w, int anzahl)
 {
     DatenBase* g5 = w.Gef0005_Ptr;
     if (anzahl <= 0 || !g5)
-        return;
-    bool anrechenbar = false;
+        return false;
     for (int k = 1; k <= 4; ++k)
-        anrechenbar = anrechenbar || !getVarEuro(g5, QStringLiteral("gef5_anrechenbar[%1]").arg(k)).isZero();
-    if (!anrechenbar)
-        return;
+        if (!getVarEuro(g5, QStringLiteral("gef5_anrechenbar[%1]").arg(k)).isZero())
+            return true;
+    return false;
+}
+
+void schreibeAnrechenbareSteuern(Ergebnislauf& lauf, int anzahl, const QVector<Gef0004a_*>& sortiert)
+{
     static const unsigned kCodes[4] = {810000000u, 820000000u, 815000000u, 830000000u};
     int j = 0;
-    for (Gef0004a_* b : gefergebnis::sortierteBeteiligte(w)) {
+    for (Gef0004a_* b : sortiert) {
         EuroType a[4];
         for (int k = 0; k < 4; ++k)
             b->sucheBetragZuSchluessel(kCodes[k], a[k]);
-        schreibe(w, 8, 900, anzahl, j, *b, a[0], a[1], a[2], a[3]);
+        schreibe(lauf, 8, 900, anzahl, j, *b, gefergebnis::anzeigename(*b), a[0], a[1], a[2], a[3]);
         ++j;
     }
 }
@@ -295,6 +385,7 @@ QVector<Gef0004a_*> sortierteBeteiligte(Gef_& w)
         return out;
     DatenBaseListe sortiert;
     liste->Gef0004a_Arr->fillSort(sortiert);
+    out.reserve(sortiert.size());
     for (DatenBase* d : qAsConst(sortiert)) {
         auto* b = dynamic_cast<Gef0004a_*>(d);
         if (!b)
@@ -311,36 +402,81 @@ QString anzeigename(const Gef0004a_& b)
     return StringKommaString(b.gef4a_Name, b.gef4a_Vorname, QStringLiteral(", "));
 }
 
-void leereTabellen(Gef_& w)
+Ergebnislauf::Ergebnislauf(Gef_& w) : m_w(w)
 {
-    Gef0009b_* h = halter(w);
-    if (!h)
-        return;
-    h->leereTabellen();
-    for (unsigned k = 0; k < unsigned(Gef0009b_::ANZAHL); ++k)
-        h->gef9b_AnteilAnzeigen[k] = 0;
+    if (Gef0009b_* h = halter(w))
+        for (unsigned k = 0; k < unsigned(Gef0009b_::ANZAHL); ++k)
+            h->gef9b_AnteilAnzeigen[k] = 0;
 }
 
-void schreibeZeilen(Gef_& w, Gef0004a_& b, int zeile, int anzahl)
+Ergebnislauf::~Ergebnislauf()
 {
+    Gef0009b_* h = halter(m_w);
+    if (!h)
+        return;
+    for (int k = 0; k < Gef0009b_::ANZAHL; ++k)
+        if (Gef0009_* t = h->tabelle(k); t && t != m_tabelle[k])
+            t->gef9_tabellenDaten.Clear(true);
+}
+
+Gef0009_* Ergebnislauf::tabelle(int k, int variante, int anzahl)
+{
+    auto* h = dynamic_cast<Gef0009b_*>(holeOderErzeuge(&m_w, &m_w.Gef0009b_Ptr, QStringLiteral("Gef0009b_")));
+    if (!h)
+        return nullptr;
+    h->gef9b_AnteilAnzeigen[unsigned(k)] = 1;
+    Gef0009_*& t = m_tabelle[k];
+    if (t && t == h->tabelle(k)) {
+        const int fehlt = anzahl - t->gef9_tabellenDaten.getNumRows();
+        if (fehlt > 0)
+            t->gef9_tabellenDaten.appendZeilen(fehlt);
+        return t;
+    }
+    t = dynamic_cast<Gef0009_*>(holeOderErzeuge(h, &h->Gef0009_Ptr[k], QStringLiteral("Gef0009_")));
+    if (!t)
+        return nullptr;
+    t->SetVariante(quint16(variante));
+    // The first row of this run: the rows of the last run are blanked and
+    // taken again, as many as there are partners now.
+    TabListeSum& daten = t->gef9_tabellenDaten;
+    while (daten.getNumRows() > anzahl)
+        daten.removeZeile(daten.getNumRows() - 1, false);
+    for (Zeile& z : daten)
+        z.Clear();
+    const int fehlt = anzahl - daten.getNumRows();
+    if (fehlt > 0)
+        daten.appendZeilen(fehlt);
+    return t;
+}
+
+void Ergebnislauf::schreibeZeilen(Gef0004a_& b, int zeile, int anzahl)
+{
+    if (!m_quellen) {
+        m_quellen = std::make_unique<Quellen>();
+        for (int a = 0; a < kArten; ++a)
+            m_quellen->art[a] = artquelle(kGewinnarten[a], quelle(m_w, kGewinnarten[a].slot));
+        if (DatenBase* kv = quelle(m_w, 4); istGefuellt(kv))
+            m_quellen->kapital = kv;
+        m_quellen->sonstige = istGefuellt(quelle(m_w, 5));
+    }
+    Quellen& q = *m_quellen;
     for (EuroType* z : {&b.gef4a_ZuzurechnendeEinkuenfte_VV, &b.gef4a_ZuzurechnendeEinkuenfte_KV,
                         &b.gef4a_ZuzurechnendeEinkuenfte_GE, &b.gef4a_ZuzurechnendeEinkuenfte_SE,
                         &b.gef4a_ZuzurechnendeEinkuenfte_FW, &b.gef4a_ZuzurechnendeEinkuenfte_SONST})
         *z = EuroType();
-    for (const Gewinnart& a : kGewinnarten) {
-        DatenBase* form = quelle(w, a.slot);
-        if (istGefuellt(form))
-            schreibeGewinnart(w, a, form, b, zeile, anzahl);
-    }
-    if (DatenBase* kv = quelle(w, 4); istGefuellt(kv))
-        schreibeKapital(w, kv, b, zeile, anzahl);
-    if (istGefuellt(quelle(w, 5)))
-        schreibe(w, 5, 300, anzahl, zeile, b, b.gef4a_LaufendeEinkuenfte_SONST);
+    const QString name = anzeigename(b);
+    for (int a = 0; a < kArten; ++a)
+        if (q.art[a].form)
+            schreibeGewinnart(*this, a, q.art[a], b, name, zeile, anzahl);
+    if (q.kapital)
+        schreibeKapital(*this, q, b, name, zeile, anzahl);
+    if (q.sonstige)
+        schreibe(*this, 5, 300, anzahl, zeile, b, name, b.gef4a_LaufendeEinkuenfte_SONST);
 }
 
-void rechneSummen(Gef_& w)
+void Ergebnislauf::rechneSummen()
 {
-    Gef0009b_* h = halter(w);
+    Gef0009b_* h = halter(m_w);
     if (!h)
         return;
     for (int k = 0; k <= 5; ++k)
@@ -348,14 +484,26 @@ void rechneSummen(Gef_& w)
             t->gef9_tabellenDaten.Rechnung();
 }
 
-void schliesseAb(Gef_& w, int anzahl)
+void Ergebnislauf::schliesseAb(int anzahl, const QVector<Gef0004a_*>* sortiert)
 {
-    setzeFlagge(w, 6);
-    setzeFlagge(w, 7);
-    verteileP10f(w, anzahl);
-    erzeugeAnrechenbareSteuern(w, anzahl);
-    setzeFlagge(w, 8);
-    schreibeAnrechenbareSteuern(w, anzahl);
+    // The partners in sort order, fetched once for both steps that need them.
+    QVector<Gef0004a_*> eigene;
+    auto partner = [&]() -> const QVector<Gef0004a_*>& {
+        if (sortiert)
+            return *sortiert;
+        if (eigene.isEmpty())
+            eigene = sortierteBeteiligte(m_w);
+        return eigene;
+    };
+    setzeFlagge(m_w, 6);
+    setzeFlagge(m_w, 7);
+    DatenBase* p10f = kindUeber(kindUeber(m_w.Gef0019_Ptr, "Gef0020_Ptr"), "Gef0015_Ptr");
+    if (anzahl > 0 && p10f)
+        verteileP10f(*this, m_w, anzahl, p10f, partner());
+    erzeugeAnrechenbareSteuern(m_w, anzahl);
+    setzeFlagge(m_w, 8);
+    if (anrechenbar(m_w, anzahl))
+        schreibeAnrechenbareSteuern(*this, anzahl, partner());
 }
 
 } // namespace gefergebnis

@@ -10,20 +10,37 @@
 #include "gef0004a.h"
 #include "gef0004b.h"
 #include "gef0008.h"
+#include "gef0022.h"
+#include "gef0024.h"
 #include "gef0035.h"
 #include "gef0036.h"
 #include "gef0040.h"
+#include "gef0043.h"
+#include "gef0046.h"
+#include "gef0047.h"
 #include "gef0080.h"
 #include "gef0086.h"
 #include "gefauslandDlg.h"
+#include "gefunterformDlg.h"
 #include "gef0040Dlg.h"
 #include "gef0009.h"
+#include "gef0030.h"
+#include "gefkv03.h"
+#include "gefkv07.h"
+#include "gefkvDlg.h"
+#include "gefkvkategorie.h"
 #include "gef0009Dlg.h"
 #include "gef0060.h"
+#include "gef0090.h"
+#include "gef0090Dlg.h"
 #include "geflf01.h"
 #include "geflf01Dlg.h"
 #include "geflfdgewinn.h"
 #include "geflfdgewinnDlg.h"
+#include "gefsa04.h"
+#include "gefsa04a.h"
+#include "gefsa04Dlg.h"
+#include "gefsonstDlg.h"
 #include "gefsummen.h"
 #include "geftabelleDlg.h"
 #include "gefverteilung.h"
@@ -38,6 +55,8 @@
 #include "gefconst.h"
 #include "gefexport.h"
 #include "gefreg.h"
+#include "gefsatzliste.h"
+#include "gefsatzlisteDlg.h"
 #include "registry.h"
 
 void VEMO2_ExportFunction() {}
@@ -97,9 +116,9 @@ static const rsAddDatenBaseBuildList reg_Gef0004_(QStringLiteral("Gef0004_"), &e
 static const rsAddAcrossDllBoundaryFuncList reg_Get_Einkunft3("rs_gef4a_Get_Einkunft3", &rs_gef4a_Get_Einkunft3);
 static const rsAddDatenBaseBuildList reg_Gef0004a_(QStringLiteral("Gef0004a_"), &erzeuge<Gef0004a_>);
 static const rsAddDatenBaseBuildList reg_Gef0004b_(QStringLiteral("Gef0004b_"), &erzeuge<Gef0004b_>);
-// class Gef0005_
-// class Gef0006_
-// class Gef0006EU_
+static const rsAddDatenBaseBuildList reg_Gef0005_(QStringLiteral("Gef0005_"), &erzeuge<Gef0005_>);
+static const rsAddDatenBaseBuildList reg_Gef0006_(QStringLiteral("Gef0006_"), &erzeuge<Gef0006_>);
+static const rsAddDatenBaseBuildList reg_Gef0006EU_(QStringLiteral("Gef0006EU_"), &erzeuge<Gef0006EU_>);
 static const rsAddDatenBaseBuildList reg_Gef0008_(QStringLiteral("Gef0008_"), &erzeuge<Gef0008_>);
 static const rsAddDatenBaseBuildList reg_Gef0009_(QStringLiteral("Gef0009_"), &erzeuge<Gef0009_>);
 static const rsAddDatenBaseBuildList reg_Gef0009b_(QStringLiteral("Gef0009b_"), &erzeuge<Gef0009b_>);
@@ -108,45 +127,45 @@ static const rsAddDatenBaseBuildList reg_Gef0009b_(QStringLiteral("Gef0009b_"), 
 // class Gef0018_
 // class Gef0019_
 // class Gef0020_
-// class Gef0022_
-// class Gef0024_
+static const rsAddDatenBaseBuildList reg_Gef0022_(QStringLiteral("Gef0022_"), &erzeuge<Gef0022_>);
+static const rsAddDatenBaseBuildList reg_Gef0024_(QStringLiteral("Gef0024_"), &erzeuge<Gef0024_>);
 // class Gef0027_
 // class Gef0028_
 // class Gef0029_
-// class Gef0030_
+static const rsAddDatenBaseBuildList reg_Gef0030_(QStringLiteral("Gef0030_"), &erzeuge<Gef0030_>);
 static const rsAddDatenBaseBuildList reg_Gef0035_(QStringLiteral("Gef0035_"), &erzeuge<Gef0035_>);
 static const rsAddDatenBaseBuildList reg_Gef0035a_(QStringLiteral("Gef0035a_"), &erzeuge<Gef0035a_>);
 static const rsAddDatenBaseBuildList reg_Gef0036_(QStringLiteral("Gef0036_"), &erzeuge<Gef0036_>);
 static const rsAddDatenBaseBuildList reg_Gef0036a_(QStringLiteral("Gef0036a_"), &erzeuge<Gef0036a_>);
 static const rsAddDatenBaseBuildList reg_Gef0037_(QStringLiteral("Gef0037_"), &erzeuge<Gef0037_>);
 static const rsAddDatenBaseBuildList reg_Gef0040_(QStringLiteral("Gef0040_"), &erzeuge<Gef0040_>);
-// class Gef0043_
-// class Gef0044_
-// class Gef0045_
-// class Gef0046_
-// class Gef0047_
+static const rsAddDatenBaseBuildList reg_Gef0043_(QStringLiteral("Gef0043_"), &erzeuge<Gef0043_>);
+static const rsAddDatenBaseBuildList reg_Gef0044_(QStringLiteral("Gef0044_"), &erzeuge<Gef0044_>);
+static const rsAddDatenBaseBuildList reg_Gef0045_(QStringLiteral("Gef0045_"), &erzeuge<Gef0045_>);
+static const rsAddDatenBaseBuildList reg_Gef0046_(QStringLiteral("Gef0046_"), &erzeuge<Gef0046_>);
+static const rsAddDatenBaseBuildList reg_Gef0047_(QStringLiteral("Gef0047_"), &erzeuge<Gef0047_>);
 // class Gef0048_
-// class Gef0049_
+static const rsAddDatenBaseBuildList reg_Gef0049_(QStringLiteral("Gef0049_"), &erzeuge<Gef0049_>);
 static const rsAddDatenBaseBuildList reg_Gef0060_(QStringLiteral("Gef0060_"), &erzeuge<Gef0060_>);
-// class Gef0071_
+static const rsAddDatenBaseBuildList reg_Gef0071_(QStringLiteral("Gef0071_"), &erzeuge<Gef0071_>);
 static const rsAddDatenBaseBuildList reg_Gef0080_(QStringLiteral("Gef0080_"), &erzeuge<Gef0080_>);
 static const rsAddDatenBaseBuildList reg_Gef0086_(QStringLiteral("Gef0086_"), &erzeuge<Gef0086_>);
 static const rsAddDatenBaseBuildList reg_Gef0086a_(QStringLiteral("Gef0086a_"), &erzeuge<Gef0086a_>);
 static const rsAddDatenBaseBuildList reg_Gef0089_(QStringLiteral("Gef0089_"), &erzeuge<Gef0089_>);
-// class Gef0090_
+static const rsAddDatenBaseBuildList reg_Gef0090_(QStringLiteral("Gef0090_"), &erzeuge<Gef0090_>);
 static const rsAddDatenBaseBuildList reg_Gef0093b_(QStringLiteral("Gef0093b_"), &erzeuge<Gef0093b_>);
-// class Gef0117_
-// class Gef0117a_
+static const rsAddDatenBaseBuildList reg_Gef0117_(QStringLiteral("Gef0117_"), &erzeuge<Gef0117_>);
+static const rsAddDatenBaseBuildList reg_Gef0117a_(QStringLiteral("Gef0117a_"), &erzeuge<Gef0117a_>);
 static const rsAddDatenBaseBuildList reg_Gef0122_(QStringLiteral("Gef0122_"), &erzeuge<Gef0122_>);
 static const rsAddDatenBaseBuildList reg_Gef0123_(QStringLiteral("Gef0123_"), &erzeuge<Gef0123_>);
 static const rsAddDatenBaseBuildList reg_Gef0124_(QStringLiteral("Gef0124_"), &erzeuge<Gef0124_>);
 static const rsAddDatenBaseBuildList reg_Gef0125_(QStringLiteral("Gef0125_"), &erzeuge<Gef0125_>);
-// class Gef0127_
-// class Gef0127a_
+static const rsAddDatenBaseBuildList reg_Gef0127_(QStringLiteral("Gef0127_"), &erzeuge<Gef0127_>);
+static const rsAddDatenBaseBuildList reg_Gef0127a_(QStringLiteral("Gef0127a_"), &erzeuge<Gef0127a_>);
 static const rsAddDatenBaseBuildList reg_Gef0134_(QStringLiteral("Gef0134_"), &erzeuge<Gef0134_>);
 static const rsAddDatenBaseBuildList reg_Gef0135_(QStringLiteral("Gef0135_"), &erzeuge<Gef0135_>);
-// class Gef0137_
-// class Gef0137a_
+static const rsAddDatenBaseBuildList reg_Gef0137_(QStringLiteral("Gef0137_"), &erzeuge<Gef0137_>);
+static const rsAddDatenBaseBuildList reg_Gef0137a_(QStringLiteral("Gef0137a_"), &erzeuge<Gef0137a_>);
 static const rsAddDatenBaseBuildList reg_Gef0144_(QStringLiteral("Gef0144_"), &erzeuge<Gef0144_>);
 static const rsAddDatenBaseBuildList reg_Gef0145_(QStringLiteral("Gef0145_"), &erzeuge<Gef0145_>);
 static const rsAddDatenBaseBuildList reg_Gef0152_(QStringLiteral("Gef0152_"), &erzeuge<Gef0152_>);
@@ -175,9 +194,9 @@ static const rsAddBuildList reg_dlg_Gef0002(QStringLiteral("Gef0002"), &erzeugeD
 static const rsAddBuildList reg_dlg_Gef0004(QStringLiteral("Gef0004"), &erzeugeDialog<Gef0004>);
 static const rsAddBuildList reg_dlg_Gef0004a(QStringLiteral("Gef0004a"), &erzeugeDialog<Gef0004a>);
 static const rsAddBuildList reg_dlg_Gef0004b(QStringLiteral("Gef0004b"), &erzeugeDialog<Gef0004b>);
-// dialog Gef0005
-// dialog Gef0006
-// dialog Gef0006EU
+static const rsAddBuildList reg_dlg_Gef0005(QStringLiteral("Gef0005"), &erzeugeDialog<Gef0005>);
+static const rsAddBuildList reg_dlg_Gef0006(QStringLiteral("Gef0006"), &erzeugeDialog<Gef0006>);
+static const rsAddBuildList reg_dlg_Gef0006EU(QStringLiteral("Gef0006EU"), &erzeugeDialog<Gef0006EU>);
 static const rsAddBuildList reg_dlg_Gef0008(QStringLiteral("Gef0008"), &erzeugeDialog<Gef0008>);
 static const rsAddBuildList reg_dlg_Gef0009(QStringLiteral("Gef0009"), &erzeugeDialog<Gef0009>);
 static const rsAddBuildList reg_dlg_Gef0009b(QStringLiteral("Gef0009b"), &erzeugeDialog<Gef0009b>);
@@ -186,7 +205,7 @@ static const rsAddBuildList reg_dlg_Gef0009b(QStringLiteral("Gef0009b"), &erzeug
 // dialog Gef0018
 // dialog Gef0019
 // dialog Gef0020
-// dialog Gef0022
+static const rsAddBuildList reg_dlg_Gef0022(QStringLiteral("Gef0022"), &erzeugeDialog<Gef0022>);
 static const rsAddBuildList reg_dlg_Gef0122(QStringLiteral("Gef0122"), &erzeugeDialog<Gef0122>);
 static const rsAddBuildList reg_dlg_Gef0123(QStringLiteral("Gef0123"), &erzeugeDialog<Gef0123>);
 static const rsAddBuildList reg_dlg_Gef0124(QStringLiteral("Gef0124"), &erzeugeDialog<Gef0124>);
@@ -197,37 +216,37 @@ static const rsAddBuildList reg_dlg_Gef0144(QStringLiteral("Gef0144"), &erzeugeD
 static const rsAddBuildList reg_dlg_Gef0145(QStringLiteral("Gef0145"), &erzeugeDialog<Gef0145>);
 static const rsAddBuildList reg_dlg_Gef0152(QStringLiteral("Gef0152"), &erzeugeDialog<Gef0152>);
 static const rsAddBuildList reg_dlg_Gef0160(QStringLiteral("Gef0160"), &erzeugeDialog<Gef0160>);
-// dialog Gef0024
+static const rsAddBuildList reg_dlg_Gef0024(QStringLiteral("Gef0024"), &erzeugeDialog<Gef0024>);
 // dialog Gef0027
-// dialog Gef0117
-// dialog Gef0117a
-// dialog Gef0127
-// dialog Gef0127a
-// dialog Gef0137
-// dialog Gef0137a
+static const rsAddBuildList reg_dlg_Gef0117(QStringLiteral("Gef0117"), &erzeugeDialog<Gef0117>);
+static const rsAddBuildList reg_dlg_Gef0117a(QStringLiteral("Gef0117a"), &erzeugeDialog<Gef0117a>);
+static const rsAddBuildList reg_dlg_Gef0127(QStringLiteral("Gef0127"), &erzeugeDialog<Gef0127>);
+static const rsAddBuildList reg_dlg_Gef0127a(QStringLiteral("Gef0127a"), &erzeugeDialog<Gef0127a>);
+static const rsAddBuildList reg_dlg_Gef0137(QStringLiteral("Gef0137"), &erzeugeDialog<Gef0137>);
+static const rsAddBuildList reg_dlg_Gef0137a(QStringLiteral("Gef0137a"), &erzeugeDialog<Gef0137a>);
 // dialog Gef0028
 // dialog Gef0029
-// dialog Gef0030
+static const rsAddBuildList reg_dlg_Gef0030(QStringLiteral("Gef0030"), &erzeugeDialog<Gef0030>);
 static const rsAddBuildList reg_dlg_Gef0035(QStringLiteral("Gef0035"), &erzeugeDialog<Gef0035>);
 static const rsAddBuildList reg_dlg_Gef0035a(QStringLiteral("Gef0035a"), &erzeugeDialog<Gef0035a>);
 static const rsAddBuildList reg_dlg_Gef0036(QStringLiteral("Gef0036"), &erzeugeDialog<Gef0036>);
 static const rsAddBuildList reg_dlg_Gef0036a(QStringLiteral("Gef0036a"), &erzeugeDialog<Gef0036a>);
 static const rsAddBuildList reg_dlg_Gef0037(QStringLiteral("Gef0037"), &erzeugeDialog<Gef0037>);
 static const rsAddBuildList reg_dlg_Gef0040(QStringLiteral("Gef0040"), &erzeugeDialog<Gef0040>);
-// dialog Gef0043
-// dialog Gef0044
-// dialog Gef0045
-// dialog Gef0046
-// dialog Gef0047
+static const rsAddBuildList reg_dlg_Gef0043(QStringLiteral("Gef0043"), &erzeugeDialog<Gef0043>);
+static const rsAddBuildList reg_dlg_Gef0044(QStringLiteral("Gef0044"), &erzeugeDialog<Gef0044>);
+static const rsAddBuildList reg_dlg_Gef0045(QStringLiteral("Gef0045"), &erzeugeDialog<Gef0045>);
+static const rsAddBuildList reg_dlg_Gef0046(QStringLiteral("Gef0046"), &erzeugeDialog<Gef0046>);
+static const rsAddBuildList reg_dlg_Gef0047(QStringLiteral("Gef0047"), &erzeugeDialog<Gef0047>);
 // dialog Gef0048
-// dialog Gef0049
+static const rsAddBuildList reg_dlg_Gef0049(QStringLiteral("Gef0049"), &erzeugeDialog<Gef0049>);
 static const rsAddBuildList reg_dlg_Gef0060(QStringLiteral("Gef0060"), &erzeugeDialog<Gef0060>);
-// dialog Gef0071
+static const rsAddBuildList reg_dlg_Gef0071(QStringLiteral("Gef0071"), &erzeugeDialog<Gef0071>);
 static const rsAddBuildList reg_dlg_Gef0080(QStringLiteral("Gef0080"), &erzeugeDialog<Gef0080>);
 static const rsAddBuildList reg_dlg_Gef0086(QStringLiteral("Gef0086"), &erzeugeDialog<Gef0086>);
 static const rsAddBuildList reg_dlg_Gef0086a(QStringLiteral("Gef0086a"), &erzeugeDialog<Gef0086a>);
 static const rsAddBuildList reg_dlg_Gef0089(QStringLiteral("Gef0089"), &erzeugeDialog<Gef0089>);
-// dialog Gef0090
+static const rsAddBuildList reg_dlg_Gef0090(QStringLiteral("Gef0090"), &erzeugeDialog<Gef0090>);
 static const rsAddBuildList reg_dlg_Gef0190(QStringLiteral("Gef0190"), &erzeugeDialog<Gef0190>);
 static const rsAddBuildList reg_dlg_Gef0191(QStringLiteral("Gef0191"), &erzeugeDialog<Gef0191>);
 static const rsAddBuildList reg_dlg_Gef0192(QStringLiteral("Gef0192"), &erzeugeDialog<Gef0192>);
@@ -249,30 +268,30 @@ static const rsAddBuildList reg_dlg_Gef0093b(QStringLiteral("Gef0093b"), &erzeug
 static const rsAddBuildList reg_dlg_GefFb01(QStringLiteral("GefFb01"), &erzeugeDialog<GefFb01>);
 static const rsAddBuildList reg_dlg_GefGe01(QStringLiteral("GefGe01"), &erzeugeDialog<GefGe01>);
 static const rsAddBuildList reg_dlg_GefLf01(QStringLiteral("GefLf01"), &erzeugeDialog<GefLf01>);
-// dialog GefKv03
-// dialog GefKv03a
-// dialog GefKv03a6
-// dialog GefKv07
-// dialog GefKv11
-// dialog GefKv12
-// dialog GefKv13
-// dialog GefKv14
-// dialog GefSa04
-// dialog GefSa04a
+static const rsAddBuildList reg_dlg_GefKv03(QStringLiteral("GefKv03"), &erzeugeDialog<GefKv03>);
+static const rsAddBuildList reg_dlg_GefKv03a(QStringLiteral("GefKv03a"), &erzeugeDialog<GefKv03a>);
+static const rsAddBuildList reg_dlg_GefKv03a6(QStringLiteral("GefKv03a6"), &erzeugeDialog<GefKv03a6>);
+static const rsAddBuildList reg_dlg_GefKv07(QStringLiteral("GefKv07"), &erzeugeDialog<GefKv07>);
+static const rsAddBuildList reg_dlg_GefKv11(QStringLiteral("GefKv11"), &erzeugeDialog<GefKv11>);
+static const rsAddBuildList reg_dlg_GefKv12(QStringLiteral("GefKv12"), &erzeugeDialog<GefKv12>);
+static const rsAddBuildList reg_dlg_GefKv13(QStringLiteral("GefKv13"), &erzeugeDialog<GefKv13>);
+static const rsAddBuildList reg_dlg_GefKv14(QStringLiteral("GefKv14"), &erzeugeDialog<GefKv14>);
+static const rsAddBuildList reg_dlg_GefSa04(QStringLiteral("GefSa04"), &erzeugeDialog<GefSa04>);
+static const rsAddBuildList reg_dlg_GefSa04a(QStringLiteral("GefSa04a"), &erzeugeDialog<GefSa04a>);
 
 static const rsAddDatenBaseBuildList reg_GefFb01_(QStringLiteral("GefFb01_"), &erzeuge<GefFb01_>);
 static const rsAddDatenBaseBuildList reg_GefGe01_(QStringLiteral("GefGe01_"), &erzeuge<GefGe01_>);
-// class GefKv03_
-// class GefKv03a_
-// class GefKv03a6_
-// class GefKv07_
-// class GefKv11_
-// class GefKv12_
-// class GefKv13_
-// class GefKv14_
+static const rsAddDatenBaseBuildList reg_GefKv03_(QStringLiteral("GefKv03_"), &erzeuge<GefKv03_>);
+static const rsAddDatenBaseBuildList reg_GefKv03a_(QStringLiteral("GefKv03a_"), &erzeuge<GefKv03a_>);
+static const rsAddDatenBaseBuildList reg_GefKv03a6_(QStringLiteral("GefKv03a6_"), &erzeuge<GefKv03a6_>);
+static const rsAddDatenBaseBuildList reg_GefKv07_(QStringLiteral("GefKv07_"), &erzeuge<GefKv07_>);
+static const rsAddDatenBaseBuildList reg_GefKv11_(QStringLiteral("GefKv11_"), &erzeuge<GefKv11_>);
+static const rsAddDatenBaseBuildList reg_GefKv12_(QStringLiteral("GefKv12_"), &erzeuge<GefKv12_>);
+static const rsAddDatenBaseBuildList reg_GefKv13_(QStringLiteral("GefKv13_"), &erzeuge<GefKv13_>);
+static const rsAddDatenBaseBuildList reg_GefKv14_(QStringLiteral("GefKv14_"), &erzeuge<GefKv14_>);
 static const rsAddDatenBaseBuildList reg_GefLf01_(QStringLiteral("GefLf01_"), &erzeuge<GefLf01_>);
-// class GefSa04_
-// class GefSa04a_
+static const rsAddDatenBaseBuildList reg_GefSa04_(QStringLiteral("GefSa04_"), &erzeuge<GefSa04_>);
+static const rsAddDatenBaseBuildList reg_GefSa04a_(QStringLiteral("GefSa04a_"), &erzeuge<GefSa04a_>);
 
 // The constant texts are built among the registrations.
 static const bool g_texte = (DatumsFehlertexte(), DatumsFehlertexteAnteile(), ZeitraumFehlertexte(), GefTrenner(), true);

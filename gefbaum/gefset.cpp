@@ -932,7 +932,7 @@ void Gef_::Set_U()
     if (Gef0019_Ptr)
         Gef0019_Ptr->SetVariante(100);
 
-    gefergebnis::leereTabellen(*this);
+    gefergebnis::Ergebnislauf ergebnis(*this);
 
     if (isEKDialog == 0) {
         // No income form at all: the partners hold no income.
@@ -946,7 +946,7 @@ void Gef_::Set_U()
             b->Sondereinnahmen = EuroType();
             b->Sonderwerbungskosten = EuroType();
         }
-        gefergebnis::schliesseAb(*this, n);
+        ergebnis.schliesseAb(n);
         return;
     }
 
@@ -956,7 +956,7 @@ void Gef_::Set_U()
     else
         erstelleEinkuenfte();
     if (n == 0) {
-        gefergebnis::schliesseAb(*this, n);
+        ergebnis.schliesseAb(n);
         return;
     }
 
@@ -998,28 +998,26 @@ void Gef_::Set_U()
 
     // The partners' totals and their rows of the result tables, in the
     // sort order of the partner list.
-    if (!posten.isEmpty() || istSonderfall_LundF == 1) {
-        DatenBaseListe sortiert;
-        liste->Gef0004a_Arr->fillSort(sortiert);
+    QVector<Gef0004a_*> sortiert;
+    const bool zeilen = !posten.isEmpty() || istSonderfall_LundF == 1;
+    if (zeilen) {
+        sortiert = gefergebnis::sortierteBeteiligte(*this);
         QHash<const Gef0004a_*, int> position;
         position.reserve(summen.empty() ? 0 : n);
         for (int i = 0; i < int(summen.size()); ++i)
             position.insert(beteiligte.at(i), i);
         int zeile = 0;
-        for (DatenBase* d : qAsConst(sortiert)) {
-            auto* b = dynamic_cast<Gef0004a_*>(d);
-            if (!b)
-                break;
+        for (Gef0004a_* b : qAsConst(sortiert)) {
             const int i = position.value(b, -1);
             if (i >= 0)
                 summen[size_t(i)].schreibe(*b);
             else
                 berechneSummenNachArten(*b, posten, codesEindeutig);
-            gefergebnis::schreibeZeilen(*this, *b, zeile++, n);
+            ergebnis.schreibeZeilen(*b, zeile++, n);
         }
-        gefergebnis::rechneSummen(*this);
+        ergebnis.rechneSummen();
     }
-    gefergebnis::schliesseAb(*this, n);
+    ergebnis.schliesseAb(n, zeilen ? &sortiert : nullptr);
 }
 
 void Gef_::berechneSummenNachArten(Gef0004a_& b, const QVector<Einkunft*>& einkuenfte, bool codesEindeutig)

@@ -467,4 +467,112 @@ const VariablenTexte g_gef0125(QStringLiteral("Gef0125_"),
                                                "gef125_Sonderausgaben_Anteil1", "gef125_Sonderausgaben2",
                                                "gef125_Sonderausgaben_Anteil2", "Sonderbetriebsausgaben"));
 
+// ---- per-partner record lists: each record's columns, the list's totals ----
+
+struct SatzText {
+    const char* spalte;
+    const char* label;
+};
+
+/// The texts of a record class: its columns, its number and name.
+QList<VariablenText> satzTexte(const char* praefix, std::initializer_list<SatzText> spalten)
+{
+    QList<VariablenText> t{
+        {QString::fromLatin1(praefix) + QStringLiteral("_Nr"), QStringLiteral("Nr."), {}},
+        {QString::fromLatin1(praefix) + QStringLiteral("_Name"), QStringLiteral("Beteiligter"), {}},
+        text("vari", "Einkunftsart"),
+    };
+    for (const SatzText& s : spalten)
+        t.append({QString::fromLatin1(praefix) + QLatin1Char('_') + QLatin1String(s.spalte),
+                  QString::fromUtf8(s.label), {}});
+    return t;
+}
+
+/// The texts of a list class: its records, its totals (one per column of
+/// the record, "Summe: …") and its stored extras.
+QList<VariablenText> listenTexte(const char* praefix, const char* satzPraefix, const char* was,
+                                 std::initializer_list<SatzText> spalten)
+{
+    QList<VariablenText> t{
+        {QString::fromLatin1(satzPraefix) + QStringLiteral("_Arr"), QString::fromUtf8(was), {}},
+        {QString::fromLatin1(praefix) + QStringLiteral("_gefuellt"), QStringLiteral("Füllbetrag"), {}},
+        text("vari", "Einkunftsart"),
+        text("sum_text", "Zusammenfassung"),
+    };
+    for (const SatzText& s : spalten)
+        t.append({QString::fromLatin1(praefix) + QStringLiteral("_Summe") + QLatin1String(s.spalte),
+                  QStringLiteral("Summe: ") + QString::fromUtf8(s.label), {}});
+    return t;
+}
+
+const std::initializer_list<SatzText> kKapitalkonten = {
+    {"EntnahmenGesamthandbilanz", "Entnahmen (Gesamthandsbilanz)"},
+    {"EinlagenGesamthandbilanz", "Einlagen (Gesamthandsbilanz)"},
+    {"ZugangNegativErgaenzungsbilanz", "Zugang negative Ergänzungsbilanz"},
+    {"ZugangPositivErgaenzungsbilanz", "Zugang positive Ergänzungsbilanz"},
+    {"EntnahmenSonderbilanz", "Entnahmen (Sonderbilanz)"},
+    {"EinlagenSonderbilanz", "Einlagen (Sonderbilanz)"},
+    {"SteuerfreieEinnahmen", "Steuerfreie Einnahmen"},
+    {"SummeAbzugGesamthandbilanz", "Summe der Abzüge (Gesamthandsbilanz)"},
+    {"NABetriebsausgaben", "Nicht abziehbare Betriebsausgaben"},
+    {"VerrechenbarerVerlustZumEndeVorjahr", "Verrechenbarer Verlust zum Ende des Vorjahres"},
+    {"VerrechenbarerVerlustZumEndeAktjahr", "Verrechenbarer Verlust zum Ende des Wirtschaftsjahres"},
+    {"GewinnNachSchluessel", "Gewinnanteil nach dem Verteilungsschlüssel"},
+    {"GewinnAbweichendVomSchluessel", "Gewinnanteil abweichend vom Verteilungsschlüssel"},
+};
+
+const std::initializer_list<SatzText> kVerlustbeschraenkung = {
+    {"EntnahmenHaftungswirksam", "Haftungswirksame Entnahmen"},
+    {"EntnahmenNichtHaftungswirksam", "Nicht haftungswirksame Entnahmen"},
+    {"EinlagenHaftungswirksam", "Haftungswirksame Einlagen"},
+    {"EinlagenNichtHaftungswirksam", "Nicht haftungswirksame Einlagen"},
+    {"EinlageAusgleichVerlustvortragskonto", "Einlage zum Ausgleich des Verlustvortragskontos"},
+    {"NachtraeglicheEinlage", "Nachträgliche Einlage"},
+    {"WegfallProzent", "Wegfall nach § 15a EStG (Prozent)"},
+    {"WegfallBetrag", "Wegfall nach § 15a EStG (Betrag)"},
+    {"AnzahlTageLfdWJ", "Tage des laufenden Wirtschaftsjahres (§ 15a EStG)"},
+    {"VerlustP15a", "Verlust nach § 15a EStG"},
+    {"WegfallProzentP15b", "Wegfall nach § 15b EStG (Prozent)"},
+    {"WegfallBetragP15b", "Wegfall nach § 15b EStG (Betrag)"},
+    {"AnzahlTageLfdWJ_P15b", "Tage des laufenden Wirtschaftsjahres (§ 15b EStG)"},
+    {"VerlustP15b", "Verlust nach § 15b EStG"},
+};
+
+const std::initializer_list<SatzText> kEntnahmen = {
+    {"GewinneP4", "Gewinne"},
+    {"GewinneVeraeusserung", "Veräußerungsgewinne"},
+    {"EntnahmenAusGesamthandbilanz", "Entnahmen (Gesamthandsbilanz)"},
+    {"EinlagenInGesamthandbilanz", "Einlagen (Gesamthandsbilanz)"},
+    {"EntnahmenErbschaftssteuer", "Entnahmen für die Erbschaftsteuer"},
+    {"NachversteurungsArt", "Art der Nachversteuerung"},
+    {"SchuldzinsenAlsBetriebsausgaben", "Schuldzinsen als Betriebsausgaben"},
+    {"SchuldzinsenMitunternehmer", "Schuldzinsen des Mitunternehmers"},
+    {"SchuldzinsenFinanzierung", "Schuldzinsen zur Finanzierung von Wirtschaftsgütern"},
+    {"SchuldzinsenSonderbetriebsausgaben", "Schuldzinsen als Sonderbetriebsausgaben"},
+    {"SchuldzinsenGewaehrteDarlehen", "Schuldzinsen für gewährte Darlehen"},
+    {"SchuldzinsenFinanzierungAnschaffungskosten", "Schuldzinsen zur Finanzierung von Anschaffungskosten"},
+    {"UeberEntnahmenAmEndeVorjahr", "Überentnahmen am Ende des Vorjahres"},
+    {"UnterEntnahmenAmEndeVorjahr", "Unterentnahmen am Ende des Vorjahres"},
+    {"VerbleibendeVerlusteBeteiligter", "Verbleibende Verluste des Beteiligten"},
+    {"GewinnanteileGesamthandvermoegen", "Gewinnanteile aus dem Gesamthandsvermögen"},
+    {"GewinnanteileSonderbetriebsvermoegen", "Gewinnanteile aus dem Sonderbetriebsvermögen"},
+    {"KorrekturbetragEntnahmenEinlagen", "Korrekturbetrag der Entnahmen und Einlagen"},
+    {"UeberEntnahmenDesUebertragenden", "Überentnahmen des Übertragenden"},
+    {"UnterEntnahmenDesUebertragenden", "Unterentnahmen des Übertragenden"},
+    {"ZuVerrechnendeVerluste", "Zu verrechnende Verluste"},
+    {"NAVerlusteGewinnermittlung", "Nicht ausgeglichene Verluste (Gewinnermittlung)"},
+    {"NAVerlusteSondergewinnermittlung", "Nicht ausgeglichene Verluste (Sondergewinnermittlung)"},
+};
+
+const VariablenTexte g_gef0117(QStringLiteral("Gef0117_"),
+                               listenTexte("gef117", "Gef0117a", "Kapitalkonten je Beteiligten", kKapitalkonten));
+const VariablenTexte g_gef0117a(QStringLiteral("Gef0117a_"), satzTexte("gef117a", kKapitalkonten));
+const VariablenTexte g_gef0127(QStringLiteral("Gef0127_"), listenTexte("gef127", "Gef0127a",
+                                                                      "§ 15a und § 15b EStG je Beteiligten",
+                                                                      kVerlustbeschraenkung));
+const VariablenTexte g_gef0127a(QStringLiteral("Gef0127a_"), satzTexte("gef127a", kVerlustbeschraenkung));
+const VariablenTexte g_gef0137(QStringLiteral("Gef0137_"),
+                               listenTexte("gef137", "Gef0137a", "Anlage FE 4 je Beteiligten", kEntnahmen));
+const VariablenTexte g_gef0137a(QStringLiteral("Gef0137a_"), satzTexte("gef137a", kEntnahmen));
+
 } // namespace

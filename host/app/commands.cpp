@@ -9,6 +9,7 @@
 #include "store.h"
 #include "tabliste.h"
 #include "vartexte.h"
+#include "dlg_controls.h"
 #include "dlg_dialog.h"
 #include "dlg_driver.h"
 #include "dlg_format.h"
@@ -22,12 +23,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
+#include <QPointer>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSet>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextStream>
@@ -523,6 +526,14 @@ void calcText(CommandContext& c, const QJsonObject& o)
         for (const char* k : {"VV", "KV", "GE", "SE", "FW", "SONST"})
             *c.out << " " << k << " " << zu.value(QLatin1String(k)).toString();
         *c.out << "\n";
+        // The creditable taxes, which no kind total holds.
+        const QJsonObject steuern = p.value(QStringLiteral("anrechenbareSteuern")).toObject();
+        if (!steuern.isEmpty()) {
+            *c.out << "  Anrechenbare Steuern:";
+            for (const char* k : {"KapESt", "SolZ", "KiSt", "ZIV"})
+                *c.out << " " << k << " " << steuern.value(QLatin1String(k)).toString();
+            *c.out << "\n";
+        }
     }
     *c.out << QStringLiteral("Einkünfte:") << "\n";
     for (const QJsonValue& ev : o.value(QStringLiteral("einkuenfte")).toArray()) {
@@ -713,7 +724,22 @@ bool refusedInText(QChar ch)
 struct ValueEdit {
     Variable* var;
     DatenTyp value;
+    /// "ListBox1=ROW": selects that row of the dialog's partner list (the
+    /// fields after it take the selected partner's values); -1 for a value.
+    int listRow = -1;
 };
+
+/// "ListBox1=ROW" of `set`: the row, counted from 0; -1 when `arg` is not
+/// such a selection, -2 when its row is no number.
+int listSelection(const QString& arg)
+{
+    static const QString prefix = QStringLiteral("ListBox1=");
+    if (!arg.startsWith(prefix))
+        return -1;
+    bool ok = false;
+    const int row = arg.mid(prefix.size()).trimmed().toInt(&ok);
+    return ok && row >= 0 ? row : -2;
+}
 
 /// Reads "NAME=VALUE" for a variable of `obj`: amounts and numbers with
 /// decimals the German way, as the dialog's fields read them; texts without
@@ -874,22 +900,42 @@ int editSet(CommandContext& c, Edit& ed)
     DatenBase* obj = resolve(st, pos.at(1));
     if (!obj)
         return badInput(c, QStringLiteral("no object at \"%1\"").arg(pos.at(1)));
-    // Every assignment is checked before any is stored.
+    // Every assignment is checked before any is stored. A name that is no
+    // variable of the object and a row number select that row of the
+    // dialog's list of that name (a partner in a dialog that edits one
+    // partner at a time), in their order among the values.
     QList<ValueEdit> edits;
+    bool selects = false;
     for (int i = 2; i < pos.size(); ++i) {
-        ValueEdit e;
-        if (!readValueEdit(c, "set", obj, pos.at(i), &e, &rc))
+        ValueEdit e{nullptr, DatenTyp()};
+        const int row = listSelection(pos.at(i));
+        if (row == -2)
+            return badInput(c, QStringLiteral("ListBox1 takes a row number counted from 0"));
+        if (row >= 0) {
+            e.listRow = row;
+            selects = true;
+        } else if (!readValueEdit(c, "set", obj, pos.at(i), &e, &rc)) {
             return rc;
+        }
         edits.append(e);
     }
     CommandLineMessages messages(c, flags);
     const bool viaDialog = !flags.contains(QStringLiteral("--no-dialog")) &&
                            HostRegistry::dialogFactory(DialogHost::dialogName(obj)) != nullptr;
+    if (selects && !viaDialog)
+        return badInput(c, QStringLiteral("a row of ListBox1 is selected in the dialog only"));
     if (viaDialog) {
         rc = editInDialog(c, st, obj, [&edits](DialogDriver& driver, QString* error) {
-            for (const ValueEdit& e : qAsConst(edits))
-                if (!enterValue(driver, e, error))
+            for (const ValueEdit& e : qAsConst(edits)) {
+                if (e.listRow >= 0) {
+                    if (!driver.selectRow(QStringLiteral("ListBox1"), e.listRow)) {
+                        *error = QStringLiteral("ListBox1: %1").arg(driver.lastError());
+                        return false;
+                    }
+                } else if (!enterValue(driver, e, error)) {
                     return false;
+                }
+            }
             return true;
         });
         if (rc != ExitOk)
@@ -908,7 +954,8 @@ int editSet(CommandContext& c, Edit& ed)
     }
     QStringList edited;
     for (const ValueEdit& e : qAsConst(edits))
-        edited.append(e.var->name());
+        if (e.var)
+            edited.append(e.var->name());
     ed.warnings += taxNumberCheckWarnings(resolve(st, pos.at(1)), edited);
     return ExitOk;
 }
@@ -1049,11 +1096,30 @@ int editAdd(CommandContext& c, Edit& ed)
             *slot = new ArrayDlist_U(lv ? lv->value().className() : QString(), holder);
         }
         (*slot)->setHolder(holder);
+        QSet<const DatenBase*> vorher;
+        for (int i = 0; i < (*slot)->Dim(); ++i)
+            vorher.insert((*slot)->Get(i));
         created = (*slot)->appendNew();
         if (!created)
             return badInput(c, QStringLiteral("no entry can be built for \"%1\"").arg(path));
+        const QPointer<DatenBase> neu(created);
         created->initAfterOpen();
         holder->afterSubListBoxDlgDB();
+        if (!neu) {
+            // A holder that keeps one entry per partner drops an entry of
+            // no partner and lays the entries of partners that had none:
+            // those are what the add made.
+            ArrayDlist_U* l = holder->GetListBoxArray();
+            for (int i = 0; l && i < l->Dim(); ++i)
+                if (DatenBase* e = l->Get(i))
+                    if (!vorher.contains(e))
+                        ed.printed.append(e->GetPath(0));
+            if (ed.printed.isEmpty())
+                return badInput(c, QStringLiteral("\"%1\" keeps one entry per partner, and every partner has "
+                                                  "one")
+                                       .arg(path));
+            return ExitOk;
+        }
     } else {
         created = st.GetDB(path, true);
         if (!created)
@@ -1547,7 +1613,10 @@ const QList<Command> kCommands = {
      "in the window, and is confirmed with the dialog's OK; an edit the dialog refuses, corrects\n"
      "or puts back (an error message, a value reset, a question answered No that undoes it) and\n"
      "a refused OK save nothing and exit 3. Questions are answered by --yes or --no (default no)\n"
-     "and every message is printed to stderr. --no-dialog stores through the data object alone.",
+     "and every message is printed to stderr. --no-dialog stores through the data object alone.\n"
+     "LIST=ROW, for a name that is no variable, selects that row (from 0) of the dialog's list\n"
+     "of that name, as a click would, before the values after it (ListBox1=1 in a dialog that\n"
+     "edits the partner selected).",
      cmdSet},
     {"cell", "cell CASE PATH TABLE ROW,COL=TEXT|NAME=VALUE... [--yes|--no]",
      "Enters each TEXT into the cell of the table variable TABLE (row and column counted from 0)\n"

@@ -1,4 +1,5 @@
 #include "dlg_dialog.h"
+#include "sicht.h"
 
 #include "dlg_controls.h"
 #include "dlg_host.h"
@@ -921,7 +922,13 @@ quint32 zWinDialog::ownView() const
     return 0;
 }
 
-bool zWinDialog::isShownHere(const Variable* v) const { return (v->ViewNo() & 0x7fffffffu) == m_view; }
+bool zWinDialog::isShownHere(const Variable* v) const
+{
+    // The link that opens a view is a button of the source's own dialog.
+    if (v->value().typeCode() == DatenTyp::Link && HostSicht::istSichtLink(v->ViewNo()))
+        return m_view == 0;
+    return (v->ViewNo() & 0x7fffffffu) == m_view;
+}
 
 QList<int> zWinDialog::radioButtonIds(Variable* v) const
 {

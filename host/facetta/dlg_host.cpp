@@ -141,7 +141,8 @@ zWinDialog* DialogHost::createDialog(DatenBase* obj, QWidget* parent)
 {
     if (!obj)
         return nullptr;
-    const int resId = obj->ID();
+    // A view's dialog is the dialog of its view number.
+    const int resId = obj->ViewNo() ? int(obj->ViewNo() & 0x7fffffffu) : obj->ID();
     zWinDialog* dlg = nullptr;
     if (DialogFactory f = HostRegistry::dialogFactory(dialogName(obj)))
         dlg = f(parent, resId);

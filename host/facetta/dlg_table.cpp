@@ -135,12 +135,18 @@ void rsTableModel::setItemEnabled(int row, int col, bool on)
 {
     if (!isCell(row, col))
         return;
+    const QPair<int, int> cell = qMakePair(row, col);
+    if (on == !m_disabledCells.contains(cell))
+        return;
     if (on)
-        m_disabledCells.remove(qMakePair(row, col));
+        m_disabledCells.remove(cell);
     else
-        m_disabledCells.insert(qMakePair(row, col));
+        m_disabledCells.insert(cell);
+    // The cell's row is shown anew: a dialog sets the cells of a long table
+    // one by one, and the view lays out all its rows again for the change
+    // of a single cell (its sizes follow the contents), but not for a range.
     if (row < m_shownRows && col < m_shownCols)
-        emit dataChanged(index(row, col), index(row, col));
+        emit dataChanged(index(row, 0), index(row, m_shownCols - 1));
 }
 
 bool rsTableModel::isItemEnabled(int row, int col) const

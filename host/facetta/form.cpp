@@ -9,11 +9,15 @@
 #include <QSaveFile>
 #include <QStringList>
 
+#include <atomic>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 // ---------------------------------------------------------------------------
 // The run protocol: FormularAll asks the running form set whether an object
@@ -389,6 +393,40 @@ bool schreibeSeite(const QString& pfad, const QByteArray& inhalt, QString* error
     return ok;
 }
 
+/// Writes the pages of a run, each into its own file, on several threads:
+/// a run of thousands of partners has tens of thousands of pages, and each
+/// page is built and written by itself from the finished run. The first
+/// error found is reported; the pages already written stay.
+bool schreibeSeiten(const QDir& dir, const QList<const FormularSeite*>& seiten, QString* error)
+{
+    const int n = seiten.size();
+    const int faeden = n < 64 ? 1 : int(qBound(1u, std::thread::hardware_concurrency(), 8u));
+    std::vector<QString> fehler(static_cast<size_t>(faeden));
+    std::atomic<bool> abbruch{false};
+    auto teil = [&](int k) {
+        for (int i = k; i < n && !abbruch.load(std::memory_order_relaxed); i += faeden) {
+            const FormularSeite& s = *seiten.at(i);
+            if (!schreibeSeite(dir.filePath(formSeiteDateiname(s)), formSeiteJson(s), &fehler[size_t(k)])) {
+                abbruch = true;
+                return;
+            }
+        }
+    };
+    std::vector<std::thread> laeufe;
+    for (int k = 1; k < faeden; ++k)
+        laeufe.emplace_back(teil, k);
+    teil(0);
+    for (std::thread& t : laeufe)
+        t.join();
+    for (const QString& f : fehler)
+        if (!f.isEmpty()) {
+            if (error)
+                *error = f;
+            return false;
+        }
+    return true;
+}
+
 /// Brings the pages written into `dir` to the disk, once for the whole run.
 bool syncFolder(const QString& dir, QString* error)
 {
@@ -423,10 +461,11 @@ bool writeRun(const FormularType& form, const QString& outDir, QString* error)
     index.oeffne(0, QString(), QLatin1Char('{'));
     laufKopf(index, form, QStringLiteral("gef-formulare-index"));
     index.oeffne(1, QStringLiteral("pages"), QLatin1Char('['));
-    for (const FormularSeite* s : form.seiten()) {
+    const auto seiten = form.seiten();
+    if (!schreibeSeiten(dir, seiten, error))
+        return false;
+    for (const FormularSeite* s : seiten) {
         const QString name = formSeiteDateiname(*s);
-        if (!schreibeSeite(dir.filePath(name), formSeiteJson(*s), error))
-            return false;
         index.wert(2, QString(),
                    QStringLiteral("{\"file\": %1, \"kind\": %2, \"accessor\": %3, \"page\": %4, \"owner\": %5}")
                        .arg(jsonText(name), jsonText(formSeitenKlasse(s->art())),

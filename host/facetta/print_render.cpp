@@ -8,6 +8,8 @@
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetricsF>
+
+#include <vector>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QPageLayout>
@@ -259,6 +261,33 @@ QString pdfText(const QString& s)
     return t;
 }
 
+/// The width of a text in one font without kerning: the sum of its
+/// characters' advances, each measured once (an overview of thousands of
+/// partners measures every cell twice). Marks and surrogates are measured
+/// with the whole text.
+class Textbreiten {
+public:
+    explicit Textbreiten(const QFontMetricsF& fm) : m_fm(fm), m_breite(0x10000, -1.0) {}
+    double operator()(const QString& text)
+    {
+        double summe = 0;
+        for (const QChar c : text) {
+            const QChar z = c == QLatin1Char('\t') ? QLatin1Char(' ') : c;
+            if (z.isSurrogate() || z.isMark())
+                return m_fm.horizontalAdvance(pdfText(text));
+            double& b = m_breite[z.unicode()];
+            if (b < 0)
+                b = m_fm.horizontalAdvance(z);
+            summe += b;
+        }
+        return summe;
+    }
+
+private:
+    const QFontMetricsF& m_fm;
+    std::vector<double> m_breite;
+};
+
 } // namespace
 
 QString zPrintString::toText() const
@@ -359,15 +388,17 @@ bool zPrintString::toPdf(const QString& path, QString* error) const
         if (QFontInfo(plain).family() != plain.family())
             plain = QGuiApplication::font();
         plain.setPointSizeF(9);
-        // No ligatures: the text taken from the PDF reads as it was written.
+        // No ligatures: the text taken from the PDF reads as it was written;
+        // no kerning: a text is as wide as its characters.
         plain.setStyleStrategy(QFont::PreferNoShaping);
+        plain.setKerning(false);
         QFont boldFont = plain;
         boldFont.setBold(true);
         const QFontMetricsF fmPlain(plain, &writer);
         const QFontMetricsF fmBold(boldFont, &writer);
-        const auto measure = [&](const Run& r) {
-            return (r.bold ? fmBold : fmPlain).horizontalAdvance(pdfText(r.text));
-        };
+        Textbreiten breitePlain(fmPlain);
+        Textbreiten breiteBold(fmBold);
+        const auto measure = [&](const Run& r) { return r.bold ? breiteBold(r.text) : breitePlain(r.text); };
 
         QPainter p;
         if (!p.begin(&writer)) {

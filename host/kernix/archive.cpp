@@ -603,14 +603,15 @@ void RS_Archive::ioVariables(Varlist* list)
             return;
         }
     size_t next = 0;
-    for (int p = 0; p < n; ++p) {
-        const VarDeklaration& d = table->declaration(p);
+    int p = -1;
+    for (const VarDeklaration& d : table->declarations()) {
+        ++p;
         if (!d.preferred || d.kind == DatenTyp::Link || d.kind == DatenTyp::List)
             continue;
         if (next >= stored.size() || stored[next].first != p) {
             // A variable left out of the file loads as its default; an
             // object just built holds most of them already.
-            DatenTyp v = table->valueAt(p);
+            DatenTyp v = table->valueOf(d);
             if (!Variable::holdsDefault(d, v))
                 Variable::resetToDefault(d, v);
             if (d.kind == DatenTyp::Table && v.table())

@@ -6,6 +6,7 @@
 #include "steuer.h"
 
 #include <algorithm>
+#include <vector>
 
 ArrayDlist_U::ArrayDlist_U(const QString& entryClassName, DatenBase* holder) : m_entryClass(entryClassName)
 {
@@ -131,10 +132,11 @@ int compareSortValues(const SortValue& a, const SortValue& b)
 void ArrayDlist_U::fillSort(DatenBaseListe& out) const
 {
     out.clear();
-    QList<DatenBase*> entries;
+    std::vector<DatenBase*> entries;
+    entries.reserve(size_t(m_entries.size()));
     for (DatenBase* e : m_entries)
         if (e)
-            entries.append(e);
+            entries.push_back(e);
     QList<SortKey> keys;
     if (m_holder) {
         const QStringList order = m_holder->defaultSortModus().split(QLatin1Char('|'), Qt::SkipEmptyParts);
@@ -145,25 +147,41 @@ void ArrayDlist_U::fillSort(DatenBaseListe& out) const
                     keys.append(sk);
         }
     }
-    if (!keys.isEmpty() && entries.size() > 1) {
-        // Sort keys are computed once per entry, not per comparison.
-        QVector<QVector<SortValue>> values(entries.size());
-        QVector<int> order(entries.size());
-        for (int i = 0; i < entries.size(); ++i) {
-            order[i] = i;
-            for (const SortKey& k : keys)
-                values[i].append(sortValueOf(entries.at(i), k));
-        }
-        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-            for (int k = 0; k < keys.size(); ++k) {
-                const int c = compareSortValues(values[a][k], values[b][k]);
+    out.reserve(int(entries.size()));
+    const size_t nk = size_t(keys.size());
+    if (nk > 0 && entries.size() > 1) {
+        // Sort keys are computed once per entry, not per comparison: entry
+        // i's keys stand at i * nk in one block. A later key is only read
+        // where the earlier ones tie.
+        std::vector<SortValue> values(entries.size() * nk);
+        std::vector<char> known(entries.size() * nk, 0);
+        const auto value = [&](size_t i, size_t k) -> const SortValue& {
+            const size_t at = i * nk + k;
+            if (!known[at]) {
+                values[at] = sortValueOf(entries[i], keys.at(int(k)));
+                known[at] = 1;
+            }
+            return values[at];
+        };
+        const auto vor = [&](size_t a, size_t b) {
+            for (size_t k = 0; k < nk; ++k) {
+                const int c = compareSortValues(value(a, k), value(b, k));
                 if (c != 0)
                     return c < 0;
             }
             return false;
-        });
-        for (int i : order)
-            out.append(entries.at(i));
+        };
+        std::vector<size_t> order(entries.size());
+        for (size_t i = 0; i < order.size(); ++i)
+            order[i] = i;
+        // A list kept in order, as most are, needs no sort.
+        bool geordnet = true;
+        for (size_t i = 1; i < order.size() && geordnet; ++i)
+            geordnet = !vor(i, i - 1);
+        if (!geordnet)
+            std::stable_sort(order.begin(), order.end(), vor);
+        for (size_t i : order)
+            out.append(entries[i]);
         return;
     }
     for (DatenBase* e : entries)

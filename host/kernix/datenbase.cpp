@@ -96,11 +96,10 @@ void DatenBase::init() { varListHash(); }
 int DatenBase::Clear(int)
 {
     rsVarListHash* t = varListHash();
-    for (int i = 0; i < t->declaredCount(); ++i) {
-        const VarDeklaration& d = t->declaration(i);
+    for (const VarDeklaration& d : t->declarations()) {
         if (!d.preferred)
             continue;
-        DatenTyp v = t->valueAt(i);
+        DatenTyp v = t->valueOf(d);
         Variable::resetToDefault(d, v);
     }
     return 0;
@@ -406,6 +405,7 @@ bool DatenBase::IstDatenVersionAelter(unsigned long n) const { return m_loadedVe
 
 void DatenBase::addOrderVarname(int key, const QString& text, char kind)
 {
+    pruefeObjektzustand("addOrderVarname");
     m_sortKeys.append(SortKey{key, text, kind});
 }
 

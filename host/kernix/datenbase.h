@@ -223,10 +223,18 @@ public:
 
     // ---- list holder keys and object paths
     void addOrderVarname(int key, const QString& text, char kind);
-    void setDefaultSortModus(const QString& keys) { m_sortModus = keys; }
+    void setDefaultSortModus(const QString& keys)
+    {
+        pruefeObjektzustand("setDefaultSortModus");
+        m_sortModus = keys;
+    }
     const QList<SortKey>& orderVarnames() const { return m_sortKeys; }
     QString defaultSortModus() const { return m_sortModus; }
-    void addObjektPfad(quint32 key, const QString& path) { m_pfade[key].append(path); }
+    void addObjektPfad(quint32 key, const QString& path)
+    {
+        pruefeObjektzustand("addObjektPfad");
+        m_pfade[key].append(path);
+    }
     QStringList objektPfade(quint32 key) const { return m_pfade.value(key); }
 
     // ---- editing status (the host's modified mark)

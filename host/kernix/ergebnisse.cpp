@@ -12,6 +12,7 @@
 #include "datenbase.h"
 #include "registry.h"
 #include "store.h"
+#include "tabliste.h"
 
 #include <QHash>
 #include <QJsonArray>
@@ -249,12 +250,36 @@ QVector<QByteArray> foreignItems(DatenBase* root, const QVector<DatenBase*>& par
     return out;
 }
 
+/// Each partner's creditable taxes by running number, from the root's
+/// result table of the creditable taxes ("Gef0009b_Ptr", its table
+/// "Gef0009_Ptr[8]"): per row the partner's number in column 1 and the
+/// capital-income tax, church tax, solidarity surcharge and foreign
+/// withholding tax in columns 2 to 5. Empty without the table.
+QHash<quint32, QByteArray> creditableTaxes(DatenBase* root)
+{
+    QHash<quint32, QByteArray> out;
+    DatenBase* table = linkOf(linkOf(root, QStringLiteral("Gef0009b_Ptr")), QStringLiteral("Gef0009_Ptr[8]"));
+    const DatenTyp* v = variable(table, QStringLiteral("gef9_tabellenDaten"));
+    TabListeSum* rows = v && v->typeCode() == DatenTyp::Table ? v->table() : nullptr;
+    if (!rows || rows->getNumCols() < 6)
+        return out;
+    static const char* const kTaxes[4] = {"KapESt", "KiSt", "SolZ", "ZIV"};
+    for (int r = 0; r < rows->getNumRows(); ++r) {
+        QByteArray s;
+        for (int k = 0; k < 4; ++k)
+            s += (k > 0 ? ", " : "") + jsonMember(kTaxes[k], jsonAmount(rows->data(r, 2 + k).toEuro()));
+        out.insert(rows->data(r, 1).toUInt(), '{' + s + '}');
+    }
+    return out;
+}
+
 } // namespace
 
 QByteArray Ergebnisse::alsJson(DatenBase* root)
 {
     const QVector<DatenBase*> partners = sortedPartners(root);
     const StoredItems stored(partners);
+    const QHash<quint32, QByteArray> taxes = creditableTaxes(root);
     std::vector<EuroType> sums(size_t(stored.items.size()));
 
     QVector<QByteArray> partnersJson;
@@ -269,7 +294,7 @@ QByteArray Ergebnisse::alsJson(DatenBase* root)
         const DatenTyp* nummer = variable(b, QStringLiteral("gef4a_laufendeNummer"));
         const DatenTyp* aktiv = variable(b, QStringLiteral("gef4a_isAktiv"));
         const DatenTyp* anteil = variable(b, QStringLiteral("Berechneter_Anteil"));
-        const QVector<QByteArray> members = {
+        QVector<QByteArray> members = {
             jsonMember("path", jsonText(b->GetPath(0))),
             jsonMember("laufendeNummer", QByteArray::number(nummer ? nummer->toUInt() : 0u)),
             jsonMember("name", jsonText(partnerName(b))),
@@ -280,6 +305,9 @@ QByteArray Ergebnisse::alsJson(DatenBase* root)
                                                QStringLiteral("LaufendeEinkuenfte"))),
             jsonMember("zuzurechnen", amountsByKind(b, QStringLiteral("gef4a_ZuzurechnendeEinkuenfte_"))),
         };
+        const quint32 n = nummer ? nummer->toUInt() : 0u;
+        if (taxes.contains(n))
+            members.append(jsonMember("anrechenbareSteuern", taxes.value(n)));
         partnersJson.append('{' + joined(members) + '}');
     }
 

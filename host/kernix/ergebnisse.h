@@ -18,7 +18,8 @@ struct KERNIX_EXPORT Ergebnisse {
     /// "aktiv", "anteil" (8 places), "einkuenfte" (its part of each item:
     /// "code", "text", "betrag"), "summen" (its totals by kind "VV", "KV", "GE", "SE", "FW",
     /// "SONST" and "gesamt") and "zuzurechnen" (its attributable income by
-    /// kind); then "einkuenfte", every item with "code", "text", "flag" and
+    /// kind), and "anrechenbareSteuern" ("KapESt", "KiSt", "SolZ", "ZIV")
+    /// where the result table of the creditable taxes holds the partner; then "einkuenfte", every item with "code", "text", "flag" and
     /// "summeBeteiligte", the sum of the partners' parts. Amounts with two
     /// places. The items are those of the partners' stored income lists.
     /// Last, where the declaration has foreign income,

@@ -36,6 +36,18 @@ const HostStubEintrag kEintraege[] = {
     {"Lf0011_", 0, "", ""},
     {"Lf0020_", 0, "", ""},
     {"Lf0030_", 0, "lf30_Durchschnittsgewinn:e", ""},
+    // Other income: the private sales transactions (a pair of results, the
+    // first one taken) and the other services.
+    {"Spe0000_", 0, "spe0_Ergebnis[0]:e,spe0_Ergebnis[1]:e", ""},
+    {"Le0001_", 0, "le1_Ergebnis:e", ""},
+    // A donation form of the case: two amounts of the kind's total and its
+    // transmitted part.
+    {"Sa0016_", 0, "sa16_Betrag:e,sa16_BetragWeitere:e,sa16_Uebermittelt:e", ""},
+    // The donations from participations of the rental module.
+    {"Kv0055_", 0,
+     "kv55_Spenden_Steuerbeguenstigt:e,kv55_Spenden_Steuerbeguenstigt_EUAusland:e,kv55_Spenden_Politisch:e,"
+     "kv55_Spenden_Waehlerv:e",
+     ""},
 };
 #undef PROFIT_QUANTITIES
 
@@ -128,6 +140,10 @@ void HostStub::registerAll()
     HostRegistry::addHostClass(QStringLiteral("Lf0011_"), &rsDatenBaseBuild<Lf0011_>);
     HostRegistry::addHostClass(QStringLiteral("Lf0020_"), &rsDatenBaseBuild<Lf0020_>);
     HostRegistry::addHostClass(QStringLiteral("Lf0030_"), &rsDatenBaseBuild<Lf0030_>);
+    HostRegistry::addHostClass(QStringLiteral("Spe0000_"), &rsDatenBaseBuild<Spe0000_>);
+    HostRegistry::addHostClass(QStringLiteral("Le0001_"), &rsDatenBaseBuild<Le0001_>);
+    HostRegistry::addHostClass(QStringLiteral("Sa0016_"), &rsDatenBaseBuild<Sa0016_>);
+    HostRegistry::addHostClass(QStringLiteral("Kv0055_"), &rsDatenBaseBuild<Kv0055_>);
 }
 
 namespace {

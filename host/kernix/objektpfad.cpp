@@ -155,12 +155,16 @@ QString DatenBase::GetPath(int) const
         step += QStringLiteral("{%1}").arg(m_inList->indexOf(this) + 1);
     } else {
         // The link that holds this object tells whether it is an array element.
-        for (Variable* v : m_parent->varListHash()->structural()) {
-            if (v->value().typeCode() != DatenTyp::Link || v->value().linkSlot() != m_slot)
+        // (Read from the declarations alone: a path is asked for from the
+        // threads that write a run's pages.)
+        const rsVarListHash* t = m_parent->varListHash();
+        for (int i : t->structuralPositions()) {
+            const VarDeklaration& d = t->declaration(i);
+            if (d.kind != DatenTyp::Link || t->valueAt(i).linkSlot() != m_slot)
                 continue;
-            const int br = v->name().lastIndexOf(QLatin1Char('['));
-            if (br > 0 && v->name().endsWith(QLatin1Char(']')))
-                step += v->name().mid(br);
+            const int br = d.name.lastIndexOf(QLatin1Char('['));
+            if (br > 0 && d.name.endsWith(QLatin1Char(']')))
+                step += d.name.mid(br);
             break;
         }
         if (m_variante != 0)

@@ -548,25 +548,26 @@ private:
         rsVarListHash* t = obj->varListHash();
         QSet<QString> names;
         for (int i = 0; i < a.size(); ++i) {
-            const QString at = where + QStringLiteral("/merged[%1]").arg(i);
+            // The place is named only when something is wrong.
+            auto at = [&where, i] { return where + QStringLiteral("/merged[%1]").arg(i); };
             const JsonRef item = a.at(i);
             const QString type = item.at(1).toString();
             if (!item.isArray() || item.size() != 3 || !item.at(0).isString() || type.size() != 1)
-                return fail(at, QStringLiteral("expected [name, type, value]"));
+                return fail(at(), QStringLiteral("expected [name, type, value]"));
             DatenTyp v = DatenTyp::owned(type.at(0).toLatin1());
             if (!v.isValueKind())
-                return fail(at, QStringLiteral("unknown value type \"%1\"").arg(type));
+                return fail(at(), QStringLiteral("unknown value type \"%1\"").arg(type));
             if (!RS_Archive::valueFromJson(item.at(2), v))
-                return fail(at, RS_Archive::valueError(item.at(2), v.typeCode()));
+                return fail(at(), RS_Archive::valueError(item.at(2), v.typeCode()));
             // A merged value sits beside the class's variables; it never
             // takes the place of a declared variable or link.
             const QString name = item.at(0).toString();
             const int declared = t->positionOf(name);
             if (declared >= 0 && declared < t->declaredCount())
-                return fail(at, QStringLiteral("\"%1\" is a variable of %2, not a merged one")
+                return fail(at(), QStringLiteral("\"%1\" is a variable of %2, not a merged one")
                                     .arg(name, obj->className()));
             if (names.contains(name))
-                return fail(at, QStringLiteral("\"%1\" stored twice").arg(name));
+                return fail(at(), QStringLiteral("\"%1\" stored twice").arg(name));
             names.insert(name);
             obj->addDynamic(name, v);
         }

@@ -5,6 +5,8 @@
 #include "logging.h"
 
 #include <algorithm>
+#include <typeindex>
+#include <typeinfo>
 
 Variable::Variable(DatenBase* owner, const VarDeklaration* decl, const DatenTyp& value)
     : m_owner(owner), m_decl(const_cast<VarDeklaration*>(decl)), m_value(value)
@@ -164,14 +166,6 @@ rsVarListHash::~rsVarListHash()
         delete v;
     if (m_ownsSchema)
         delete m_schema;
-}
-
-DatenTyp rsVarListHash::valueAt(int i) const
-{
-    const VarDeklaration& d = m_schema->decls[size_t(i)];
-    if (d.ownedSlot >= 0)
-        return m_owned[size_t(d.ownedSlot)]->view();
-    return DatenTyp::bound(d.kind, reinterpret_cast<char*>(m_base) + d.offset, d.className);
 }
 
 Variable* rsVarListHash::view(int i) const
@@ -344,6 +338,7 @@ Variable* rsVarListHash::declare(const QString& name, const DatenTyp& value, qui
             ++m_cursor;
             return &m_scratch;
         }
+        m_abgewichen = true;
         ownSchema(m_cursor);
     }
     if (d.ownedSlot < 0 && (d.offset < 0 || d.offset >= kGroessteObjektlage))
@@ -361,9 +356,15 @@ Variable* rsVarListHash::declare(const QString& name, const DatenTyp& value, qui
 
 bool rsVarListHash::endReplay()
 {
-    const bool vollstaendig = m_recording || m_cursor == declaredCount();
+    if (!m_recording && m_cursor < declaredCount()) {
+        // Fewer declarations than the class's: the object keeps its own.
+        m_abgewichen = true;
+        ownSchema(m_cursor);
+    }
+    const bool gleich = !m_abgewichen;
+    m_abgewichen = false;
     m_cursor = declaredCount();
-    return vollstaendig;
+    return gleich;
 }
 
 VarSchema* rsVarListHash::releaseSchema()
@@ -392,12 +393,35 @@ Varlist::~Varlist()
 namespace {
 // Class schemas by class name; everything runs on the GUI thread. They live
 // as long as the program.
+// A table belongs to a class name and to the code that declares it (the
+// type whose constructor builds the table): two types that share a class
+// name, a stand-in and the real class, never share a table.
 struct SchemaTable {
-    QHash<QString, VarSchema*> byClass;
-    ~SchemaTable() { qDeleteAll(byClass); }
-    VarSchema* value(const QString& c, VarSchema* d) const { return byClass.value(c, d); }
-    bool contains(const QString& c) const { return byClass.contains(c); }
-    void insert(const QString& c, VarSchema* s) { byClass.insert(c, s); }
+    struct Eintrag {
+        std::type_index typ;
+        VarSchema* schema;
+    };
+    QHash<QString, std::vector<Eintrag>> byClass;
+    ~SchemaTable()
+    {
+        for (const std::vector<Eintrag>& l : qAsConst(byClass))
+            for (const Eintrag& e : l)
+                delete e.schema;
+    }
+    VarSchema* value(const DatenBase* o) const
+    {
+        if (!o || o->className().isEmpty())
+            return nullptr;
+        const auto it = byClass.constFind(o->className());
+        if (it == byClass.constEnd())
+            return nullptr;
+        const std::type_index typ(typeid(*o));
+        for (const Eintrag& e : it.value())
+            if (e.typ == typ)
+                return e.schema;
+        return nullptr;
+    }
+    void insert(const DatenBase* o, VarSchema* s) { byClass[o->className()].push_back(Eintrag{std::type_index(typeid(*o)), s}); }
 };
 SchemaTable& schemas()
 {
@@ -411,8 +435,8 @@ void Varlist::ensureTable()
     if (m_table)
         return;
     DatenBase* o = varOwner();
-    VarSchema* klasse = (o && !o->className().isEmpty()) ? schemas().value(o->className(), nullptr) : nullptr;
-    if (klasse) {
+    VarSchema* klasse = schemas().value(o);
+    if (klasse && klasse->teilbar) {
         // Declarations that follow are checked against the class's.
         m_table = new rsVarListHash(this, o, klasse, false);
         m_table->beginReplay();
@@ -434,33 +458,54 @@ rsVarListHash* Varlist::varListHash()
     if (!m_table && !m_building) {
         m_building = true;
         DatenBase* o = varOwner();
-        VarSchema* klasse =
-            (o && !o->className().isEmpty()) ? schemas().value(o->className(), nullptr) : nullptr;
-        if (klasse) {
+        VarSchema* klasse = schemas().value(o);
+        if (klasse && klasse->teilbar) {
             // Every object of a class declares what its first object declared:
-            // the class's table serves it without building anything.
+            // the class's table serves it without building anything. The
+            // second object's declarations are checked once (debug builds
+            // check every object's).
             m_table = new rsVarListHash(this, o, klasse, false);
-#ifndef NDEBUG
-            m_table->beginReplay();
-            initVars();
-            if (!m_table->endReplay()) {
-                rs_logAssert(__FILE__, __LINE__, "%s",
-                             qPrintable(QStringLiteral("%1 declares otherwise than its class").arg(o->className())));
-                Q_ASSERT_X(false, "Varlist::varListHash", "an object declares otherwise than its class");
-            }
+#ifdef NDEBUG
+            const bool pruefen = !klasse->geprueft;
+#else
+            const bool pruefen = true;
 #endif
+            if (pruefen) {
+                m_table->beginReplay();
+                initVars();
+                if (m_table->endReplay()) {
+                    klasse->geprueft = true;
+                } else {
+                    // This object keeps the table it declared; the class's
+                    // later objects build their own.
+                    klasse->teilbar = false;
+                    rs_logAssert(__FILE__, __LINE__, "%s",
+                                 qPrintable(QStringLiteral("%1 declares otherwise than its class").arg(o->className())));
+                    Q_ASSERT_X(false, "Varlist::varListHash", "an object declares otherwise than its class");
+                }
+            }
         } else {
             initVars();
             // The first finished table of a class becomes the class's.
-            if (m_table && o && !o->className().isEmpty())
+            if (m_table && o && !klasse && !o->className().isEmpty())
                 if (VarSchema* s = m_table->releaseSchema())
-                    schemas().insert(o->className(), s);
+                    schemas().insert(o, s);
         }
         m_building = false;
     }
     if (!m_table)
         m_table = new rsVarListHash(this, varOwner(), new VarSchema, true);
     return m_table;
+}
+
+void Varlist::pruefeObjektzustand(const char* was) const
+{
+#ifndef NDEBUG
+    if (m_building || (m_table && m_table->replaying()))
+        qFatal("%s while the variable table is built: one object's state belongs in its constructor", was);
+#else
+    Q_UNUSED(was);
+#endif
 }
 
 int Varlist::varCount() const

@@ -108,9 +108,12 @@ struct KERNIX_EXPORT VarSchema {
     QHash<QString, int> index;   // name -> position of the preferred declaration
     std::vector<int> structural; // positions of the link and list declarations
     int ownedCount = 0;
-    /// False when a declaration refers to a value outside the object: then
-    /// every object keeps a table of its own.
+    /// False when a declaration refers to a value outside the object (or a
+    /// second object declared otherwise): then every object keeps a table of
+    /// its own.
     bool teilbar = true;
+    /// A second object of the class has declared as the first did.
+    bool geprueft = false;
 
     /// Appends a declaration and keeps index and structure; returns its position.
     int append(VarDeklaration d);
@@ -132,7 +135,16 @@ public:
     int declaredCount() const { return int(m_schema->decls.size()); }
     const VarDeklaration& declaration(int i) const { return m_schema->decls[size_t(i)]; }
     /// The value of declaration i in this object (refers to the member).
-    DatenTyp valueAt(int i) const;
+    DatenTyp valueAt(int i) const { return valueOf(m_schema->decls[size_t(i)]); }
+    /// The value of one of this table's declarations in this object.
+    DatenTyp valueOf(const VarDeklaration& d) const
+    {
+        if (d.ownedSlot >= 0)
+            return m_owned[size_t(d.ownedSlot)]->view();
+        return DatenTyp::bound(d.kind, reinterpret_cast<char*>(m_base) + d.offset, d.className);
+    }
+    /// The declarations in order (for walks over all of them).
+    const std::deque<VarDeklaration>& declarations() const { return m_schema->decls; }
     /// A view of declaration i (cheap; lives as long as the caller keeps it).
     Variable viewAt(int i) const { return Variable(m_owner, &m_schema->decls[size_t(i)], valueAt(i)); }
     /// Positions of the link and list declarations.
@@ -166,7 +178,8 @@ public:
                       qint64 zusatzattribute, quint16 instanznummer, quint32 viewNo);
     /// Starts checking the object's declarations against the class table.
     void beginReplay() { m_cursor = 0; }
-    /// True when the replayed declarations were the class's, all of them.
+    /// True when the replayed declarations were the class's, all of them;
+    /// otherwise the object keeps a table of its own.
     bool endReplay();
     bool recording() const { return m_recording; }
     /// True while an object's declarations are being checked and the class
@@ -187,6 +200,7 @@ private:
     bool m_ownsSchema;
     bool m_recording;
     int m_cursor;
+    bool m_abgewichen = false; // declared otherwise than the class while checked
     std::vector<std::unique_ptr<DatenTyp>> m_owned; // stable places: views refer to them
     std::vector<Variable*> m_dyn;
     QHash<QString, Variable*> m_dynIndex;
@@ -258,6 +272,10 @@ public:
 protected:
     /// Called by the base initVars; lets data objects bind the owner pointer.
     virtual DatenBase* varOwner() { return nullptr; }
+    /// One object's own state (sort keys, object paths, flags) is set by its
+    /// constructor: initVars runs for the class's first object only. Debug
+    /// builds stop where such state is set while the table is built.
+    void pruefeObjektzustand(const char* was) const;
 
 private:
     /// The table on the class's declarations when the class has them, else

@@ -1196,9 +1196,9 @@ TEST(Ausgabe, TheFormsOfTheBundledExampleAsOnePdf)
     const QStringList seiten = pdfSeiten(pdf, true);
     if (seiten.isEmpty())
         GTEST_SKIP() << "pdftotext is not installed; the pages are not checked";
-    ASSERT_EQ(seiten.size(), 12);
+    ASSERT_EQ(seiten.size(), 13);
     for (int i = 0; i < seiten.size(); ++i)
-        EXPECT_TRUE(seiten.at(i).contains(QStringLiteral("Seite %1 von 12").arg(i + 1))) << i;
+        EXPECT_TRUE(seiten.at(i).contains(QStringLiteral("Seite %1 von 13").arg(i + 1))) << i;
     const auto feld = [](const QString& seite, const QString& muster) {
         return seite.contains(QRegularExpression(QStringLiteral("\\n") + muster + QStringLiteral("\\s*\\n")));
     };
@@ -1218,7 +1218,8 @@ TEST(Ausgabe, TheFormsOfTheBundledExampleAsOnePdf)
     // 12,298.08, Dittmer 21,431.87 (TheKgScriptBuildsTheCaseWhoseFiguresWereWorkedByHand).
     EXPECT_TRUE(feld(fe1, QStringLiteral("lfdGewinnNachSchluessel +148.800,00 +69.042,03 +46.028,02 +12.298,08 +21.431,87")))
         << qPrintable(fe1);
-    EXPECT_TRUE(seiten.at(11).startsWith(QStringLiteral("ANL Seite 1")));
+    EXPECT_TRUE(seiten.at(11).startsWith(QStringLiteral("FE5_01 Seite 1 (FE51, Besitzer 3)"))) << qPrintable(seiten.at(11));
+    EXPECT_TRUE(seiten.at(12).startsWith(QStringLiteral("ANL Seite 1")));
 
     // The other mode's pages go the same way.
     const QString klein = dir.filePath(QStringLiteral("klein.json"));
@@ -1603,6 +1604,132 @@ TEST(Beispiel, TheKgScriptBuildsTheCaseWhoseFiguresWereWorkedByHand)
     EXPECT_FALSE(QFile::exists(fehlt));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("beispiel-kg.json")})
         << "no half-built case is left behind";
+}
+
+namespace {
+// A writable copy of the bundled example in `dir`; empty when it cannot be
+// made.
+QString kopieDesBeispiels(const QTemporaryDir& dir)
+{
+    const QString fall = dir.filePath(QStringLiteral("fall.json"));
+    if (!dir.isValid() ||
+        !QFile::copy(QStringLiteral(GEF_TEST_DATA_DIR "/../../examples/beispiel-kg.json"), fall))
+        return QString();
+    QFile::setPermissions(fall, QFile::ReadOwner | QFile::WriteOwner);
+    return fall;
+}
+} // namespace
+
+// The example's capital accounts (examples/beispiel-kg.sh) on its FE 5 page:
+// one column per partner in the partners' order, column 0 and directory
+// entry 0 the partnership's totals:
+//   withdrawals, joint balance sheet  42,000.00 + 25,500.00 + 31,800.00 + 8,500.00 = 107,800.00
+//   contributions, joint balance sheet 10,000.00 + 60,000.00                       =  70,000.00
+//   withdrawals, special balance sheet 24,000.00 + 6,000.00 + 1,200.00              =  31,200.00
+//   contributions, special balance sheet 1,830.40 + 612.35                          =   2,442.75
+//   non-deductible business expenses  640.00 (Berger)
+// A deviating profit share entered through the record's dialog (Kröger,
+// 1,500.00) marks line 17 of the page.
+TEST(Beispiel, TheCapitalAccountsOfTheFourPartnersStandOnTheFE5Page)
+{
+    QTemporaryDir dir;
+    const QString fall = kopieDesBeispiels(dir);
+    ASSERT_FALSE(fall.isEmpty());
+    const QString liste = QStringLiteral("Gef_[M]\\Gef0040_[0](400)\\Gef0117_");
+
+    auto seite = [&](const QString& ordner) {
+        const Lauf r = gefhost({QStringLiteral("forms"), fall, ordner});
+        EXPECT_EQ(r.rc, 0) << qPrintable(r.err);
+        return QJsonDocument::fromJson(readAll(ordner + QStringLiteral("/FE5_01-1-3.json")))
+            .object()
+            .value(QStringLiteral("fields"))
+            .toObject();
+    };
+    const QJsonObject fe5 = seite(dir.filePath(QStringLiteral("vorher")));
+    ASSERT_FALSE(fe5.isEmpty());
+    EXPECT_TRUE(fe5.value(QStringLiteral("istGewerbebetrieb")).toBool());
+    EXPECT_EQ(fe5.value(QStringLiteral("anzahlBeteiligte")).toInt(), 4);
+    EXPECT_FALSE(fe5.contains(QStringLiteral("zeilenreferenz")));
+    const QJsonObject spalten = fe5.value(QStringLiteral("Beteiligtenspalte")).toObject();
+    const QJsonObject verzeichnis = fe5.value(QStringLiteral("Beteiligtenverzeichnis")).toObject();
+    struct Soll {
+        const char* name;
+        const char* entnahmen;
+        const char* einlagen;
+        const char* entnahmenSonder;
+        const char* einlagenSonder;
+    };
+    const Soll soll[] = {
+        {nullptr, "107800.00", "70000.00", "31200.00", "2442.75"},
+        {"Klaus Berger", "42000.00", "10000.00", "24000.00", nullptr},
+        {"Ines Albers", "25500.00", nullptr, "6000.00", "1830.40"},
+        {"Tobias Kröger", "31800.00", nullptr, "1200.00", nullptr},
+        {"Maren Dittmer", "8500.00", "60000.00", nullptr, "612.35"},
+    };
+    for (int c = 0; c < 5; ++c) {
+        SCOPED_TRACE(c);
+        for (const QJsonObject& o : {spalten.value(QString::number(c)).toObject(),
+                                     verzeichnis.value(QString::number(c)).toObject()}) {
+            auto betrag = [&o](const char* feld) { return o.value(QLatin1String(feld)).toString(); };
+            auto text = [](const char* t) { return t ? QString::fromUtf8(t) : QString(); };
+            EXPECT_EQ(betrag("entnahmenGesamthandbilanz"), text(soll[c].entnahmen));
+            EXPECT_EQ(betrag("einlagenGesamthandbilanz"), text(soll[c].einlagen));
+            EXPECT_EQ(betrag("entnahmenSonderbilanz"), text(soll[c].entnahmenSonder));
+            EXPECT_EQ(betrag("einlagenSonderbilanz"), text(soll[c].einlagenSonder));
+            EXPECT_EQ(betrag("naBetriebsausgaben"), QString(c <= 1 ? QStringLiteral("640.00") : QString()));
+            EXPECT_EQ(o.value(QStringLiteral("laufendeNummer")).toInt(), c);
+        }
+        EXPECT_EQ(spalten.value(QString::number(c)).toObject().value(QStringLiteral("name")).toString(),
+                  soll[c].name ? QString::fromUtf8(soll[c].name) : QString());
+    }
+
+    const Lauf r = gefhost({QStringLiteral("set"), fall, liste + QStringLiteral("\\Gef0117a_{3}"),
+                            QStringLiteral("gef117a_GewinnAbweichendVomSchluessel=1500,00")});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    const QJsonObject nachher = seite(dir.filePath(QStringLiteral("nachher")));
+    EXPECT_EQ(nachher.value(QStringLiteral("zeilenreferenz")).toString(), QStringLiteral("17"));
+    EXPECT_EQ(nachher.value(QStringLiteral("Beteiligtenspalte"))
+                  .toObject()
+                  .value(QStringLiteral("0"))
+                  .toObject()
+                  .value(QStringLiteral("gewinnAbweichendVomSchluessel"))
+                  .toString(),
+              QStringLiteral("1500.00"));
+}
+
+// A record list keeps one record per partner: `add` on the list lays the
+// record of a partner who has none (and says so), and refuses a record of
+// no partner without changing the case.
+TEST(Beispiel, AddOnARecordListLaysTheRecordOfANewPartnerOnly)
+{
+    QTemporaryDir dir;
+    const QString fall = kopieDesBeispiels(dir);
+    ASSERT_FALSE(fall.isEmpty());
+    const QString liste = QStringLiteral("Gef_[M]\\Gef0040_[0](400)\\Gef0117_");
+    const QByteArray vorher = readAll(fall);
+
+    Lauf r = gefhost({QStringLiteral("add"), fall, liste});
+    EXPECT_EQ(r.rc, 3);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("keeps one entry per partner"))) << qPrintable(r.err);
+    EXPECT_EQ(readAll(fall), vorher);
+
+    const QString skript = dir.filePath(QStringLiteral("neu.txt"));
+    ASSERT_TRUE(writeAll(skript, "add 'Gef_[M]\\Gef0004_'\n"
+                                 "set 'Gef_[M]\\Gef0004_\\Gef0004a_{5}' 'gef4a_Anrede=Herr' 'gef4a_Vorname=Jan' "
+                                 "'gef4a_Name=Brandt'\n"
+                                 "add 'Gef_[M]\\Gef0040_[0](400)\\Gef0117_'\n"
+                                 "set 'Gef_[M]\\Gef0040_[0](400)\\Gef0117_\\Gef0117a_{5}' "
+                                 "'gef117a_EinlagenGesamthandbilanz=2500,00'\n"));
+    r = gefhost({QStringLiteral("run"), fall, skript});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    EXPECT_TRUE(r.out.contains(QStringLiteral("Gef0117_(400)\\Gef0117a_{5}"))) << qPrintable(r.out);
+    // 10,000.00 + 60,000.00 + the new partner's 2,500.00.
+    r = gefhost({QStringLiteral("show"), fall, liste});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    EXPECT_TRUE(r.out.contains(QStringLiteral("gef117_SummeEinlagenGesamthandbilanz = 72500.00"))) << qPrintable(r.out);
+    r = gefhost({QStringLiteral("show"), fall, liste + QStringLiteral("\\Gef0117a_{5}")});
+    EXPECT_TRUE(r.out.contains(QStringLiteral("gef117a_Nr = 5"))) << qPrintable(r.out);
+    EXPECT_TRUE(r.out.contains(QStringLiteral("gef117a_Name = Jan Brandt"))) << qPrintable(r.out);
 }
 
 // ---- shares that follow every edit ------------------------------------------
@@ -2376,6 +2503,29 @@ TEST(Grossfall, TheGeneratedCaseRoundTripsAndKeepsItsFigures)
     const std::string digest = QCryptographicHash::hash(zahlen, QCryptographicHash::Sha256).toHex().toStdString();
     EXPECT_EQ(digest, readAll(QStringLiteral(GEF_TEST_DATA_DIR "/app/gross1000-calc.sha256")).trimmed().toStdString())
         << "the figures of the generated case changed";
+
+    // The pages of a run this size are written on several threads: every
+    // page the index lists is there, whole, and is the page it names.
+    const QString seiten = dir.filePath(QStringLiteral("seiten"));
+    r = gefhost({QStringLiteral("forms"), fall, seiten}, nullptr, zeit);
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    const QJsonArray index = QJsonDocument::fromJson(readAll(seiten + QStringLiteral("/index.json")))
+                                 .object()
+                                 .value(QStringLiteral("pages"))
+                                 .toArray();
+    EXPECT_GT(index.size(), 1000);
+    EXPECT_EQ(QDir(seiten).entryList(QDir::Files).size(), index.size() + 1) << "the pages and the index, nothing else";
+    for (const QJsonValue& e : index) {
+        const QJsonObject eintrag = e.toObject();
+        QJsonParseError fehler;
+        const QJsonObject seite =
+            QJsonDocument::fromJson(readAll(seiten + QLatin1Char('/') + eintrag.value(QStringLiteral("file")).toString()),
+                                    &fehler)
+                .object();
+        ASSERT_EQ(fehler.error, QJsonParseError::NoError) << qPrintable(eintrag.value(QStringLiteral("file")).toString());
+        EXPECT_EQ(seite.value(QStringLiteral("page")).toInt(), eintrag.value(QStringLiteral("page")).toInt());
+        EXPECT_EQ(seite.value(QStringLiteral("accessor")), eintrag.value(QStringLiteral("accessor")));
+    }
 #endif
 }
 
@@ -2557,4 +2707,304 @@ TEST(Beispiel, TheForeignIncomeScriptBuildsTheCaseWhoseFiguresWereWorkedByHand)
         "260600300 ausländische Quellensteuer: 1000.00, je Beteiligten 1 333.33 2 333.33 3 333.34")))
         << qPrintable(r.out);
     EXPECT_TRUE(r.out.contains(QStringLiteral("675600000 Schweiz: 0.00"))) << qPrintable(r.out);
+}
+
+TEST(GefhostUnterformen, ATradePartnershipWithSaleGainPartialIncomeAndARemunerationTable)
+{
+    QTemporaryDir dir;
+    const QString fall = dir.filePath(QStringLiteral("fall.json"));
+    const QString skript = dir.filePath(QStringLiteral("skript.txt"));
+    ASSERT_EQ(gefhost({QStringLiteral("new"), fall}).rc, 0);
+    QFile f(skript);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(R"(add 'Gef_[M]\Gef0001_'
+add 'Gef_[M]\Gef0004_'
+add 'Gef_[M]\Gef0004_'
+add 'Gef_[M]\Gef0004_'
+set 'Gef_[M]\Gef0004_\Gef0004a_{1}' 'gef4a_Anrede=Herr' 'gef4a_Vorname=Klaus' 'gef4a_Name=Berger'
+set 'Gef_[M]\Gef0004_\Gef0004a_{2}' 'gef4a_Anrede=Frau' 'gef4a_Vorname=Ines' 'gef4a_Name=Albers'
+add 'Gef_[M]\Gef0060_'
+set 'Gef_[M]\Gef0060_' 'gef60_art[0]=101'
+cell 'Gef_[M]\Gef0060_' gef60_tabellenDaten 0,0=3 1,0=1
+add 'Gef_[M]\Gef0040_[0](400)'
+add 'Gef_[M]\Gef0040_[0](400)\GefGe01_'
+set 'Gef_[M]\Gef0040_[0](400)\GefGe01_' 'gefge1_lfd_gewinn=100000,00'
+add 'Gef_[M]\Gef0040_[0](400)\Gef0122_'
+cell 'Gef_[M]\Gef0040_[0](400)\Gef0122_(4001)' tabellenDaten 0,2=12000,00
+add 'Gef_[M]\Gef0040_[0](400)\Gef0046_'
+set 'Gef_[M]\Gef0040_[0](400)\Gef0046_(4006)' 'gef46_VAGewinneHEV[0]=8000,00'
+add 'Gef_[M]\Gef0040_[0](400)\Gef0043_'
+add 'Gef_[M]\Gef0040_[0](400)\Gef0043_(4005)\Gef0044_'
+set 'Gef_[M]\Gef0040_[0](400)\Gef0043_(4005)\Gef0044_(4005)' 'gef44_AnfangVAGewinne=40000,00'
+add 'Gef_[M]\Gef0040_[0](400)\Gef0046_(4006)\Gef0024_[0]'
+set 'Gef_[M]\Gef0040_[0](400)\Gef0046_(4006)\Gef0024_[0](40061)' ListBox1=1 'gef24_BetragHEV=100,00'
+)");
+    f.close();
+    const Lauf r = gefhost({QStringLiteral("run"), fall, skript});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    // By hand: 100,000.00 less Berger's remuneration of 12,000.00 leaves
+    // 88,000.00 by the key 3 : 1, 66,000.00 and 22,000.00. The partial
+    // income of 8,000.00 goes by the key too, 6,000.00 and 2,000.00, and
+    // its tax-free 40 % (2,400.00 and 800.00) comes off each partner's
+    // trade income; the sale gain of 40,000.00 is distributed beside it.
+    // Berger: 66,000.00 − 2,400.00 + 12,000.00 = 75,600.00; Albers:
+    // 22,000.00 − 800.00 = 21,200.00. The kind's current income of
+    // 100,000.00 is the partners' 96,800.00 and the tax-free 3,200.00.
+    const Lauf calc = gefhost({QStringLiteral("calc"), fall});
+    EXPECT_TRUE(calc.out.contains(QStringLiteral("Zuzurechnen GE: 100000.00, Summe der Beteiligten 96800.00, "
+                                                 "Differenz 3200.00")))
+        << qPrintable(calc.out);
+    EXPECT_EQ(betraege(beteiligte(fall), "zuzurechnen", "GE"), "75600.00 21200.00");
+    // The profits breakdown entered for Albers (row 1) is in her record.
+    const Lauf show = gefhost({QStringLiteral("show"), fall, QStringLiteral("Gef_[M]\\Gef0004_\\Gef0004a_{2}")});
+    EXPECT_TRUE(show.out.contains(QStringLiteral("gef4a_AnteilHEVP8b_GE[0] = 100.00"))) << qPrintable(show.out);
+    // A row beyond the partner list is refused.
+    const Lauf falsch = gefhost({QStringLiteral("set"), fall,
+                                 QStringLiteral("Gef_[M]\\Gef0040_[0](400)\\Gef0046_(4006)\\Gef0024_[0](40061)"),
+                                 QStringLiteral("ListBox1=5"), QStringLiteral("gef24_BetragHEV=1,00")});
+    EXPECT_NE(falsch.rc, 0);
+}
+
+TEST_F(Gefhost, OneItemSplitByHandThroughTheDialogOfItsDistribution)
+{
+    // Two partners with half each; of a trade profit of 10,000.00, 3,000.00
+    // are not distributed by the key. Alt takes 2,000.00 of them by hand,
+    // Bach the rest 1,000.00 × 0.5 / 0.5 = 1,000.00.
+    const QString ge = QStringLiteral("Gef_[M]\\Gef0040_[0](400)");
+    const QString verteilung = ge + QStringLiteral("\\Gef0090_");
+    const QString skript = dir.filePath(QStringLiteral("skript.txt"));
+    ASSERT_TRUE(writeAll(skript, QStringLiteral("add 'Gef_[M]\\Gef0001_'\n"
+                                                "add 'Gef_[M]\\Gef0004_'\n"
+                                                "add 'Gef_[M]\\Gef0004_'\n"
+                                                "add 'Gef_[M]\\Gef0004_'\n"
+                                                "set 'Gef_[M]\\Gef0004_\\Gef0004a_{1}' gef4a_Anrede=Herr gef4a_Vorname=Anton gef4a_Name=Alt\n"
+                                                "set 'Gef_[M]\\Gef0004_\\Gef0004a_{2}' gef4a_Anrede=Frau gef4a_Vorname=Berta gef4a_Name=Bach\n"
+                                                "add '%1'\n"
+                                                "set '%1' gef40_lfd_gewinn=10.000,00 gef40_man_gewinn_nach_schluessel=1 gef40_gewinn_nicht_nach_schluessel=3.000,00\n")
+                                     .arg(ge)
+                                     .toUtf8()));
+    Lauf r = gefhost({QStringLiteral("run"), fall, skript});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    // The root's link and the profit form's link hold one each.
+    r = gefhost({QStringLiteral("add"), fall, QStringLiteral("Gef_[M]\\Gef0090_")});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    EXPECT_EQ(r.out.trimmed(), QStringLiteral("Gef_[M]\\Gef0090_"));
+    r = gefhost({QStringLiteral("add"), fall, verteilung});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    EXPECT_EQ(r.out.trimmed(), verteilung);
+
+    r = gefhost({QStringLiteral("set"), fall, verteilung, QStringLiteral("gef90_Einkunfts_ID=406000000"),
+                 QStringLiteral("ListBox1=0"), QStringLiteral("_gef90_anteil_geaendert=1"),
+                 QStringLiteral("gef90_abweichend=2.000,00")});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    auto werte = [&]() {
+        const Lauf s = gefhost({QStringLiteral("show"), fall, verteilung, QStringLiteral("--json")});
+        return QJsonDocument::fromJson(s.out.toUtf8()).object().value(QStringLiteral("vars")).toObject();
+    };
+    QJsonObject v = werte();
+    EXPECT_EQ(v.value(QStringLiteral("gef90_einkunft")).toString(), QStringLiteral("3000.00"));
+    EXPECT_EQ(v.value(QStringLiteral("gef90_noch_zu_verteilen")).toString(), QStringLiteral("1000.00"));
+    EXPECT_EQ(v.value(QStringLiteral("gef90_Summe")).toString(), QStringLiteral("3000.00"));
+    const QString posten = QStringLiteral("406000000 Lfd. Gewinn / Verlust abweichend vom Schlüssel zu verteilen: ");
+    r = gefhost({QStringLiteral("calc"), fall});
+    EXPECT_TRUE(r.out.contains(QStringLiteral("Gef0004a_{1}\n  ") + posten + QStringLiteral("2000.00")))
+        << qPrintable(r.out);
+    EXPECT_TRUE(r.out.contains(QStringLiteral("Gef0004a_{2}\n  ") + posten + QStringLiteral("1000.00")))
+        << qPrintable(r.out);
+
+    // Loaded and recalculated again, the dialog shows Alt's amount by hand.
+    r = gefhost({QStringLiteral("set"), fall, verteilung, QStringLiteral("ListBox1=1"), QStringLiteral("ListBox1=0")});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    v = werte();
+    EXPECT_EQ(v.value(QStringLiteral("gef90_Beteiligter")).toString(), QStringLiteral("Alt"));
+    EXPECT_EQ(v.value(QStringLiteral("_gef90_anteil_geaendert")).toBool(), true);
+    EXPECT_EQ(v.value(QStringLiteral("gef90_abweichend")).toString(), QStringLiteral("2000.00"));
+
+    // Both by hand, 2,000.00 + 500.00 short of 3,000.00: OK is refused and
+    // the case stays as it was; so does a row that is not there.
+    const QByteArray vorher = readAll(fall);
+    r = gefhost({QStringLiteral("set"), fall, verteilung, QStringLiteral("ListBox1=1"),
+                 QStringLiteral("_gef90_anteil_geaendert=1"), QStringLiteral("gef90_abweichend=500,00")});
+    EXPECT_EQ(r.rc, 3);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("Sie haben alle Anteile manuell verteilt."))) << qPrintable(r.err);
+    r = gefhost({QStringLiteral("set"), fall, verteilung, QStringLiteral("ListBox1=2")});
+    EXPECT_EQ(r.rc, 3);
+    r = gefhost({QStringLiteral("set"), fall, verteilung, QStringLiteral("ListBox1=0"), QStringLiteral("--no-dialog")});
+    EXPECT_EQ(r.rc, 3);
+    EXPECT_EQ(readAll(fall), vorher);
+}
+
+// The capital-income example (examples/beispiel-kap.sh): the script builds the
+// case from gefhost commands alone, without a logged assertion, the case
+// equals the checked-in examples/beispiel-kap.json, and its FE-KAP page holds
+// the figures worked by hand here.
+//
+// Shares. Claussen enters on 01.07.: two share periods of 181 and 184 of 365
+// days; percentages 50/50 and then 40/40/20. The share of the year, cut to 8
+// places, the last partner taking the rest to 1:
+//   Albrecht 0.50 × 181/365 + 0.40 × 184/365 = 0.24794520 + 0.20164383 = 0.44958904
+//   Brandt   the same                                                  = 0.44958904
+//   Claussen 1 − 2 × 0.44958904                                        = 0.10082192
+//
+// Each table splits its amount by the shares, rounded commercially to cents
+// with the rounding carried; the last partner takes what is left:
+//   interest 1,000.00:   449.589 → 449.59, 449.59, rest 100.82
+//   tax        250.00:   112.397 → 112.40, 112.40, rest  25.20
+//   surcharge   13.75:     6.182 →   6.18,   6.18, rest   1.39
+//   foreign taxes 150.00: 67.438 →  67.44,  67.44, rest  15.12
+//   dividends 3,000.00 with 500.00 to Claussen by hand: the rest 2,500.00 goes
+//     to Albrecht and Brandt by their equal shares, 1,250.00 each.
+// Line 4 (income per tax certificates) of a partner is the sum over both
+// sources: Albrecht and Brandt 449.59 + 1,250.00 = 1,699.59, Claussen
+// 100.82 + 500.00 = 600.82; the partnership's 1,000.00 + 3,000.00 = 4,000.00.
+// Line 4 holds an amount entered by hand, so the head lists it: "4".
+// Lines 19, 20 and 22 are the tax, the surcharge and the foreign taxes of
+// the tables above. The ZIV amount 35.00 (Austria) has no table: the partners'
+// shares of the income item 284050000 by the key, 15.74, 15.74 and 3.52.
+TEST(Beispiel, TheCapitalIncomeScriptBuildsTheCaseWhoseFekapPageWasWorkedByHand)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString skript = QStringLiteral(GEF_TEST_DATA_DIR "/../../examples/beispiel-kap.sh");
+    const QString fall = dir.filePath(QStringLiteral("beispiel-kap.json"));
+    QProcess p;
+    p.start(QStringLiteral("sh"), {skript, QStringLiteral(GEF_BIN_DIR "/gefhost"), fall});
+    ASSERT_TRUE(p.waitForFinished(300000));
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    ASSERT_EQ(p.exitCode(), 0) << qPrintable(err);
+    EXPECT_FALSE(err.contains(QStringLiteral("ASSERT"))) << qPrintable(err);
+    EXPECT_EQ(readAll(fall), readAll(QStringLiteral(GEF_TEST_DATA_DIR "/../../examples/beispiel-kap.json")))
+        << "examples/beispiel-kap.json is not what the script builds";
+
+    const QString aus = dir.filePath(QStringLiteral("formulare"));
+    const Lauf r = gefhost({QStringLiteral("forms"), fall, aus});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    EXPECT_FALSE(r.err.contains(QStringLiteral("ASSERT"))) << qPrintable(r.err);
+    const QJsonObject seite = QJsonDocument::fromJson(readAll(aus + QStringLiteral("/FEKAP_01-1-3.json")))
+                                  .object()
+                                  .value(QStringLiteral("fields"))
+                                  .toObject();
+    ASSERT_FALSE(seite.isEmpty());
+    EXPECT_EQ(seite.value(QStringLiteral("zeilenreferenz")).toString(), QStringLiteral("4"));
+    EXPECT_EQ(seite.value(QStringLiteral("seitennummer")).toString(), QStringLiteral("1"));
+    const QJsonObject spalten = seite.value(QStringLiteral("Beteiligtenspalte")).toObject();
+    struct Soll {
+        const char* name;
+        const char* zeile4;
+        const char* zeile19;
+        const char* zeile20;
+        const char* zeile22;
+        const char* ziv;
+    };
+    const Soll soll[4] = {{"", "4000.00", "250.00", "13.75", "150.00", "35.00"},
+                          {"Jan Albrecht", "1699.59", "112.40", "6.18", "67.44", "15.74"},
+                          {"Eva Brandt", "1699.59", "112.40", "6.18", "67.44", "15.74"},
+                          {"Ole Claussen", "600.82", "25.20", "1.39", "15.12", "3.52"}};
+    for (int c = 0; c < 4; ++c) {
+        SCOPED_TRACE(c);
+        const QJsonObject s = spalten.value(QString::number(c)).toObject();
+        EXPECT_EQ(s.value(QStringLiteral("name")).toString(), QString::fromUtf8(soll[c].name));
+        EXPECT_EQ(s.value(QStringLiteral("zeile4")).toString(), QLatin1String(soll[c].zeile4));
+        EXPECT_EQ(s.value(QStringLiteral("zeile19")).toString(), QLatin1String(soll[c].zeile19));
+        EXPECT_EQ(s.value(QStringLiteral("zeile20")).toString(), QLatin1String(soll[c].zeile20));
+        EXPECT_EQ(s.value(QStringLiteral("zeile22")).toString(), QLatin1String(soll[c].zeile22));
+        EXPECT_EQ(s.value(QStringLiteral("zivQuellensteuer")).toString(), QLatin1String(soll[c].ziv));
+    }
+    // The partners' directory entries carry their numbers and ZIV amounts.
+    const QJsonObject verzeichnis = seite.value(QStringLiteral("Beteiligtenverzeichnis")).toObject();
+    EXPECT_EQ(verzeichnis.value(QStringLiteral("3")).toObject().value(QStringLiteral("zivQuellensteuer")).toString(),
+              QStringLiteral("3.52"));
+}
+
+// examples/sonstige-gbr.sh builds the case from gefhost commands alone; it
+// equals the checked-in examples/sonstige-gbr.json. Three partners all year
+// by percentages: Eva Lindner 50 %, Jonas Lindner 30 %, Petra Aust 20 %.
+//
+// Other income, distributed by the key in cents with the carry:
+//   private sales 2,500.00: 1,250.00, 750.00, 500.00
+//   other services 1,234.56: 617.28; 370.368 → 370.37 (carry −0.002);
+//     246.912 → 246.91 (carry 0.000); sum 1,234.56
+//   SONST: 1,867.28, 1,120.37, 746.91.
+// Creditable taxes: capital-income tax 400.00 + 100.00 further = 500.00 →
+// 250.00, 150.00, 100.00; surcharge 22.00 → 11.00, 6.60, 4.40; church tax
+// 36.00 → 18.00, 10.80, 7.20. KAP_02: 500.00 and 22.00, no church tax.
+// Pensions (FE 3 after line 10): permanent burden 6,000.00 + pension
+// 10,000.00 × 18 % = 1,800.00, total 7,800.00 → 3,900.00, 2,340.00, 1,560.00.
+// Donations (FE 3): line 4, 1,000.00 → 500.00, 300.00, 200.00; line 6,
+// 300.00 with 200.00 by hand for Eva Lindner, the rest 100.00 by 30 : 20 →
+// 60.00 and 40.00; line 6 is the line entered by hand.
+TEST(Beispiel, TheOtherIncomeScriptBuildsTheCaseWhoseFiguresWereWorkedByHand)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString skript = QStringLiteral(GEF_TEST_DATA_DIR "/../../examples/sonstige-gbr.sh");
+    const QString fall = dir.filePath(QStringLiteral("sonstige-gbr.json"));
+    QProcess p;
+    p.start(QStringLiteral("sh"), {skript, QStringLiteral(GEF_BIN_DIR "/gefhost"), fall});
+    ASSERT_TRUE(p.waitForFinished(300000));
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    ASSERT_EQ(p.exitCode(), 0) << qPrintable(err);
+    EXPECT_FALSE(err.contains(QStringLiteral("ASSERT"))) << qPrintable(err);
+    EXPECT_EQ(readAll(fall), readAll(QStringLiteral(GEF_TEST_DATA_DIR "/../../examples/sonstige-gbr.json")))
+        << "examples/sonstige-gbr.json is not what the script builds";
+
+    const Lauf r = gefhost({QStringLiteral("calc"), fall, QStringLiteral("--json")});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    const QJsonArray bet =
+        QJsonDocument::fromJson(r.out.toUtf8()).object().value(QStringLiteral("beteiligte")).toArray();
+    ASSERT_EQ(bet.size(), 3);
+    const char* const vonHand[3][4] = {{"1867.28", "250.00", "11.00", "18.00"},
+                                       {"1120.37", "150.00", "6.60", "10.80"},
+                                       {"746.91", "100.00", "4.40", "7.20"}};
+    for (int i = 0; i < 3; ++i) {
+        const QJsonObject b = bet.at(i).toObject();
+        SCOPED_TRACE(qPrintable(b.value(QStringLiteral("name")).toString()));
+        EXPECT_EQ(b.value(QStringLiteral("summen")).toObject().value(QStringLiteral("SONST")).toString(),
+                  QLatin1String(vonHand[i][0]));
+        const QJsonObject st = b.value(QStringLiteral("anrechenbareSteuern")).toObject();
+        EXPECT_EQ(st.value(QStringLiteral("KapESt")).toString(), QLatin1String(vonHand[i][1]));
+        EXPECT_EQ(st.value(QStringLiteral("SolZ")).toString(), QLatin1String(vonHand[i][2]));
+        EXPECT_EQ(st.value(QStringLiteral("KiSt")).toString(), QLatin1String(vonHand[i][3]));
+    }
+    const Lauf text = gefhost({QStringLiteral("calc"), fall});
+    EXPECT_TRUE(text.out.contains(QStringLiteral("Anrechenbare Steuern: KapESt 250.00 SolZ 11.00 KiSt 18.00 ZIV 0.00")))
+        << qPrintable(text.out);
+
+    const QString aus = dir.filePath(QStringLiteral("formulare"));
+    const Lauf f = gefhost({QStringLiteral("forms"), fall, aus});
+    ASSERT_EQ(f.rc, 0) << qPrintable(f.err);
+    auto felder = [&aus](const char* datei) {
+        return QJsonDocument::fromJson(readAll(aus + QLatin1Char('/') + QLatin1String(datei)))
+            .object()
+            .value(QStringLiteral("fields"))
+            .toObject();
+    };
+    auto spalte = [](const QJsonObject& seite, int c) {
+        return seite.value(QStringLiteral("Beteiligtenspalte")).toObject().value(QString::number(c)).toObject();
+    };
+    auto betrag = [](const QJsonObject& o, const char* feld) { return o.value(QLatin1String(feld)).toString(); };
+
+    const QJsonObject fe2 = felder("FE2_01-1-3.json");
+    EXPECT_EQ(betrag(spalte(fe2, 0), "privateVeraeusserungsgewinne"), QStringLiteral("2500.00"));
+    const char* const fe2Hand[3][2] = {{"1250.00", "617.28"}, {"750.00", "370.37"}, {"500.00", "246.91"}};
+    const QJsonObject fe3 = felder("FE3_01-1-3.json");
+    const char* const fe3Hand[3][3] = {
+        {"3900.00", "500.00", "200.00"}, {"2340.00", "300.00", "60.00"}, {"1560.00", "200.00", "40.00"}};
+    const QJsonObject kap = felder("FEKAP_01-1-3.json");
+    for (int c = 1; c <= 3; ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_EQ(betrag(spalte(fe2, c), "privateVeraeusserungsgewinne"), QLatin1String(fe2Hand[c - 1][0]));
+        EXPECT_EQ(spalte(fe2, c).value(QStringLiteral("weitereEinkuenfteBetrag")).toObject().value("0").toString(),
+                  QLatin1String(fe2Hand[c - 1][1]));
+        EXPECT_EQ(betrag(spalte(fe3, c), "rentenDauerndeLasten"), QLatin1String(fe3Hand[c - 1][0]));
+        EXPECT_EQ(betrag(spalte(fe3, c), "zeile4"), QLatin1String(fe3Hand[c - 1][1]));
+        EXPECT_EQ(betrag(spalte(fe3, c), "zeile6"), QLatin1String(fe3Hand[c - 1][2]));
+        EXPECT_EQ(betrag(spalte(kap, c), "zeile25Kapitalertragsteuer"), QLatin1String(vonHand[c - 1][1]));
+    }
+    EXPECT_EQ(betrag(spalte(fe3, 0), "rentenDauerndeLasten"), QStringLiteral("7800.00"));
+    EXPECT_EQ(betrag(spalte(fe3, 0), "zeile6"), QStringLiteral("300.00"));
+    EXPECT_EQ(betrag(fe3, "manuellZeilen"), QStringLiteral("6"));
+    const QJsonObject kap2 = felder("KAP_02-1-3.json");
+    EXPECT_EQ(betrag(kap2, "kapitalertragsteuer"), QStringLiteral("500.00"));
+    EXPECT_EQ(betrag(kap2, "solidaritaetszuschlag"), QStringLiteral("22.00"));
 }

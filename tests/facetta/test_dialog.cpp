@@ -249,6 +249,11 @@ public:
     {
         setClassName(QStringLiteral("DlgTListe_"));
         init();
+        // A list holder's own state, beside its class's variables.
+        setFlag(0x400, 0);
+        addOrderVarname(1, QStringLiteral("te_Nr"), 0);
+        addOrderVarname(2, QStringLiteral("te_Name"), 0);
+        setDefaultSortModus(QStringLiteral("1|2"));
         Clear(0);
     }
     ~DlgTListe_() override
@@ -262,11 +267,7 @@ public:
         if (varCount() > 0)
             return varCount();
         Varlist::initVars();
-        setFlag(0x400, 0);
         declare(QStringLiteral("DlgTEintrag_Arr"), DatenTyp(liste, QStringLiteral("DlgTEintrag_Array")));
-        addOrderVarname(1, QStringLiteral("te_Nr"), 0);
-        addOrderVarname(2, QStringLiteral("te_Name"), 0);
-        setDefaultSortModus(QStringLiteral("1|2"));
         declare(QStringLiteral("tl_Titel"), DatenTyp(titel), 100);
         return varCount();
     }
@@ -652,6 +653,35 @@ TEST_F(Dialogs, TableCellEditStoresTheCellAndTellsTheDialog)
     EXPECT_FALSE(driver->editCell(QStringLiteral("dt_Tabelle"), 0, 0, QStringLiteral("A")));
     EXPECT_TRUE(g_log.isEmpty());
     EXPECT_EQ(obj.tabelle.data(1, 1).toEuro(), EuroType::fromUnits(1250000000));
+}
+
+// Enabling or disabling a cell tells the view only of a change, and of the
+// cell's whole row: a view whose sizes follow the contents lays out every
+// row anew for a single changed cell, which a dialog setting the cells of a
+// long table one by one must not cost per cell.
+TEST_F(Dialogs, ACellEnabledOrDisabledSignalsItsRowOnlyWhenItChanges)
+{
+    DlgTObj_ obj(4, 7, 1, 1);
+    ASSERT_NE(driver->open(&obj), nullptr);
+    auto* view = qobject_cast<rsTableView*>(driver->control(QStringLiteral("dt_Tabelle")));
+    ASSERT_NE(view, nullptr);
+    rsTableModel* model = view->tableModel();
+    QList<QPair<QModelIndex, QModelIndex>> changes;
+    QObject::connect(model, &QAbstractItemModel::dataChanged,
+                     [&changes](const QModelIndex& a, const QModelIndex& b) { changes.append(qMakePair(a, b)); });
+    const int last = model->columnCount() - 1;
+    view->setItemEnabled(1, 1, true); // enabled already
+    EXPECT_TRUE(changes.isEmpty());
+    view->setItemEnabled(1, 1, false);
+    ASSERT_EQ(changes.size(), 1);
+    EXPECT_EQ(changes.at(0).first, model->index(1, 0));
+    EXPECT_EQ(changes.at(0).second, model->index(1, last));
+    EXPECT_FALSE(model->isItemEnabled(1, 1));
+    view->setItemEnabled(1, 1, false); // disabled already
+    EXPECT_EQ(changes.size(), 1);
+    view->setItemEnabled(1, 1, true);
+    EXPECT_EQ(changes.size(), 2);
+    EXPECT_TRUE(model->isItemEnabled(1, 1));
 }
 
 TEST_F(Dialogs, ReplacedControlTakesOverNameIdAndVariableEveryTime)

@@ -183,6 +183,37 @@ TEST_F(Ergebnistabellen, ZeroRowsEmptyFormsAndOtherIncome)
     EXPECT_EQ(flaggen(f), (QVector<int>{0, 0, 0, 0, 0, 0, 0, 0, 0}));
 }
 
+// Each run writes a table's rows anew, one per partner now: a partner who
+// left takes his row with him, a new one gets a row, and no row keeps a
+// value of the run before.
+TEST_F(Ergebnistabellen, EveryRunWritesOneRowPerPartnerOfNow)
+{
+    neu("Acker", 0.5);
+    neu("Berg", 0.5);
+    auto* so = new Namensform(QStringLiteral("Gef0071_"), {});
+    so->SetConnectionWithClear(f.wurzel, &f.wurzel->Gef0071_Ptr, 0, 3);
+    so->neu(700000001, eur("100.01"));
+    f.rechne();
+    ASSERT_EQ(halter(f)->tabelle(5)->gef9_tabellenDaten.getNumRows(), 2);
+
+    // Berg leaves: Acker's half of 100.01 is 50.005, rounded 50.01.
+    f.liste->Gef0004a_Arr->deleteDB(f.at(1));
+    f.rechne();
+    ASSERT_EQ(halter(f)->tabelle(5)->gef9_tabellenDaten.getNumRows(), 1);
+    EXPECT_EQ(zeile(f, 5, 0), QStringLiteral("Acker, Eva|1|50.01|0.00|0.00|0.00|0.00"));
+
+    // Two newcomers with a quarter each: Acker's 50.005 gives 50.01 (a
+    // carry of -0.005), each quarter 25.0025 gives 25.00 (+0.0025 each), so
+    // the carry ends at 0 and 50.01 + 25.00 + 25.00 = 100.01.
+    neu("Clemens", 0.25);
+    neu("Dorn", 0.25);
+    f.rechne();
+    ASSERT_EQ(halter(f)->tabelle(5)->gef9_tabellenDaten.getNumRows(), 3);
+    EXPECT_EQ(zeile(f, 5, 0), QStringLiteral("Acker, Eva|1|50.01|0.00|0.00|0.00|0.00"));
+    EXPECT_EQ(zeile(f, 5, 1), QStringLiteral("Clemens, Eva|2|25.00|0.00|0.00|0.00|0.00"));
+    EXPECT_EQ(zeile(f, 5, 2), QStringLiteral("Dorn, Eva|3|25.00|0.00|0.00|0.00|0.00"));
+}
+
 TEST_F(Ergebnistabellen, NoPartnersNoTables)
 {
     auto* so = new Namensform(QStringLiteral("Gef0071_"), {});

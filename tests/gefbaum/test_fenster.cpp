@@ -55,8 +55,15 @@ protected:
         for (const char* pfad : {"Gef_[M]\\Gef0008_", "Gef_[M]\\Gef0004_\\Gef0004a_{1}\\Gef0004b_",
                                  "Gef_[M]\\Gef0040_[0](400)\\Gef0123_", "Gef_[M]\\Gef0040_[0](400)\\Gef0124_",
                                  "Gef_[M]\\Gef0040_[0](400)\\Gef0190_",
-                                 "Gef_[M]\\Gef0040_[1](600)\\GefLf01_", "Gef_[M]\\Gef0040_[2](500)\\GefFb01_"})
+                                 "Gef_[M]\\Gef0040_[1](600)\\GefLf01_", "Gef_[M]\\Gef0040_[2](500)\\GefFb01_",
+                                 "Gef_[M]\\Gef0040_[0](400)\\Gef0127_", "Gef_[M]\\Gef0040_[0](400)\\Gef0137_"})
             ASSERT_NE(st.GetDB(QString::fromLatin1(pfad), true), nullptr) << pfad;
+        // The record lists lay their records when they are opened.
+        for (const char* pfad : {"Gef_[M]\\Gef0040_[0](400)\\Gef0127_", "Gef_[M]\\Gef0040_[0](400)\\Gef0137_"}) {
+            DatenBase* liste = st.GetDB(QString::fromLatin1(pfad), false);
+            liste->initForNaviTree();
+            liste->initAfterOpen();
+        }
         CaseStore::recalculate(&st);
     }
     void TearDown() override

@@ -13,6 +13,7 @@
 #include "gef0004.h"
 #include "gef0004a.h"
 #include "gef0040.h"
+#include "gef0090.h"
 #include "gefbaum.h"
 #include "geflf01.h"
 #include "geflfdgewinn.h"
@@ -210,7 +211,9 @@ TEST_F(FE1, CounterContinuesAcrossTheKindsInTheRootsOrder)
     EXPECT_EQ(seite(form, FormSeitenArt::FE11, 3), nullptr);
     EXPECT_TRUE(seite(form, FormSeitenArt::FE1LF1, 3)->istLandUndForstwirtschaft);
     EXPECT_EQ(zaehler(form), 6);
-    const auto* l1 = form.findeSeite(FormSeitenArt::L1, 1, 3);
+    // The agriculture pages are the partnership's: owner 1 in every writer.
+    EXPECT_EQ(form.findeSeite(FormSeitenArt::L1, 1, 3), nullptr);
+    const auto* l1 = form.findeSeite(FormSeitenArt::L1, 1, 1);
     ASSERT_NE(l1, nullptr) << "agriculture's own page";
     EXPECT_EQ(l1->quellDatenBase(), lf);
     auto* erster = dynamic_cast<Gef0004a_*>(liste->Gef0004a_Arr->Get(0));
@@ -366,7 +369,9 @@ TEST_F(FE1, DeviatingDistributionTablesAndTheirLines)
 {
     Gef0004a_* a = neu(1);
     Gef0040_* g = gewinnKnoten(st, 400);
-    haengeAn(g, g->Gef0090_Ptr, &(new Attrappe("Gef0090_"))->betrag("gef90_Summe", "777.00"));
+    auto* verteilung = new Gef0090_(4, 7, 1, 1);
+    verteilung->gef90_Summe = eur("777.00");
+    haengeAn(g, g->Gef0090_Ptr, verteilung);
     haengeAn(g, g->Gef0190_Ptr, new Attrappe("Gef0190_"));
     g->gef40_gewinn_nicht_nach_schluessel = eur("5");
     flag(a, "gef190_manuellEingetragen_GE", 1);

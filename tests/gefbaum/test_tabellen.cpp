@@ -459,8 +459,19 @@ TEST_F(Tabellen, ThePartialIncomeAndDeviatingTablesOfAPartialIncomeForm)
 TEST_F(Tabellen, AreaTablesAskTheirParentByIndex)
 {
     partner({0.5, 0.5});
-    GefZeilenBauerListe::melde(QStringLiteral("Gef0043_"), &testBauer);
-    GefZeilenBauerListe::melde(QStringLiteral("GefKv14_"), &testBauer);
+    // The test's builder stands in for the real forms' while the test runs.
+    struct Vertretung {
+        QString klasse;
+        GefZeilenBauer vorher;
+        explicit Vertretung(const char* k)
+            : klasse(QString::fromLatin1(k)), vorher(GefZeilenBauerListe::finde(klasse))
+        {
+            GefZeilenBauerListe::melde(klasse, &testBauer);
+        }
+        ~Vertretung() { GefZeilenBauerListe::melde(klasse, vorher); }
+    };
+    const Vertretung v43("Gef0043_");
+    const Vertretung vKv14("GefKv14_");
     anfragen().clear();
     {
         TestEltern e43("Gef0043_", {"Gef0290_Ptr[0]", "Gef0290_Ptr[1]", "Gef0290_Ptr[2]"});

@@ -327,6 +327,47 @@ TEST(VariablenTabelle, ValuesWithoutAMemberAreEachObjectsOwn)
     EXPECT_EQ(a.getVar(QStringLiteral("fr_Zahl"))->value().toInt(), 5);
 }
 
+// An object that declares otherwise than its class's first object keeps a
+// table of its own, and so do the class's later objects (debug builds stop
+// at such a class instead).
+TEST(VariablenTabelle, AnObjectDeclaringOtherwiseKeepsItsOwnTable)
+{
+#ifndef NDEBUG
+    GTEST_SKIP() << "debug builds stop at a class whose objects declare differently";
+#else
+    struct Wechselnd : public SteuerDatenBase {
+        explicit Wechselnd(bool mitZweitem) : zweites(mitZweitem)
+        {
+            setClassName(QStringLiteral("TestWechselnd_"));
+            init();
+        }
+        int initVars() override
+        {
+            if (varCount() > 0)
+                return varCount();
+            Varlist::initVars();
+            declare(QStringLiteral("ws_Eins"), DatenTyp(eins));
+            if (zweites)
+                declare(QStringLiteral("ws_Zwei"), DatenTyp(zwei));
+            return varCount();
+        }
+        bool zweites;
+        int eins = 1;
+        int zwei = 2;
+    };
+    Wechselnd a(true);
+    Wechselnd b(false);
+    Wechselnd c(true);
+    EXPECT_EQ(a.getVar(QStringLiteral("ws_Zwei"))->value().toInt(), 2);
+    EXPECT_EQ(b.getVar(QStringLiteral("ws_Zwei")), nullptr);
+    EXPECT_EQ(b.getVar(QStringLiteral("ws_Eins"))->value().toInt(), 1);
+    c.zwei = 5;
+    ASSERT_NE(c.getVar(QStringLiteral("ws_Zwei")), nullptr);
+    EXPECT_EQ(c.getVar(QStringLiteral("ws_Zwei"))->value().toInt(), 5);
+    EXPECT_NE(c.varListHash()->schema(), a.varListHash()->schema());
+#endif
+}
+
 TEST(Flags, IsFlagNeedsEveryBit)
 {
     rsStatusFlags f;

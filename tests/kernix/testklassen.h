@@ -124,6 +124,11 @@ public:
     {
         setClassName(QStringLiteral("Gef_"));
         init();
+        // A list holder's own state, beside its class's variables.
+        setFlag(0x400, 0);
+        addOrderVarname(1, QStringLiteral("te_Nr"), 0);
+        addOrderVarname(2, QStringLiteral("te_Name"), 0);
+        setDefaultSortModus(QStringLiteral("1|2"));
         Clear(0);
     }
     ~TestWurzel_() override
@@ -140,15 +145,11 @@ public:
         if (varCount() > 0)
             return varCount();
         Varlist::initVars();
-        setFlag(0x400, 0);
         declare(QStringLiteral("TestKind_Ptr"), DatenTyp(kind, QStringLiteral("TestKind_")), 10000);
         for (int i = 0; i < 2; ++i)
             declare(QStringLiteral("TestKind_Ptr[%1]").arg(i), DatenTyp(kinder[i], QStringLiteral("TestKind_")),
                     10010 + i, 0, 0, quint16(400 + 100 * i));
         declare(QStringLiteral("TestEintrag_Arr"), DatenTyp(liste, QStringLiteral("TestEintrag_Array")));
-        addOrderVarname(1, QStringLiteral("te_Nr"), 0);
-        addOrderVarname(2, QStringLiteral("te_Name"), 0);
-        setDefaultSortModus(QStringLiteral("1|2"));
         declare(QStringLiteral("tw_Int"), DatenTyp(i), 100);
         declare(QStringLiteral("tw_UInt"), DatenTyp(u), 101);
         declare(QStringLiteral("tw_Bool"), DatenTyp(b), 102);

@@ -1,0 +1,306 @@
+#include "gef0046.h"
+
+#include "archive.h"
+#include "form.h"
+#include "form_seiten.h"
+#include "gef0040.h"
+#include "gef0043.h"
+#include "gefunterform.h"
+#include "geftabelle.h"
+#include "logging.h"
+#include "varlist.h"
+#include "varread.h"
+
+Gef0046_U::Gef0046_U()
+{
+    for (DatenBase*& p : Gef0090_Ptr)
+        p = nullptr;
+    for (DatenBase*& p : Gef0024_Ptr)
+        p = nullptr;
+}
+
+Gef0046_U::~Gef0046_U()
+{
+    if (!GetDialog()) {
+        KillChilds();
+        Kill();
+    }
+}
+
+Gef0046_::Gef0046_(int, int, int, int)
+{
+    setClassName(QStringLiteral("Gef0046_"));
+    init();
+    Clear(0);
+}
+
+int Gef0046_::initVars()
+{
+    if (varCount() > 0)
+        return varCount();
+    Varlist::initVars();
+    const struct {
+        const char* name;
+        DatenBase** link;
+        const char* klasse;
+        quint16 id;
+    } links[] = {
+        {"Gef0191_Ptr", &Gef0191_Ptr, "Gef0191_", 800},       {"Gef0193_Ptr", &Gef0193_Ptr, "Gef0193_", 807},
+        {"Gef0192_Ptr", &Gef0192_Ptr, "Gef0192_", 801},       {"Gef0194_Ptr", &Gef0194_Ptr, "Gef0194_", 808},
+        {"Gef0090_Ptr[2]", &Gef0090_Ptr[2], "Gef0090_", 804}, {"Gef0134_Ptr", &Gef0134_Ptr, "Gef0134_", 802},
+        {"Gef0144_Ptr", &Gef0144_Ptr, "Gef0144_", 805},       {"Gef0135_Ptr", &Gef0135_Ptr, "Gef0135_", 803},
+        {"Gef0145_Ptr", &Gef0145_Ptr, "Gef0145_", 806},       {"Gef0090_Ptr[0]", &Gef0090_Ptr[0], "Gef0090_", 0},
+        {"Gef0090_Ptr[1]", &Gef0090_Ptr[1], "Gef0090_", 0},   {"Gef0024_Ptr[0]", &Gef0024_Ptr[0], "Gef0024_", 0},
+        {"Gef0024_Ptr[1]", &Gef0024_Ptr[1], "Gef0024_", 0},
+    };
+    for (const auto& l : links)
+        declare(QLatin1String(l.name), DatenTyp(*l.link, QLatin1String(l.klasse)), l.id);
+    // The four arrays element by element, then each element once more with
+    // its control.
+    for (unsigned i = 0; i < 3; ++i) {
+        declare(QStringLiteral("gef46_VAGewinneHEV[%1]").arg(i), DatenTyp(gef46_VAGewinneHEV[i]));
+        declare(QStringLiteral("gef46_VAGewinne50P[%1]").arg(i), DatenTyp(gef46_VAGewinne50P[i]));
+        declare(QStringLiteral("gef46_VAGewinneP8b[%1]").arg(i), DatenTyp(gef46_VAGewinneP8b[i]));
+        declare(QStringLiteral("gef46_VAGewinneP8bBA[%1]").arg(i), DatenTyp(gef46_VAGewinneP8bBA[i]));
+    }
+    constexpr quint32 f = 0x80720000;
+    declare(QStringLiteral("gef46_VAGewinneHEV[0]"), DatenTyp(gef46_VAGewinneHEV[0]), 100, f);
+    declare(QStringLiteral("gef46_VAGewinneHEV[1]"), DatenTyp(gef46_VAGewinneHEV[1]), 101, f);
+    declare(QStringLiteral("gef46_manHEV"), DatenTyp(gef46_manHEV), 120);
+    declare(QStringLiteral("gef46_VAGewinneHEV[2]"), DatenTyp(gef46_VAGewinneHEV[2]), 102, f);
+    for (unsigned i = 0; i < 3; ++i)
+        declare(QStringLiteral("gef46_VAGewinne50P[%1]").arg(i), DatenTyp(gef46_VAGewinne50P[i]), quint16(103 + i), f);
+    declare(QStringLiteral("gef46_VAGewinneP8b[0]"), DatenTyp(gef46_VAGewinneP8b[0]), 106, f);
+    declare(QStringLiteral("gef46_VAGewinneP8b[1]"), DatenTyp(gef46_VAGewinneP8b[1]), 107, f);
+    declare(QStringLiteral("gef46_manP8b"), DatenTyp(gef46_manP8b), 121);
+    declare(QStringLiteral("gef46_VAGewinneP8b[2]"), DatenTyp(gef46_VAGewinneP8b[2]), 108, f);
+    declare(QStringLiteral("gef46_VAGewinneP8bBA[0]"), DatenTyp(gef46_VAGewinneP8bBA[0]), 113, f);
+    declare(QStringLiteral("gef46_VAGewinneP8bBA[1]"), DatenTyp(gef46_VAGewinneP8bBA[1]), 114, f);
+    declare(QStringLiteral("gef46_manP8bBA"), DatenTyp(gef46_manP8bBA), 122);
+    declare(QStringLiteral("gef46_VAGewinneP8bBA[2]"), DatenTyp(gef46_VAGewinneP8bBA[2]), 115, f);
+    declare(QStringLiteral("gef46_Buchwertabgaenge"), DatenTyp(gef46_Buchwertabgaenge), 109, f);
+    declare(QStringLiteral("gef46_Sonderbilanzen"), DatenTyp(gef46_Sonderbilanzen), 110, f);
+    declare(QStringLiteral("gef46_InsgesamtEinkunft"), DatenTyp(gef46_InsgesamtEinkunft), 111, 0x80820000);
+    declare(QStringLiteral("gef46_InsgesamtSteuerfrei"), DatenTyp(gef46_InsgesamtSteuerfrei), 112, 0x80820000);
+    declare(QStringLiteral("gef46_steuerfreierTeilEKausBeteiligung_anderePersGesellschaften"),
+            DatenTyp(gef46_steuerfreierTeilEKausBeteiligung_anderePersGesellschaften), 130, f);
+    declare(QStringLiteral("gef46_BuchwertabgaengeSteuerfrei"), DatenTyp(gef46_BuchwertabgaengeSteuerfrei));
+    declare(QStringLiteral("gef46_SonderbilanzenSteuerfrei"), DatenTyp(gef46_SonderbilanzenSteuerfrei));
+    declare(QStringLiteral("vari"), DatenTyp(vari));
+    declare(QStringLiteral("static1Text"), DatenTyp(static1Text));
+    declare(QStringLiteral("static9Text"), DatenTyp(static9Text));
+    return varCount();
+}
+
+namespace {
+std::initializer_list<EuroType Gef0046_::*> einzelbetraege()
+{
+    static const std::initializer_list<EuroType Gef0046_::*> alle = {
+        &Gef0046_::gef46_Buchwertabgaenge,
+        &Gef0046_::gef46_Sonderbilanzen,
+        &Gef0046_::gef46_BuchwertabgaengeSteuerfrei,
+        &Gef0046_::gef46_SonderbilanzenSteuerfrei,
+        &Gef0046_::gef46_InsgesamtEinkunft,
+        &Gef0046_::gef46_InsgesamtSteuerfrei,
+        &Gef0046_::gef46_steuerfreierTeilEKausBeteiligung_anderePersGesellschaften};
+    return alle;
+}
+std::initializer_list<sarray<EuroType, 3> Gef0046_::*> reihen()
+{
+    static const std::initializer_list<sarray<EuroType, 3> Gef0046_::*> alle = {
+        &Gef0046_::gef46_VAGewinneHEV, &Gef0046_::gef46_VAGewinne50P, &Gef0046_::gef46_VAGewinneP8b,
+        &Gef0046_::gef46_VAGewinneP8bBA};
+    return alle;
+}
+} // namespace
+
+int Gef0046_::Clear(int)
+{
+    for (auto r : reihen())
+        for (EuroType& e : this->*r)
+            e = EuroType();
+    for (EuroType Gef0046_::*e : einzelbetraege())
+        this->*e = EuroType();
+    gef46_manHEV = gef46_manP8b = gef46_manP8bBA = false;
+    vari = 0;
+    static1Text.clear();
+    static9Text.clear();
+    return 0;
+}
+
+bool Gef0046_::unterKnoten() { return dynamic_cast<Gef0040_*>(GetParentPtr(0)) != nullptr; }
+
+int Gef0046_::Rechnung(int)
+{
+    const struct {
+        bool man;
+        sarray<EuroType, 3>* reihe;
+    } teile[] = {{gef46_manHEV, &gef46_VAGewinneHEV},
+                 {gef46_manP8b, &gef46_VAGewinneP8b},
+                 {gef46_manP8bBA, &gef46_VAGewinneP8bBA}};
+    for (const auto& t : teile) {
+        if (!t.man)
+            (*t.reihe)[2] = EuroType();
+        (*t.reihe)[1] = (*t.reihe)[0] - (*t.reihe)[2];
+    }
+    // 40 % of the partial income is tax-free, rounded down to whole euros.
+    for (unsigned i = 0; i < 3; ++i)
+        gef46_VAGewinne50P[i] = gef46_VAGewinneHEV[i] * 4.0 / 10.0;
+    for (unsigned i = 0; i < 3; ++i)
+        gef46_VAGewinne50P[i] = gef46_VAGewinne50P[i].RundenAb(0, 0);
+    gef46_InsgesamtEinkunft =
+        gef46_VAGewinneHEV[0] + gef46_VAGewinneP8b[0] + gef46_Buchwertabgaenge + gef46_Sonderbilanzen;
+    gef46_InsgesamtSteuerfrei = gef46_VAGewinne50P[0] + gef46_VAGewinneP8b[0] - gef46_VAGewinneP8bBA[0] +
+                                gef46_BuchwertabgaengeSteuerfrei + gef46_SonderbilanzenSteuerfrei;
+    return 0;
+}
+
+void Gef0046_::Get_U(int)
+{
+    const bool knoten = unterKnoten();
+    DatenBase* erste = knoten ? Gef0134_Ptr : Gef0144_Ptr;
+    DatenBase* zweite = knoten ? Gef0135_Ptr : Gef0145_Ptr;
+    const QString s1 = QStringLiteral("Insgesamt"), s2 = QStringLiteral("Insgesamt2");
+    gef46_Buchwertabgaenge = erste ? getVarEuro(erste, s1) : EuroType();
+    gef46_BuchwertabgaengeSteuerfrei = erste ? getVarEuro(erste, s2) : EuroType();
+    gef46_Sonderbilanzen = zweite ? getVarEuro(zweite, s1) : EuroType();
+    gef46_SonderbilanzenSteuerfrei = zweite ? getVarEuro(zweite, s2) : EuroType();
+}
+
+unsigned short Gef0046_::getGef40Variante(int code)
+{
+    DatenBase* eltern = GetParentPtr(0);
+    const unsigned v16 = unsigned(vari) & 0xffffu;
+    const int k = vari / 10;
+    const int kind = k == 400 ? 0 : k == 500 ? 10 : k == 600 ? 20 : -1;
+    auto kindCode = [&](int bei1, int bei2) -> unsigned short {
+        if (kind < 0)
+            return 0;
+        if (code & 1)
+            return static_cast<unsigned short>(bei1 + kind);
+        if (code & 2)
+            return static_cast<unsigned short>(bei2 + kind);
+        return 0;
+    };
+    if (code != 0 && dynamic_cast<Gef0040_*>(eltern)) {
+        if (code & 4)
+            return static_cast<unsigned short>((10 * v16 + 1) & 0xffffu);
+        if (code & 8)
+            return static_cast<unsigned short>((10 * v16 + 3) & 0xffffu);
+        return kindCode(2, 3);
+    }
+    if (code != 0 && dynamic_cast<Gef0044_*>(eltern)) {
+        if (code & 4)
+            return static_cast<unsigned short>((10 * v16 + 7) & 0xffffu);
+        if (code & 8)
+            return static_cast<unsigned short>((10 * v16 + 9) & 0xffffu);
+        return kindCode(4, 5);
+    }
+    rs_logAssert("gefbaum/gef0046", 148, "%s", "done \"Gef0046_::getGef40Variante\"");
+    return 0;
+}
+
+void Gef0046_::Set_U()
+{
+    const int basis = vari / 10;
+    const struct {
+        DatenBase* tabelle;
+        int code;
+    } abweichend[] = {{Gef0191_Ptr, 1}, {Gef0192_Ptr, 2}, {Gef0193_Ptr, 1}, {Gef0194_Ptr, 2}};
+    for (const auto& t : abweichend)
+        if (t.tabelle)
+            gefSetzeVariante(t.tabelle, basis + getGef40Variante(t.code));
+    const struct {
+        DatenBase* tabelle;
+        int code;
+    } teileinkuenfte[] = {{Gef0134_Ptr, 4}, {Gef0135_Ptr, 8}, {Gef0144_Ptr, 4}, {Gef0145_Ptr, 8}};
+    for (const auto& t : teileinkuenfte)
+        if (t.tabelle)
+            gefSetzeVariante(t.tabelle, getGef40Variante(t.code));
+    // The per-partner breakdowns: the profits (kind × 100 + 61 and + 63)
+    // under the node, the tax-free book-value disposals and sale gains
+    // (+ 57 and + 59) under the sale gains. A breakdown without a Variante
+    // would compute nothing and write nothing to the partners.
+    const int art = vari / 10;
+    if (art == 400 || art == 500 || art == 600) {
+        const bool knoten = unterKnoten();
+        gefSetzeVariante(Gef0024_Ptr[0], art * 100 + (knoten ? 61 : 57));
+        gefSetzeVariante(Gef0024_Ptr[1], art * 100 + (knoten ? 63 : 59));
+    }
+}
+
+void Gef0046_::ClearAll(int mode)
+{
+    for (DatenBase* t : {Gef0191_Ptr, Gef0192_Ptr, Gef0193_Ptr, Gef0194_Ptr, Gef0134_Ptr, Gef0135_Ptr, Gef0144_Ptr,
+                         Gef0145_Ptr})
+        if (auto* tab = dynamic_cast<GefTabellenRahmen*>(t))
+            tab->resetTabelle();
+    DatenBase::ClearAll(mode);
+}
+
+bool Gef0046_::IstGleich(DatenBase* other)
+{
+    auto* o = dynamic_cast<Gef0046_*>(other);
+    if (!o)
+        return false;
+    for (auto r : reihen())
+        if (this->*r != o->*r)
+            return false;
+    for (EuroType Gef0046_::*e : einzelbetraege())
+        if (!(this->*e == o->*e))
+            return false;
+    return gef46_manHEV == o->gef46_manHEV && gef46_manP8b == o->gef46_manP8b && gef46_manP8bBA == o->gef46_manP8bBA;
+}
+
+void Gef0046_::copy(DatenBase* target, DatenBase* source)
+{
+    beforeCopy(target, source);
+    auto* t = dynamic_cast<Gef0046_*>(target);
+    auto* s = dynamic_cast<Gef0046_*>(source);
+    if (!t || !s || t == s)
+        return;
+    t->SteuerDatenBase::operator=(*s);
+    for (DatenBase* Gef0046_U::*l : {&Gef0046_U::Gef0191_Ptr, &Gef0046_U::Gef0192_Ptr, &Gef0046_U::Gef0193_Ptr,
+                                     &Gef0046_U::Gef0194_Ptr, &Gef0046_U::Gef0134_Ptr, &Gef0046_U::Gef0135_Ptr,
+                                     &Gef0046_U::Gef0144_Ptr, &Gef0046_U::Gef0145_Ptr})
+        t->*l = s->*l;
+    t->Gef0090_Ptr = s->Gef0090_Ptr;
+    t->Gef0024_Ptr = s->Gef0024_Ptr;
+    for (auto r : reihen())
+        t->*r = s->*r;
+    for (EuroType Gef0046_::*e : einzelbetraege())
+        t->*e = s->*e;
+    t->gef46_manHEV = s->gef46_manHEV;
+    t->gef46_manP8b = s->gef46_manP8b;
+    t->gef46_manP8bBA = s->gef46_manP8bBA;
+    t->vari = s->vari;
+    t->static1Text = s->static1Text;
+    t->static9Text = s->static9Text;
+}
+
+int Gef0046_::initForNaviTree()
+{
+    gefLassNummerieren(this, vari);
+    return 0;
+}
+
+void Gef0046_::ioUpdate(unsigned long, RS_Archive& ar, DatenBase* parent)
+{
+    const int vorjahr = ar.GetDatenVorjahr();
+    if (vorjahr == 1 || vorjahr == 2)
+        SetVariante(0);
+    DatenBase* eltern = parent ? parent : GetParentPtr(0);
+    if (IstDatenVersionAelter(60156) && (!eltern || eltern->ID() != 15075))
+        gef46_steuerfreierTeilEKausBeteiligung_anderePersGesellschaften = EuroType();
+}
+
+int Gef0046_::Formular(FormularType& form)
+{
+    if (form.isFlag(FormularType::kEST1D))
+        return 1;
+    // L 1 is a page of the agriculture supplement and the partnership's
+    // (owner 1): the other kinds' partial income has no place on it.
+    if (vari / 10 == 600)
+        form.L1(1)->setQuellDatenBase(this);
+    return 0;
+}

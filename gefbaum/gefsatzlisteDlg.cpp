@@ -1,0 +1,54 @@
+#include "gefsatzlisteDlg.h"
+
+#include "anteilsync.h"
+#include "msg.h"
+#include "registry.h"
+
+void GefSatzlisteDlg::initDatenZeiger() { m_daten = dynamic_cast<GefSatzlisteBasis*>(GetEditDatenPtr()); }
+
+zWinDialog* GefSatzlisteDlg::createEntryDialog()
+{
+    // The record dialog registered for the family ("Gef0117a" for the
+    // records "Gef0117a_"), with the record's form number as its resource.
+    const SatzlistenArt* art = m_daten ? &m_daten->art() : nullptr;
+    if (!art)
+        return ListboxDialog::createEntryDialog();
+    QString name = art->satzKlasse();
+    name.chop(1);
+    if (DialogFactory f = HostRegistry::dialogFactory(name))
+        return f(this, art->satzFormular);
+    return new GefSatzDlg(this, zResId(art->satzFormular, QString()));
+}
+
+bool GefSatzlisteDlg::isDeletingAllowed(QList<DatenBase*>)
+{
+    Hinweis(this,
+            QStringLiteral("Die möglichen Einträge der Beteiligten können an dieser Stelle nicht gelöscht werden.\n"
+                           "Wenn Sie die Daten für den Beteiligten löschen möchten, betreten Sie bitte die "
+                           "Eingabemaske und löschen dort die Daten."),
+            QStringLiteral("Hinweis"));
+    return false;
+}
+
+void GefSatzDlg::DatenBase_Set(int id)
+{
+    if (!m_daten)
+        return;
+    m_daten->requestTableEntrys(1);
+    zWinDialog::DatenBase_Set(id);
+}
+
+bool GefSatzDlg::allowedToClick(int id)
+{
+    if (id != 902)
+        return zWinDialog::allowedToClick(id);
+    if (!frageLoeschenBeteiligte(this))
+        return false;
+    if (m_daten)
+        m_daten->resetEintrag(0);
+    setControlsToDefault();
+    update();
+    if (rsDialogObserver* beobachter = rsDialogObserver::getDialogObserver())
+        beobachter->updateNaviTree();
+    return true;
+}
