@@ -12,10 +12,15 @@
 #include "gef0008.h"
 #include "gef0022.h"
 #include "gef0024.h"
+#include "gef0035.h"
+#include "gef0036.h"
 #include "gef0040.h"
 #include "gef0043.h"
 #include "gef0046.h"
 #include "gef0047.h"
+#include "gef0080.h"
+#include "gef0086.h"
+#include "gefauslandDlg.h"
 #include "gefunterformDlg.h"
 #include "gef0040Dlg.h"
 #include "gef0009.h"
@@ -128,11 +133,11 @@ static const rsAddDatenBaseBuildList reg_Gef0024_(QStringLiteral("Gef0024_"), &e
 // class Gef0028_
 // class Gef0029_
 static const rsAddDatenBaseBuildList reg_Gef0030_(QStringLiteral("Gef0030_"), &erzeuge<Gef0030_>);
-// class Gef0035_
-// class Gef0035a_
-// class Gef0036_
-// class Gef0036a_
-// class Gef0037_
+static const rsAddDatenBaseBuildList reg_Gef0035_(QStringLiteral("Gef0035_"), &erzeuge<Gef0035_>);
+static const rsAddDatenBaseBuildList reg_Gef0035a_(QStringLiteral("Gef0035a_"), &erzeuge<Gef0035a_>);
+static const rsAddDatenBaseBuildList reg_Gef0036_(QStringLiteral("Gef0036_"), &erzeuge<Gef0036_>);
+static const rsAddDatenBaseBuildList reg_Gef0036a_(QStringLiteral("Gef0036a_"), &erzeuge<Gef0036a_>);
+static const rsAddDatenBaseBuildList reg_Gef0037_(QStringLiteral("Gef0037_"), &erzeuge<Gef0037_>);
 static const rsAddDatenBaseBuildList reg_Gef0040_(QStringLiteral("Gef0040_"), &erzeuge<Gef0040_>);
 static const rsAddDatenBaseBuildList reg_Gef0043_(QStringLiteral("Gef0043_"), &erzeuge<Gef0043_>);
 static const rsAddDatenBaseBuildList reg_Gef0044_(QStringLiteral("Gef0044_"), &erzeuge<Gef0044_>);
@@ -143,12 +148,12 @@ static const rsAddDatenBaseBuildList reg_Gef0047_(QStringLiteral("Gef0047_"), &e
 static const rsAddDatenBaseBuildList reg_Gef0049_(QStringLiteral("Gef0049_"), &erzeuge<Gef0049_>);
 static const rsAddDatenBaseBuildList reg_Gef0060_(QStringLiteral("Gef0060_"), &erzeuge<Gef0060_>);
 static const rsAddDatenBaseBuildList reg_Gef0071_(QStringLiteral("Gef0071_"), &erzeuge<Gef0071_>);
-// class Gef0080_
-// class Gef0086_
-// class Gef0086a_
-// class Gef0089_
+static const rsAddDatenBaseBuildList reg_Gef0080_(QStringLiteral("Gef0080_"), &erzeuge<Gef0080_>);
+static const rsAddDatenBaseBuildList reg_Gef0086_(QStringLiteral("Gef0086_"), &erzeuge<Gef0086_>);
+static const rsAddDatenBaseBuildList reg_Gef0086a_(QStringLiteral("Gef0086a_"), &erzeuge<Gef0086a_>);
+static const rsAddDatenBaseBuildList reg_Gef0089_(QStringLiteral("Gef0089_"), &erzeuge<Gef0089_>);
 static const rsAddDatenBaseBuildList reg_Gef0090_(QStringLiteral("Gef0090_"), &erzeuge<Gef0090_>);
-// class Gef0093b_
+static const rsAddDatenBaseBuildList reg_Gef0093b_(QStringLiteral("Gef0093b_"), &erzeuge<Gef0093b_>);
 static const rsAddDatenBaseBuildList reg_Gef0117_(QStringLiteral("Gef0117_"), &erzeuge<Gef0117_>);
 static const rsAddDatenBaseBuildList reg_Gef0117a_(QStringLiteral("Gef0117a_"), &erzeuge<Gef0117a_>);
 static const rsAddDatenBaseBuildList reg_Gef0122_(QStringLiteral("Gef0122_"), &erzeuge<Gef0122_>);
@@ -222,11 +227,11 @@ static const rsAddBuildList reg_dlg_Gef0137a(QStringLiteral("Gef0137a"), &erzeug
 // dialog Gef0028
 // dialog Gef0029
 static const rsAddBuildList reg_dlg_Gef0030(QStringLiteral("Gef0030"), &erzeugeDialog<Gef0030>);
-// dialog Gef0035
-// dialog Gef0035a
-// dialog Gef0036
-// dialog Gef0036a
-// dialog Gef0037
+static const rsAddBuildList reg_dlg_Gef0035(QStringLiteral("Gef0035"), &erzeugeDialog<Gef0035>);
+static const rsAddBuildList reg_dlg_Gef0035a(QStringLiteral("Gef0035a"), &erzeugeDialog<Gef0035a>);
+static const rsAddBuildList reg_dlg_Gef0036(QStringLiteral("Gef0036"), &erzeugeDialog<Gef0036>);
+static const rsAddBuildList reg_dlg_Gef0036a(QStringLiteral("Gef0036a"), &erzeugeDialog<Gef0036a>);
+static const rsAddBuildList reg_dlg_Gef0037(QStringLiteral("Gef0037"), &erzeugeDialog<Gef0037>);
 static const rsAddBuildList reg_dlg_Gef0040(QStringLiteral("Gef0040"), &erzeugeDialog<Gef0040>);
 static const rsAddBuildList reg_dlg_Gef0043(QStringLiteral("Gef0043"), &erzeugeDialog<Gef0043>);
 static const rsAddBuildList reg_dlg_Gef0044(QStringLiteral("Gef0044"), &erzeugeDialog<Gef0044>);
@@ -237,10 +242,10 @@ static const rsAddBuildList reg_dlg_Gef0047(QStringLiteral("Gef0047"), &erzeugeD
 static const rsAddBuildList reg_dlg_Gef0049(QStringLiteral("Gef0049"), &erzeugeDialog<Gef0049>);
 static const rsAddBuildList reg_dlg_Gef0060(QStringLiteral("Gef0060"), &erzeugeDialog<Gef0060>);
 static const rsAddBuildList reg_dlg_Gef0071(QStringLiteral("Gef0071"), &erzeugeDialog<Gef0071>);
-// dialog Gef0080
-// dialog Gef0086
-// dialog Gef0086a
-// dialog Gef0089
+static const rsAddBuildList reg_dlg_Gef0080(QStringLiteral("Gef0080"), &erzeugeDialog<Gef0080>);
+static const rsAddBuildList reg_dlg_Gef0086(QStringLiteral("Gef0086"), &erzeugeDialog<Gef0086>);
+static const rsAddBuildList reg_dlg_Gef0086a(QStringLiteral("Gef0086a"), &erzeugeDialog<Gef0086a>);
+static const rsAddBuildList reg_dlg_Gef0089(QStringLiteral("Gef0089"), &erzeugeDialog<Gef0089>);
 static const rsAddBuildList reg_dlg_Gef0090(QStringLiteral("Gef0090"), &erzeugeDialog<Gef0090>);
 static const rsAddBuildList reg_dlg_Gef0190(QStringLiteral("Gef0190"), &erzeugeDialog<Gef0190>);
 static const rsAddBuildList reg_dlg_Gef0191(QStringLiteral("Gef0191"), &erzeugeDialog<Gef0191>);
@@ -259,7 +264,7 @@ static const rsAddBuildList reg_dlg_Gef0493(QStringLiteral("Gef0493"), &erzeugeD
 static const rsAddBuildList reg_dlg_Gef0525(QStringLiteral("Gef0525"), &erzeugeDialog<Gef0525>);
 static const rsAddBuildList reg_dlg_Gef0590(QStringLiteral("Gef0590"), &erzeugeDialog<Gef0590>);
 static const rsAddBuildList reg_dlg_Gef0690(QStringLiteral("Gef0690"), &erzeugeDialog<Gef0690>);
-// dialog Gef0093b
+static const rsAddBuildList reg_dlg_Gef0093b(QStringLiteral("Gef0093b"), &erzeugeDialog<Gef0093b>);
 static const rsAddBuildList reg_dlg_GefFb01(QStringLiteral("GefFb01"), &erzeugeDialog<GefFb01>);
 static const rsAddBuildList reg_dlg_GefGe01(QStringLiteral("GefGe01"), &erzeugeDialog<GefGe01>);
 static const rsAddBuildList reg_dlg_GefLf01(QStringLiteral("GefLf01"), &erzeugeDialog<GefLf01>);

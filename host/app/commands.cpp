@@ -542,6 +542,25 @@ void calcText(CommandContext& c, const QJsonObject& o)
                << e.value(QStringLiteral("text")).toString() << ": Summe der Beteiligten "
                << e.value(QStringLiteral("summeBeteiligte")).toString() << "\n";
     }
+    // The foreign income as the node published it: headers, amounts and
+    // totals, each amount with every partner's share.
+    const QJsonArray ausland = o.value(QStringLiteral("auslaendischeEinkuenfte")).toArray();
+    if (!ausland.isEmpty())
+        *c.out << QStringLiteral("Ausländische Einkünfte:") << "\n";
+    for (const QJsonValue& ev : ausland) {
+        const QJsonObject e = ev.toObject();
+        *c.out << "  " << QString::number(e.value(QStringLiteral("code")).toDouble(), 'f', 0) << " "
+               << escapedForTerminal(e.value(QStringLiteral("text")).toString()) << ": "
+               << e.value(QStringLiteral("betrag")).toString();
+        const QJsonArray anteile = e.value(QStringLiteral("anteile")).toArray();
+        if (e.value(QStringLiteral("betrag")).toString() != QLatin1String("0.00")) {
+            *c.out << QStringLiteral(", je Beteiligten");
+            for (int i = 0; i < anteile.size() && i < partners.size(); ++i)
+                *c.out << " " << partners.at(i).toObject().value(QStringLiteral("laufendeNummer")).toInt() << " "
+                       << anteile.at(i).toString();
+        }
+        *c.out << "\n";
+    }
     // Each profit kind's attributable total beside what its partners were
     // attributed; a difference means an amount that reached no partner.
     for (const QJsonValue& gv : o.value(QStringLiteral("gewinnarten")).toArray()) {

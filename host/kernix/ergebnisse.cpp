@@ -10,6 +10,7 @@
 #include "archive.h"
 #include "arraydlist.h"
 #include "datenbase.h"
+#include "registry.h"
 #include "store.h"
 #include "tabliste.h"
 
@@ -214,6 +215,41 @@ QVector<QByteArray> profitKinds(DatenBase* root, const QVector<DatenBase*>& part
     return out;
 }
 
+/// The record of the declaration's published look-up of a partner's amount
+/// by item code ("rs_gef4a_Get_Einkunft3").
+struct AnteilAnfrage {
+    DatenBase* partner;
+    quint32 code;
+    EuroType* amount;
+};
+
+/// The items of the foreign-income node ("Gef0080_Ptr", its list
+/// "gef80_Einkuenfte") in the order published, each with every partner's
+/// share as the declaration's look-up gives it.
+QVector<QByteArray> foreignItems(DatenBase* root, const QVector<DatenBase*>& partners)
+{
+    QVector<QByteArray> out;
+    DatenBase* node = linkOf(root, QStringLiteral("Gef0080_Ptr"));
+    if (!node)
+        return out;
+    for (const IncomeItem& e : storedIncomeList(node, QStringLiteral("gef80_Einkuenfte"))) {
+        QVector<QByteArray> shares;
+        EuroType sum;
+        for (DatenBase* b : partners) {
+            EuroType x;
+            AnteilAnfrage a{b, e.code, &x};
+            rs_callAcrossDllBoundaryFunc(QStringLiteral("rs_gef4a_Get_Einkunft3"), &a);
+            sum += x;
+            shares.append(jsonAmount(x));
+        }
+        out.append(item(e, jsonMember("betrag", jsonAmount(e.amount)) + ", " +
+                               jsonMember("flag", QByteArray::number(e.flag)) + ", " +
+                               jsonMember("anteile", array(shares)) + ", " +
+                               jsonMember("summeBeteiligte", jsonAmount(sum))));
+    }
+    return out;
+}
+
 /// Each partner's creditable taxes by running number, from the root's
 /// result table of the creditable taxes ("Gef0009b_Ptr", its table
 /// "Gef0009_Ptr[8]"): per row the partner's number in column 1 and the
@@ -282,5 +318,9 @@ QByteArray Ergebnisse::alsJson(DatenBase* root)
                                      jsonMember("summeBeteiligte", jsonAmount(sums[size_t(j)]))));
     }
     return '{' + jsonMember("beteiligte", array(partnersJson)) + ", " + jsonMember("einkuenfte", array(itemsJson)) +
-           ", " + jsonMember("gewinnarten", array(profitKinds(root, partners))) + '}';
+           ", " + jsonMember("gewinnarten", array(profitKinds(root, partners))) +
+           (linkOf(root, QStringLiteral("Gef0080_Ptr"))
+                ? ", " + jsonMember("auslaendischeEinkuenfte", array(foreignItems(root, partners)))
+                : QByteArray()) +
+           '}';
 }

@@ -22,5 +22,10 @@ struct KERNIX_EXPORT Ergebnisse {
     /// where the result table of the creditable taxes holds the partner; then "einkuenfte", every item with "code", "text", "flag" and
     /// "summeBeteiligte", the sum of the partners' parts. Amounts with two
     /// places. The items are those of the partners' stored income lists.
+    /// Last, where the declaration has foreign income,
+    /// "auslaendischeEinkuenfte": the items the foreign-income node
+    /// published, in its order, each with "code", "text", "betrag", "flag",
+    /// "anteile" (each partner's share, in the partners' order, as the
+    /// declaration's published look-up gives it) and "summeBeteiligte".
     static QByteArray alsJson(DatenBase* wurzel);
 };

@@ -24,7 +24,11 @@ const VariablenText* finde(const QString& klasse, const QString& variable)
     const auto k = tabelle().constFind(klasse);
     if (k == tabelle().constEnd())
         return nullptr;
-    const auto v = k->constFind(basisName(variable));
+    // An array element may have a text of its own ("Gef0390_Ptr[2]"), else
+    // it takes its array's.
+    auto v = k->constFind(variable);
+    if (v == k->constEnd())
+        v = k->constFind(basisName(variable));
     return v == k->constEnd() ? nullptr : &*v;
 }
 

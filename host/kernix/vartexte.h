@@ -20,7 +20,8 @@ struct VariablenAuswahl {
 /// The texts of one variable of a class.
 struct VariablenText {
     /// The variable's name as its class declares it (array elements by their
-    /// base name, "gef60_art" for "gef60_art[3]").
+    /// base name, "gef60_art" for "gef60_art[3]", or one element by its own
+    /// name, which takes precedence).
     QString variable;
     /// The label of its control ("Eintrittsdatum").
     QString label;

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 
 #include "pdftext.h"
 
@@ -1538,21 +1539,31 @@ TEST_F(Gefhost, AgricultureShortYearAndTheYearAfterAnEndInFebruary)
 //   Kröger  12,298.08 +  1,200.00            = 13,498.08
 //   Dittmer 21,431.87              − 612.35  = 20,819.52
 //   sum 174,107.25 = 180,000.00 − 5,892.75.
-TEST(Beispiel, TheKgScriptBuildsTheCaseWhoseFiguresWereWorkedByHand)
+namespace {
+/// Runs the example script examples/`name`.sh, which builds `fall`, and
+/// checks that it builds the checked-in examples/`name`.json.
+void baueBeispiel(const char* name, const QString& fall)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString skript = QStringLiteral(GEF_TEST_DATA_DIR "/../../examples/beispiel-kg.sh");
-    const QString fall = dir.filePath(QStringLiteral("beispiel-kg.json"));
+    const QString beispiele = QStringLiteral(GEF_TEST_DATA_DIR "/../../examples/");
     QProcess p;
-    p.start(QStringLiteral("sh"), {skript, QStringLiteral(GEF_BIN_DIR "/gefhost"), fall});
+    p.start(QStringLiteral("sh"),
+            {beispiele + QLatin1String(name) + QStringLiteral(".sh"), QStringLiteral(GEF_BIN_DIR "/gefhost"), fall});
     ASSERT_TRUE(p.waitForFinished(300000));
     const QString err = QString::fromUtf8(p.readAllStandardError());
     ASSERT_EQ(p.exitStatus(), QProcess::NormalExit);
     ASSERT_EQ(p.exitCode(), 0) << qPrintable(err);
     EXPECT_FALSE(err.contains(QStringLiteral("ASSERT"))) << qPrintable(err);
-    EXPECT_EQ(readAll(fall), readAll(QStringLiteral(GEF_TEST_DATA_DIR "/../../examples/beispiel-kg.json")))
-        << "examples/beispiel-kg.json is not what the script builds";
+    EXPECT_EQ(readAll(fall), readAll(beispiele + QLatin1String(name) + QStringLiteral(".json")))
+        << "examples/" << name << ".json is not what the script builds";
+}
+} // namespace
+
+TEST(Beispiel, TheKgScriptBuildsTheCaseWhoseFiguresWereWorkedByHand)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString fall = dir.filePath(QStringLiteral("beispiel-kg.json"));
+    ASSERT_NO_FATAL_FAILURE(baueBeispiel("beispiel-kg", fall));
 
     const Lauf r = gefhost({QStringLiteral("calc"), fall, QStringLiteral("--json")});
     ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
@@ -1585,7 +1596,9 @@ TEST(Beispiel, TheKgScriptBuildsTheCaseWhoseFiguresWereWorkedByHand)
 
     // The first failing command stops the script, and no case is written.
     const QString fehlt = dir.filePath(QStringLiteral("nicht-da.json"));
-    p.start(QStringLiteral("sh"), {skript, QStringLiteral("false"), fehlt});
+    QProcess p;
+    p.start(QStringLiteral("sh"), {QStringLiteral(GEF_TEST_DATA_DIR "/../../examples/beispiel-kg.sh"),
+                                   QStringLiteral("false"), fehlt});
     ASSERT_TRUE(p.waitForFinished(30000));
     EXPECT_NE(p.exitCode(), 0);
     EXPECT_FALSE(QFile::exists(fehlt));
@@ -2628,6 +2641,72 @@ TEST(GefhostTabellen, AProfitNotByTheKeyReachesThePartnersThroughItsDeviatingTab
         EXPECT_EQ(spalten.value(QString::number(i + 1)).toObject().value(QStringLiteral("lfdGewinnAbweichend")).toString(),
                   QLatin1String(abweichend[i]))
             << i;
+}
+
+// The foreign-income example (examples/ausland.sh): the script builds the
+// case from gefhost commands; the built file is the checked-in
+// examples/ausland.json. Worked by hand, three partners with a third each
+// (shares 0.33333333, 0.33333333 and 0.33333334):
+// - the French source's withholding tax, 1,000.00 entered in its third
+//   table, is the source's amount (260600000 + 300 for the first source);
+//   by thirds 333.333..., rounded 333.33 and 333.33 with a carry of 0.0033
+//   each, the last 333.3334 + 0.0066 = 333.34; sum 1,000.00. The group's
+//   header 260600000 reads "Einkünfte aus Frankreich", and the capital
+//   income line 200000000 closes the group since it holds an amount;
+// - Switzerland's positive current income under § 2a (1), 600.00, is the
+//   state's first (and only) item 675600000 + 600: 200.00 each, exactly;
+//   the total 600000000 follows since group C holds an amount.
+TEST(Beispiel, TheForeignIncomeScriptBuildsTheCaseWhoseFiguresWereWorkedByHand)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString fall = dir.filePath(QStringLiteral("ausland.json"));
+    ASSERT_NO_FATAL_FAILURE(baueBeispiel("ausland", fall));
+
+    Lauf r = gefhost({QStringLiteral("calc"), fall, QStringLiteral("--json")});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    const QJsonArray posten = QJsonDocument::fromJson(r.out.toUtf8())
+                                  .object()
+                                  .value(QStringLiteral("auslaendischeEinkuenfte"))
+                                  .toArray();
+    struct Soll {
+        double code;
+        const char* text;
+        const char* betrag;
+        QStringList anteile;
+    };
+    const QStringList null3{QStringLiteral("0.00"), QStringLiteral("0.00"), QStringLiteral("0.00")};
+    const Soll soll[] = {
+        {260000000, "Anzurechnende Steuern", "0.00", null3},
+        {260600000, "Einkünfte aus Frankreich", "0.00", null3},
+        {260600300, "ausländische Quellensteuer", "1000.00",
+         {QStringLiteral("333.33"), QStringLiteral("333.33"), QStringLiteral("333.34")}},
+        {200000000, "Einkünfte aus Kapitalvermögen", "0.00", null3},
+        {675000000, "Steuerfreie ausländ. Einkünfte", "0.00", null3},
+        {675600000, "Schweiz", "0.00", null3},
+        {675600600, "positive Einkünfte aus laufenden Einkünften", "600.00",
+         {QStringLiteral("200.00"), QStringLiteral("200.00"), QStringLiteral("200.00")}},
+        {600000000, "Ausländische Einkünfte", "0.00", null3},
+    };
+    ASSERT_EQ(posten.size(), int(std::size(soll))) << qPrintable(r.out);
+    for (int i = 0; i < posten.size(); ++i) {
+        const QJsonObject e = posten.at(i).toObject();
+        SCOPED_TRACE(soll[i].code);
+        EXPECT_EQ(e.value(QStringLiteral("code")).toDouble(), soll[i].code);
+        EXPECT_EQ(e.value(QStringLiteral("text")).toString(), QString::fromUtf8(soll[i].text));
+        EXPECT_EQ(e.value(QStringLiteral("betrag")).toString(), QLatin1String(soll[i].betrag));
+        QStringList anteile;
+        for (const QJsonValue& a : e.value(QStringLiteral("anteile")).toArray())
+            anteile << a.toString();
+        EXPECT_EQ(anteile, soll[i].anteile);
+    }
+    // The text output names each amount's shares by the partners' numbers.
+    r = gefhost({QStringLiteral("calc"), fall});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    EXPECT_TRUE(r.out.contains(QStringLiteral(
+        "260600300 ausländische Quellensteuer: 1000.00, je Beteiligten 1 333.33 2 333.33 3 333.34")))
+        << qPrintable(r.out);
+    EXPECT_TRUE(r.out.contains(QStringLiteral("675600000 Schweiz: 0.00"))) << qPrintable(r.out);
 }
 
 TEST(GefhostUnterformen, ATradePartnershipWithSaleGainPartialIncomeAndARemunerationTable)
