@@ -530,8 +530,15 @@ void RS_Archive::ioVariables(Varlist* list)
     rsVarListHash* table = list->varListHash();
     const int n = table->declaredCount();
     if (m_output) {
-        for (int p = 0; p < n; ++p) {
-            if (!table->declaration(p).preferred)
+        int p = -1;
+        for (const VarDeklaration& d : table->declarations()) {
+            ++p;
+            if (!d.preferred)
+                continue;
+            // Only values that differ from their defaults are written: most
+            // are left without building a view.
+            const DatenTyp wert = table->valueOf(d);
+            if (wert.isValueKind() && Variable::holdsDefault(d, wert))
                 continue;
             Variable v = table->viewAt(p);
             writeVar(&v);

@@ -101,7 +101,17 @@ QString zDate::toIsoString() const
 {
     if (!isValid())
         return QString();
-    return padded(year(), 4) + QLatin1Char('-') + padded(month(), 2) + QLatin1Char('-') + padded(day(), 2);
+    // Written digit by digit: every stored date passes here.
+    const int y = year();
+    if (y < 0 || y > 9999)
+        return padded(y, 4) + QLatin1Char('-') + padded(month(), 2) + QLatin1Char('-') + padded(day(), 2);
+    const int m = month();
+    const int d = day();
+    const char text[10] = {char('0' + y / 1000),     char('0' + y / 100 % 10), char('0' + y / 10 % 10),
+                           char('0' + y % 10),       '-',                      char('0' + m / 10),
+                           char('0' + m % 10),       '-',                      char('0' + d / 10),
+                           char('0' + d % 10)};
+    return QString::fromLatin1(text, 10);
 }
 
 bool zDate::fromString(const QString& text, zDate* out)

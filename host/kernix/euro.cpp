@@ -489,11 +489,22 @@ QString EuroType::toString() const
         frac /= 10;
         --digits;
     }
-    QString s = negative ? QStringLiteral("-") : QString();
-    s += QString::number(whole);
-    s += QLatin1Char('.');
-    s += QStringLiteral("%1").arg(frac, digits, 10, QLatin1Char('0'));
-    return s;
+    // Written digit by digit into one buffer: every stored amount passes here.
+    char text[48];
+    int n = int(sizeof text);
+    for (int k = 0; k < digits; ++k) {
+        text[--n] = char('0' + frac % 10);
+        frac /= 10;
+    }
+    text[--n] = '.';
+    quint64 w = whole;
+    do {
+        text[--n] = char('0' + w % 10);
+        w /= 10;
+    } while (w != 0);
+    if (negative)
+        text[--n] = '-';
+    return QString::fromLatin1(text + n, int(sizeof text) - n);
 }
 
 bool EuroType::fromString(const QString& text, EuroType* out, bool* outOfRange)
