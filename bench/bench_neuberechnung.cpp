@@ -12,6 +12,7 @@
 // (prozess.sh), the large-case test and this one time the same case; a form
 // or table that joins the generated case joins all three.
 
+#include "euro.h"
 #include "gefbaum.h"
 #include "logging.h"
 #include "steuer.h"
@@ -24,6 +25,7 @@
 #include <benchmark/benchmark.h>
 #include <map>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -57,28 +59,60 @@ struct Fall {
             fehler = QStringLiteral("the generated case holds no declaration");
 #endif
     }
+
+    /// The profit node with a deviating table and a partial-income table
+    /// beside its time-share tables, each with a row per partner, as a user
+    /// adds them: part of the profit not by the key, partial income from a
+    /// supplementary balance sheet.
+    void mitTabellen()
+    {
+        const QString knoten = QStringLiteral("Gef_[M]\\Gef0040_[0](400)");
+        DatenBase* gewinn = st.GetDB(knoten, false);
+        if (!gewinn) {
+            fehler = QStringLiteral("the generated case holds no trade profit");
+            wurzel = nullptr;
+            return;
+        }
+        gewinn->getVar(QStringLiteral("gef40_man_gewinn_nach_schluessel"))->value().setBool(true);
+        gewinn->getVar(QStringLiteral("gef40_gewinn_nicht_nach_schluessel"))->value().setEuro(EuroType(1000.0 * 1000, 2));
+        bool da = st.GetDB(knoten + QStringLiteral("\\Gef0190_"), true) &&
+                  st.GetDB(knoten + QStringLiteral("\\Gef0046_"), true);
+        // The node hands its sub-form its variant in the recalculation.
+        CaseStore::recalculate(&st);
+        da = da && st.GetDB(knoten + QStringLiteral("\\Gef0046_(4006)\\Gef0134_"), true);
+        if (!da) {
+            fehler = QStringLiteral("the tables cannot be added to the trade profit");
+            wurzel = nullptr;
+            return;
+        }
+        CaseStore::recalculate(&st);
+    }
     ~Fall() { Steuer::setCurrent(nullptr); }
 };
 
-/// One loaded case per size for the whole run: the load is not timed, and
-/// a size is loaded once however many benchmarks update it.
-Fall* fall(int n)
+/// One loaded case per size (and with or without the tables) for the whole
+/// run: the load is not timed, and a size is loaded once however many
+/// benchmarks update it.
+Fall* fall(int n, bool tabellen)
 {
-    static std::map<int, std::unique_ptr<Fall>> faelle;
-    std::unique_ptr<Fall>& f = faelle[n];
+    static std::map<std::pair<int, bool>, std::unique_ptr<Fall>> faelle;
+    std::unique_ptr<Fall>& f = faelle[{n, tabellen}];
     if (!f) {
         AssertLog::setEcho(false);
         f = std::make_unique<Fall>(n);
+        Steuer::setCurrent(&f->st);
+        if (tabellen && f->wurzel)
+            f->mitTabellen();
     }
     Steuer::setCurrent(&f->st);
     return f.get();
 }
 
 template <typename Schritt>
-void zeitMessen(benchmark::State& state, Schritt schritt)
+void zeitMessen(benchmark::State& state, Schritt schritt, bool tabellen = false)
 {
     const int n = int(state.range(0));
-    Fall* f = fall(n);
+    Fall* f = fall(n, tabellen);
     if (!f->wurzel) {
         state.SkipWithError(qPrintable(f->fehler));
         return;
@@ -105,6 +139,14 @@ void BM_GesamtaktualisierungNachAnteilen(benchmark::State& state)
     });
 }
 
+/// One overall update with a deviating table and a partial-income table
+/// under the profit node: under 1 s at 10,000 partners, × 2.2 at most for
+/// twice the partners.
+void BM_Gesamtaktualisierung_MitTabellen(benchmark::State& state)
+{
+    zeitMessen(state, [](Fall& f) { f.wurzel->UpdateAll(0); }, true);
+}
+
 /// The root's recalculation alone: distribution and result tables.
 void BM_Neuberechnung(benchmark::State& state)
 {
@@ -126,6 +168,7 @@ void groessen(benchmark::internal::Benchmark* b)
 
 BENCHMARK(BM_Neuberechnung)->Apply(groessen);
 BENCHMARK(BM_Gesamtaktualisierung)->Apply(groessen);
+BENCHMARK(BM_Gesamtaktualisierung_MitTabellen)->Apply(groessen);
 BENCHMARK(BM_GesamtaktualisierungNachAnteilen)->Apply(groessen);
 BENCHMARK(BM_Neuberechnung_Bearbeitung)->Apply(groessen);
 
