@@ -197,3 +197,76 @@ TEST_F(Sonderregeln, TheReasonOfTheSubsequentTaxationMirrorsColumnTen)
     f34a->Get_U();
     EXPECT_EQ(f34a->gef48_BeguenstigungMitunternehmer, 0);
 }
+
+TEST_F(Sonderregeln, FE2PagesFollowTheGroupsSignedSumsAcrossSevenPartners)
+{
+    for (int i = 1; i <= 7; ++i)
+        partner(unsigned(i), "P");
+    Gef0040_* g = gewinnKnoten(st, 400);
+    auto* e43 = kind<Gef0043_>(g, "Gef0043_Ptr", "Gef0043_");
+    auto* e44 = kind<Gef0044_>(e43, "Gef0044_Ptr", "Gef0044_");
+    // Amounts that cancel to 0 give the sale group no content, and the
+    // 5a gain alone takes no part in the test: no FE 2 page at all.
+    e44->gef44_AnfangVAGewinne = eur("100.00");
+    e44->gef44_davonGewSteuerVAGewinne = eur("-100.00");
+    e44->gef44_Veraeusserungsgewinn5a = eur("30.00");
+    {
+        FormularType form;
+        form.setFlag(FormularType::kAusfuellen);
+        g->Formular(form);
+        EXPECT_EQ(form.GEF2(3)->Seitenzaehler.FE2, 0);
+        EXPECT_EQ(form.findeSeite(FormSeitenArt::FE21, 1, 3), nullptr);
+    }
+    // 40,000.00 of sale gains, of which the key parts 300.00 + 200.00: the
+    // partnership's key sum is written once although two pages start.
+    e44->gef44_davonGewSteuerVAGewinne = EuroType();
+    e44->gef44_AnfangVAGewinne = eur("40000.00");
+    e44->gef44_46_VAGewinneHEVSteuerpflSchluessel = eur("300.00");
+    e44->gef44_46_VAGewinneP8bSteuerfreiSchluessel = eur("200.00");
+    FormularType form;
+    form.setFlag(FormularType::kAusfuellen);
+    g->Formular(form);
+    EXPECT_EQ(form.GEF2(3)->Seitenzaehler.FE2, 2);
+    FE2_01* s1 = form.FE21(1, 3);
+    FE2_01* s2 = form.FE21(2, 3);
+    EXPECT_EQ(s1->Beteiligtenspalte[0].zeile5Veraeusserungsgewinne, eur("40000.00"));
+    EXPECT_EQ(s1->Beteiligtenspalte[0].veraeusserungsgewinneNachSchluessel, eur("500.00"));
+    EXPECT_EQ(s1->Beteiligtenverzeichnis[0].zeile8Veraeusserungsgewinne5a, eur("30.00"));
+    EXPECT_EQ(s1->Beteiligtenverzeichnis[7].laufendeNummer, 7u);
+    EXPECT_EQ(s2->Beteiligtenspalte[2].laufendeNummer, 7u);
+    EXPECT_TRUE(s2->Beteiligtenspalte[0].zeile5Veraeusserungsgewinne.isZero()) << "only the first page's column 0";
+    EXPECT_TRUE(s1->istGewerbebetrieb);
+}
+
+TEST_F(Sonderregeln, TheAgriculturePageKeysTheKindOfProfitDetermination)
+{
+    const struct {
+        unsigned art;
+        bool bilanz, eur;
+        int schluessel;
+    } faelle[] = {{0, true, false, 2}, {0, false, false, 1}, {1, false, false, 3}, {1, false, true, 4},
+                  {5, false, false, 6}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.schluessel);
+        GefLf01_ lf(4, 7, 1, 1);
+        lf.gefeue1_ArtGewinnermittlung = f.art;
+        lf.gefeue1_LuF_ArtGewinnermittlung_Bilanz = f.bilanz;
+        lf.gefeue1_LuF_ArtGewinnermittlung_Eur = f.eur;
+        lf.geflf1_GewinnSteuerjahr = eur("1000.00");
+        lf.geflf1_AntragGewinn = true;
+        lf.geflf1_AntragNachArt = 119;
+        FormularType form;
+        form.setFlag(FormularType::kAusfuellen);
+        form.L1(1)->gewinnSteuerjahr = eur("10.00");
+        EXPECT_EQ(lf.Formular(form), 1);
+        EXPECT_EQ(form.L1(1)->artGewinnermittlung, f.schluessel);
+        EXPECT_EQ(form.L1(1)->gewinnSteuerjahr, eur("1010.00")) << "the profit fields are added to";
+        EXPECT_EQ(form.L3(1)->antragNachArt119, 1);
+        EXPECT_EQ(form.L3(1)->antragNachArt120, 0);
+        EXPECT_TRUE(form.GEF2(3)->anlageLandUndForstwirtschaft);
+    }
+    GefLf01_ lf(4, 7, 1, 1);
+    FormularType est1d;
+    est1d.setFlag(FormularType::kEST1D);
+    EXPECT_EQ(lf.Formular(est1d), 0);
+}
