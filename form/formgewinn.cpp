@@ -16,8 +16,12 @@
 #include "gef0004.h"
 #include "gef0004a.h"
 #include "gef0040.h"
+#include "gef0043.h"
+#include "gef0047.h"
 #include "gefbaum.h"
+#include "geflf01.h"
 #include "gefreg.h"
+#include "gefsummen.h"
 #include "gefzeitanteil.h"
 
 #include "arraydlist.h"
@@ -90,6 +94,33 @@ const FE1Art* artZu(int variante)
 
 QString name(const char* text) { return QString::fromLatin1(text); }
 
+/// The partner's share of an income code, zero when it holds none.
+EuroType einkunftsanteil(Gef0004a_& b, quint32 code)
+{
+    EuroType betrag;
+    GetEinkunft3Parameter p{&b, code, &betrag};
+    rs_callAcrossDllBoundaryFunc(QStringLiteral("rs_gef4a_Get_Einkunft3"), &p);
+    return betrag;
+}
+
+/// A deviating-distribution value of a partner (the kind's `suffix`): the
+/// deviating amount when the partner's manual flag is exactly 1, else the
+/// computed one. With the flag the line number joins the run's list of
+/// hand-entered lines (0: none).
+template <class Lauf>
+EuroType manuellerWert(Gef0004a_& b, const char* suffix, const char* tabelle, const char* abweichend,
+                       const char* berechnet, const QString& index, int zeile, Lauf& lauf)
+{
+    const QString t = name(tabelle);
+    const QString s = QLatin1String(suffix);
+    if (getVarInt(&b, t + QLatin1String("_manuellEingetragen") + index + s) == 1) {
+        if (zeile)
+            lauf.merkeZeile(zeile);
+        return getVarEuro(&b, t + QLatin1Char('_') + QLatin1String(abweichend) + index + s);
+    }
+    return getVarEuro(&b, t + QLatin1Char('_') + QLatin1String(berechnet) + index + s);
+}
+
 /// The places one value goes to: a column of a page and a directory entry
 /// of the first page. Either may be absent (no directory record beyond the
 /// directory's last entry).
@@ -118,30 +149,13 @@ public:
     void partner(Gef0004a_& b, const Spaltenziel& z, const Spaltenziel& gesellschaft, FE1Spalte* seitenSpalte0);
 
 private:
-    /// The partner's share of an income code, zero when it holds none.
-    EuroType anteil(Gef0004a_& b, quint32 code) const
-    {
-        EuroType betrag;
-        GetEinkunft3Parameter p{&b, code, &betrag};
-        rs_callAcrossDllBoundaryFunc(QStringLiteral("rs_gef4a_Get_Einkunft3"), &p);
-        return betrag;
-    }
+    EuroType anteil(Gef0004a_& b, quint32 code) const { return einkunftsanteil(b, code); }
     QString mitSuffix(const QString& n) const { return n + QLatin1String(a.suffix); }
     EuroType wert(Gef0004a_& b, const QString& n) const { return getVarEuro(&b, mitSuffix(n)); }
-
-    /// A deviating-distribution value: the deviating amount when the partner's
-    /// manual flag is 1, else the computed one. With the flag a line number
-    /// joins the list of hand-entered lines (0: none).
     EuroType manuell(Gef0004a_& b, const char* tabelle, const char* abweichend, const char* berechnet,
                      const QString& index, int zeile)
     {
-        const QString t = name(tabelle);
-        if (getVarInt(&b, mitSuffix(t + QLatin1String("_manuellEingetragen") + index)) == 1) {
-            if (zeile)
-                m_lauf.merkeZeile(zeile);
-            return wert(b, t + QLatin1Char('_') + QLatin1String(abweichend) + index);
-        }
-        return wert(b, t + QLatin1Char('_') + QLatin1String(berechnet) + index);
+        return manuellerWert(b, a.suffix, tabelle, abweichend, berechnet, index, zeile, m_lauf);
     }
 
     /// A partner's value of a time-share table: its first amount; for
@@ -382,6 +396,291 @@ void seitenkopf(FE1_01& s, const FE1Art& a, int seite, int startseite, QList<qui
     s.setQuellPfad(QLatin1String(a.pfad));
 }
 
+// ---- FE 2 ------------------------------------------------------------------------------
+
+/// What tells the three kinds apart on their FE 2 pages.
+struct FE2Art {
+    int variante;
+    const char* suffix;
+    /// The path of the node's Gef0043_, the groups' sources below it.
+    const char* pfad43;
+    quint32 teilNach, p8bNach, teilAbw, p8bAbw;
+    quint32 schiffe[6];
+    bool handelsfelder; ///< animal breeding, futures, REIT (trade only)
+    quint32 kapitalkonto, steuerbilanz, feststellung;
+};
+
+const FE2Art kFE2Arten[] = {
+    {400, "_GE", "Gef_[M]\\Gef0040_[0](400)\\Gef0043_", 480300000, 480400000, 480310000, 480410000,
+     {470100000, 470110000, 470120000, 470130000, 470140000, 470160000}, true, 442000000, 443000000, 460130000},
+    {500, "_FB", "Gef_[M]\\Gef0040_[2](500)\\Gef0043_", 380300000, 380400000, 380350000, 380450000,
+     {340100000, 340110000, 340120000, 340130000, 340140000, 340160000}, false, 336000000, 337000000, 360130000},
+    {600, "_LF", "Gef_[M]\\Gef0040_[1](600)\\Gef0043_", 580300000, 580400000, 580350000, 580450000,
+     {530100000, 530110000, 530120000, 530130000, 530140000, 530160000}, false, 546000000, 547000000, 570130000},
+};
+
+using FE2Lauf = Seitenlauf<FE2_01>;
+
+/// A value into a column and an entry (either may be absent).
+template <class F>
+void beideFE2(FE2Spalte* a, FE2Spalte* b, F f)
+{
+    if (a)
+        f(*a);
+    if (b)
+        f(*b);
+}
+
+/// The section's sources and the tests of its four line groups.
+struct FE2Gruppen {
+    Gef0043_* e43 = nullptr;
+    Gef0044_* e44 = nullptr;
+    Gef0049_* e49 = nullptr;
+    Gef0045_* e45 = nullptr;
+    EuroType summe44, summe49, summe45;
+    bool veraeusserung = false, zeile20 = false, schiffe = false, feststellung = false;
+
+    explicit FE2Gruppen(Gef0040_& k)
+    {
+        e43 = dynamic_cast<Gef0043_*>(k.Gef0043_Ptr);
+        if (!e43)
+            return;
+        e44 = dynamic_cast<Gef0044_*>(e43->Gef0044_Ptr);
+        e49 = dynamic_cast<Gef0049_*>(e43->Gef0049_Ptr);
+        e45 = dynamic_cast<Gef0045_*>(e43->Gef0045_Ptr);
+        // Signed sums: amounts that cancel leave a group without content.
+        if (e44)
+            summe44 = e44->gef44_AnfangVAGewinne + e44->gef44_nachHVoderSteuerfrei +
+                      e44->gef44_tarifbeguenstigteVAGewinne + e44->gef44_46_VAGewinneHEVSteuerpflSchluessel +
+                      e44->gef44_46_VAGewinneP8bSteuerfreiSchluessel + e44->gef44_46_VAGewinneHEVSteuerpflAbwSchluessel +
+                      e44->gef44_46_VAGewinneP8bSteuerfreiAbwSchluessel + e44->gef44_davonGewSteuerVAGewinne;
+        if (e49)
+            summe49 = e49->gef49_GewinnP4aA1 + e49->gef49_VerguetungP5aA4aS3 + e49->gef49_Bereederungsentgeld +
+                      e49->gef49_SonstHinzurechnung + e49->gef49_laufenderGewinn + e49->gef49_HinzurechnungenP5aA45 +
+                      e49->gef49_Veraeusserungsgewinn;
+        if (e45)
+            summe45 = e45->gef45_veraeusserungsgewinn + e45->gef45_stille_reserven + e45->gef45_uebertragener_gewinn +
+                      e45->gef45_gewinn_tierzucht + e45->gef45_gewinn_termingeschaeft + e45->gef45_gewinn_reit +
+                      e45->gef45_KapitalkontoEndeWJ + e45->gef45_gewinn_steuerbilanz;
+        veraeusserung = e44 && summe44 != EuroType(0, 8);
+        zeile20 = !e43->gef43_tarifbeguenstigte_einkunft.isZero();
+        schiffe = e49 && summe49 != EuroType(0, 8);
+        feststellung = e45 && (summe45 != EuroType(0, 8) || e45->gef45_weitereFeststellungenDrucken[0]);
+    }
+    bool inhalt() const { return veraeusserung || zeile20 || schiffe || feststellung; }
+};
+
+int zeilennummer(const QString& t) { return t.toInt(nullptr, 10); }
+
+/// The partnership column at a page start (the Startseite's column 0 and
+/// directory entry 0); the two key sums at the first page start only.
+void fe2Gesellschaft(const FE2Gruppen& g, const FE2Art* a, FE2Lauf& lauf, FE2_01& seite, bool erste)
+{
+    FE2Spalte* sp = lauf.gesellschaftsspalte();
+    FE2Spalte* ei = lauf.gesellschaftseintrag();
+    auto quelle = [&](const char* kind) {
+        if (a)
+            seite.setQuellPfad(QLatin1String(a->pfad43) + QLatin1Char('\\') + QLatin1String(kind));
+    };
+    if (g.veraeusserung) {
+        quelle("Gef0044_");
+        const Gef0044_& e = *g.e44;
+        beideFE2(sp, ei, [&](FE2Spalte& c) {
+            c.zeile5Veraeusserungsgewinne = e.gef44_AnfangVAGewinne;
+            c.zeile8Veraeusserungsgewinne5a = e.gef44_Veraeusserungsgewinn5a;
+            if (erste) {
+                c.veraeusserungsgewinneNachSchluessel = e.gef44_46_VAGewinneHEVSteuerpflSchluessel;
+                c.veraeusserungsgewinneNachSchluessel += e.gef44_46_VAGewinneP8bSteuerfreiSchluessel;
+                c.zeile12AbweichendVomSchluessel = e.gef44_46_VAGewinneHEVSteuerpflAbwSchluessel;
+                c.zeile12AbweichendVomSchluessel += e.gef44_46_VAGewinneP8bSteuerfreiAbwSchluessel;
+            }
+            c.zeile21DavonGewerbesteuerpflichtig = e.gef44_davonGewSteuerVAGewinne;
+        });
+    }
+    if (g.zeile20)
+        beideFE2(sp, ei, [&](FE2Spalte& c) { c.zeile20TarifbeguenstigteEinkuenfte = g.e43->gef43_tarifbeguenstigte_einkunft; });
+    if (g.schiffe) {
+        quelle("Gef0049_");
+        const Gef0049_& e = *g.e49;
+        beideFE2(sp, ei, [&](FE2Spalte& c) {
+            c.handelsschiffeGewinn = e.gef49_GewinnP4aA1;
+            c.handelsschiffeVerguetung = e.gef49_VerguetungP5aA4aS3;
+            c.handelsschiffeBereederungsentgelt = e.gef49_Bereederungsentgeld;
+            c.handelsschiffeSonstigeHinzurechnungen = e.gef49_SonstHinzurechnung;
+            c.handelsschiffeLaufenderGewinn = e.gef49_laufenderGewinn;
+            c.handelsschiffeWeitereHinzurechnungen = e.gef49_HinzurechnungenP5aA45;
+        });
+    }
+    if (g.feststellung) {
+        quelle("Gef0045_");
+        const Gef0045_& e = *g.e45;
+        beideFE2(sp, ei, [&](FE2Spalte& c) {
+            c.zeile22Veraeusserungsgewinn = e.gef45_veraeusserungsgewinn;
+            c.zeile23StilleReserven = e.gef45_stille_reserven;
+            c.zeile24UebertragenerGewinn = e.gef45_uebertragener_gewinn;
+            c.tierzuchtZeile = zeilennummer(e.gef45_zeile1);
+            c.tierzuchtBetrag = e.gef45_gewinn_tierzucht;
+            c.termingeschaefteZeile = zeilennummer(e.gef45_zeile2);
+            c.termingeschaefteBetrag = e.gef45_gewinn_termingeschaeft;
+            c.reitZeile = zeilennummer(e.gef45_zeile3);
+            c.reitBetrag = e.gef45_gewinn_reit;
+            c.kapitalkontoEndeWJ = e.gef45_KapitalkontoEndeWJ;
+            c.steuerbilanzgewinne = e.gef45_gewinn_steuerbilanz;
+            if (e.gef45_weitereFeststellungenDrucken[0]) {
+                c.weitereFeststellungText[0] = e.gef45_weitereFeststellungenText[0];
+                c.weitereFeststellungBetrag[0] = e.gef45_weitereFeststellungenBetrag[0];
+                c.weitereFeststellungDrucken[0] = true;
+            }
+        });
+    }
+}
+
+/// One partner's FE 2 lines: its column on its page and its directory entry.
+void fe2Partner(const FE2Gruppen& g, const FE2Art& a, FE2Lauf& lauf, const FE2Lauf::Platz& platz, Gef0004a_& b)
+{
+    FE2Spalte* sp = lauf.spalte(platz);
+    FE2Spalte* ei = lauf.eintrag(platz);
+    FE2Spalte* gs = lauf.gesellschaftsspalte();
+    FE2Spalte* ge = lauf.gesellschaftseintrag();
+    const QString s = QLatin1String(a.suffix);
+    auto wert = [&](const char* n) { return getVarEuro(&b, QLatin1String(n) + s); };
+    auto man = [&](const char* t, const char* abw, const char* ber, const QString& index, int zeile) {
+        return manuellerWert(b, a.suffix, t, abw, ber, index, zeile, lauf);
+    };
+    auto dazu = [&](EuroType FE2Spalte::*feld, const EuroType& betrag) {
+        beideFE2(gs, ge, [&](FE2Spalte& c) { c.*feld += betrag; });
+        beideFE2(sp, ei, [&](FE2Spalte& c) { c.*feld += betrag; });
+    };
+    if (g.veraeusserung) {
+        const EuroType z5 = man("gef291", "GewinnAbweichend", "GewinnBerechnet", QStringLiteral("[1]"), 5);
+        beideFE2(sp, ei, [&](FE2Spalte& c) { c.zeile5Veraeusserungsgewinne = z5; });
+        dazu(&FE2Spalte::kapitalErgaenzungsbilanz, wert("gef152_VermoegenErgaenzungsbilanz"));
+        dazu(&FE2Spalte::gewinnSonderbilanz, wert("gef152_GewinnSonderbilanz"));
+        const zDate ganz = getVarDate(&b, QStringLiteral("gef152_ZeitpunktGanzerAnteil") + s);
+        const zDate teil = getVarDate(&b, QStringLiteral("gef152_ZeitpunktTeilAnteil") + s);
+        const EuroType z8 = man("gef291", "GewinnAbweichend", "GewinnBerechnet", QStringLiteral("[2]"), 8);
+        const EuroType nach = einkunftsanteil(b, a.teilNach) + einkunftsanteil(b, a.p8bNach);
+        beideFE2(sp, ei, [&](FE2Spalte& c) {
+            c.zeitpunktGanzerAnteil = ganz;
+            c.zeitpunktTeilAnteil = teil;
+            c.zeile8Veraeusserungsgewinne5a = z8;
+            c.veraeusserungsgewinneNachSchluessel = nach;
+        });
+        // Line 12 only where the sale gains have their partial-income form:
+        // the cessation tables when they exist, else the items.
+        if (DatenBase* e46 = getVarLink(g.e44, QStringLiteral("Gef0046_Ptr"))) {
+            EuroType z12 = getVarLink(e46, QStringLiteral("Gef0193_Ptr"))
+                               ? man("gef193", "AufgabeTeilEKAbweichend", "AufgabeTeilEKBerechnet", QString(), 12)
+                               : einkunftsanteil(b, a.teilAbw);
+            z12 += getVarLink(e46, QStringLiteral("Gef0194_Ptr"))
+                       ? man("gef194", "AufgabeSteuerfreiAbweichend", "AufgabeSteuerfreiBerechnet", QString(), 12)
+                       : einkunftsanteil(b, a.p8bAbw);
+            beideFE2(sp, ei, [&](FE2Spalte& c) { c.zeile12AbweichendVomSchluessel = z12; });
+        }
+        const EuroType z21 = man("gef291", "GewinnAbweichend", "GewinnBerechnet", QStringLiteral("[3]"), 21);
+        beideFE2(sp, ei, [&](FE2Spalte& c) { c.zeile21DavonGewerbesteuerpflichtig = z21; });
+        dazu(&FE2Spalte::buchwertabgaenge, wert("gef144_BuchwertabgangTEK"));
+        dazu(&FE2Spalte::buchwertabgaenge, wert("gef144_Buchwertabgang"));
+        dazu(&FE2Spalte::veraeusserungsgewinneTeileinkuenfte, wert("gef145_VeraeusserungsgewinnTEK"));
+        dazu(&FE2Spalte::veraeusserungsgewinneTeileinkuenfte, wert("gef145_Veraeusserungsgewinn"));
+    }
+    if (g.schiffe) {
+        EuroType FE2Spalte::* const felder[6] = {
+            &FE2Spalte::handelsschiffeGewinn,          &FE2Spalte::handelsschiffeVerguetung,
+            &FE2Spalte::handelsschiffeBereederungsentgelt, &FE2Spalte::handelsschiffeSonstigeHinzurechnungen,
+            &FE2Spalte::handelsschiffeLaufenderGewinn, &FE2Spalte::handelsschiffeWeitereHinzurechnungen};
+        for (int i = 0; i < 6; ++i) {
+            const EuroType e = einkunftsanteil(b, a.schiffe[i]);
+            beideFE2(sp, ei, [&](FE2Spalte& c) { c.*felder[i] = e; });
+        }
+    }
+    const EuroType z20 = man("gef290", "GewinnAbweichend", "GewinnBerechnet", QStringLiteral("[5]"), 20);
+    beideFE2(sp, ei, [&](FE2Spalte& c) { c.zeile20TarifbeguenstigteEinkuenfte = z20; });
+    if (!g.feststellung)
+        return;
+    const EuroType z22 = man("gef292", "GewinnAbweichend", "GewinnBerechnet", QStringLiteral("[1]"), 22);
+    const EuroType z23 = man("gef292", "GewinnAbweichend", "GewinnBerechnet", QStringLiteral("[2]"), 23);
+    const EuroType z24 = man("gef292", "GewinnAbweichend", "GewinnBerechnet", QStringLiteral("[3]"), 24);
+    beideFE2(sp, ei, [&](FE2Spalte& c) {
+        c.zeile22Veraeusserungsgewinn = z22;
+        c.zeile23StilleReserven = z23;
+        c.zeile24UebertragenerGewinn = z24;
+    });
+    if (a.handelsfelder) {
+        const Gef0045_& e = *g.e45;
+        if (sp) {
+            sp->tierzuchtZeile = zeilennummer(e.gef45_zeile1);
+            sp->termingeschaefteZeile = zeilennummer(e.gef45_zeile2);
+            sp->reitZeile = zeilennummer(e.gef45_zeile3);
+        }
+        const EuroType tier = einkunftsanteil(b, 440000000);
+        const EuroType termin = einkunftsanteil(b, 441000000);
+        const EuroType reit = einkunftsanteil(b, 448000000);
+        beideFE2(sp, ei, [&](FE2Spalte& c) {
+            c.tierzuchtBetrag = tier;
+            c.termingeschaefteBetrag = termin;
+            c.reitBetrag = reit;
+        });
+    }
+    const EuroType konto = einkunftsanteil(b, a.kapitalkonto);
+    const EuroType bilanz = einkunftsanteil(b, a.steuerbilanz);
+    const EuroType weitere = einkunftsanteil(b, a.feststellung);
+    beideFE2(sp, ei, [&](FE2Spalte& c) {
+        c.kapitalkontoEndeWJ = konto;
+        c.steuerbilanzgewinne = bilanz;
+        c.weitereFeststellungBetrag[0] = weitere;
+    });
+    // The first further finding is printed in column 0 of every page of the
+    // run and in each partner's column.
+    if (g.e45->gef45_weitereFeststellungenDrucken[0] && platz.seite) {
+        platz.seite->Beteiligtenspalte[0].weitereFeststellungDrucken[0] = true;
+        platz.seite->Beteiligtenspalte[0].weitereFeststellungText[0] = g.e45->gef45_weitereFeststellungenText[0];
+        if (sp)
+            sp->weitereFeststellungDrucken[0] = true;
+    }
+}
+
+/// The FE 2 pages of the kind on the run shared with the other income:
+/// nothing at all when no line group has content.
+void fe2Abschnitt(Gef0040_& k, int v, FormularType& form, Gef0004_* liste)
+{
+    const FE2Gruppen g(k);
+    if (!g.inhalt())
+        return;
+    const FE2Art* a = nullptr;
+    for (const FE2Art& x : kFE2Arten)
+        if (x.variante == v)
+            a = &x;
+    FE2Lauf lauf = fe2Lauf(form);
+    for (Gef0004a_* b : sortierteBeteiligte(liste)) {
+        const FE2Lauf::Platz platz = lauf.naechster();
+        if (!platz.seite)
+            continue;
+        FE2_01& s = *platz.seite;
+        if (platz.neueSeite) {
+            fe2Gesellschaft(g, a, lauf, s, platz.seitennummer == lauf.ersteSeite());
+            if (FE2_01* start = lauf.startseite()) {
+                start->anzahlBeteiligte = liste->Gef0004a_Arr ? liste->Gef0004a_Arr->Dim() : 0;
+                start->startseitennummer = lauf.ersteSeite();
+            }
+        }
+        s.istGewerbebetrieb = v == 400;
+        s.istSelbstaendigeArbeit = v == 500;
+        s.istLandUndForstwirtschaft = v == 600;
+        schreibeSeitenkopf(s, platz.seitennummer);
+        s.setQuellDatenBase(&k);
+        b->seiteFE2 = platz.seitennummer;
+        FE2Spalte* sp = lauf.spalte(platz);
+        if (sp)
+            sp->name = seitenname(*b);
+        beideFE2(sp, lauf.eintrag(platz), [b](FE2Spalte& c) { c.laufendeNummer = b->gef4a_laufendeNummer; });
+        if (a)
+            fe2Partner(g, *a, lauf, platz, *b);
+    }
+    if (lauf.anzahl())
+        lauf.schreibeZeilenliste(form, 2285, &FE2_01::manuellZeilen);
+}
+
 void ausgabe(DatenBase* kind, FormularType& form)
 {
     if (kind)
@@ -457,7 +756,8 @@ int Gef0040_::Formular(FormularType& form)
     if (seiteVerwendet && !ohneStartseite)
         lauf.schreibeZeilenliste(form, art->seitenIdEnde, &FE1_01::manuellZeilen);
 
-    // ---- FE 2: the sale gains and further pages follow here.
+    // ---- FE 2
+    fe2Abschnitt(*this, v, form, liste);
 
     ausgabe(Gef0127_Ptr, form);
     ausgabe(Gef0137_Ptr, form);
@@ -465,4 +765,123 @@ int Gef0040_::Formular(FormularType& form)
     if (v == 400 && gef40_hat_Zinsschranke)
         ausgabe(Eue0010_Ptr, form);
     return 0;
+}
+
+// ---------------------------------------------------------------------------
+// Agriculture and forestry: L 1, L 3, WB 1
+
+namespace {
+
+/// The key of the kind of profit determination on L 1.
+int artDerGewinnermittlung(const GefLf01_& lf)
+{
+    switch (lf.gefeue1_ArtGewinnermittlung) {
+    case 0: return lf.gefeue1_LuF_ArtGewinnermittlung_Bilanz ? 2 : 1;
+    case 1: return lf.gefeue1_LuF_ArtGewinnermittlung_Eur ? 4 : 3;
+    default: return 6;
+    }
+}
+
+/// The partners' special receipts (R) and expenses (E) of agriculture: the
+/// first and second financial year and their shares for the tax year.
+struct Sonderbetrieb {
+    EuroType r1, r2, ra1, ra2, e1, e2, ea1, ea2;
+};
+
+Sonderbetrieb sonderbetrieb(Gef0004_& liste)
+{
+    Sonderbetrieb s;
+    Steuer* st = GetSteuerPtr(-1);
+    auto tabelle = [st](const char* pfad) {
+        return st ? dynamic_cast<GefSummentabelle*>(st->GetDB(QLatin1String(pfad), false, true, false, false))
+                  : nullptr;
+    };
+    GefSummentabelle* einnahmen = tabelle("Gef_[M]\\Gef0040_[1]\\Gef0124_");
+    GefSummentabelle* ausgaben = tabelle("Gef_[M]\\Gef0040_[1]\\Gef0125_");
+    for (Gef0004a_* b : sortierteBeteiligte(&liste)) {
+        auto summiere = [b](GefSummentabelle* t, const char* stamm, EuroType& s1, EuroType& s2, EuroType& a1,
+                            EuroType& a2) {
+            if (!t)
+                return;
+            const QString n = QLatin1String(stamm);
+            s1 += getVarEuro(b, n + QStringLiteral("1_LF"));
+            if (t->Zeitanteil == 0.0)
+                return;
+            s2 += getVarEuro(b, n + QStringLiteral("2_LF"));
+            a1 += getVarEuro(b, n + QStringLiteral("_Anteil1_LF"));
+            a2 += getVarEuro(b, n + QStringLiteral("_Anteil2_LF"));
+        };
+        summiere(einnahmen, "gef124_Sondereinnahmen", s.r1, s.r2, s.ra1, s.ra2);
+        summiere(ausgaben, "gef125_Sonderausgaben", s.e1, s.e2, s.ea1, s.ea2);
+    }
+    return s;
+}
+
+/// Adds the partners' balance of one financial year to its profit line, or
+/// else to its average-rate line, where that line is in use.
+void sonderbetriebDazu(EuroType& gewinn, EuroType& anteil, bool gewinnCheck, EuroType& durchschnitt,
+                       EuroType& durchschnittAnteil, bool durchschnittCheck, const EuroType& saldo,
+                       const EuroType& saldoAnteil)
+{
+    if (!gewinn.isZero() || gewinnCheck) {
+        gewinn += saldo;
+        anteil += saldoAnteil;
+    } else if (!durchschnitt.isZero() || durchschnittCheck) {
+        durchschnitt += saldo;
+        durchschnittAnteil += saldoAnteil;
+    }
+}
+
+} // namespace
+
+int GefLf01_::Formular(FormularType& form)
+{
+    if (form.isFlag(FormularType::kEST1D))
+        return 0;
+    form.GEF2(kGesellschaft)->anlageLandUndForstwirtschaft = true;
+    // The agriculture pages are the partnership's (owner 1) in every writer.
+    L_01& l1 = *form.L1(1);
+    L_03& l3 = *form.L3(1);
+    l1.artGewinnermittlung = artDerGewinnermittlung(*this);
+    const rsPeriod& wj = geflf1_Wirtschaftsjahrperiod;
+    l1.wirtschaftsjahrBeginn = wj.getVon();
+    l1.wirtschaftsjahrEnde = wj.getBis();
+    const int sj = GetGlobal()->getSteuerjahr_4(0);
+    if (!wj.isFilled())
+        l1.wirtschaftsjahrText = DateHelper::getPeriodString(zDate(1, 1, sj), zDate(31, 12, sj), 0, false);
+    else if (wj.getVon() == zDate(1, 1, sj))
+        l1.wirtschaftsjahrText = DateHelper::getPeriodString(zDate(1, 1, sj), wj.getBis(), 0, false);
+    else
+        l1.wirtschaftsjahrText =
+            DateHelper::getPeriodString(DateHelper::incDate(wj.getVon(), 0, 0, -1), wj.getBis(), 0, false);
+
+    l1.gewinnVorjahr += geflf1_GewinnVorjahr;
+    l1.gewinnVorjahrAnteil[0] = geflf1_GewinnVorjahrAnzusetzen;
+    l1.gewinnSteuerjahr += geflf1_GewinnSteuerjahr;
+    l1.gewinnSteuerjahrAnteil[0] = geflf1_GewinnSteuerjahrAnzusetzen;
+    l1.durchschnittGewinnVorjahr += geflf1_Durchschnitt_GewinnVorjahr;
+    l1.durchschnittGewinnVorjahrAnteil[0] = geflf1_Durchschnitt_GewinnVorjahrAnzusetzen;
+    l1.durchschnittGewinnSteuerjahr += geflf1_Durchschnitt_GewinnSteuerjahr;
+    l1.durchschnittGewinnSteuerjahrAnteil[0] = geflf1_Durchschnitt_GewinnSteuerjahrAnzusetzen;
+
+    Steuer* st = GetSteuerPtr(-1);
+    Gef_* wurzel = st ? st->Gef() : nullptr;
+    if (auto* liste = wurzel ? dynamic_cast<Gef0004_*>(wurzel->Gef0004_Ptr) : nullptr) {
+        const Sonderbetrieb s = sonderbetrieb(*liste);
+        sonderbetriebDazu(l1.gewinnVorjahr, l1.gewinnVorjahrAnteil[0], geflf1_GewinnVorjahrAnzusetzenCheck,
+                          l1.durchschnittGewinnVorjahr, l1.durchschnittGewinnVorjahrAnteil[0],
+                          geflf1_Durchschnitt_GewinnVorjahrAnzusetzenCheck, s.r1 - s.e1, s.ra1 - s.ea1);
+        sonderbetriebDazu(l1.gewinnSteuerjahr, l1.gewinnSteuerjahrAnteil[0], geflf1_GewinnSteuerjahrAnzusetzenCheck,
+                          l1.durchschnittGewinnSteuerjahr, l1.durchschnittGewinnSteuerjahrAnteil[0],
+                          geflf1_Durchschnitt_GewinnSteuerjahrAnzusetzenCheck, s.r2 - s.e2, s.ra2 - s.ea2);
+    }
+    if (geflf1_istWeinbau)
+        form.WB1(1)->setSeiteAktiv(true);
+    l3.antrag = geflf1_AntragGewinn ? 1 : 0;
+    l3.antragNachArt119 = geflf1_AntragGewinn && geflf1_AntragNachArt == 119 ? 1 : 0;
+    l3.antragNachArt120 = geflf1_AntragGewinn && geflf1_AntragNachArt == 120 ? 1 : 0;
+    if (Lf0009_Ptr)
+        Lf0009_Ptr->FormularAll(form);
+    l1.setQuellDatenBase(this);
+    return 1;
 }

@@ -255,9 +255,7 @@ int Gef0071_::Formular(FormularType& form)
     Gef0004_* liste = partnerlisteVon(*this);
     if (!liste)
         return 0;
-    GEF_02* gef2 = form.GEF2(kGesellschaft);
-    FE2Lauf lauf([&form](int seite) { return form.FE21(seite, kGesellschaft); },
-                 FE2Lauf::fortgesetztAb(gef2->Seitenzaehler.FE2), &gef2->Seitenzaehler.FE2, Zaehlerregel::Groesster);
+    FE2Lauf lauf = fe2Lauf(form);
     const bool leistungen = !gef71_SonstigeLeistungen.isZero();
     for (Gef0004a_* b : sortierteBeteiligte(liste)) {
         const FE2Lauf::Platz platz = lauf.naechster();

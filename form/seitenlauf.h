@@ -234,3 +234,14 @@ private:
     QSet<int> m_zeilen;
     QString m_zeilenliste;
 };
+
+/// The FE 2 run that the profit income kinds and the other income share:
+/// from the page after the FE 2 counter on GEF_02 on, the counter keeping
+/// the largest page written, so each writer continues the numbers.
+inline Seitenlauf<FE2_01> fe2Lauf(FormularType& form)
+{
+    GEF_02* gef2 = form.GEF2(3);
+    return Seitenlauf<FE2_01>([&form](int seite) { return form.FE21(seite, 3); },
+                              Seitenlauf<FE2_01>::fortgesetztAb(gef2->Seitenzaehler.FE2), &gef2->Seitenzaehler.FE2,
+                              Zaehlerregel::Groesster);
+}

@@ -180,6 +180,8 @@ Gef0004a_::~Gef0004a_()
 }
 
 QString Gef0004a_::arraySuffix(int b) { return QLatin1String(block(b).arraySuffix); }
+
+int Gef0004a_::blockDerArt(unsigned int art) { return blockZuArt(art); }
 QString Gef0004a_::summenSuffix(int b) { return QLatin1String(block(b).summenSuffix); }
 
 sarray<EuroType, 10>& Gef0004a_::werbungskosten(int b) { return this->*block(b).werbungskosten; }

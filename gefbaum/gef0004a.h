@@ -334,6 +334,9 @@ public:
     static constexpr int ANZAHL_ARTEN = 6;
     /// Array suffix of block i ("VV", "KV", "GE", "FB", "LF", "SO").
     static QString arraySuffix(int block);
+    /// The block of an income kind (100 VV, 200 KV, 300 SO, 400 GE, 500 FB,
+    /// 600 LF), -1 for any other.
+    static int blockDerArt(unsigned int art);
     /// Suffix of the two totals of block i ("VV", "KV", "GE", "SE", "FW", "SONST").
     static QString summenSuffix(int block);
 

@@ -14,27 +14,6 @@ namespace {
 constexpr const char* kQuelle = "gefbaum/gef0022";
 constexpr const char* kPruefung = "_id==m_ID&&_index==m_Index";
 
-/// The partner's per-kind block (0 VV, 1 KV, 2 GE, 3 FB, 4 LF, 5 SO), -1.
-int block(unsigned int art)
-{
-    switch (art) {
-    case 100: return 0;
-    case 200: return 1;
-    case 300: return 5;
-    case 400: return 2;
-    case 500: return 3;
-    case 600: return 4;
-    default: return -1;
-    }
-}
-
-template <class F>
-void fuerBeteiligte(ArrayDlist_U* arr, F f)
-{
-    for (int i = 0; arr && i < arr->Dim(); ++i)
-        if (auto* b = dynamic_cast<Gef0004a_*>(arr->Get(i)))
-            f(*b);
-}
 } // namespace
 
 Gef0022_::Gef0022_(int, int, int, int)
@@ -154,7 +133,7 @@ bool Gef0022_::datumstabelle() const
 Gef0022_::Slots Gef0022_::slotsVon(Gef0004a_& b) const
 {
     Slots s;
-    const int k = block(m_ID);
+    const int k = Gef0004a_::blockDerArt(m_ID);
     if (k < 0 || m_Index > 4)
         return s;
     sarray<EuroType, 10>& w = b.werbungskosten(k);
@@ -186,7 +165,7 @@ void Gef0022_::ladeBetraege()
     if (!arr)
         return;
     pruefeDekodierung(kQuelle, kPruefung);
-    fuerBeteiligte(arr, [this](Gef0004a_& b) {
+    gefFuerBeteiligte(this, [this](Gef0004a_& b) {
         const Slots s = slotsVon(b);
         if (!s.erster)
             return;
@@ -207,7 +186,7 @@ void Gef0022_::schreibeBetraege()
         return;
     pruefeDekodierung(kQuelle, kPruefung);
     const bool daten = datumstabelle();
-    fuerBeteiligte(arr, [&](Gef0004a_& b) {
+    gefFuerBeteiligte(this, [&](Gef0004a_& b) {
         const Slots s = slotsVon(b);
         const unsigned nr = b.gef4a_laufendeNummer;
         if (s.erster)

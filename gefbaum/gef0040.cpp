@@ -7,6 +7,7 @@
 #include "gef0004.h"
 #include "gef0004a.h"
 #include "gefbaum.h"
+#include "gefbeteiligtenwerte.h"
 #include "gef0090.h"
 #include "geflf01.h"
 #include "gef0022.h"
@@ -236,12 +237,14 @@ void Gef0040_::ClearAll(int mode)
     for (const char* l : {"Gef0024_Ptr[0]", "Gef0024_Ptr[1]"})
         if (auto* b = dynamic_cast<Gef0024_*>(kind(e44e46, l)))
             b->loescheWerte(1);
+    if (auto* p15a = dynamic_cast<Gef0027_*>(Gef0027_Ptr))
+        p15a->updateGef0028(vari);
     // The record lists keep their records and empty them.
     for (DatenBase* l : {Gef0117_Ptr, Gef0127_Ptr, Gef0137_Ptr})
         if (auto* liste = dynamic_cast<GefSatzlisteBasis*>(l))
             liste->Clear2(vari);
-    // The § 15a node and the distribution holder reset themselves once their
-    // classes are there.
+    if (auto* gruppen = dynamic_cast<Gef0017_*>(Gef0017_Ptr))
+        gruppen->loescheGruppenbetraege(vari);
     DatenBase::ClearAll(mode);
 }
 

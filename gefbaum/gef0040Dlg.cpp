@@ -4,6 +4,7 @@
 
 #include "dlg_controls.h"
 #include "gef0040.h"
+#include "gefbeteiligtenwerte.h"
 #include "msg.h"
 
 #include <utility>
@@ -59,7 +60,7 @@ void Gef0040::hostBuildControls()
         addControl(getControl(QLatin1String(b.second)), QLatin1String(b.second), b.first, QLatin1String(b.second));
 }
 
-void Gef0040::frageVorDemLoeschen(bool& angaben, DatenBase*& unterformular)
+void Gef0040::frageVorDemLoeschen(bool& angaben, DatenBase*& unterformular, const std::function<void()>& vorher)
 {
     if (angaben || !unterformular)
         return;
@@ -67,8 +68,11 @@ void Gef0040::frageVorDemLoeschen(bool& angaben, DatenBase*& unterformular)
                   QStringLiteral("Durch diese Änderung verlieren Sie alle Ihre alten Eingaben.\nMöchten Sie "
                                  "fortfahren?"),
                   false, QStringLiteral("Achtung"), 0x2034);
-    if (frage.isYes())
+    if (frage.isYes()) {
+        if (vorher)
+            vorher();
         m_daten->KillAppendingDialog(&unterformular);
+    }
     else
         angaben = true;
 }
@@ -87,7 +91,13 @@ int Gef0040::postEdit(int id)
                     tabelle->requestTableEntrys(1);
             }
             break;
-        case kP15a: frageVorDemLoeschen(m_daten->gef40_hat_P15a, m_daten->Gef0027_Ptr); break;
+        case kP15a:
+            // The partners' § 15a values of the kind go with the node.
+            frageVorDemLoeschen(m_daten->gef40_hat_P15a, m_daten->Gef0027_Ptr, [this] {
+                if (auto* p15a = dynamic_cast<Gef0027_*>(m_daten->Gef0027_Ptr))
+                    p15a->updateGef0028(m_daten->vari);
+            });
+            break;
         case kAngabenFE4: frageVorDemLoeschen(m_daten->gef40_hat_Anganben_FE4, m_daten->Gef0137_Ptr); break;
         case kZinsschranke: frageVorDemLoeschen(m_daten->gef40_hat_Zinsschranke, m_daten->Eue0010_Ptr); break;
         default: break;

@@ -5,6 +5,8 @@
 
 #include "dlg_dialog.h"
 
+#include <functional>
+
 class Gef0040_;
 
 class Gef0040 : public zWinDialog {
@@ -34,6 +36,9 @@ protected:
 private:
     /// A box just unticked while its sub-form exists: the question; Yes
     /// deletes the sub-form, No ticks the box again.
-    void frageVorDemLoeschen(bool& angaben, DatenBase*& unterformular);
+    /// Before a sub-form is deleted: the question; `vorher` runs on Yes
+    /// before the deletion.
+    void frageVorDemLoeschen(bool& angaben, DatenBase*& unterformular,
+                             const std::function<void()>& vorher = {});
     Gef0040_* m_daten = nullptr;
 };

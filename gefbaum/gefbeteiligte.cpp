@@ -43,3 +43,11 @@ QString beteiligtenName(const Gef0004a_& b)
     }
     return s;
 }
+
+void gefFuerBeteiligte(const DatenBase* obj, const std::function<void(Gef0004a_&)>& f)
+{
+    ArrayDlist_U* arr = gefPartnerArrayVon(obj);
+    for (int i = 0; arr && i < arr->Dim(); ++i)
+        if (auto* b = dynamic_cast<Gef0004a_*>(arr->Get(i)))
+            f(*b);
+}

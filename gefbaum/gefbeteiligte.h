@@ -8,6 +8,8 @@ class Gef_;
 class Gef0004a_;
 class QString;
 
+#include <functional>
+
 /// The root: `obj`'s parent when that is the root, else the root of the
 /// current tax case; null when there is none.
 Gef_* gefWurzelVon(const DatenBase* obj);
@@ -20,3 +22,6 @@ ArrayDlist_U* gefPartnerArrayVon(const DatenBase* obj);
 /// A partner's line in the share overviews: the title, then "Name, Vorname
 /// Namensbestandteil"; a company by its title alone.
 QString beteiligtenName(const Gef0004a_& b);
+/// `f` for every partner record of the root's partner list, in list order
+/// (empty entries skipped); nothing without a list.
+void gefFuerBeteiligte(const DatenBase* obj, const std::function<void(Gef0004a_&)>& f);

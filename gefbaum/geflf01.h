@@ -55,6 +55,9 @@ public:
     DatenBase* build() override { return new GefLf01_(4, 7, 1, 1); }
     void copy(DatenBase* target, DatenBase* source) override;
     int UpdateAfterLoading(unsigned long version) override;
+    /// The agriculture pages L 1, L 3 (and WB 1 for wine-growing) and the
+    /// supplement's mark on GEF_02; 1 when written.
+    int Formular(FormularType& form) override;
     QString FName() override { return DatenBase::FName(); }
     int initVars() override;
     void ioUpdate(unsigned long version, RS_Archive& ar, DatenBase* parent) override;

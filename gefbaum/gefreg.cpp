@@ -23,6 +23,7 @@
 #include "gefauslandDlg.h"
 #include "gefunterformDlg.h"
 #include "gef0040Dlg.h"
+#include "gefbeteiligtenwerteDlg.h"
 #include "gef0009.h"
 #include "gef0030.h"
 #include "gefkv03.h"
@@ -123,15 +124,15 @@ static const rsAddDatenBaseBuildList reg_Gef0008_(QStringLiteral("Gef0008_"), &e
 static const rsAddDatenBaseBuildList reg_Gef0009_(QStringLiteral("Gef0009_"), &erzeuge<Gef0009_>);
 static const rsAddDatenBaseBuildList reg_Gef0009b_(QStringLiteral("Gef0009b_"), &erzeuge<Gef0009b_>);
 // class Gef0015_
-// class Gef0017_
-// class Gef0018_
+static const rsAddDatenBaseBuildList reg_Gef0017_(QStringLiteral("Gef0017_"), &erzeuge<Gef0017_>);
+static const rsAddDatenBaseBuildList reg_Gef0018_(QStringLiteral("Gef0018_"), &erzeuge<Gef0018_>);
 // class Gef0019_
 // class Gef0020_
 static const rsAddDatenBaseBuildList reg_Gef0022_(QStringLiteral("Gef0022_"), &erzeuge<Gef0022_>);
 static const rsAddDatenBaseBuildList reg_Gef0024_(QStringLiteral("Gef0024_"), &erzeuge<Gef0024_>);
-// class Gef0027_
-// class Gef0028_
-// class Gef0029_
+static const rsAddDatenBaseBuildList reg_Gef0027_(QStringLiteral("Gef0027_"), &erzeuge<Gef0027_>);
+static const rsAddDatenBaseBuildList reg_Gef0028_(QStringLiteral("Gef0028_"), &erzeuge<Gef0028_>);
+static const rsAddDatenBaseBuildList reg_Gef0029_(QStringLiteral("Gef0029_"), &erzeuge<Gef0029_>);
 static const rsAddDatenBaseBuildList reg_Gef0030_(QStringLiteral("Gef0030_"), &erzeuge<Gef0030_>);
 static const rsAddDatenBaseBuildList reg_Gef0035_(QStringLiteral("Gef0035_"), &erzeuge<Gef0035_>);
 static const rsAddDatenBaseBuildList reg_Gef0035a_(QStringLiteral("Gef0035a_"), &erzeuge<Gef0035a_>);
@@ -144,7 +145,7 @@ static const rsAddDatenBaseBuildList reg_Gef0044_(QStringLiteral("Gef0044_"), &e
 static const rsAddDatenBaseBuildList reg_Gef0045_(QStringLiteral("Gef0045_"), &erzeuge<Gef0045_>);
 static const rsAddDatenBaseBuildList reg_Gef0046_(QStringLiteral("Gef0046_"), &erzeuge<Gef0046_>);
 static const rsAddDatenBaseBuildList reg_Gef0047_(QStringLiteral("Gef0047_"), &erzeuge<Gef0047_>);
-// class Gef0048_
+static const rsAddDatenBaseBuildList reg_Gef0048_(QStringLiteral("Gef0048_"), &erzeuge<Gef0048_>);
 static const rsAddDatenBaseBuildList reg_Gef0049_(QStringLiteral("Gef0049_"), &erzeuge<Gef0049_>);
 static const rsAddDatenBaseBuildList reg_Gef0060_(QStringLiteral("Gef0060_"), &erzeuge<Gef0060_>);
 static const rsAddDatenBaseBuildList reg_Gef0071_(QStringLiteral("Gef0071_"), &erzeuge<Gef0071_>);
@@ -201,8 +202,8 @@ static const rsAddBuildList reg_dlg_Gef0008(QStringLiteral("Gef0008"), &erzeugeD
 static const rsAddBuildList reg_dlg_Gef0009(QStringLiteral("Gef0009"), &erzeugeDialog<Gef0009>);
 static const rsAddBuildList reg_dlg_Gef0009b(QStringLiteral("Gef0009b"), &erzeugeDialog<Gef0009b>);
 // dialog Gef0015
-// dialog Gef0017
-// dialog Gef0018
+static const rsAddBuildList reg_dlg_Gef0017(QStringLiteral("Gef0017"), &erzeugeDialog<Gef0017>);
+static const rsAddBuildList reg_dlg_Gef0018(QStringLiteral("Gef0018"), &erzeugeDialog<Gef0018>);
 // dialog Gef0019
 // dialog Gef0020
 static const rsAddBuildList reg_dlg_Gef0022(QStringLiteral("Gef0022"), &erzeugeDialog<Gef0022>);
@@ -217,15 +218,15 @@ static const rsAddBuildList reg_dlg_Gef0145(QStringLiteral("Gef0145"), &erzeugeD
 static const rsAddBuildList reg_dlg_Gef0152(QStringLiteral("Gef0152"), &erzeugeDialog<Gef0152>);
 static const rsAddBuildList reg_dlg_Gef0160(QStringLiteral("Gef0160"), &erzeugeDialog<Gef0160>);
 static const rsAddBuildList reg_dlg_Gef0024(QStringLiteral("Gef0024"), &erzeugeDialog<Gef0024>);
-// dialog Gef0027
+static const rsAddBuildList reg_dlg_Gef0027(QStringLiteral("Gef0027"), &erzeugeDialog<Gef0027>);
 static const rsAddBuildList reg_dlg_Gef0117(QStringLiteral("Gef0117"), &erzeugeDialog<Gef0117>);
 static const rsAddBuildList reg_dlg_Gef0117a(QStringLiteral("Gef0117a"), &erzeugeDialog<Gef0117a>);
 static const rsAddBuildList reg_dlg_Gef0127(QStringLiteral("Gef0127"), &erzeugeDialog<Gef0127>);
 static const rsAddBuildList reg_dlg_Gef0127a(QStringLiteral("Gef0127a"), &erzeugeDialog<Gef0127a>);
 static const rsAddBuildList reg_dlg_Gef0137(QStringLiteral("Gef0137"), &erzeugeDialog<Gef0137>);
 static const rsAddBuildList reg_dlg_Gef0137a(QStringLiteral("Gef0137a"), &erzeugeDialog<Gef0137a>);
-// dialog Gef0028
-// dialog Gef0029
+static const rsAddBuildList reg_dlg_Gef0028(QStringLiteral("Gef0028"), &erzeugeDialog<Gef0028>);
+static const rsAddBuildList reg_dlg_Gef0029(QStringLiteral("Gef0029"), &erzeugeDialog<Gef0029>);
 static const rsAddBuildList reg_dlg_Gef0030(QStringLiteral("Gef0030"), &erzeugeDialog<Gef0030>);
 static const rsAddBuildList reg_dlg_Gef0035(QStringLiteral("Gef0035"), &erzeugeDialog<Gef0035>);
 static const rsAddBuildList reg_dlg_Gef0035a(QStringLiteral("Gef0035a"), &erzeugeDialog<Gef0035a>);
@@ -238,7 +239,7 @@ static const rsAddBuildList reg_dlg_Gef0044(QStringLiteral("Gef0044"), &erzeugeD
 static const rsAddBuildList reg_dlg_Gef0045(QStringLiteral("Gef0045"), &erzeugeDialog<Gef0045>);
 static const rsAddBuildList reg_dlg_Gef0046(QStringLiteral("Gef0046"), &erzeugeDialog<Gef0046>);
 static const rsAddBuildList reg_dlg_Gef0047(QStringLiteral("Gef0047"), &erzeugeDialog<Gef0047>);
-// dialog Gef0048
+static const rsAddBuildList reg_dlg_Gef0048(QStringLiteral("Gef0048"), &erzeugeDialog<Gef0048>);
 static const rsAddBuildList reg_dlg_Gef0049(QStringLiteral("Gef0049"), &erzeugeDialog<Gef0049>);
 static const rsAddBuildList reg_dlg_Gef0060(QStringLiteral("Gef0060"), &erzeugeDialog<Gef0060>);
 static const rsAddBuildList reg_dlg_Gef0071(QStringLiteral("Gef0071"), &erzeugeDialog<Gef0071>);

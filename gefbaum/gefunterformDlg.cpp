@@ -73,8 +73,9 @@ void GefBeteiligtenlisteDlg::fuelleListe()
         QString text = personName(*b);
         if (!b->gef4a_Steuernummer.isEmpty() && b->gef4a_Steuernummer != kLeereSteuernummer)
             text += QStringLiteral(", ") + b->gef4a_Steuernummer;
-        text += QLatin1Char('\t') + QString::number(b->gef4a_laufendeNummer) + QLatin1Char('\t') +
-                betragText(zeilenbetrag(*b));
+        text += QLatin1Char('\t') + QString::number(b->gef4a_laufendeNummer);
+        if (mitZeilenbetrag())
+            text += QLatin1Char('\t') + betragText(zeilenbetrag(*b));
         m_pListBox->add(text, i);
     }
     m_pListBox->selection(0);

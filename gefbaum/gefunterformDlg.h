@@ -72,6 +72,8 @@ protected:
     void aktualisiereListe();
     /// The row's amount text of one partner.
     virtual EuroType zeilenbetrag(Gef0004a_& b) = 0;
+    /// Whether a row shows that amount after the running number.
+    virtual bool mitZeilenbetrag() const { return true; }
     /// The heading over the selected partner's fields.
     static QString entfallendText(const Gef0004a_& b);
     /// Tells the main window to show the data again.

@@ -365,6 +365,9 @@ const VariablenTexte g_gef0040(
                    text("Gef0117_Ptr", "Kapitalkonten je Beteiligten"),
                    text("Gef0127_Ptr", "§ 15a und § 15b EStG je Beteiligten"),
                    text("Eue0010_Ptr", "Zinsschranke"),
+                   text("Gef0027_Ptr", "Verluste nach § 15a EStG"),
+                   text("Gef0048_Ptr", "Begünstigung nicht entnommener Gewinne (§ 34a EStG)"),
+                   text("Gef0017_Ptr", "Weitere Beträge je Beteiligten"),
                }),
     }));
 
