@@ -4,6 +4,7 @@
 // the FGAUS pages of the EST1D mode numbered on from the FGAUS count.
 
 #include "formfall.h"
+#include "auslandhilfe.h"
 #include "testhilfe.h"
 
 #include "einkbase.h"
@@ -20,23 +21,16 @@ namespace {
 
 class AuslandSeiten : public FormFall {
 protected:
-    Gef0080_* knoten()
-    {
-        if (!wurzel->Gef0080_Ptr)
-            rs_callDatenBaseBuildProc(QStringLiteral("Gef0080_"), wurzel, &wurzel->Gef0080_Ptr, 0, 3, true);
-        return dynamic_cast<Gef0080_*>(wurzel->Gef0080_Ptr);
-    }
+    Gef0080_* knoten() { return auslandKnoten(wurzel); }
     template <class T>
     T* kind(DatenBase* eltern, DatenBase** link, const char* klasse)
     {
-        rs_callDatenBaseBuildProc(QLatin1String(klasse), eltern, link, 0, 3, true);
-        return dynamic_cast<T*>(*link);
+        return auslandKind<T>(eltern, link, klasse);
     }
     template <class T>
     static T* eintrag(DatenBase* liste)
     {
-        liste->Creat();
-        return dynamic_cast<T*>(liste->GetListBoxArray()->appendNew());
+        return auslandEintrag<T>(liste);
     }
     /// n active partners numbered 1 to n.
     std::vector<Gef0004a_*> partner(int n)
