@@ -35,19 +35,6 @@ namespace {
 
 constexpr BesitzerType kGesellschaft = 3;
 
-Gef_* wurzelVon(const DatenBase& d)
-{
-    Steuer* st = d.GetSteuerPtr(-1);
-    return st ? st->Gef() : nullptr;
-}
-
-/// The root's partner list, or null.
-Gef0004_* partnerlisteVon(const DatenBase& d)
-{
-    Gef_* w = wurzelVon(d);
-    return w ? dynamic_cast<Gef0004_*>(w->Gef0004_Ptr) : nullptr;
-}
-
 /// The number of entries of the partner list, active or not.
 int eintraegeDerListe(const Gef0004_& liste) { return liste.Gef0004a_Arr ? liste.Gef0004a_Arr->Dim() : 0; }
 
@@ -67,16 +54,6 @@ void schreibeKopf(Seite& s, int seite)
 QString spaltenname(const Gef0004a_& b)
 {
     return b.gef4a_Anrede == QLatin1String("Firma") ? b.gef4a_Titel : b.gef4a_ListBoxName;
-}
-
-/// The partner's distributed amount of an income code, zero when it holds
-/// none.
-EuroType einkunftsAnteil(Gef0004a_& b, quint32 code)
-{
-    EuroType betrag;
-    GetEinkunft3Parameter p{&b, code, &betrag};
-    rs_callAcrossDllBoundaryFunc(QStringLiteral("rs_gef4a_Get_Einkunft3"), &p);
-    return betrag;
 }
 
 /// A partner's value of a distribution table with the column index and the

@@ -38,12 +38,22 @@
 #include <utility>
 #include <vector>
 
+class Gef_;
+class Gef0004_;
 class Gef0004a_;
 
 /// The partners of the partner list `liste` (a Gef0004_) in the list's sort
 /// order, without empty entries and, with `nurAktive`, without inactive
 /// partners. Empty for a null list or a list without partners.
 std::vector<Gef0004a_*> sortierteBeteiligte(DatenBase* liste, bool nurAktive = true);
+
+/// The declaration's root of the object's tax case, or null.
+Gef_* wurzelVon(const DatenBase& d);
+/// The root's partner list, or null.
+Gef0004_* partnerlisteVon(const DatenBase& d);
+/// The partner's distributed amount of an income code, zero when it holds
+/// none (and for the code 0).
+EuroType einkunftsAnteil(Gef0004a_& b, quint32 code);
 
 /// A partner's name on a supplement page: the company name for a company
 /// (salutation "Firma"), else the list-box name.

@@ -42,6 +42,10 @@ public:
     /// The items of the four children, groups A to E and the total.
     void updateEinkuenfte() override;
     int initVars() override;
+    /// The pages of the sources (FEAUS 1) and of the additions (FEAUS 2),
+    /// or their FGAUS pages in the EST1D mode, then the pages of the states
+    /// and of the family foundation. Always 0.
+    int Formular(FormularType& form) override;
 
     /// The code of each further-finding row 0 to 6 (0 for a row that is not
     /// counted): 685600000 + 10000 × the number of counted rows before it.
@@ -70,6 +74,9 @@ public:
     /// The tax offices for the tax office, nothing for any other field.
     rsWhisperList getWhisperList(const QString& varName) override;
     int initVars() override;
+    /// The foundation's section of the FEAUS 2 pages, or its FGAUS page in
+    /// the EST1D mode. Always 0.
+    int Formular(FormularType& form) override;
 
     QString gef89_Bezeichnung;
     QString gef89_Staat;

@@ -46,6 +46,9 @@ public:
     /// From five states on the host adds none.
     bool maxListboxNumberReached() override;
     int initVars() override;
+    /// The states' and the further findings' sections of the FEAUS 2 pages,
+    /// or their FGAUS pages in the EST1D mode. Always 0.
+    int Formular(FormularType& form) override;
 
     /// The running number of a new state: the number of entries now.
     int naechsteNummer() const;

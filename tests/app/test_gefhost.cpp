@@ -2834,6 +2834,59 @@ TEST_F(Gefhost, OneItemSplitByHandThroughTheDialogOfItsDistribution)
     EXPECT_EQ(readAll(fall), vorher);
 }
 
+// The foreign-income example on its pages (figures as worked by hand above):
+// FEAUS 1 page 1 holds the French source, 1,000.00 in line 11 of column 0
+// and 333.33, 333.33, 333.34 for the three partners; FEAUS 2 page 1 holds
+// Switzerland, column 0 the sum of the partners' § 2a (1) amounts 3 × 200.00
+// = 600.00 and provision no. 3. With --est1d the source takes FGAUS page 1
+// (its withholding tax 1,000.00), the state page 2 (600.00 from its line).
+TEST(Beispiel, TheForeignIncomeExampleStandsOnItsFeausAndFgausPages)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString fall = dir.filePath(QStringLiteral("ausland.json"));
+    ASSERT_NO_FATAL_FAILURE(baueBeispiel("ausland", fall));
+    auto felder = [](const QString& datei) {
+        return QJsonDocument::fromJson(readAll(datei)).object().value(QStringLiteral("fields")).toObject();
+    };
+    auto text = [](const QJsonObject& o, const char* spalte, const char* feld) {
+        return o.value(QStringLiteral("Beteiligtenspalte"))
+            .toObject()
+            .value(QLatin1String(spalte))
+            .toObject()
+            .value(QLatin1String(feld))
+            .toString();
+    };
+    const QString aus = dir.filePath(QStringLiteral("feaus"));
+    Lauf r = gefhost({QStringLiteral("forms"), fall, aus});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    EXPECT_FALSE(r.err.contains(QStringLiteral("ASSERT"))) << qPrintable(r.err);
+    const QJsonObject q = felder(aus + QStringLiteral("/FEAUS1_01-1-3.json"));
+    EXPECT_EQ(text(q, "0", "staat"), QStringLiteral("Frankreich"));
+    EXPECT_EQ(text(q, "0", "zeile11"), QStringLiteral("1000.00"));
+    EXPECT_EQ(text(q, "1", "zeile11"), QStringLiteral("333.33"));
+    EXPECT_EQ(text(q, "2", "zeile11"), QStringLiteral("333.33"));
+    EXPECT_EQ(text(q, "3", "zeile11"), QStringLiteral("333.34"));
+    EXPECT_EQ(text(q, "3", "name"), QStringLiteral("Lea Wolf"));
+    const QJsonObject st = felder(aus + QStringLiteral("/FEAUS2_01-1-3.json"));
+    EXPECT_EQ(text(st, "0", "staatP2aAbs1"), QStringLiteral("Schweiz"));
+    EXPECT_EQ(text(st, "0", "posLaufendeEinkuenfteP2a"), QStringLiteral("600.00"));
+    EXPECT_EQ(text(st, "2", "posLaufendeEinkuenfteP2a"), QStringLiteral("200.00"));
+    EXPECT_FALSE(QFileInfo::exists(aus + QStringLiteral("/FGAUS_01-1-3.json")));
+
+    const QString est = dir.filePath(QStringLiteral("fgaus"));
+    r = gefhost({QStringLiteral("forms"), fall, est, QStringLiteral("--est1d")});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    const QJsonObject g1 = felder(est + QStringLiteral("/FGAUS_01-1-3.json"));
+    EXPECT_EQ(g1.value(QStringLiteral("staat")).toString(), QStringLiteral("Frankreich"));
+    EXPECT_EQ(g1.value(QStringLiteral("anzurechnendeQuellensteuer")).toString(), QStringLiteral("1000.00"));
+    const QJsonObject g2 = felder(est + QStringLiteral("/FGAUS_02-2-3.json"));
+    EXPECT_EQ(g2.value(QStringLiteral("staatP2aAbs1")).toString(), QStringLiteral("Schweiz"));
+    EXPECT_EQ(g2.value(QStringLiteral("posLaufendeEinkuenfteP2a")).toString(), QStringLiteral("600.00"));
+    EXPECT_EQ(felder(est + QStringLiteral("/EST1D_02-1-3.json")).value(QStringLiteral("seitenzaehlerFGAUS")).toInt(), 2);
+    EXPECT_FALSE(QFileInfo::exists(est + QStringLiteral("/FEAUS1_01-1-3.json")));
+}
+
 // The capital-income example (examples/beispiel-kap.sh): the script builds the
 // case from gefhost commands alone, without a logged assertion, the case
 // equals the checked-in examples/beispiel-kap.json, and its FE-KAP page holds

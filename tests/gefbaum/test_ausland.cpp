@@ -6,6 +6,7 @@
 // the conversions of stored data of older versions at each boundary, read
 // from small case files of those versions.
 
+#include "auslandhilfe.h"
 #include "testhilfe.h"
 #include "wurzelfall.h"
 #include "arraydlist.h"
@@ -37,23 +38,16 @@ struct Posten {
 
 class Ausland : public WurzelFall {
 protected:
-    Gef0080_* knoten()
-    {
-        if (!wurzel->Gef0080_Ptr)
-            rs_callDatenBaseBuildProc(QStringLiteral("Gef0080_"), wurzel, &wurzel->Gef0080_Ptr, 0, 3, true);
-        return dynamic_cast<Gef0080_*>(wurzel->Gef0080_Ptr);
-    }
+    Gef0080_* knoten() { return auslandKnoten(wurzel); }
     template <class T>
     T* kind(DatenBase* eltern, DatenBase** link, const char* klasse)
     {
-        rs_callDatenBaseBuildProc(QLatin1String(klasse), eltern, link, 0, 3, true);
-        return dynamic_cast<T*>(*link);
+        return auslandKind<T>(eltern, link, klasse);
     }
     template <class T>
-    T* eintrag(DatenBase* liste)
+    static T* eintrag(DatenBase* liste)
     {
-        liste->Creat();
-        return dynamic_cast<T*>(liste->GetListBoxArray()->appendNew());
+        return auslandEintrag<T>(liste);
     }
     /// Partners with equal shares.
     void partner(int n)
