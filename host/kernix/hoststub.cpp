@@ -59,7 +59,7 @@ const HostStubEintrag kEintraege[] = {
     {"Vv0001_", 0, "", ""},
     {"Vv0001a_", 0, "vv1a_Bezeichnung:S,vv1a_Einkuenfte:e,vv1a_Vorjahr:b", ""},
     // The owner-occupied home and its central object.
-    {"Fw0001_", 0, "", "SelbstgenutztesHaus_Ptr:SelbstgenutztesHaus:0"},
+    {"Fw0001_", 0, "", "SelbstgenutztesHausPtr:SelbstgenutztesHaus:0"},
     {"SelbstgenutztesHaus", 0, "sh_EK_fuer_VV[0]:e,sh_EK_fuer_VV[1]:e,sh_Abzugsbetrag_Par10f:e", ""},
 };
 #undef PROFIT_QUANTITIES
