@@ -257,3 +257,55 @@ TEST_F(Vermietung, OwnerOccupiedHomeWithAndWithoutItsCentralObject)
     EXPECT_EQ(t->gef20_Insgesamt, eur("1200.00"));
     EXPECT_EQ(t->abzugP10f(), eur("4500.00"));
 }
+
+// FE 1 after three pages of other forms, seven active partners and an
+// inactive one; FE 3 from page 1 whatever the counter.
+TEST_F(Vermietung, PageRunsOfFE1AndFE3)
+{
+    for (unsigned n = 1; n <= 8; ++n)
+        neu(n, n != 4);
+    liste->beteiligter(0)->gef4a_Anrede = QStringLiteral("Firma");
+    liste->beteiligter(0)->gef4a_Titel = QStringLiteral("Bau GmbH");
+    Gef0020_* t = teile();
+    auto* g15 = kind<Gef0015_>(t, &t->Gef0015_Ptr, "Gef0015_");
+    g15->gef15_P10f = eur("700.00");
+    vv->vari = 100;
+    vv->gef19_schluesselwert = eur("5000.00");
+    auto* fest = kind<Gef0047_>(vv, &vv->Gef0047_Ptr, "Gef0047_");
+    for (unsigned i = 0; i < 2; ++i) {
+        fest->gef47_weitereFeststellungenText[i] = QStringLiteral("F%1").arg(i);
+        fest->gef47_weitereFeststellungenBetrag[i] = eur("10.00");
+        fest->gef47_weitereFeststellungenDrucken[i] = i == 0;
+    }
+    FormularType form(FormularType::kAusfuellen);
+    form.GEF2(3)->Seitenzaehler.FE1 = 3;
+    form.GEF2(3)->Seitenzaehler.FE3 = 4;
+    EXPECT_EQ(vv->Formular(form), 0);
+    // Pages 4 and 5; the partner count holds every entry.
+    EXPECT_EQ(form.GEF2(3)->Seitenzaehler.FE1, 5);
+    EXPECT_EQ(vv->form_gef19_FormArtNr, 4);
+    FE1_01* s4 = form.FE1VV1(4, 3);
+    FE1_01* s5 = form.FE1VV1(5, 3);
+    EXPECT_EQ(s4->anzahlBeteiligte, 8);
+    EXPECT_EQ(s5->seiteImLauf, 2);
+    EXPECT_TRUE(s4->istVermietungUndVerpachtung);
+    EXPECT_EQ(s4->Beteiligtenspalte[1].name, QStringLiteral("Bau GmbH"));
+    EXPECT_EQ(s5->Beteiligtenspalte[2].laufendeNummer, 8u);
+    EXPECT_EQ(s4->Beteiligtenverzeichnis[7].laufendeNummer, 8u);
+    EXPECT_EQ(liste->beteiligter(7)->seiteFE1, 5);
+    // The partnership's amounts on the first page only; finding 1, not to be
+    // printed, shows its text and cleared mark but no amount.
+    EXPECT_EQ(s4->Beteiligtenspalte[0].lfdGewinnNachSchluessel, eur("5000.00"));
+    EXPECT_EQ(s5->Beteiligtenspalte[0].lfdGewinnNachSchluessel, EuroType());
+    EXPECT_EQ(s4->Beteiligtenspalte[0].weitereFeststellungBetrag[0], eur("10.00"));
+    EXPECT_EQ(s4->Beteiligtenspalte[0].weitereFeststellungBetrag[1], EuroType());
+    EXPECT_EQ(s5->Beteiligtenspalte[0].weitereFeststellungText[1], QStringLiteral("F1"));
+    EXPECT_FALSE(s5->Beteiligtenspalte[0].weitereFeststellungDrucken[1]);
+    // No § 34 income: no FE 2 page.
+    EXPECT_EQ(form.findeSeite(FormSeitenArt::FE21, 1, 3), nullptr);
+    // FE 3 from page 1, the counter keeps the larger 4.
+    FE3_01* f1 = form.FE31(1, 3);
+    EXPECT_EQ(f1->Beteiligtenspalte[0].abzugsbetragP10f, eur("700.00"));
+    EXPECT_EQ(f1->Beteiligtenspalte[1].name, QStringLiteral("Bau GmbH"));
+    EXPECT_EQ(form.GEF2(3)->Seitenzaehler.FE3, 4);
+}
