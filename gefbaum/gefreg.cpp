@@ -10,6 +10,7 @@
 #include "gef0004a.h"
 #include "gef0004b.h"
 #include "gef0008.h"
+#include "gef0019Dlg.h"
 #include "gef0022.h"
 #include "gef0024.h"
 #include "gef0035.h"
@@ -123,11 +124,11 @@ static const rsAddDatenBaseBuildList reg_Gef0006EU_(QStringLiteral("Gef0006EU_")
 static const rsAddDatenBaseBuildList reg_Gef0008_(QStringLiteral("Gef0008_"), &erzeuge<Gef0008_>);
 static const rsAddDatenBaseBuildList reg_Gef0009_(QStringLiteral("Gef0009_"), &erzeuge<Gef0009_>);
 static const rsAddDatenBaseBuildList reg_Gef0009b_(QStringLiteral("Gef0009b_"), &erzeuge<Gef0009b_>);
-// class Gef0015_
+static const rsAddDatenBaseBuildList reg_Gef0015_(QStringLiteral("Gef0015_"), &erzeuge<Gef0015_>);
 static const rsAddDatenBaseBuildList reg_Gef0017_(QStringLiteral("Gef0017_"), &erzeuge<Gef0017_>);
 static const rsAddDatenBaseBuildList reg_Gef0018_(QStringLiteral("Gef0018_"), &erzeuge<Gef0018_>);
-// class Gef0019_
-// class Gef0020_
+static const rsAddDatenBaseBuildList reg_Gef0019_(QStringLiteral("Gef0019_"), &erzeuge<Gef0019_>);
+static const rsAddDatenBaseBuildList reg_Gef0020_(QStringLiteral("Gef0020_"), &erzeuge<Gef0020_>);
 static const rsAddDatenBaseBuildList reg_Gef0022_(QStringLiteral("Gef0022_"), &erzeuge<Gef0022_>);
 static const rsAddDatenBaseBuildList reg_Gef0024_(QStringLiteral("Gef0024_"), &erzeuge<Gef0024_>);
 static const rsAddDatenBaseBuildList reg_Gef0027_(QStringLiteral("Gef0027_"), &erzeuge<Gef0027_>);
@@ -201,11 +202,11 @@ static const rsAddBuildList reg_dlg_Gef0006EU(QStringLiteral("Gef0006EU"), &erze
 static const rsAddBuildList reg_dlg_Gef0008(QStringLiteral("Gef0008"), &erzeugeDialog<Gef0008>);
 static const rsAddBuildList reg_dlg_Gef0009(QStringLiteral("Gef0009"), &erzeugeDialog<Gef0009>);
 static const rsAddBuildList reg_dlg_Gef0009b(QStringLiteral("Gef0009b"), &erzeugeDialog<Gef0009b>);
-// dialog Gef0015
+static const rsAddBuildList reg_dlg_Gef0015(QStringLiteral("Gef0015"), &erzeugeDialog<Gef0015>);
 static const rsAddBuildList reg_dlg_Gef0017(QStringLiteral("Gef0017"), &erzeugeDialog<Gef0017>);
 static const rsAddBuildList reg_dlg_Gef0018(QStringLiteral("Gef0018"), &erzeugeDialog<Gef0018>);
-// dialog Gef0019
-// dialog Gef0020
+static const rsAddBuildList reg_dlg_Gef0019(QStringLiteral("Gef0019"), &erzeugeDialog<Gef0019>);
+static const rsAddBuildList reg_dlg_Gef0020(QStringLiteral("Gef0020"), &erzeugeDialog<Gef0020>);
 static const rsAddBuildList reg_dlg_Gef0022(QStringLiteral("Gef0022"), &erzeugeDialog<Gef0022>);
 static const rsAddBuildList reg_dlg_Gef0122(QStringLiteral("Gef0122"), &erzeugeDialog<Gef0122>);
 static const rsAddBuildList reg_dlg_Gef0123(QStringLiteral("Gef0123"), &erzeugeDialog<Gef0123>);

@@ -885,6 +885,23 @@ bool teileZweiJahreLF(Gef_& w, Gef0004_& liste, Gef0004a_* erster)
     return true;
 }
 
+/// The creditable taxes of the rental side's participations go into the
+/// creditable-taxes form, in the host object's order.
+void uebernehmeMietsteuern(Gef_& w)
+{
+    DatenBase* teile = w.Gef0005_Ptr && w.Gef0019_Ptr ? getVarLink(w.Gef0019_Ptr, QStringLiteral("Gef0020_Ptr")) : nullptr;
+    DatenBase* kv = teile ? getVarLink(teile, QStringLiteral("Kv0055_Ptr")) : nullptr;
+    if (!kv)
+        return;
+    kv->Get_U();
+    static const char* const kQuelle[4] = {"kv55_Kapitalertragsteuer", "kv55_Kirchensteuer", "kv55_ZIVQuellensteuer",
+                                           "kv55_Solidaritaetszuschlag"};
+    static const char* const kZiel[4] = {"gef5_Kapi", "gef5_Kir2Kap", "gef5_ZIVQSt", "gef5_Soli"};
+    for (int k = 0; k < 4; ++k)
+        if (Variable* v = w.Gef0005_Ptr->getVar(QLatin1String(kZiel[k])))
+            v->value().setEuro(getVarEuro(kv, QLatin1String(kQuelle[k])));
+}
+
 /// The partner's mode of equal shares: one share period, with equal shares
 /// per head for the profit period.
 bool gleicheAnteileProKopf(const Gef_& w, const Gef0004a_* erster)
@@ -918,6 +935,8 @@ void Gef_::Set_U()
     QVector<Gef0004a_*> beteiligte(n, nullptr);
     for (int i = 0; i < n; ++i)
         beteiligte[i] = liste->beteiligter(i);
+
+    uebernehmeMietsteuern(*this);
 
     isEKDialog = (Gef0005_Ptr || Gef0006_Ptr || Gef0006EU_Ptr || GefSa04_Ptr || Gef0019_Ptr || Gef0071_Ptr ||
                   GefKv03_Ptr || Gef0080_Ptr || Gef0040_Ptr[0] || Gef0040_Ptr[1] || Gef0040_Ptr[2])

@@ -1,6 +1,8 @@
 #include "hoststub.h"
 
+#include "arraydlist.h"
 #include "registry.h"
+#include "varlist.h"
 
 #include <QStringList>
 
@@ -43,11 +45,22 @@ const HostStubEintrag kEintraege[] = {
     // A donation form of the case: two amounts of the kind's total and its
     // transmitted part.
     {"Sa0016_", 0, "sa16_Betrag:e,sa16_BetragWeitere:e,sa16_Uebermittelt:e", ""},
-    // The donations from participations of the rental module.
+    // The income shares from participations of the rental module: three
+    // income amounts, the four creditable taxes and the donations.
     {"Kv0055_", 0,
+     "kv55_Einkuenfte[0]:e,kv55_Einkuenfte[1]:e,kv55_Einkuenfte[2]:e,kv55_Kapitalertragsteuer:e,"
+     "kv55_Kirchensteuer:e,kv55_ZIVQuellensteuer:e,kv55_Solidaritaetszuschlag:e,"
      "kv55_Spenden_Steuerbeguenstigt:e,kv55_Spenden_Steuerbeguenstigt_EUAusland:e,kv55_Spenden_Politisch:e,"
      "kv55_Spenden_Waehlerv:e",
      ""},
+    // The rental module's undeveloped land and subletting.
+    {"Vv0070_", 0, "vv70_EinkuenfteUnbebaut:e,vv70_EinkuenfteUntervermietung:e", ""},
+    // The built-on properties (the list holder) and one property.
+    {"Vv0001_", 0, "", ""},
+    {"Vv0001a_", 0, "vv1a_Bezeichnung:S,vv1a_Einkuenfte:e,vv1a_Vorjahr:b", ""},
+    // The owner-occupied home and its central object.
+    {"Fw0001_", 0, "", "SelbstgenutztesHausPtr:SelbstgenutztesHaus:0"},
+    {"SelbstgenutztesHaus", 0, "sh_EK_fuer_VV[0]:e,sh_EK_fuer_VV[1]:e,sh_Abzugsbetrag_Par10f:e", ""},
 };
 #undef PROFIT_QUANTITIES
 
@@ -144,7 +157,80 @@ void HostStub::registerAll()
     HostRegistry::addHostClass(QStringLiteral("Le0001_"), &rsDatenBaseBuild<Le0001_>);
     HostRegistry::addHostClass(QStringLiteral("Sa0016_"), &rsDatenBaseBuild<Sa0016_>);
     HostRegistry::addHostClass(QStringLiteral("Kv0055_"), &rsDatenBaseBuild<Kv0055_>);
+    HostRegistry::addHostClass(QStringLiteral("Vv0070_"), &rsDatenBaseBuild<Vv0070_>);
+    HostRegistry::addHostClass(QStringLiteral("Vv0001_"), &rsDatenBaseBuild<Vv0001_>);
+    HostRegistry::addHostClass(QStringLiteral("Vv0001a_"), &rsDatenBaseBuild<Vv0001a_>);
+    HostRegistry::addHostClass(QStringLiteral("Fw0001_"), &rsDatenBaseBuild<Fw0001_>);
+    HostRegistry::addHostClass(QStringLiteral("SelbstgenutztesHaus"), &rsDatenBaseBuild<SelbstgenutztesHaus>);
 }
+
+// ---- the built-on properties -------------------------------------------------
+
+Vv0001_::Vv0001_() : HostStub("Vv0001_")
+{
+    init();
+    // A list holder: the entries in their list order.
+    setFlag(0x400, 0);
+    Clear(0);
+}
+
+Vv0001_::~Vv0001_()
+{
+    if (!GetDialog()) {
+        KillChilds();
+        Kill();
+    }
+}
+
+int Vv0001_::initVars()
+{
+    if (varCount() > 0)
+        return varCount();
+    HostStub::initVars();
+    declare(QStringLiteral("Vv0001a_Arr"), DatenTyp(Vv0001a_Arr, QStringLiteral("Vv0001a_")));
+    return varCount();
+}
+
+void Vv0001_::Creat()
+{
+    if (!Vv0001a_Arr)
+        Vv0001a_Arr = new ArrayDlist_U(QStringLiteral("Vv0001a_"), this);
+}
+
+void Vv0001_::Kill()
+{
+    if (!isGenTemp())
+        delete Vv0001a_Arr;
+    Vv0001a_Arr = nullptr;
+}
+
+EuroType Vv0001_::einkuenfteBebaut() const
+{
+    EuroType summe;
+    if (!Vv0001a_Arr)
+        return summe;
+    for (int i = 0; i < Vv0001a_Arr->Dim(); ++i)
+        if (auto* e = dynamic_cast<HostStub*>(Vv0001a_Arr->Get(i)))
+            summe += e->amount(QStringLiteral("vv1a_Einkuenfte"));
+    return summe;
+}
+
+bool Vv0001_::ausVorjahr(DatenBase* eintrag)
+{
+    Variable* v = eintrag ? eintrag->getVar(QStringLiteral("vv1a_Vorjahr")) : nullptr;
+    return v && v->value().toBool();
+}
+
+// ---- the owner-occupied home -------------------------------------------------
+
+SelbstgenutztesHaus* HausBase::HausZentrale() const { return dynamic_cast<SelbstgenutztesHaus*>(link(0)); }
+
+EuroType SelbstgenutztesHaus::Get_EK_fuer_VV(int teil)
+{
+    return teil == 0 || teil == 1 ? amount(QStringLiteral("sh_EK_fuer_VV[%1]").arg(teil)) : EuroType();
+}
+
+EuroType SelbstgenutztesHaus::Get_Abzugsbetrag_Par10f() { return amount(QStringLiteral("sh_Abzugsbetrag_Par10f")); }
 
 namespace {
 // The host's classes are known from the moment the host library is loaded.

@@ -31,6 +31,10 @@ public:
     /// The classes of the table, for registration with the host registry.
     static void registerAll();
 
+protected:
+    /// The child of link `i` of the table row (null when absent).
+    DatenBase* link(int i) const { return i >= 0 && i < 8 ? m_links[i] : nullptr; }
+
 private:
     const HostStubEintrag* m_eintrag = nullptr;
     DatenBase* m_links[8] = {};
@@ -66,5 +70,59 @@ HOST_STUB_CLASS(Spe0000_)
 HOST_STUB_CLASS(Le0001_)
 HOST_STUB_CLASS(Sa0016_)
 HOST_STUB_CLASS(Kv0055_)
+HOST_STUB_CLASS(Vv0070_)
+HOST_STUB_CLASS(Vv0001a_)
 
 #undef HOST_STUB_CLASS
+
+/// The rental module's built-on properties: one entry (Vv0001a_) per
+/// property, each with its surplus and the mark of an entry taken over from
+/// the previous year.
+class KERNIX_EXPORT Vv0001_ : public HostStub {
+public:
+    Vv0001_();
+    Vv0001_(int, int, int, int) : Vv0001_() {}
+    ~Vv0001_() override;
+    DatenBase* build() override { return new Vv0001_; }
+    int initVars() override;
+    void Creat() override;
+    void Kill() override;
+    ArrayDlist_U* GetListBoxArray() override { return Vv0001a_Arr; }
+    ArrayDlist_U** GetListBoxArrayAdr() override { return &Vv0001a_Arr; }
+
+    /// The surplus of all properties.
+    EuroType einkuenfteBebaut() const;
+    /// Whether the entry was taken over from the previous year.
+    static bool ausVorjahr(DatenBase* eintrag);
+
+    ArrayDlist_U* Vv0001a_Arr = nullptr;
+};
+
+class SelbstgenutztesHaus;
+
+/// A home object of the host: it computes its figures in its central object.
+class KERNIX_EXPORT HausBase : public HostStub {
+public:
+    using HostStub::HostStub;
+    /// The central object, or null.
+    SelbstgenutztesHaus* HausZentrale() const;
+};
+
+/// The central object of an owner-occupied home.
+class KERNIX_EXPORT SelbstgenutztesHaus : public HostStub {
+public:
+    SelbstgenutztesHaus() : HostStub("SelbstgenutztesHaus") { init(); Clear(0); }
+    SelbstgenutztesHaus(int, int, int, int) : SelbstgenutztesHaus() {}
+    DatenBase* build() override { return new SelbstgenutztesHaus; }
+    /// The income counted as rental income, part 0 or 1 (0 for another part).
+    EuroType Get_EK_fuer_VV(int teil);
+    EuroType Get_Abzugsbetrag_Par10f();
+};
+
+/// The owner-occupied home of the partnership.
+class KERNIX_EXPORT Fw0001_ : public HausBase {
+public:
+    Fw0001_() : HausBase("Fw0001_") { init(); Clear(0); }
+    Fw0001_(int, int, int, int) : Fw0001_() {}
+    DatenBase* build() override { return new Fw0001_; }
+};

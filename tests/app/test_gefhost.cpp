@@ -3061,3 +3061,117 @@ TEST(Beispiel, TheOtherIncomeScriptBuildsTheCaseWhoseFiguresWereWorkedByHand)
     EXPECT_EQ(betrag(kap2, "kapitalertragsteuer"), QStringLiteral("500.00"));
     EXPECT_EQ(betrag(kap2, "solidaritaetszuschlag"), QStringLiteral("22.00"));
 }
+
+// examples/vermietung-gbr.sh builds the case from gefhost commands alone; it
+// equals the checked-in examples/vermietung-gbr.json. Share periods:
+// 1 January to 30 June, 181 days (Anna Seidel 60 %, Bernd Seidel 40 %), and
+// 1 July to 31 December, 184 days (40 %, 40 %, Wohnbau Kuhn GmbH 20 %).
+//
+// Parts: built-on property 41,300.00 + owner-occupied home 800.00 + 400.00
+// = 42,500.00 surplus; 6,000.00 otherwise (all Bernd Seidel's, by hand), so
+// 36,500.00 by the key, 100.00 a day: 18,100.00 in the first period,
+// 18,400.00 in the second.
+//   Anna:  60 % × 18,100 = 10,860 + 40 % × 18,400 = 7,360 → 18,220.00
+//   Bernd: 40 % × 18,100 =  7,240 + 40 % × 18,400 = 7,360 → 14,600.00
+//   Kuhn:                           20 % × 18,400 = 3,680 →  3,680.00
+// The part otherwise counts beside the kind total (VV), not in it; the
+// amounts to attribute add it and the special items: Bernd 14,600 + 6,000 +
+// 2,400 special income = 23,000.00; Kuhn 3,680 − 350 special expense
+// = 3,330.00.
+// § 34 income 3,650.00, 10.00 a day: 1,810.00 and 1,840.00:
+//   Anna 1,086 + 736 = 1,822.00; Bernd 724 + 736 = 1,460.00; Kuhn 368.00.
+// § 10f 4,500.00: without a distribution key per head, 1,500.00 each.
+// FE 1: the partnership's special items 2,400.00 − 350.00 = 2,050.00.
+TEST(Beispiel, TheRentalScriptBuildsTheCaseWhoseFiguresWereWorkedByHand)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString skript = QStringLiteral(GEF_TEST_DATA_DIR "/../../examples/vermietung-gbr.sh");
+    const QString fall = dir.filePath(QStringLiteral("vermietung-gbr.json"));
+    QProcess p;
+    p.start(QStringLiteral("sh"), {skript, QStringLiteral(GEF_BIN_DIR "/gefhost"), fall});
+    ASSERT_TRUE(p.waitForFinished(300000));
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    ASSERT_EQ(p.exitCode(), 0) << qPrintable(err);
+    EXPECT_FALSE(err.contains(QStringLiteral("ASSERT"))) << qPrintable(err);
+    EXPECT_EQ(readAll(fall), readAll(QStringLiteral(GEF_TEST_DATA_DIR "/../../examples/vermietung-gbr.json")))
+        << "examples/vermietung-gbr.json is not what the script builds";
+
+    const Lauf r = gefhost({QStringLiteral("calc"), fall, QStringLiteral("--json")});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    const QJsonArray bet =
+        QJsonDocument::fromJson(r.out.toUtf8()).object().value(QStringLiteral("beteiligte")).toArray();
+    ASSERT_EQ(bet.size(), 3);
+    const char* const vonHand[3][2] = {{"18220.00", "18220.00"}, {"14600.00", "23000.00"}, {"3680.00", "3330.00"}};
+    for (int i = 0; i < 3; ++i) {
+        const QJsonObject b = bet.at(i).toObject();
+        SCOPED_TRACE(qPrintable(b.value(QStringLiteral("name")).toString()));
+        EXPECT_EQ(b.value(QStringLiteral("summen")).toObject().value(QStringLiteral("VV")).toString(),
+                  QLatin1String(vonHand[i][0]));
+        EXPECT_EQ(b.value(QStringLiteral("zuzurechnen")).toObject().value(QStringLiteral("VV")).toString(),
+                  QLatin1String(vonHand[i][1]));
+    }
+
+    const QString aus = dir.filePath(QStringLiteral("formulare"));
+    const Lauf f = gefhost({QStringLiteral("forms"), fall, aus});
+    ASSERT_EQ(f.rc, 0) << qPrintable(f.err);
+    auto felder = [&aus](const char* datei) {
+        return QJsonDocument::fromJson(readAll(aus + QLatin1Char('/') + QLatin1String(datei)))
+            .object()
+            .value(QStringLiteral("fields"))
+            .toObject();
+    };
+    auto spalte = [](const QJsonObject& seite, int c) {
+        return seite.value(QStringLiteral("Beteiligtenspalte")).toObject().value(QString::number(c)).toObject();
+    };
+    // The pages leave out the fields that hold 0.
+    auto betrag = [](const QJsonObject& o, const char* feld) {
+        return o.value(QLatin1String(feld)).toString(QStringLiteral("0.00"));
+    };
+
+    const QJsonObject fe1 = felder("FE1_01_VV-1-3.json");
+    EXPECT_TRUE(fe1.value(QStringLiteral("istVermietungUndVerpachtung")).toBool());
+    EXPECT_EQ(fe1.value(QStringLiteral("anzahlBeteiligte")).toInt(), 3);
+    EXPECT_EQ(betrag(spalte(fe1, 0), "lfdGewinnNachSchluessel"), QStringLiteral("36500.00"));
+    EXPECT_EQ(betrag(spalte(fe1, 0), "lfdGewinnAbweichend"), QStringLiteral("6000.00"));
+    EXPECT_EQ(betrag(spalte(fe1, 0), "sonderbetriebSaldo"), QStringLiteral("2050.00"));
+    EXPECT_EQ(spalte(fe1, 3).value(QStringLiteral("name")).toString(), QStringLiteral("Wohnbau Kuhn GmbH"));
+    const char* const fe1Hand[3][3] = {
+        {"18220.00", "0.00", "0.00"}, {"14600.00", "6000.00", "2400.00"}, {"3680.00", "0.00", "-350.00"}};
+    const QJsonObject fe2 = felder("FE2_01-1-3.json");
+    EXPECT_EQ(betrag(spalte(fe2, 0), "einkuenfteP34"), QStringLiteral("3650.00"));
+    const char* const fe2Hand[3] = {"1822.00", "1460.00", "368.00"};
+    const QJsonObject fe3 = felder("FE3_01-1-3.json");
+    EXPECT_EQ(betrag(spalte(fe3, 0), "abzugsbetragP10f"), QStringLiteral("4500.00"));
+    for (int c = 1; c <= 3; ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_EQ(betrag(spalte(fe1, c), "lfdGewinnNachSchluessel"), QLatin1String(fe1Hand[c - 1][0]));
+        EXPECT_EQ(betrag(spalte(fe1, c), "lfdGewinnAbweichend"), QLatin1String(fe1Hand[c - 1][1]));
+        EXPECT_EQ(betrag(spalte(fe1, c), "sonderbetriebSaldo"), QLatin1String(fe1Hand[c - 1][2]));
+        EXPECT_EQ(betrag(spalte(fe2, c), "einkuenfteP34"), QLatin1String(fe2Hand[c - 1]));
+        EXPECT_EQ(betrag(spalte(fe3, c), "abzugsbetragP10f"), QStringLiteral("1500.00"));
+    }
+}
+
+// The letting income's § 15a node takes the kind of the letting income: its
+// tables are numbered 100 × 10 + slot + 1, and switching § 15a off on the
+// letting form, answered yes, takes the node and its tables away.
+TEST(GefhostVermietung, TheLossLimitationNodeOfTheLettingIncomeFollowsKind100)
+{
+    QTemporaryDir dir;
+    const QString fall = dir.filePath(QStringLiteral("fall.json"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(GEF_TEST_DATA_DIR "/../../examples/vermietung-gbr.json"), fall));
+    QFile(fall).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    Lauf r = gefhost({QStringLiteral("set"), fall, QStringLiteral("Gef_[M]\\Gef0019_"), QStringLiteral("gef19_hat_P15a=1")});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    r = gefhost({QStringLiteral("add"), fall, QStringLiteral("Gef_[M]\\Gef0019_\\Gef0027_")});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    r = gefhost({QStringLiteral("add"), fall, QStringLiteral("Gef_[M]\\Gef0019_(100)\\Gef0027_(100)\\Gef0028_")});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    EXPECT_EQ(r.out.trimmed(), QStringLiteral("Gef_[M]\\Gef0019_(100)\\Gef0027_(100)\\Gef0028_[0](1001)"));
+    r = gefhost({QStringLiteral("set"), fall, QStringLiteral("Gef_[M]\\Gef0019_"), QStringLiteral("gef19_hat_P15a=0"),
+                 QStringLiteral("--yes")});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    r = gefhost({QStringLiteral("show"), fall, QStringLiteral("Gef_[M]\\Gef0019_"), QStringLiteral("--all")});
+    EXPECT_TRUE(r.out.contains(QStringLiteral("Gef0027_Ptr = -"))) << qPrintable(r.out);
+}

@@ -1,0 +1,70 @@
+#include "gef0015.h"
+
+#include "hoststub.h"
+#include "varlist.h"
+
+Gef0015_::Gef0015_(int a, int b, int c, int d) : Gef0015_U(a, b, c, d)
+{
+    setClassName(QStringLiteral("Gef0015_"));
+    init();
+    Clear(0);
+}
+
+Gef0015_::~Gef0015_()
+{
+    if (!GetDialog()) {
+        KillChilds();
+        Kill();
+    }
+}
+
+int Gef0015_::initVars()
+{
+    if (varCount() > 0)
+        return varCount();
+    CEinkunftBasis::initVars();
+    declare(QStringLiteral("Fw0001_Ptr"), DatenTyp(Fw0001_Ptr, QStringLiteral("Fw0001_")), 800);
+    declare(QStringLiteral("gef15_einkuenfte_VVSW"), DatenTyp(gef15_einkuenfte_VVSW), 100, 0x80800000);
+    declare(QStringLiteral("gef15_P10f"), DatenTyp(gef15_P10f), 101, 0x800000);
+    return varCount();
+}
+
+int Gef0015_::Clear(int)
+{
+    gef15_einkuenfte_VVSW = EuroType();
+    gef15_P10f = EuroType();
+    return 0;
+}
+
+void Gef0015_::Get_U(int)
+{
+    auto* haus = dynamic_cast<HausBase*>(Fw0001_Ptr);
+    if (!haus)
+        return;
+    if (SelbstgenutztesHaus* zentrale = haus->HausZentrale()) {
+        gef15_einkuenfte_VVSW = zentrale->Get_EK_fuer_VV(0) + zentrale->Get_EK_fuer_VV(1);
+        gef15_P10f = zentrale->Get_Abzugsbetrag_Par10f();
+    } else {
+        gef15_einkuenfte_VVSW = EuroType();
+        gef15_P10f = EuroType();
+    }
+}
+
+bool Gef0015_::IstGleich(DatenBase* other)
+{
+    auto* o = dynamic_cast<Gef0015_*>(other);
+    return o && gef15_einkuenfte_VVSW == o->gef15_einkuenfte_VVSW && gef15_P10f == o->gef15_P10f;
+}
+
+void Gef0015_::copy(DatenBase* target, DatenBase* source)
+{
+    beforeCopy(target, source);
+    auto* t = dynamic_cast<Gef0015_*>(target);
+    auto* s = dynamic_cast<Gef0015_*>(source);
+    if (!t || !s || t == s)
+        return;
+    t->CEinkunftBasis::operator=(*s);
+    t->Fw0001_Ptr = s->Fw0001_Ptr;
+    t->gef15_einkuenfte_VVSW = s->gef15_einkuenfte_VVSW;
+    t->gef15_P10f = s->gef15_P10f;
+}

@@ -1,0 +1,398 @@
+#include "gef0019.h"
+
+#include "anteilsync.h"
+#include "gef0020.h"
+#include "gef0047.h"
+#include "gefbaum.h"
+#include "geftabelle.h"
+#include "gefunterform.h"
+
+#include "archive.h"
+#include "logging.h"
+#include "steuer.h"
+#include "varlist.h"
+#include "varread.h"
+
+
+namespace {
+
+int mietBauer(DatenBase* bauer, int const& was, int const& arg)
+{
+    auto* vv = dynamic_cast<Gef0019_*>(bauer);
+    return vv ? vv->getAnteilsSpalten(was, arg) : 0;
+}
+
+// The rental form lays the rows of the tables beneath it.
+const bool g_mietBauer = (GefZeilenBauerListe::melde(QStringLiteral("Gef0019_"), &mietBauer), true);
+
+enum class Abgleich { Sechs, MitAnteil, Liste };
+
+/// A table or record list whose rows the rental form lays.
+struct MietTabelle {
+    int was;
+    const char* name;
+    const char* praefix;
+    Abgleich abgleich;
+    /// The first two columns of a record list without records.
+    const char* nr;
+    const char* listName;
+    DatenBase* Gef0019_U::*link;
+};
+
+const MietTabelle kTabellen[] = {
+    {2, "Gef0123", "gef123", Abgleich::Sechs, nullptr, nullptr, &Gef0019_U::Gef0123_Ptr},
+    {3, "Gef0124", "gef124", Abgleich::Sechs, nullptr, nullptr, &Gef0019_U::Gef0124_Ptr},
+    {4, "Gef0125", "gef125", Abgleich::Sechs, nullptr, nullptr, &Gef0019_U::Gef0125_Ptr},
+    {51, "Gef0127", "", Abgleich::Liste, "gef127a_Nr", "gef127a_Name", &Gef0019_U::Gef0127_Ptr},
+    {53, "Gef0117", "", Abgleich::Liste, "gef117a_Nr", "gef117a_Name", &Gef0019_U::Gef0117_Ptr},
+    {101, "Gef0190", "gef190", Abgleich::MitAnteil, nullptr, nullptr, &Gef0019_U::Gef0190_Ptr},
+};
+
+/// Whether a request code lies in one of the ranges of the codes.
+bool imBereich(int was) { return (was > 0 && was < 10) || (was > 50 && was < 54) || (was > 100 && was < 114); }
+
+/// The further findings' rows that become items: 0 to 3.
+constexpr int kFeststellungen = 4;
+
+} // namespace
+
+const std::initializer_list<EuroType Gef0019_::*>& Gef0019_::betraege()
+{
+    static const std::initializer_list<EuroType Gef0019_::*> liste = {
+        &Gef0019_::gef19_einkuenfte,
+        &Gef0019_::gef19_ueberschuss,
+        &Gef0019_::gef19_schluesselwert,
+        &Gef0019_::gef19_einkuenfte_abweichend,
+        &Gef0019_::gef19_gewinn_ergaenzungsbilanz,
+        &Gef0019_::gef19_sondereinnahmen,
+        &Gef0019_::gef19_sonderwerbungskosten,
+        &Gef0019_::gef19_lfd_einkuenfte,
+        &Gef0019_::gef19_korrekturbetragP15a,
+        &Gef0019_::gef19_korrekturbetragP15b,
+        &Gef0019_::gef19_korrekturbetragP15Abs4,
+        &Gef0019_::gef19_Kapitalertragsteuer,
+        &Gef0019_::gef19_Kirchen2KapESt,
+        &Gef0019_::gef19_auslQSteuerZiv,
+        &Gef0019_::gef19_Solidaritaetszuschlag,
+        &Gef0019_::gef19_Spenden_Steuerbeguenstigt,
+        &Gef0019_::gef19_Spenden_Politisch,
+        &Gef0019_::gef19_Spenden_Waehlerv,
+        &Gef0019_::gef19_zwisum_einkuenfte,
+    };
+    return liste;
+}
+
+const std::initializer_list<bool Gef0019_::*>& Gef0019_::schalter()
+{
+    static const std::initializer_list<bool Gef0019_::*> liste = {
+        &Gef0019_::gef19_man_verteilen, &Gef0019_::gef19_hat_P15a, &Gef0019_::gef19_hat_korrekturbetragP15a,
+        &Gef0019_::gef19_hat_korrekturbetragP15b, &Gef0019_::gef19_hat_korrekturbetragP15Abs4};
+    return liste;
+}
+
+Gef0019_::Gef0019_(int a, int b, int c, int d) : Gef0019_U(a, b, c, d)
+{
+    setClassName(QStringLiteral("Gef0019_"));
+    init();
+    Clear(0);
+}
+
+Gef0019_::~Gef0019_()
+{
+    if (!GetDialog()) {
+        KillChilds();
+        Kill();
+    }
+}
+
+int Gef0019_::initVars()
+{
+    if (varCount() > 0)
+        return varCount();
+    CEinkunftBasis::initVars();
+    const struct {
+        const char* name;
+        DatenBase** link;
+        const char* klasse;
+        quint16 controlId;
+    } links[] = {
+        {"Gef0020_Ptr", &Gef0020_Ptr, "Gef0020_", 800},     {"Gef0190_Ptr", &Gef0190_Ptr, "Gef0190_", 805},
+        {"Gef0123_Ptr", &Gef0123_Ptr, "Gef0123_", 804},     {"Gef0124_Ptr", &Gef0124_Ptr, "Gef0124_", 802},
+        {"Gef0125_Ptr", &Gef0125_Ptr, "Gef0125_", 803},     {"Gef0047_Ptr", &Gef0047_Ptr, "Gef0047_", 807},
+        {"Gef0117_Ptr", &Gef0117_Ptr, "Gef0117_", 808},     {"Gef0127_Ptr", &Gef0127_Ptr, "Gef0127_", 806},
+        {"Gef0022_Ptr[0]", &Gef0022_Ptr[0], "Gef0022_", 0}, {"Gef0022_Ptr[1]", &Gef0022_Ptr[1], "Gef0022_", 0},
+        {"Gef0022_Ptr[2]", &Gef0022_Ptr[2], "Gef0022_", 0}, {"Gef0022_Ptr[3]", &Gef0022_Ptr[3], "Gef0022_", 0},
+        {"Gef0027_Ptr", &Gef0027_Ptr, "Gef0027_", 0},       {"Gef0090_Ptr", &Gef0090_Ptr, "Gef0090_", 0},
+    };
+    for (const auto& l : links)
+        declare(QLatin1String(l.name), DatenTyp(*l.link, QLatin1String(l.klasse)), l.controlId);
+    const quint32 betrag = 0x80820000;
+    declare(QStringLiteral("gef19_einkuenfte"), DatenTyp(gef19_einkuenfte), 100, betrag);
+    declare(QStringLiteral("gef19_ueberschuss"), DatenTyp(gef19_ueberschuss), 102, betrag);
+    declare(QStringLiteral("gef19_schluesselwert"), DatenTyp(gef19_schluesselwert), 103, betrag);
+    declare(QStringLiteral("gef19_man_verteilen"), DatenTyp(gef19_man_verteilen), 120);
+    declare(QStringLiteral("gef19_einkuenfte_abweichend"), DatenTyp(gef19_einkuenfte_abweichend), 104, betrag);
+    declare(QStringLiteral("gef19_gewinn_ergaenzungsbilanz"), DatenTyp(gef19_gewinn_ergaenzungsbilanz), 108, betrag);
+    declare(QStringLiteral("gef19_sondereinnahmen"), DatenTyp(gef19_sondereinnahmen), 105, betrag);
+    declare(QStringLiteral("gef19_sonderwerbungskosten"), DatenTyp(gef19_sonderwerbungskosten), 106, betrag);
+    declare(QStringLiteral("gef19_lfd_einkuenfte"), DatenTyp(gef19_lfd_einkuenfte), 107, betrag);
+    declare(QStringLiteral("gef19_korrekturbetragP15a"), DatenTyp(gef19_korrekturbetragP15a));
+    declare(QStringLiteral("gef19_korrekturbetragP15b"), DatenTyp(gef19_korrekturbetragP15b));
+    declare(QStringLiteral("gef19_korrekturbetragP15Abs4"), DatenTyp(gef19_korrekturbetragP15Abs4));
+    declare(QStringLiteral("gef19_hat_P15a"), DatenTyp(gef19_hat_P15a));
+    declare(QStringLiteral("gef19_hat_korrekturbetragP15a"), DatenTyp(gef19_hat_korrekturbetragP15a));
+    declare(QStringLiteral("gef19_hat_korrekturbetragP15b"), DatenTyp(gef19_hat_korrekturbetragP15b));
+    declare(QStringLiteral("gef19_hat_korrekturbetragP15Abs4"), DatenTyp(gef19_hat_korrekturbetragP15Abs4));
+    declare(QStringLiteral("gef19_Kapitalertragsteuer"), DatenTyp(gef19_Kapitalertragsteuer));
+    declare(QStringLiteral("gef19_Kirchen2KapESt"), DatenTyp(gef19_Kirchen2KapESt));
+    declare(QStringLiteral("gef19_auslQSteuerZiv"), DatenTyp(gef19_auslQSteuerZiv));
+    declare(QStringLiteral("gef19_Solidaritaetszuschlag"), DatenTyp(gef19_Solidaritaetszuschlag));
+    declare(QStringLiteral("gef19_Spenden_Steuerbeguenstigt"), DatenTyp(gef19_Spenden_Steuerbeguenstigt));
+    declare(QStringLiteral("gef19_Spenden_Politisch"), DatenTyp(gef19_Spenden_Politisch));
+    declare(QStringLiteral("gef19_Spenden_Waehlerv"), DatenTyp(gef19_Spenden_Waehlerv));
+    declare(QStringLiteral("vari"), DatenTyp(vari));
+    declare(QStringLiteral("gef19_zwisum_einkuenfte"), DatenTyp(gef19_zwisum_einkuenfte));
+    declare(QStringLiteral("form_gef19_FormArtNr"), DatenTyp(form_gef19_FormArtNr));
+    return varCount();
+}
+
+int Gef0019_::Clear(int)
+{
+    for (EuroType Gef0019_::*b : betraege())
+        this->*b = EuroType();
+    for (bool Gef0019_::*s : schalter())
+        this->*s = false;
+    vari = 0;
+    form_gef19_FormArtNr = 0;
+    return 0;
+}
+
+void Gef0019_::Get_U(int)
+{
+    for (EuroType* b : {&gef19_Kapitalertragsteuer, &gef19_Kirchen2KapESt, &gef19_auslQSteuerZiv,
+                        &gef19_Solidaritaetszuschlag, &gef19_Spenden_Steuerbeguenstigt, &gef19_Spenden_Politisch,
+                        &gef19_Spenden_Waehlerv})
+        *b = EuroType();
+    if (auto* teile = dynamic_cast<Gef0020_*>(Gef0020_Ptr)) {
+        gef19_einkuenfte = teile->gef20_Insgesamt;
+        if (DatenBase* kv = teile->Kv0055_Ptr) {
+            gef19_Kapitalertragsteuer = getVarEuro(kv, QStringLiteral("kv55_Kapitalertragsteuer"));
+            gef19_Kirchen2KapESt = getVarEuro(kv, QStringLiteral("kv55_Kirchensteuer"));
+            gef19_auslQSteuerZiv = getVarEuro(kv, QStringLiteral("kv55_ZIVQuellensteuer"));
+            gef19_Solidaritaetszuschlag = getVarEuro(kv, QStringLiteral("kv55_Solidaritaetszuschlag"));
+        }
+    }
+    Steuer* st = GetSteuerPtr(-1);
+    if (Gef_* w = st ? st->Gef() : nullptr) {
+        if (Gef0090_Ptr)
+            w->istAbweichendeAufteilung |= 2;
+        else
+            w->istAbweichendeAufteilung &= ~2;
+    }
+    if (Gef0123_Ptr)
+        gef19_gewinn_ergaenzungsbilanz = getVarEuro(Gef0123_Ptr, QStringLiteral("Insgesamt"));
+    if (Gef0124_Ptr)
+        gef19_sondereinnahmen = getVarEuro(Gef0124_Ptr, QStringLiteral("Insgesamt"));
+    if (Gef0125_Ptr)
+        gef19_sonderwerbungskosten = getVarEuro(Gef0125_Ptr, QStringLiteral("Insgesamt"));
+}
+
+int Gef0019_::Rechnung(int)
+{
+    gef19_ueberschuss = gef19_einkuenfte;
+    gef19_schluesselwert = gef19_ueberschuss;
+    if (gef19_man_verteilen)
+        gef19_schluesselwert = gef19_ueberschuss - gef19_einkuenfte_abweichend;
+    else
+        gef19_einkuenfte_abweichend = EuroType();
+    gef19_lfd_einkuenfte =
+        gef19_einkuenfte + gef19_gewinn_ergaenzungsbilanz + gef19_sondereinnahmen - gef19_sonderwerbungskosten;
+    gef19_zwisum_einkuenfte = gef19_schluesselwert + gef19_einkuenfte_abweichend;
+    return 0;
+}
+
+void Gef0019_::Set_U()
+{
+    if (vari == 0)
+        vari = VARIANTE;
+    gefSetzeVariante(Gef0190_Ptr, 131);
+    gefSetzeVariante(Gef0123_Ptr, vari * 10 + 2);
+    gefSetzeVariante(Gef0124_Ptr, vari * 100 + 33);
+    gefSetzeVariante(Gef0125_Ptr, vari * 100 + 43);
+    // The § 15a node of the letting income: its tables follow kind 100.
+    gefSetzeVariante(Gef0027_Ptr, vari);
+    for (DatenBase* liste : {Gef0127_Ptr, Gef0117_Ptr}) {
+        if (!liste)
+            continue;
+        gefSetzeVariante(liste, VARIANTE);
+        liste->Set_U();
+    }
+}
+
+int Gef0019_::initForNaviTree()
+{
+    if (vari == 0)
+        vari = VARIANTE;
+    Set_U();
+    return 0;
+}
+
+bool Gef0019_::IstGleich(DatenBase* other)
+{
+    auto* o = dynamic_cast<Gef0019_*>(other);
+    if (!o)
+        return false;
+    for (EuroType Gef0019_::*b :
+         {&Gef0019_::gef19_einkuenfte, &Gef0019_::gef19_ueberschuss, &Gef0019_::gef19_schluesselwert,
+          &Gef0019_::gef19_einkuenfte_abweichend, &Gef0019_::gef19_sondereinnahmen,
+          &Gef0019_::gef19_sonderwerbungskosten, &Gef0019_::gef19_lfd_einkuenfte, &Gef0019_::gef19_zwisum_einkuenfte})
+        if (!(this->*b == o->*b))
+            return false;
+    for (bool Gef0019_::*s : schalter())
+        if (this->*s != o->*s)
+            return false;
+    return true;
+}
+
+void Gef0019_::UpdateDependants(int)
+{
+    const EuroType summe =
+        gef19_Kapitalertragsteuer + gef19_Kirchen2KapESt + gef19_auslQSteuerZiv + gef19_Solidaritaetszuschlag;
+    Steuer* st = GetSteuerPtr(-1);
+    if (!st)
+        return;
+    DatenBase* g5 = st->GetDB(QStringLiteral("Gef_[M]\\Gef0005_"), summe > EuroType(), true, false, false);
+    if (!g5)
+        return;
+    g5->Get_U();
+    g5->Rechnung();
+}
+
+void Gef0019_::copy(DatenBase* target, DatenBase* source)
+{
+    beforeCopy(target, source);
+    auto* t = dynamic_cast<Gef0019_*>(target);
+    auto* s = dynamic_cast<Gef0019_*>(source);
+    if (!t || !s || t == s)
+        return;
+    t->CEinkunftBasis::operator=(*s);
+    t->Gef0020_Ptr = s->Gef0020_Ptr;
+    t->Gef0190_Ptr = s->Gef0190_Ptr;
+    t->Gef0123_Ptr = s->Gef0123_Ptr;
+    t->Gef0124_Ptr = s->Gef0124_Ptr;
+    t->Gef0125_Ptr = s->Gef0125_Ptr;
+    t->Gef0047_Ptr = s->Gef0047_Ptr;
+    t->Gef0117_Ptr = s->Gef0117_Ptr;
+    t->Gef0127_Ptr = s->Gef0127_Ptr;
+    t->Gef0022_Ptr = s->Gef0022_Ptr;
+    t->Gef0027_Ptr = s->Gef0027_Ptr;
+    t->Gef0090_Ptr = s->Gef0090_Ptr;
+    for (EuroType Gef0019_::*b : betraege())
+        t->*b = s->*b;
+    for (bool Gef0019_::*f : schalter())
+        t->*f = s->*f;
+    t->vari = s->vari;
+    t->form_gef19_FormArtNr = s->form_gef19_FormArtNr;
+}
+
+void Gef0019_::updateEinkuenfte()
+{
+    leereEinkuenfte();
+    bool vermietung = false;
+    auto posten = [this, &vermietung](unsigned code, const EuroType& betrag, const QString& text, int flag) {
+        if (betrag.isZero())
+            return;
+        addEinkunft(code, betrag, text, flag);
+        vermietung = true;
+    };
+    posten(NACH_SCHLUESSEL, gef19_schluesselwert, QStringLiteral("Überschuss nach Schlüssel zu verteilen"), 0x200);
+    posten(ABWEICHEND, gef19_einkuenfte_abweichend, QStringLiteral("Überschuss abweichend vom Schlüssel zu verteilen"),
+           EinkunftNichtInSumme);
+    auto* teile = dynamic_cast<Gef0020_*>(Gef0020_Ptr);
+    if (teile)
+        posten(P34, teile->gef20_einkuenfte_p34, QStringLiteral("Einkünfte nach § 34 Abs. 2 EStG (z.B. Entschädigungen)"),
+               EinkunftNichtInSumme);
+    if (auto* fest = dynamic_cast<Gef0047_*>(Gef0047_Ptr)) {
+        addEinkunft(FESTSTELLUNGEN, EuroType(), QStringLiteral("Gewinne / Verluste aus Ergänzungsbilanzen"), 0);
+        for (int i = 0; i < kFeststellungen; ++i)
+            posten(FESTSTELLUNG_0 + unsigned(i) * 10000u, fest->gef47_weitereFeststellungenBetrag[unsigned(i)],
+                   fest->gef47_weitereFeststellungenText[unsigned(i)], EinkunftNichtInSumme);
+    }
+    if (vermietung)
+        addEinkunft(VERMIETUNG, EuroType(), QStringLiteral("Einkünfte aus vermieteten Grundstücken und Häusern"),
+                    EinkunftNichtInSumme);
+    const EuroType p10f = teile ? teile->abzugP10f() : EuroType();
+    if (!p10f.isZero()) {
+        addEinkunft(ABZUG, EuroType(), QStringLiteral("Abzugsbeträge"), 0);
+        addEinkunft(P10F, p10f, QStringLiteral("nach § 10f EStG"), 0x201);
+        addEinkunft(WOHNEIGENTUM, EuroType(),
+                    QStringLiteral("Abzugsbeträge zur Förderung selbstgenutzten Wohneigentums"), EinkunftNichtInSumme);
+    }
+}
+
+void Gef0019_::ioUpdate(unsigned long, RS_Archive& ar, DatenBase*)
+{
+    const int vorjahr = ar.GetDatenVorjahr();
+    if (vorjahr == 1 || vorjahr == 2) {
+        // The amount tables of an earlier year and its manual split are
+        // numbered anew; the fourth table keeps its number.
+        for (unsigned i = 0; i < 3; ++i)
+            if (Gef0022_Ptr[i])
+                Gef0022_Ptr[i]->SetVariante(0);
+        if (Gef0090_Ptr)
+            Gef0090_Ptr->SetVariante(0);
+    }
+    if (vari == 0 && GetVariante() == 0)
+        nox_logAssert("gefbaum/gef0019", __LINE__, QStringLiteral("vari!=0 || GetVariante()!=0"));
+    SetVariante(VARIANTE);
+}
+
+int Gef0019_::getAnteilsSpalten(int const& was, int const& arg)
+{
+    if (was == 1) {
+        nox_logAssert("gefbaum/gef0019", __LINE__, QStringLiteral("Es gibt keine Verguetungen bei V&V."));
+        return 0;
+    }
+    if (!imBereich(was)) {
+        rs_logAssert("gefbaum/gef0019", __LINE__, "%s",
+                     "(was>GEF_ANTEILE_START && was<GEF_ANTEILE_ENDE) || (was>GEF_ANTEILE_LB_START && "
+                     "was<GEF_ANTEILE_LB_ENDE) || (was>GEF_VERTEILUNG_START && was<GEF_VERTEILUNG_ENDE)");
+        return 0;
+    }
+    const MietTabelle* art = nullptr;
+    for (const MietTabelle& t : kTabellen)
+        if (t.was == was)
+            art = &t;
+    if (!art)
+        return 0;
+
+    DatenBase* tabelle = this->*art->link;
+    QStringList spalten;
+    if (art->abgleich == Abgleich::Liste) {
+        auto* liste = dynamic_cast<GefSatzlisteBasis*>(tabelle);
+        if (GefSatzBasis* erster = liste ? liste->eintrag(0) : nullptr)
+            spalten = erster->getVariablenNamen();
+        else
+            spalten = QStringList{QLatin1String(art->nr), QLatin1String(art->listName)};
+    } else if (auto* t = dynamic_cast<GefTabellenRahmen*>(tabelle)) {
+        spalten = t->getSpaltenNamen();
+    }
+    QStringList partnerSpalten{QStringLiteral("gef4a_laufendeNummer"), QStringLiteral("gef4a_ListBoxName")};
+    if (art->abgleich == Abgleich::MitAnteil)
+        partnerSpalten << QStringLiteral("Berechneter_Anteil");
+    partnerSpalten << spalten;
+
+    const QString name = QLatin1String(art->name);
+    const QString pfad = QStringLiteral("Gef_[M]\\Gef0004");
+    const QString suffix = QStringLiteral("VV");
+    const QString praefix = QLatin1String(art->praefix);
+    const QList<QString> sp(spalten.begin(), spalten.end());
+    const QList<QString> ps(partnerSpalten.begin(), partnerSpalten.end());
+    DatenBase* steuer = GetSteuerPtr(-1);
+    switch (art->abgleich) {
+    case Abgleich::Sechs: updateAnteilstabelle6(this, name, pfad, sp, ps, steuer, arg, suffix, praefix); break;
+    case Abgleich::MitAnteil: updateAnteilstabelle(this, name, pfad, sp, ps, steuer, arg, suffix, praefix); break;
+    case Abgleich::Liste: updateAnteilstabelleArray(this, name, pfad, sp, ps, steuer, arg, suffix, praefix); break;
+    }
+    return 0;
+}
