@@ -37,17 +37,7 @@ constexpr unsigned long kVersionFinanzamt = 57086;
 constexpr unsigned long kVersionAnteileLF = 57338;
 constexpr unsigned long kVersionTabellen = 57340;
 
-/// The object held in the link variable `link` of `o`, or null.
-DatenBase* verknuepft(DatenBase* o, const QString& link)
-{
-    if (!o)
-        return nullptr;
-    Variable* v = o->getVar(link);
-    if (!v || v->value().typeCode() != DatenTyp::Link)
-        return nullptr;
-    return v->value().link();
-}
-
+/// The slot of the link variable `link` of `o`, or null.
 DatenBase** verknuepfung(DatenBase* o, const QString& link)
 {
     if (!o)
@@ -56,6 +46,13 @@ DatenBase** verknuepfung(DatenBase* o, const QString& link)
     if (!v || v->value().typeCode() != DatenTyp::Link)
         return nullptr;
     return v->value().linkSlot();
+}
+
+/// The object held in the link variable `link` of `o`, or null.
+DatenBase* verknuepft(DatenBase* o, const QString& link)
+{
+    DatenBase** slot = verknuepfung(o, link);
+    return slot ? *slot : nullptr;
 }
 
 /// The class that a link named "Klasse_Ptr" or "Klasse_Ptr[i]" holds.
@@ -548,8 +545,10 @@ void Gef_::repariereProzentanteile(Gef0004_& liste)
         summe += b->BeteiligterAnteil[GewinnermittlungsZeitraum].Anteil;
         letzter = b;
     }
+    // The bound is meant in decimals: a sum of 0.9991 leaves 0.0009 and is
+    // kept, although its binary difference lies a trace above.
     const double fehlt = 1.0 - summe;
-    if (!(fehlt > 0.0009) || !letzter)
+    if (!(fehlt - 0.0009 > 1e-12) || !letzter)
         return;
     letzter->BeteiligterAnteil[GewinnermittlungsZeitraum].Anteil += fehlt;
     RS_Message(rsCommonApplication::commonMainWidget(),
