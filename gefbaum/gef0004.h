@@ -224,6 +224,9 @@ public:
     /// Kind suffix of an income variant: "_GE" 400, "_VV" 100, "_FB" 500,
     /// "_LF" 600, else "".
     static QString artSuffix(int variante);
+    /// Rebuild of the date map from the partners' periods and dates: each
+    /// accepted entry date and the day after each accepted exit counted once.
+    void baueZeitpunktNutzungAuf();
 
     // ===== members, in declaration order =====================================
     /// The profit-determination period; every share period lies inside it.
@@ -239,8 +242,6 @@ public:
 private:
     /// Previous-year takeover of the partners' entries, exits and keys.
     void uebernehmeVorjahr();
-    /// Rebuild of the date map from the partners' periods and dates.
-    void baueZeitpunktNutzungAuf();
     /// Data older than 57083: hidden exits are dropped.
     void entferneVerdeckteAustritte();
     /// The root's time-share mode (1 days, 2 months).

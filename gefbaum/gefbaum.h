@@ -10,6 +10,7 @@
 
 class CEinkunftBasis;
 class Einkunft;
+class Gef0004_;
 class Gef0004a_;
 
 class Gef_ : public SteuerDatenBase {
@@ -52,6 +53,14 @@ public:
     int UpdateAllBackground() override;
     void Kill() override;
     int initVars() override;
+    /// The conversion while the root is loaded: the tax-office data of older
+    /// files, the settings of the general data, the notice of faulty shares.
+    void ioUpdate(unsigned long version, RS_Archive& ar, DatenBase* parent) override;
+    /// The conversion once the whole case is loaded: the partners who left
+    /// in the previous year go, the change dates are counted, percentage
+    /// shares are completed, everything is recalculated once and older
+    /// per-partner values move into the per-partner tables. Always 0.
+    int UpdateAfterLoading(unsigned long version) override;
 
     Gef_& operator=(const Gef_& other);
 
@@ -128,5 +137,12 @@ public:
 
 private:
     void freeCaches();
+    /// Percentage shares of one share period that no longer add up to 100 %
+    /// after an exit: the last partner gets what is missing, and is named.
+    void repariereProzentanteile(Gef0004_& liste);
+    /// The per-partner values of the intermediate objects of older data
+    /// into the per-partner tables of the profit forms and of the rental
+    /// income; the intermediate objects go.
+    void uebernimmAlteTabellen(Gef0004_& liste);
     void newCaches();
 };

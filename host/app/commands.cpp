@@ -21,6 +21,7 @@
 #include "print.h"
 
 #include <QApplication>
+#include <memory>
 #include <QDir>
 #include <QPixmap>
 #include <QPointer>
@@ -351,11 +352,15 @@ int cmdInfo(CommandContext& c)
     return ExitOk;
 }
 
+std::shared_ptr<void> loadMessagesToStderr(CommandContext& c);
+
 int cmdShow(CommandContext& c)
 {
     Steuer st;
     QStringList pos, flags;
     int rc = ExitOk;
+    // The notices of the load (the conversion of older data) go to stderr.
+    const std::shared_ptr<void> messages = loadMessagesToStderr(c);
     if (!openCommand(c, "show", 1, 2, {QStringLiteral("--json"), QStringLiteral("--all")}, st, &pos, &flags, &rc))
         return rc;
     const bool json = flags.contains(QStringLiteral("--json"));
@@ -624,6 +629,12 @@ private:
         return "";
     }
 };
+
+/// The message boxes of a command printed to stderr while the result lives.
+std::shared_ptr<void> loadMessagesToStderr(CommandContext& c)
+{
+    return std::make_shared<CommandLineMessages>(c, QStringList());
+}
 
 /// The texts of the notices the overall update raised since the transcript
 /// was cleared, each once, in the order they came: the share-period check's

@@ -586,6 +586,7 @@ private:
             for (int i = 0; i < links.size(); ++i) {
                 const JsonRef c = links.value(i);
                 l->addDueSubList(c.find(QLatin1String("class")).toString(), readOld(c, depth + 1));
+                l->addDueLink(links.key(i).toString());
             }
         }
         return l;
@@ -628,7 +629,9 @@ private:
                     return fail(at + QStringLiteral("/class"), QStringLiteral("\"%1\" holds %2, not %3")
                                                                   .arg(name, v->value().className(), cls));
                 }
-                obj->dueListCreate(42)->addDueSubList(cls, readOld(cj, depth + 1));
+                Varlist* alt = obj->dueListCreate(42);
+                alt->addDueSubList(cls, readOld(cj, depth + 1));
+                alt->addDueLink(name);
                 continue;
             }
             DatenBase** slot = v->value().linkSlot();
@@ -917,7 +920,10 @@ bool CaseStore::loadBytes(Steuer* st, const QByteArray& data, const QString& fil
         DatenBase* root = st->moduleRoot(m, false);
         if (!root)
             continue;
-        root->UpdateAfterLoading(version);
+        // The children's conversions first; the root's comes last, once
+        // the whole tree is converted and opened, as its recalculation and
+        // its takeover of older data read the converted children (the
+        // objects it builds open themselves).
         QList<QPointer<DatenBase>> all;
         preorder(root, all);
         for (int i = 1; i < all.size(); ++i)
@@ -931,6 +937,7 @@ bool CaseStore::loadBytes(Steuer* st, const QByteArray& data, const QString& fil
         for (const QPointer<DatenBase>& o : all)
             if (o)
                 o->initForNaviTree();
+        root->UpdateAfterLoading(version);
     }
     recalculate(st);
     return true;

@@ -259,6 +259,12 @@ public:
     Varlist* dueSubList(const QString& className) const;
     void addDueSubList(const QString& className, Varlist* list);
     QStringList dueSubListNames() const;
+    /// The links under which the stored data held a child that is kept in
+    /// a sub-list (its class or place has gone); a conversion that has taken
+    /// such a child over gives its link up.
+    void addDueLink(const QString& linkName) { m_dueLinks.insert(linkName); }
+    bool hasDueLink(const QString& linkName) const { return m_dueLinks.contains(linkName); }
+    void removeDueLink(const QString& linkName) { m_dueLinks.remove(linkName); }
 
     /// Copies an old variable's value into the target; a missing name leaves
     /// the target unchanged. Returns 1 when copied, else 0.
@@ -286,6 +292,7 @@ private:
     QSet<QString> m_excludeComp;
     QMap<int, Varlist*> m_due;
     QMap<QString, Varlist*> m_dueSub;
+    QSet<QString> m_dueLinks;
     bool m_building = false;
 };
 
