@@ -22,6 +22,7 @@
 #include "kindaufbau.h"
 #include "msg.h"
 #include "steuer.h"
+#include "store.h"
 #include "testhilfe.h"
 #include "varlist.h"
 #include "widgetapp.h"
@@ -522,4 +523,75 @@ TEST_F(Sonderregeln, TheValueTableDialogsShowEditWriteBackAndDeleteTheirPartners
         }
     }
     MessageAnswers::reset();
+}
+
+TEST_F(Sonderregeln, TheTwelveColumnTableIsStoredAndLoadedWithItsPartnersRows)
+{
+    // The twelve amounts are declared twice (plain and bound to their
+    // dialog fields): each is stored once and loads back into its column.
+    QByteArray gespeichert;
+    {
+        Steuer alt;
+        Steuer::setCurrent(&alt);
+        Gef_* eigene = wurzel;
+        wurzel = dynamic_cast<Gef_*>(alt.moduleRoot(QStringLiteral("Gef_"), true));
+        Gef0004a_* a = partner(1, "Adam");
+        Gef0004a_* b = partner(2, "Berta");
+        Gef0040_* g = gewinnKnoten(alt, 500);
+        auto* f34a = kind<Gef0048_>(g, "Gef0048_Ptr", "Gef0048_");
+        auto* t = kind<Gef0029_>(f34a, "Gef0029_Ptr", "Gef0029_");
+        g->Set_U();
+        f34a->Set_U();
+        for (int j = 0; j < 12; ++j) {
+            a->gef4a_FEVM4_FB[unsigned(j)] = EuroType(double(j + 1), 2);
+            b->gef4a_FEVM4_FB[unsigned(j)] = EuroType(-100.0 * (j + 1), 2);
+        }
+        a->gef4a_FEVM4_FB[10] = eur("2.00");
+        b->gef4a_FEVM4_FB[10] = eur("4.00");
+        t->calcIDundIndex(0);
+        t->ladeWerte();
+        t->Rechnung();
+        // Column by column |j + 1 − 100 (j + 1)| = 99 (j + 1) for the eleven
+        // amount columns: 99 × (1 + … + 12 − 11) = 99 × 67 = 6,633.00; the
+        // reasons 2 + 4 = 6 in column 10: 6,639.00.
+        EXPECT_EQ(t->gefuellt, eur("6639.00"));
+        t->zeigeZeile(1);
+        gespeichert = CaseStore::serialize(&alt);
+        wurzel = eigene;
+        Steuer::setCurrent(&st);
+    }
+    AssertLog::clear();
+    Steuer neu;
+    Steuer::setCurrent(&neu);
+    QString fehler;
+    ASSERT_TRUE(CaseStore::loadBytes(&neu, gespeichert, QStringLiteral("k.json"), &fehler)) << qPrintable(fehler);
+    auto* t = dynamic_cast<Gef0029_*>(neu.GetDB(QStringLiteral("Gef_[M]\\Gef0040_[2](500)\\Gef0048_\\Gef0029_")));
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->vari, 5001);
+    EXPECT_EQ(t->m_ID, 500u);
+    auto* g = dynamic_cast<Gef_*>(neu.moduleRoot(QStringLiteral("Gef_"), false));
+    auto* liste = dynamic_cast<Gef0004_*>(g->Gef0004_Ptr)->Gef0004a_Arr;
+    ASSERT_EQ(liste->Dim(), 2);
+    auto* a = dynamic_cast<Gef0004a_*>(liste->Get(0));
+    auto* b = dynamic_cast<Gef0004a_*>(liste->Get(1));
+    for (int j = 0; j < 12; ++j) {
+        SCOPED_TRACE(j);
+        const EuroType ea = j == 10 ? eur("2.00") : EuroType(double(j + 1), 2);
+        const EuroType eb = j == 10 ? eur("4.00") : EuroType(-100.0 * (j + 1), 2);
+        EXPECT_EQ(a->gef4a_FEVM4_FB[unsigned(j)], ea);
+        EXPECT_EQ(b->gef4a_FEVM4_FB[unsigned(j)], eb);
+        // The load rebuilt the working copy from the partners.
+        EXPECT_EQ(t->wert(j, 1), ea);
+        EXPECT_EQ(t->wert(j, 2), eb);
+    }
+    EXPECT_EQ(t->gefuellt, eur("6639.00"));
+    EXPECT_EQ(t->gef29_GrundNachversteuerung, 4) << "the last partner's reason";
+    EXPECT_EQ(AssertCapture::logged(), 0);
+    // The shown partner's amounts: each name once in the file, back in its
+    // column after loading.
+    EXPECT_EQ(gespeichert.count("\"gef29_Betrag[3]\""), 1);
+    EXPECT_EQ(gespeichert.count("\"gef29_Betrag[11]\""), 1);
+    EXPECT_EQ(t->betrag[3], eur("4.00"));
+    EXPECT_EQ(t->betrag[11], eur("12.00"));
+    Steuer::setCurrent(&st);
 }
