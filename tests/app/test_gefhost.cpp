@@ -3175,3 +3175,100 @@ TEST(GefhostVermietung, TheLossLimitationNodeOfTheLettingIncomeFollowsKind100)
     r = gefhost({QStringLiteral("show"), fall, QStringLiteral("Gef_[M]\\Gef0019_"), QStringLiteral("--all")});
     EXPECT_TRUE(r.out.contains(QStringLiteral("Gef0027_Ptr = -"))) << qPrintable(r.out);
 }
+
+// A trade partnership of two partners by the key 3 : 1 (0.75 and 0.25)
+// with a current loss, a sale gain split apart from the key and a § 15a
+// table, built through one script and then checked on its FE 1 and FE 2
+// pages. By hand:
+//   current loss −20,000.00 by the key: Berger −15,000.00, Albers −5,000.00
+//     (FE 1, the partnership −20,000.00);
+//   sale gain 40,000.00 in its deviating table, Albers 12,000.00 by hand, the
+//     rest 40,000.00 − 12,000.00 = 28,000.00 to Berger (FE 2 line 5; the
+//     line entered by hand is listed: "5");
+//   § 15a, the second table: Berger's offsettable loss −15,000.00, Albers'
+//     positive addition 2,000.00 and offsettable loss −5,000.00, kept in the
+//     partners' rows; the fill mark |−15,000.00 − 5,000.00| + |2,000.00| =
+//     22,000.00. Days beside an offsettable loss are refused.
+TEST(GefhostSonderregeln, ATradePartnershipWithASaleGainAndALossLimitationOnItsFe1AndFe2Pages)
+{
+    QTemporaryDir dir;
+    const QString fall = dir.filePath(QStringLiteral("fall.json"));
+    const QString skript = dir.filePath(QStringLiteral("skript.txt"));
+    ASSERT_EQ(gefhost({QStringLiteral("new"), fall}).rc, 0);
+    QFile f(skript);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(R"(add 'Gef_[M]\Gef0001_'
+set 'Gef_[M]\Gef0001_' 'gef1_Name1=Werft Berger KG'
+add 'Gef_[M]\Gef0004_'
+add 'Gef_[M]\Gef0004_'
+add 'Gef_[M]\Gef0004_'
+set 'Gef_[M]\Gef0004_\Gef0004a_{1}' 'gef4a_Anrede=Herr' 'gef4a_Vorname=Klaus' 'gef4a_Name=Berger'
+set 'Gef_[M]\Gef0004_\Gef0004a_{2}' 'gef4a_Anrede=Frau' 'gef4a_Vorname=Ines' 'gef4a_Name=Albers'
+add 'Gef_[M]\Gef0060_'
+set 'Gef_[M]\Gef0060_' 'gef60_art[0]=101'
+cell 'Gef_[M]\Gef0060_' gef60_tabellenDaten 0,0=3 1,0=1
+add 'Gef_[M]\Gef0040_[0](400)'
+add 'Gef_[M]\Gef0040_[0](400)\GefGe01_'
+add 'Gef_[M]\Gef0040_[0](400)\Gef0027_'
+add 'Gef_[M]\Gef0040_[0](400)\Gef0027_\Gef0028_[1]'
+set 'Gef_[M]\Gef0040_[0](400)\GefGe01_' 'gefge1_lfd_gewinn=-20000,00'
+add 'Gef_[M]\Gef0040_[0](400)\Gef0043_'
+add 'Gef_[M]\Gef0040_[0](400)\Gef0043_(4005)\Gef0044_'
+add 'Gef_[M]\Gef0040_[0](400)\Gef0043_(4005)\Gef0044_(4005)\Gef0291_[0]'
+cell 'Gef_[M]\Gef0040_[0](400)\Gef0043_(4005)\Gef0044_(4005)\Gef0291_[0](1)' tabellenDaten Verteilungsbetrag=40000,00 1,3=1 1,4=12000,00
+set 'Gef_[M]\Gef0040_[0](400)\Gef0027_(400)\Gef0028_[1](4002)' ListBox1=0 'gef28_Betrag[5]=-15000,00'
+set 'Gef_[M]\Gef0040_[0](400)\Gef0027_(400)\Gef0028_[1](4002)' ListBox1=1 'gef28_Betrag[0]=2000,00' 'gef28_Betrag[5]=-5000,00'
+)");
+    f.close();
+    Lauf r = gefhost({QStringLiteral("run"), fall, skript});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    EXPECT_FALSE(r.err.contains(QStringLiteral("ASSERT"))) << qPrintable(r.err);
+
+    const QString tabelle = QStringLiteral("Gef_[M]\\Gef0040_[0](400)\\Gef0027_(400)\\Gef0028_[1](4002)");
+    r = gefhost({QStringLiteral("set"), fall, tabelle, QStringLiteral("ListBox1=1"), QStringLiteral("gef28_Betrag[4]=30")});
+    EXPECT_EQ(r.rc, 3);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("Bitte nur die Anzahl der Tage oder den verrechenbaren Verlust eintragen.")))
+        << qPrintable(r.err);
+    r = gefhost({QStringLiteral("show"), fall, tabelle});
+    EXPECT_TRUE(r.out.contains(QStringLiteral("gef28_gefuellt = 22000.00"))) << qPrintable(r.out);
+    r = gefhost({QStringLiteral("show"), fall, QStringLiteral("Gef_[M]\\Gef0004_\\Gef0004a_{1}")});
+    EXPECT_TRUE(r.out.contains(QStringLiteral("gef4a_FEVM2_GE[5] = -15000.00"))) << qPrintable(r.out);
+    r = gefhost({QStringLiteral("show"), fall, QStringLiteral("Gef_[M]\\Gef0004_\\Gef0004a_{2}")});
+    EXPECT_TRUE(r.out.contains(QStringLiteral("gef4a_FEVM2_GE[0] = 2000.00"))) << qPrintable(r.out);
+    EXPECT_TRUE(r.out.contains(QStringLiteral("gef4a_FEVM2_GE[5] = -5000.00"))) << qPrintable(r.out);
+    EXPECT_FALSE(r.out.contains(QStringLiteral("gef4a_FEVM2_GE[4]"))) << "the refused days were not kept";
+
+    const QString aus = dir.filePath(QStringLiteral("formulare"));
+    r = gefhost({QStringLiteral("forms"), fall, aus});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    EXPECT_FALSE(r.err.contains(QStringLiteral("ASSERT"))) << qPrintable(r.err);
+    auto felder = [&aus](const char* datei) {
+        return QJsonDocument::fromJson(readAll(aus + QLatin1Char('/') + QLatin1String(datei)))
+            .object()
+            .value(QStringLiteral("fields"))
+            .toObject();
+    };
+    auto spalte = [](const QJsonObject& seite, const char* art, int c) {
+        return seite.value(QLatin1String(art)).toObject().value(QString::number(c)).toObject();
+    };
+    const QJsonObject fe1 = felder("FE1_01_GE-1-3.json");
+    const QJsonObject fe2 = felder("FE2_01-1-3.json");
+    ASSERT_FALSE(fe1.isEmpty());
+    ASSERT_FALSE(fe2.isEmpty());
+    EXPECT_TRUE(fe2.value(QStringLiteral("istGewerbebetrieb")).toBool());
+    EXPECT_EQ(fe2.value(QStringLiteral("manuellZeilen")).toString(), QStringLiteral("5"));
+    const char* const namen[3] = {"", "Klaus Berger", "Ines Albers"};
+    const char* const verlust[3] = {"-20000.00", "-15000.00", "-5000.00"};
+    const char* const gewinn[3] = {"40000.00", "28000.00", "12000.00"};
+    for (int c = 0; c < 3; ++c) {
+        SCOPED_TRACE(c);
+        for (const char* art : {"Beteiligtenspalte", "Beteiligtenverzeichnis"}) {
+            EXPECT_EQ(spalte(fe1, art, c).value(QStringLiteral("lfdGewinnNachSchluessel")).toString(),
+                      QLatin1String(verlust[c]));
+            EXPECT_EQ(spalte(fe2, art, c).value(QStringLiteral("zeile5Veraeusserungsgewinne")).toString(),
+                      QLatin1String(gewinn[c]));
+        }
+        EXPECT_EQ(spalte(fe2, "Beteiligtenspalte", c).value(QStringLiteral("name")).toString(),
+                  QString::fromUtf8(namen[c]));
+    }
+}
