@@ -3272,3 +3272,53 @@ set 'Gef_[M]\Gef0040_[0](400)\Gef0027_(400)\Gef0028_[1](4002)' ListBox1=1 'gef28
                   QString::fromUtf8(namen[c]));
     }
 }
+
+TEST(Altfall, ShowAndCalcConvertAnOlderCaseWithoutWritingItAndARefusedOneStaysOnDisk)
+{
+    // A case of data version 57085 with one partner, a trade profit of
+    // 100.00 and the older tax-office object: the tax office is taken over
+    // on load, the partner gets the whole profit (share 1), and neither
+    // command writes the file.
+    QTemporaryDir dir;
+    const QString fall = dir.filePath(QStringLiteral("alt.json"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(GEF_TEST_DATA_DIR "/app/altfall-57085.json"), fall));
+    const QByteArray vorher = readAll(fall);
+    Lauf r = gefhost({QStringLiteral("show"), fall, QStringLiteral("Gef_[M]\\Ad0031_")});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    EXPECT_TRUE(r.out.contains(QStringLiteral("ad31_Finanzamt = Finanzamt Altstadt"))) << qPrintable(r.out);
+    EXPECT_TRUE(r.out.contains(QStringLiteral("ad31_FANr = 2301")));
+    EXPECT_TRUE(r.out.contains(QStringLiteral("ad31_Steuernummer = 23/456/78901")));
+    EXPECT_EQ(readAll(fall), vorher) << "show leaves the older case alone";
+    r = gefhost({QStringLiteral("calc"), fall});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    EXPECT_TRUE(r.out.contains(QStringLiteral("Zuzurechnen GE: 100.00, Summe der Beteiligten 100.00"))) << qPrintable(r.out);
+    EXPECT_EQ(readAll(fall), vorher) << "calc without --save leaves the older case alone";
+
+    // An older case that cannot be read: the error names the file, and the
+    // file stays as it was.
+    QJsonObject kaputt = QJsonDocument::fromJson(vorher).object();
+    QJsonArray module = kaputt.value(QStringLiteral("modules")).toArray();
+    QJsonObject wurzel = module.at(0).toObject();
+    QJsonObject links = wurzel.value(QStringLiteral("links")).toObject();
+    QJsonObject liste = links.value(QStringLiteral("Gef0004_Ptr")).toObject();
+    QJsonObject listen = liste.value(QStringLiteral("lists")).toObject();
+    QJsonArray partner = listen.value(QStringLiteral("Gef0004a_Arr")).toArray();
+    QJsonObject erster = partner.at(0).toObject();
+    erster.insert(QStringLiteral("class"), QStringLiteral("Gef0001_"));
+    partner[0] = erster;
+    listen.insert(QStringLiteral("Gef0004a_Arr"), partner);
+    liste.insert(QStringLiteral("lists"), listen);
+    links.insert(QStringLiteral("Gef0004_Ptr"), liste);
+    wurzel.insert(QStringLiteral("links"), links);
+    module[0] = wurzel;
+    kaputt.insert(QStringLiteral("modules"), module);
+    const QByteArray falsch = QJsonDocument(kaputt).toJson();
+    ASSERT_TRUE(writeAll(fall, falsch));
+    for (const char* befehl : {"show", "calc"}) {
+        SCOPED_TRACE(befehl);
+        r = gefhost({QLatin1String(befehl), fall});
+        EXPECT_NE(r.rc, 0);
+        EXPECT_TRUE(r.err.contains(fall)) << qPrintable(r.err);
+        EXPECT_EQ(readAll(fall), falsch);
+    }
+}

@@ -2,6 +2,7 @@
 // per-partner values of older intermediate objects into the per-partner
 // tables at its version boundary, older holders whose class has gone, and
 // the repair of percentage shares after an exit with its notice.
+#include "formfall.h"
 #include "testhilfe.h"
 #include "wurzelfall.h"
 
@@ -11,13 +12,17 @@
 #include "gef0004a.h"
 #include "gef0004b.h"
 #include "gef0040.h"
+#include "gef0046.h"
 #include "gefbaum.h"
 #include "gefsatzliste.h"
 #include "gefsummen.h"
+#include "geftabelle.h"
+#include "kindaufbau.h"
 #include "msg.h"
 #include "registry.h"
 #include "steuer.h"
 #include "store.h"
+#include "varread.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -62,14 +67,56 @@ protected:
         QJsonArray module = top[QStringLiteral("modules")].toArray();
         QJsonObject root = module[0].toObject();
         QJsonObject links = root[QStringLiteral("links")].toObject();
-        QJsonObject g = links[QStringLiteral("Gef0040_Ptr[0]")].toObject();
-        if (aendern)
+        if (aendern) {
+            QJsonObject g = links[QStringLiteral("Gef0040_Ptr[0]")].toObject();
             aendern(g);
-        links[QStringLiteral("Gef0040_Ptr[0]")] = g;
+            links[QStringLiteral("Gef0040_Ptr[0]")] = g;
+        }
         root[QStringLiteral("links")] = links;
         module[0] = root;
         top[QStringLiteral("modules")] = module;
         return QJsonDocument(top).toJson();
+    }
+
+    /// The object at the link `link` of `o` (such as "Gef0090_Ptr[1]"),
+    /// built when `bauen` and missing; null when there is none.
+    static DatenBase* an(DatenBase* o, const char* link, bool bauen = false)
+    {
+        Variable* v = o ? o->getVar(QLatin1String(link)) : nullptr;
+        if (!v)
+            return nullptr;
+        DatenBase** slot = v->value().linkSlot();
+        if (bauen && !*slot) {
+            const QByteArray klasse = QByteArray(link).left(QByteArray(link).indexOf("Ptr"));
+            holeOderErzeuge(o, slot, QString::fromLatin1(klasse));
+        }
+        return *slot;
+    }
+
+    /// A table's cell as an amount.
+    static EuroType zelle(DatenBase* t, int zeile, int spalte)
+    {
+        auto* r = dynamic_cast<GefTabellenRahmen*>(t);
+        return r ? r->tabelle().data(zeile, spalte).toEuro() : EuroType();
+    }
+
+    /// Two partners numbered 1 and 2.
+    void zweiPartner(const std::function<void(Gef0004a_&, int)>& werte)
+    {
+        for (int i = 0; i < 2; ++i) {
+            Gef0004a_* b = fall.neuerBeteiligter(wurzel->GewinnermittlungsZeitraum);
+            b->gef4a_laufendeNummer = unsigned(i + 1);
+            b->gef4a_Name = QStringLiteral("Partner %1").arg(i + 1);
+            werte(*b, i);
+        }
+    }
+
+    /// A partner's old manual split: the amount for the income code of the
+    /// distribution key `schluessel` in the first (deviating) income list.
+    static void alteAufteilung(Gef0004a_& b, int schluessel, const EuroType& betrag)
+    {
+        b.einkunftsListe(Gef0004a_::LISTE_ABWEICHEND)
+            .fuegeHinzu(Einkunft(unsigned(Gef_::getEinkunftsKennziffer(schluessel)), betrag, QString(), 0));
     }
 
     /// Loads `daten` into a new case; its trade form.
@@ -125,9 +172,10 @@ TEST_F(Altdaten, OlderIntermediateTablesAreTakenOverJustBelowTheirVersionOnly)
     }
 }
 
-TEST_F(Altdaten, AnOlderHolderWhoseClassHasGoneIsTakenOverAndDropped)
+TEST_F(Altdaten, AnOlderLossLimitationHolderIsTakenOverAndDropped)
 {
-    // The § 15a holder of older data with its second table: index 2 of the
+    // The § 15a holder of older data with its second table, loaded as the
+    // holder object it is today: index 2 of the
     // partners' second family goes into the subsequent contribution of the
     // partners' records of the loss-limitation list.
     const QByteArray daten = alterFall();
@@ -156,7 +204,8 @@ TEST_F(Altdaten, AnOlderHolderWhoseClassHasGoneIsTakenOverAndDropped)
     EXPECT_EQ(v->value().toEuro(), eur("7.25"));
     // No table for the tables the holder did not have.
     EXPECT_EQ(g->Gef0117_Ptr, nullptr);
-    // The holder's old data are given up: a second conversion finds none.
+    // The holder is given up: a second conversion finds none.
+    EXPECT_EQ(g->Gef0027_Ptr, nullptr);
     Varlist* alt = g->GetDUEList(42);
     EXPECT_TRUE(!alt || !alt->hasDueLink(QStringLiteral("Gef0027_Ptr")));
     Steuer::setCurrent(&st);
@@ -231,6 +280,208 @@ TEST_F(Altdaten, ChangeDatesAreCountedOnceAfterLoading)
     EXPECT_EQ(liste->gef4_ZeitPunktNutzungMap.value(eintritt), 1);
     EXPECT_EQ(liste->gef4_ZeitPunktNutzungMap.value(DateHelper::fromDMYtoDate(1, 1, 2016)), 1);
     GetGlobal()->setModiActive(8, true);
+}
+
+TEST_F(Altdaten, TheRentalFormTakesItsOlderTablesOverInItsOwnOrder)
+{
+    // Index k of the partners' letting costs is (partner + 1) × 10 + k; the
+    // § 15a table 1 holds the tax-free receipts at index 2 and the old
+    // manual split the letting share of key 31 (the fixed amounts' table
+    // has variant 131, the rental form 100: 131 − 100).
+    zweiPartner([](Gef0004a_& b, int i) {
+        for (int k = 0; k < 4; ++k)
+            b.gef4a_Werbungskosten_VV[k] = EuroType((i + 1) * 10 + k, 2);
+        b.gef4a_FEVM1_VV[2] = EuroType(7 + i, 2);
+        alteAufteilung(b, 31, EuroType(100 + i, 2));
+    });
+    DatenBase* r = holeOderErzeuge(wurzel, &wurzel->Gef0019_Ptr, QStringLiteral("Gef0019_"));
+    ASSERT_NE(r, nullptr);
+    for (const char* l : {"Gef0022_Ptr[0]", "Gef0022_Ptr[1]", "Gef0022_Ptr[2]", "Gef0022_Ptr[3]", "Gef0090_Ptr"})
+        ASSERT_NE(an(r, l, true), nullptr) << l;
+    ASSERT_NE(an(an(r, "Gef0027_Ptr", true), "Gef0028_Ptr[0]", true), nullptr);
+    const QByteArray daten = CaseStore::serialize(&st);
+
+    for (int version : {57339, 57340}) {
+        SCOPED_TRACE(version);
+        Steuer neu;
+        lade(neu, alsVersion(daten, version));
+        DatenBase* r2 = neu.GetDB(QStringLiteral("Gef_[M]\\Gef0019_"));
+        ASSERT_NE(r2, nullptr);
+        if (version == 57340) {
+            // Current data: the old objects stay, no table is built.
+            EXPECT_NE(an(r2, "Gef0022_Ptr[0]"), nullptr);
+            EXPECT_NE(an(r2, "Gef0027_Ptr"), nullptr);
+            EXPECT_EQ(an(r2, "Gef0123_Ptr"), nullptr);
+            Steuer::setCurrent(&st);
+            continue;
+        }
+        for (const char* l : {"Gef0022_Ptr[0]", "Gef0022_Ptr[1]", "Gef0022_Ptr[2]", "Gef0022_Ptr[3]", "Gef0090_Ptr",
+                              "Gef0027_Ptr"})
+            EXPECT_EQ(an(r2, l), nullptr) << l << " is gone";
+        // Tables 2, 3 and 4 take the indexes 3, 1 and 2; index 0 (the old
+        // first table) has no successor.
+        const struct {
+            const char* link;
+            int index;
+        } kosten[] = {{"Gef0123_Ptr", 3}, {"Gef0124_Ptr", 1}, {"Gef0125_Ptr", 2}};
+        for (const auto& k : kosten) {
+            SCOPED_TRACE(k.link);
+            DatenBase* t = an(r2, k.link);
+            ASSERT_NE(t, nullptr);
+            EXPECT_EQ(zelle(t, 0, 2), EuroType(10 + k.index, 2));
+            EXPECT_EQ(zelle(t, 1, 2), EuroType(20 + k.index, 2));
+            EXPECT_EQ(t->editingStatus(), 5);
+        }
+        EXPECT_EQ(an(r2, "Gef0122_Ptr"), nullptr);
+        // The § 15a values go into the partners' rows of the new table.
+        auto* t117 = dynamic_cast<GefSatzlisteBasis*>(an(r2, "Gef0117_Ptr"));
+        ASSERT_NE(t117, nullptr);
+        ASSERT_NE(t117->eintraege, nullptr);
+        ASSERT_GE(t117->eintraege->Dim(), 2);
+        for (int i = 0; i < 2; ++i)
+            EXPECT_EQ(getVarEuro(t117->eintraege->Get(i), QStringLiteral("gef117a_SteuerfreieEinnahmen")),
+                      EuroType(7 + i, 2));
+        // No § 15a table 2 or 3 was held: no table of them.
+        EXPECT_EQ(an(r2, "Gef0127_Ptr"), nullptr);
+        // The old split becomes each partner's fixed amount.
+        DatenBase* t190 = an(r2, "Gef0190_Ptr");
+        ASSERT_NE(t190, nullptr);
+        EXPECT_EQ(getVarInt(t190, QStringLiteral("vari")), 131);
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(dynamic_cast<GefTabellenRahmen*>(t190)->tabelle().data(i, 3).toInt(), 1);
+            EXPECT_EQ(zelle(t190, i, 4), EuroType(100 + i, 2));
+        }
+        Steuer::setCurrent(&st);
+    }
+}
+
+TEST_F(Altdaten, TheSubFormsOldSplitsAndPartialIncomesGoIntoTheirTables)
+{
+    // Each kind of profit form holds the old object of every block from 13
+    // to 22: at the form, at its partial-income node N, at the sale gains H
+    // (under the form's Gef0043_) and at their node J. A partner's index k
+    // of the partial-income amounts is (partner + 1) × 100 + k, of the
+    // costs (partner + 1) × 10 + k; the sale dates are 1.(k + 1).2015.
+    struct Form {
+        int art;
+        const char* suffix;
+    } const formen[] = {{400, "_GE"}, {500, "_FB"}, {600, "_LF"}};
+    // The fixed-amount blocks: the key is the new table's variant less the
+    // form's (blocks 19 and 20 those of the sale gains' tables, 4 and 5 for
+    // the trade form, 14, 15 and 24, 25 for the others).
+    enum Ort { G, N, H, J };
+    struct FestBlock {
+        Ort ort;
+        const char* alt;
+        const char* neu;
+        int schluessel[3]; // by form 400, 500, 600
+    } const fest[] = {
+        {G, "Gef0090_Ptr", "Gef0190_Ptr", {1, 11, 21}},    // block 13
+        {N, "Gef0090_Ptr[0]", "Gef0191_Ptr", {2, 12, 22}}, // block 14
+        {N, "Gef0090_Ptr[1]", "Gef0192_Ptr", {3, 13, 23}}, // block 15
+        {J, "Gef0090_Ptr[0]", "Gef0193_Ptr", {4, 14, 24}}, // block 19
+        {J, "Gef0090_Ptr[1]", "Gef0194_Ptr", {5, 15, 25}}, // block 20
+    };
+    // The column copies of the partial incomes into columns 2 to 5.
+    struct SpaltenBlock {
+        Ort ort;
+        const char* alt;
+        const char* neu;
+        int indizes[4];
+    } const spalten[] = {
+        {N, "Gef0024_Ptr[0]", "Gef0134_Ptr", {0, 0, 1, 10}}, // block 16
+        {N, "Gef0024_Ptr[1]", "Gef0135_Ptr", {2, 2, 3, 12}}, // block 17
+        {J, "Gef0024_Ptr[0]", "Gef0144_Ptr", {6, 6, 7, 16}}, // block 21
+        {J, "Gef0024_Ptr[1]", "Gef0145_Ptr", {8, 8, 9, 18}}, // block 22
+    };
+    for (int f = 0; f < 3; ++f) {
+        const Form& form = formen[f];
+        SCOPED_TRACE(form.art);
+        Steuerfall c;
+        const int n = f;
+        for (int i = 0; i < 2; ++i) {
+            Gef0004a_* b = c.neuerBeteiligter(c.wurzel->GewinnermittlungsZeitraum);
+            b->gef4a_laufendeNummer = unsigned(i + 1);
+            for (int k = 0; k < 20; ++k)
+                b->getVar(QStringLiteral("gef4a_AnteilHEVP8b%1[%2]").arg(QLatin1String(form.suffix)).arg(k))
+                    ->value()
+                    .SetValue(DatenTyp::ofEuro(EuroType((i + 1) * 100 + k, 2)));
+            for (int k = 4; k < 6; ++k)
+                b->getVar(QStringLiteral("gef4a_Werbungskosten%1[%2]").arg(QLatin1String(form.suffix)).arg(k))
+                    ->value()
+                    .SetValue(DatenTyp::ofEuro(EuroType((i + 1) * 10 + k, 2)));
+            for (int k = 0; k < 2; ++k)
+                b->getVar(QStringLiteral("gef4a_ZeitpunktVerkaufAnteil%1[%2]").arg(QLatin1String(form.suffix)).arg(k))
+                    ->value()
+                    .SetValue(DatenTyp::ofDate(DateHelper::fromDMYtoDate(1, k + 1, 2015)));
+        }
+        Gef0040_* g = gewinnKnoten(c.st, form.art);
+        ASSERT_NE(g, nullptr);
+        DatenBase* orte[4] = {g, an(g, "Gef0046_Ptr", true), an(an(g, "Gef0043_Ptr", true), "Gef0044_Ptr", true),
+                              nullptr};
+        orte[J] = an(orte[H], "Gef0046_Ptr", true);
+        // Income for every split: the current profit, the partial incomes
+        // of the node and of the sale gains.
+        g->gef40_lfd_gewinn = eur("5000.00");
+        for (Ort o : {N, J}) {
+            auto* e46 = dynamic_cast<Gef0046_*>(orte[o]);
+            ASSERT_NE(e46, nullptr);
+            e46->gef46_VAGewinneHEV[0] = eur("1000.00");
+            e46->gef46_VAGewinneP8b[0] = eur("800.00");
+        }
+        for (const FestBlock& fb : fest)
+            ASSERT_NE(an(orte[fb.ort], fb.alt, true), nullptr) << fb.alt;
+        for (const SpaltenBlock& sb : spalten)
+            ASSERT_NE(an(orte[sb.ort], sb.alt, true), nullptr) << sb.alt;
+        ASSERT_NE(an(orte[H], "Gef0022_Ptr", true), nullptr);
+        const QString pfad = g->GetPath(0);
+        const QByteArray daten = alsVersion(CaseStore::serialize(&c.st), 57339);
+
+        Steuer neu;
+        Steuer::setCurrent(&neu);
+        QString fehler;
+        ASSERT_TRUE(CaseStore::loadBytes(&neu, daten, QStringLiteral("alt.json"), &fehler)) << qPrintable(fehler);
+        DatenBase* g2 = neu.GetDB(pfad);
+        ASSERT_NE(g2, nullptr);
+        DatenBase* neuOrte[4] = {g2, an(g2, "Gef0046_Ptr"), an(an(g2, "Gef0043_Ptr"), "Gef0044_Ptr"), nullptr};
+        neuOrte[J] = an(neuOrte[H], "Gef0046_Ptr");
+        for (DatenBase* o : neuOrte)
+            ASSERT_NE(o, nullptr) << "the sub-forms stay";
+        for (const FestBlock& fb : fest) {
+            SCOPED_TRACE(fb.neu);
+            DatenBase* t = an(neuOrte[fb.ort], fb.neu);
+            ASSERT_NE(t, nullptr);
+            EXPECT_EQ(an(neuOrte[fb.ort], fb.alt), nullptr) << "the old split is gone";
+            EXPECT_EQ(getVarInt(t, QStringLiteral("vari")) - form.art, fb.schluessel[n]);
+            EXPECT_EQ(dynamic_cast<GefTabellenRahmen*>(t)->tabelle().getNumRows(), 2);
+            EXPECT_EQ(t->editingStatus(), 5);
+        }
+        for (const SpaltenBlock& sb : spalten) {
+            SCOPED_TRACE(sb.neu);
+            DatenBase* t = an(neuOrte[sb.ort], sb.neu);
+            ASSERT_NE(t, nullptr);
+            EXPECT_EQ(an(neuOrte[sb.ort], sb.alt), nullptr);
+            // Column 3 is the table's own figure once its rows are built;
+            // columns 2, 4 and 5 keep the partners' values.
+            for (int i = 0; i < 2; ++i)
+                for (int s : {0, 2, 3})
+                    EXPECT_EQ(zelle(t, i, 2 + s), EuroType((i + 1) * 100 + sb.indizes[s], 2)) << i << "," << s;
+        }
+        // Block 18: costs 4 and 5 into columns 2 and 3, the sale dates 0
+        // and 1 into columns 4 and 5.
+        DatenBase* t152 = an(neuOrte[H], "Gef0152_Ptr");
+        ASSERT_NE(t152, nullptr);
+        EXPECT_EQ(an(neuOrte[H], "Gef0022_Ptr"), nullptr);
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(zelle(t152, i, 2), EuroType((i + 1) * 10 + 4, 2));
+            EXPECT_EQ(zelle(t152, i, 3), EuroType((i + 1) * 10 + 5, 2));
+            EXPECT_EQ(dynamic_cast<GefTabellenRahmen*>(t152)->tabelle().data(i, 4).toDate(),
+                      DateHelper::fromDMYtoDate(1, 1, 2015));
+            EXPECT_EQ(dynamic_cast<GefTabellenRahmen*>(t152)->tabelle().data(i, 5).toDate(),
+                      DateHelper::fromDMYtoDate(1, 2, 2015));
+        }
+        Steuer::setCurrent(&st);
+    }
 }
 
 } // namespace
