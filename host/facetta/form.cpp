@@ -246,7 +246,10 @@ QString quellObjekt(const FormularSeite& s)
     return db ? db->GetPath(0) : QString();
 }
 
-void seiteSchreiben(JsonSchreiber& j, int tiefe, const FormularSeite& s)
+/// One page as JSON; `quelle` is the path of its source object when it was
+/// taken before (a run's pages are written on several threads, and the
+/// paths are read from the data tree on the thread that owns it).
+void seiteSchreiben(JsonSchreiber& j, int tiefe, const FormularSeite& s, const QString* quelle = nullptr)
 {
     j.oeffne(tiefe, QString(), QLatin1Char('{'));
     j.wert(tiefe + 1, QStringLiteral("kind"), jsonText(formSeitenKlasse(s.art())));
@@ -255,7 +258,7 @@ void seiteSchreiben(JsonSchreiber& j, int tiefe, const FormularSeite& s)
     j.wert(tiefe + 1, QStringLiteral("owner"), QString::number(s.besitzer()));
     if (!s.quellPfad().isEmpty())
         j.wert(tiefe + 1, QStringLiteral("sourcePath"), jsonText(s.quellPfad()));
-    const QString obj = quellObjekt(s);
+    const QString obj = quelle ? *quelle : quellObjekt(s);
     if (!obj.isEmpty())
         j.wert(tiefe + 1, QStringLiteral("sourceObject"), jsonText(obj));
     if (s.isSeiteAktiv())
@@ -312,6 +315,15 @@ QByteArray formSeiteJson(const FormularSeite& seite)
     seiteSchreiben(j, 0, seite);
     return abschluss(j);
 }
+
+namespace {
+QByteArray seiteJsonMitQuelle(const FormularSeite& seite, const QString& quelle)
+{
+    JsonSchreiber j;
+    seiteSchreiben(j, 0, seite, &quelle);
+    return abschluss(j);
+}
+} // namespace
 
 QByteArray formLaufJson(const FormularType& form)
 {
@@ -401,12 +413,18 @@ bool schreibeSeiten(const QDir& dir, const QList<const FormularSeite*>& seiten, 
 {
     const int n = seiten.size();
     const int faeden = n < 64 ? 1 : int(qBound(1u, std::thread::hardware_concurrency(), 8u));
+    // The source objects' paths are read here, before the threads start.
+    std::vector<QString> quellen;
+    quellen.reserve(size_t(n));
+    for (const FormularSeite* s : seiten)
+        quellen.push_back(quellObjekt(*s));
     std::vector<QString> fehler(static_cast<size_t>(faeden));
     std::atomic<bool> abbruch{false};
     auto teil = [&](int k) {
         for (int i = k; i < n && !abbruch.load(std::memory_order_relaxed); i += faeden) {
             const FormularSeite& s = *seiten.at(i);
-            if (!schreibeSeite(dir.filePath(formSeiteDateiname(s)), formSeiteJson(s), &fehler[size_t(k)])) {
+            if (!schreibeSeite(dir.filePath(formSeiteDateiname(s)), seiteJsonMitQuelle(s, quellen[size_t(i)]),
+                               &fehler[size_t(k)])) {
                 abbruch = true;
                 return;
             }
