@@ -155,8 +155,7 @@ QString DatenBase::GetPath(int) const
         step += QStringLiteral("{%1}").arg(m_inList->indexOf(this) + 1);
     } else {
         // The link that holds this object tells whether it is an array element.
-        // (Read from the declarations alone: a path is asked for from the
-        // threads that write a run's pages.)
+        // (Read from the declarations alone: a path builds no views.)
         const rsVarListHash* t = m_parent->varListHash();
         for (int i : t->structuralPositions()) {
             const VarDeklaration& d = t->declaration(i);
