@@ -2918,16 +2918,8 @@ TEST(Beispiel, TheCapitalIncomeScriptBuildsTheCaseWhoseFekapPageWasWorkedByHand)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QString skript = QStringLiteral(GEF_TEST_DATA_DIR "/../../examples/beispiel-kap.sh");
     const QString fall = dir.filePath(QStringLiteral("beispiel-kap.json"));
-    QProcess p;
-    p.start(QStringLiteral("sh"), {skript, QStringLiteral(GEF_BIN_DIR "/gefhost"), fall});
-    ASSERT_TRUE(p.waitForFinished(300000));
-    const QString err = QString::fromUtf8(p.readAllStandardError());
-    ASSERT_EQ(p.exitCode(), 0) << qPrintable(err);
-    EXPECT_FALSE(err.contains(QStringLiteral("ASSERT"))) << qPrintable(err);
-    EXPECT_EQ(readAll(fall), readAll(QStringLiteral(GEF_TEST_DATA_DIR "/../../examples/beispiel-kap.json")))
-        << "examples/beispiel-kap.json is not what the script builds";
+    ASSERT_NO_FATAL_FAILURE(baueBeispiel("beispiel-kap", fall));
 
     const QString aus = dir.filePath(QStringLiteral("formulare"));
     const Lauf r = gefhost({QStringLiteral("forms"), fall, aus});
@@ -2990,16 +2982,8 @@ TEST(Beispiel, TheOtherIncomeScriptBuildsTheCaseWhoseFiguresWereWorkedByHand)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QString skript = QStringLiteral(GEF_TEST_DATA_DIR "/../../examples/sonstige-gbr.sh");
     const QString fall = dir.filePath(QStringLiteral("sonstige-gbr.json"));
-    QProcess p;
-    p.start(QStringLiteral("sh"), {skript, QStringLiteral(GEF_BIN_DIR "/gefhost"), fall});
-    ASSERT_TRUE(p.waitForFinished(300000));
-    const QString err = QString::fromUtf8(p.readAllStandardError());
-    ASSERT_EQ(p.exitCode(), 0) << qPrintable(err);
-    EXPECT_FALSE(err.contains(QStringLiteral("ASSERT"))) << qPrintable(err);
-    EXPECT_EQ(readAll(fall), readAll(QStringLiteral(GEF_TEST_DATA_DIR "/../../examples/sonstige-gbr.json")))
-        << "examples/sonstige-gbr.json is not what the script builds";
+    ASSERT_NO_FATAL_FAILURE(baueBeispiel("sonstige-gbr", fall));
 
     const Lauf r = gefhost({QStringLiteral("calc"), fall, QStringLiteral("--json")});
     ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
@@ -3086,16 +3070,8 @@ TEST(Beispiel, TheRentalScriptBuildsTheCaseWhoseFiguresWereWorkedByHand)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QString skript = QStringLiteral(GEF_TEST_DATA_DIR "/../../examples/vermietung-gbr.sh");
     const QString fall = dir.filePath(QStringLiteral("vermietung-gbr.json"));
-    QProcess p;
-    p.start(QStringLiteral("sh"), {skript, QStringLiteral(GEF_BIN_DIR "/gefhost"), fall});
-    ASSERT_TRUE(p.waitForFinished(300000));
-    const QString err = QString::fromUtf8(p.readAllStandardError());
-    ASSERT_EQ(p.exitCode(), 0) << qPrintable(err);
-    EXPECT_FALSE(err.contains(QStringLiteral("ASSERT"))) << qPrintable(err);
-    EXPECT_EQ(readAll(fall), readAll(QStringLiteral(GEF_TEST_DATA_DIR "/../../examples/vermietung-gbr.json")))
-        << "examples/vermietung-gbr.json is not what the script builds";
+    ASSERT_NO_FATAL_FAILURE(baueBeispiel("vermietung-gbr", fall));
 
     const Lauf r = gefhost({QStringLiteral("calc"), fall, QStringLiteral("--json")});
     ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
