@@ -540,8 +540,12 @@ void calcText(CommandContext& c, const QJsonObject& o)
             *c.out << "\n";
         }
     }
-    *c.out << QStringLiteral("Einkünfte:") << "\n";
-    for (const QJsonValue& ev : o.value(QStringLiteral("einkuenfte")).toArray()) {
+    // The income items with the partners' sum, under a heading only when
+    // there are any.
+    const QJsonArray einkuenfte = o.value(QStringLiteral("einkuenfte")).toArray();
+    if (!einkuenfte.isEmpty())
+        *c.out << QStringLiteral("Einkünfte:") << "\n";
+    for (const QJsonValue& ev : einkuenfte) {
         const QJsonObject e = ev.toObject();
         *c.out << "  " << QString::number(e.value(QStringLiteral("code")).toDouble(), 'f', 0) << " "
                << e.value(QStringLiteral("text")).toString() << ": Summe der Beteiligten "

@@ -1058,7 +1058,7 @@ TEST_F(Gefhost, CalcShowsThePartnersAndSavesOnlyWhenAsked)
     r = gefhost({QStringLiteral("calc"), fall});
     ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
     EXPECT_TRUE(r.out.contains(QStringLiteral("2 Ada Öztürk  Anteil 0.33333333"))) << qPrintable(r.out);
-    EXPECT_TRUE(r.out.contains(QStringLiteral("Einkünfte:")));
+    EXPECT_FALSE(r.out.contains(QStringLiteral("\nEinkünfte:"))) << "no heading without income items";
 
     // A trade profit, distributed among the three partners to the cent.
     r = gefhost({QStringLiteral("add"), fall, QStringLiteral("Gef_[M]\\Gef0040_[0]")});
