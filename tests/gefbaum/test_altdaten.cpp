@@ -366,6 +366,9 @@ TEST_F(Altdaten, TheSubFormsOldSplitsAndPartialIncomesGoIntoTheirTables)
         int art;
         const char* suffix;
     } const formen[] = {{400, "_GE"}, {500, "_FB"}, {600, "_LF"}};
+    // A partner's old manual split for the key s: (partner + 1) × 1000 + s
+    // cents, so partner 2's of key 14 is 20.14.
+    auto festerBetrag = [](int partner, int s) { return EuroType((partner + 1) * 1000 + s, 2); };
     // The fixed-amount blocks: the key is the new table's variant less the
     // form's (blocks 19 and 20 those of the sale gains' tables, 4 and 5 for
     // the trade form, 14, 15 and 24, 25 for the others).
@@ -414,21 +417,43 @@ TEST_F(Altdaten, TheSubFormsOldSplitsAndPartialIncomesGoIntoTheirTables)
                 b->getVar(QStringLiteral("gef4a_ZeitpunktVerkaufAnteil%1[%2]").arg(QLatin1String(form.suffix)).arg(k))
                     ->value()
                     .SetValue(DatenTyp::ofDate(DateHelper::fromDMYtoDate(1, k + 1, 2015)));
+            // The old manual split of each fixed-amount block's key.
+            for (const FestBlock& fb : fest)
+                alteAufteilung(*b, fb.schluessel[n], festerBetrag(i, fb.schluessel[n]));
         }
         Gef0040_* g = gewinnKnoten(c.st, form.art);
         ASSERT_NE(g, nullptr);
         DatenBase* orte[4] = {g, an(g, "Gef0046_Ptr", true), an(an(g, "Gef0043_Ptr", true), "Gef0044_Ptr", true),
                               nullptr};
         orte[J] = an(orte[H], "Gef0046_Ptr", true);
-        // Income for every split: the current profit, the partial incomes
-        // of the node and of the sale gains.
+        // Income for every split: a manual split applies to the amounts
+        // distributed apart from the key, so the form has a current profit
+        // partly apart from the key, and the node and the sale gains have
+        // partial incomes and § 8b income apart from the key. (The overall
+        // update of the load drops a split whose income no form publishes.)
         g->gef40_lfd_gewinn = eur("5000.00");
+        g->gef40_man_gewinn_nach_schluessel = 1;
+        g->gef40_gewinn_nicht_nach_schluessel = eur("2000.00");
         for (Ort o : {N, J}) {
             auto* e46 = dynamic_cast<Gef0046_*>(orte[o]);
             ASSERT_NE(e46, nullptr);
             e46->gef46_VAGewinneHEV[0] = eur("1000.00");
             e46->gef46_VAGewinneP8b[0] = eur("800.00");
+            e46->gef46_manHEV = true;
+            e46->gef46_manP8b = true;
+            e46->gef46_VAGewinneHEV[2] = eur("300.00");
+            e46->gef46_VAGewinneP8b[2] = eur("200.00");
         }
+        // A stored case holds the sale gains' copies of their node's figures
+        // as computed when it was saved: the items apart from the key exist
+        // from the load's first distribution on.
+        const struct {
+            const char* name;
+            const char* betrag;
+        } kopien[] = {{"gef44_46_VAGewinneHEVSteuerpflAbwSchluessel", "300.00"},
+                      {"gef44_46_VAGewinneP8bSteuerfreiAbwSchluessel", "200.00"}};
+        for (const auto& k : kopien)
+            orte[H]->getVar(QLatin1String(k.name))->value().SetValue(DatenTyp::ofEuro(eur(k.betrag)));
         for (const FestBlock& fb : fest)
             ASSERT_NE(an(orte[fb.ort], fb.alt, true), nullptr) << fb.alt;
         for (const SpaltenBlock& sb : spalten)
@@ -455,6 +480,12 @@ TEST_F(Altdaten, TheSubFormsOldSplitsAndPartialIncomesGoIntoTheirTables)
             EXPECT_EQ(getVarInt(t, QStringLiteral("vari")) - form.art, fb.schluessel[n]);
             EXPECT_EQ(dynamic_cast<GefTabellenRahmen*>(t)->tabelle().getNumRows(), 2);
             EXPECT_EQ(t->editingStatus(), 5);
+            // Each partner's row: marked as a fixed amount (column 3), the
+            // old split's amount in column 4.
+            for (int i = 0; i < 2; ++i) {
+                EXPECT_EQ(dynamic_cast<GefTabellenRahmen*>(t)->tabelle().data(i, 3).toInt(), 1) << i;
+                EXPECT_EQ(zelle(t, i, 4), festerBetrag(i, fb.schluessel[n])) << i;
+            }
         }
         for (const SpaltenBlock& sb : spalten) {
             SCOPED_TRACE(sb.neu);
