@@ -3322,3 +3322,67 @@ TEST(Altfall, ShowAndCalcConvertAnOlderCaseWithoutWritingItAndARefusedOneStaysOn
         EXPECT_EQ(readAll(fall), falsch);
     }
 }
+
+TEST(Altfall, ShowAndCalcPrintTheConversionsNoticeAndLeaveTheFileAlone)
+{
+    // The case of data version 57085 with a second partner, both
+    // distributed by percentages with 50 % and 40 % in the one share
+    // period (after an exit): the load gives the missing 10 % to the last
+    // partner, Ines Albers, and says so.
+    QJsonObject fallJson =
+        QJsonDocument::fromJson(readAll(QStringLiteral(GEF_TEST_DATA_DIR "/app/altfall-57085.json"))).object();
+    QJsonArray module = fallJson.value(QStringLiteral("modules")).toArray();
+    QJsonObject wurzel = module.at(0).toObject();
+    QJsonObject links = wurzel.value(QStringLiteral("links")).toObject();
+    QJsonObject liste = links.value(QStringLiteral("Gef0004_Ptr")).toObject();
+    QJsonObject listen = liste.value(QStringLiteral("lists")).toObject();
+    QJsonArray partner = listen.value(QStringLiteral("Gef0004a_Arr")).toArray();
+    const QJsonObject vorlage = partner.at(0).toObject();
+    const struct {
+        const char* vorname;
+        const char* name;
+        double anteil;
+    } beteiligte[] = {{"Klaus", "Berger", 0.5}, {"Ines", "Albers", 0.4}};
+    partner = QJsonArray();
+    for (int i = 0; i < 2; ++i) {
+        QJsonObject p = vorlage;
+        p.insert(QStringLiteral("uniqueLb"), i + 1);
+        QJsonObject vars = p.value(QStringLiteral("vars")).toObject();
+        vars.insert(QStringLiteral("gef4a_laufendeNummer"), i + 1);
+        vars.insert(QStringLiteral("gef4a_Vorname"), QLatin1String(beteiligte[i].vorname));
+        vars.insert(QStringLiteral("gef4a_Name"), QLatin1String(beteiligte[i].name));
+        p.insert(QStringLiteral("vars"), vars);
+        // The share data: count, period, share, numerator, denominator,
+        // three amounts, the kind of distribution (102, by percentages),
+        // the kind of change and presence.
+        QJsonArray strom = p.value(QStringLiteral("stream")).toArray();
+        strom[3] = QJsonArray{QStringLiteral("d"), beteiligte[i].anteil};
+        strom[9] = QJsonArray{QStringLiteral("i"), 102};
+        p.insert(QStringLiteral("stream"), strom);
+        partner.append(p);
+    }
+    listen.insert(QStringLiteral("Gef0004a_Arr"), partner);
+    liste.insert(QStringLiteral("lists"), listen);
+    links.insert(QStringLiteral("Gef0004_Ptr"), liste);
+    wurzel.insert(QStringLiteral("links"), links);
+    module[0] = wurzel;
+    fallJson.insert(QStringLiteral("modules"), module);
+    fallJson.insert(QStringLiteral("uniqueLbCounter"), 3);
+
+    QTemporaryDir dir;
+    const QString fall = dir.filePath(QStringLiteral("alt.json"));
+    const QByteArray vorher = QJsonDocument(fallJson).toJson();
+    ASSERT_TRUE(writeAll(fall, vorher));
+    for (const QStringList& befehl : {QStringList{QStringLiteral("show"), fall, QStringLiteral("Gef_[M]\\Gef0004_")},
+                                      QStringList{QStringLiteral("calc"), fall}}) {
+        SCOPED_TRACE(qPrintable(befehl.first()));
+        const Lauf r = gefhost(befehl);
+        ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+        EXPECT_TRUE(r.err.contains(QStringLiteral("Hinweis: Der Austritt eines Beteiligten hat")));
+        EXPECT_TRUE(r.err.contains(QStringLiteral("sind dem Beteiligten Ines Albers die weggefallenen Anteile "
+                                                  "zugerechnet worden.")))
+            << qPrintable(r.err);
+        EXPECT_FALSE(r.out.contains(QStringLiteral("Der Austritt"))) << "the notice goes to standard error only";
+        EXPECT_EQ(readAll(fall), vorher) << "the file is left as it was";
+    }
+}
