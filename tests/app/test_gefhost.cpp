@@ -1835,28 +1835,37 @@ QString zeitraumHinweis(int nummer, const char* zeitraum, const char* text)
         .arg(QLatin1String(zeitraum), QString::fromUtf8(text));
 }
 
-/// The stored case changed in place: `aendere` gets every partner's record
-/// (list order) as JSON.
-void aendereBeteiligte(const QString& fall, const std::function<void(int, QJsonObject&)>& aendere)
+/// The stored case `fall` with its partner array changed by `aendern`.
+QJsonObject mitPartnern(QJsonObject fall, const std::function<void(QJsonArray&)>& aendern)
 {
-    QJsonObject doc = QJsonDocument::fromJson(readAll(fall)).object();
-    QJsonArray module = doc.value(QStringLiteral("modules")).toArray();
+    QJsonArray module = fall.value(QStringLiteral("modules")).toArray();
     QJsonObject wurzel = module.at(0).toObject();
     QJsonObject links = wurzel.value(QStringLiteral("links")).toObject();
     QJsonObject liste = links.value(QStringLiteral("Gef0004_Ptr")).toObject();
     QJsonObject listen = liste.value(QStringLiteral("lists")).toObject();
     QJsonArray partner = listen.value(QStringLiteral("Gef0004a_Arr")).toArray();
-    for (int i = 0; i < partner.size(); ++i) {
-        QJsonObject b = partner.at(i).toObject();
-        aendere(i, b);
-        partner[i] = b;
-    }
-    listen[QStringLiteral("Gef0004a_Arr")] = partner;
-    liste[QStringLiteral("lists")] = listen;
-    links[QStringLiteral("Gef0004_Ptr")] = liste;
-    wurzel[QStringLiteral("links")] = links;
+    aendern(partner);
+    listen.insert(QStringLiteral("Gef0004a_Arr"), partner);
+    liste.insert(QStringLiteral("lists"), listen);
+    links.insert(QStringLiteral("Gef0004_Ptr"), liste);
+    wurzel.insert(QStringLiteral("links"), links);
     module[0] = wurzel;
-    doc[QStringLiteral("modules")] = module;
+    fall.insert(QStringLiteral("modules"), module);
+    return fall;
+}
+
+/// The stored case changed in place: `aendere` gets every partner's record
+/// (list order) as JSON.
+void aendereBeteiligte(const QString& fall, const std::function<void(int, QJsonObject&)>& aendere)
+{
+    const auto jeder = [&aendere](QJsonArray& partner) {
+        for (int i = 0; i < partner.size(); ++i) {
+            QJsonObject b = partner.at(i).toObject();
+            aendere(i, b);
+            partner[i] = b;
+        }
+    };
+    const QJsonObject doc = mitPartnern(QJsonDocument::fromJson(readAll(fall)).object(), jeder);
     ASSERT_TRUE(writeAll(fall, QJsonDocument(doc).toJson()));
 }
 
@@ -3296,22 +3305,11 @@ TEST(Altfall, ShowAndCalcConvertAnOlderCaseWithoutWritingItAndARefusedOneStaysOn
 
     // An older case that cannot be read: the error names the file, and the
     // file stays as it was.
-    QJsonObject kaputt = QJsonDocument::fromJson(vorher).object();
-    QJsonArray module = kaputt.value(QStringLiteral("modules")).toArray();
-    QJsonObject wurzel = module.at(0).toObject();
-    QJsonObject links = wurzel.value(QStringLiteral("links")).toObject();
-    QJsonObject liste = links.value(QStringLiteral("Gef0004_Ptr")).toObject();
-    QJsonObject listen = liste.value(QStringLiteral("lists")).toObject();
-    QJsonArray partner = listen.value(QStringLiteral("Gef0004a_Arr")).toArray();
-    QJsonObject erster = partner.at(0).toObject();
-    erster.insert(QStringLiteral("class"), QStringLiteral("Gef0001_"));
-    partner[0] = erster;
-    listen.insert(QStringLiteral("Gef0004a_Arr"), partner);
-    liste.insert(QStringLiteral("lists"), listen);
-    links.insert(QStringLiteral("Gef0004_Ptr"), liste);
-    wurzel.insert(QStringLiteral("links"), links);
-    module[0] = wurzel;
-    kaputt.insert(QStringLiteral("modules"), module);
+    const QJsonObject kaputt = mitPartnern(QJsonDocument::fromJson(vorher).object(), [](QJsonArray& partner) {
+        QJsonObject erster = partner.at(0).toObject();
+        erster.insert(QStringLiteral("class"), QStringLiteral("Gef0001_"));
+        partner[0] = erster;
+    });
     const QByteArray falsch = QJsonDocument(kaputt).toJson();
     ASSERT_TRUE(writeAll(fall, falsch));
     for (const char* befehl : {"show", "calc"}) {
@@ -3329,44 +3327,34 @@ TEST(Altfall, ShowAndCalcPrintTheConversionsNoticeAndLeaveTheFileAlone)
     // distributed by percentages with 50 % and 40 % in the one share
     // period (after an exit): the load gives the missing 10 % to the last
     // partner, Ines Albers, and says so.
-    QJsonObject fallJson =
-        QJsonDocument::fromJson(readAll(QStringLiteral(GEF_TEST_DATA_DIR "/app/altfall-57085.json"))).object();
-    QJsonArray module = fallJson.value(QStringLiteral("modules")).toArray();
-    QJsonObject wurzel = module.at(0).toObject();
-    QJsonObject links = wurzel.value(QStringLiteral("links")).toObject();
-    QJsonObject liste = links.value(QStringLiteral("Gef0004_Ptr")).toObject();
-    QJsonObject listen = liste.value(QStringLiteral("lists")).toObject();
-    QJsonArray partner = listen.value(QStringLiteral("Gef0004a_Arr")).toArray();
-    const QJsonObject vorlage = partner.at(0).toObject();
     const struct {
         const char* vorname;
         const char* name;
         double anteil;
     } beteiligte[] = {{"Klaus", "Berger", 0.5}, {"Ines", "Albers", 0.4}};
-    partner = QJsonArray();
-    for (int i = 0; i < 2; ++i) {
-        QJsonObject p = vorlage;
-        p.insert(QStringLiteral("uniqueLb"), i + 1);
-        QJsonObject vars = p.value(QStringLiteral("vars")).toObject();
-        vars.insert(QStringLiteral("gef4a_laufendeNummer"), i + 1);
-        vars.insert(QStringLiteral("gef4a_Vorname"), QLatin1String(beteiligte[i].vorname));
-        vars.insert(QStringLiteral("gef4a_Name"), QLatin1String(beteiligte[i].name));
-        p.insert(QStringLiteral("vars"), vars);
-        // The share data: count, period, share, numerator, denominator,
-        // three amounts, the kind of distribution (102, by percentages),
-        // the kind of change and presence.
-        QJsonArray strom = p.value(QStringLiteral("stream")).toArray();
-        strom[3] = QJsonArray{QStringLiteral("d"), beteiligte[i].anteil};
-        strom[9] = QJsonArray{QStringLiteral("i"), 102};
-        p.insert(QStringLiteral("stream"), strom);
-        partner.append(p);
-    }
-    listen.insert(QStringLiteral("Gef0004a_Arr"), partner);
-    liste.insert(QStringLiteral("lists"), listen);
-    links.insert(QStringLiteral("Gef0004_Ptr"), liste);
-    wurzel.insert(QStringLiteral("links"), links);
-    module[0] = wurzel;
-    fallJson.insert(QStringLiteral("modules"), module);
+    QJsonObject fallJson = mitPartnern(
+        QJsonDocument::fromJson(readAll(QStringLiteral(GEF_TEST_DATA_DIR "/app/altfall-57085.json"))).object(),
+        [&beteiligte](QJsonArray& partner) {
+            const QJsonObject vorlage = partner.at(0).toObject();
+            partner = QJsonArray();
+            for (int i = 0; i < 2; ++i) {
+                QJsonObject p = vorlage;
+                p.insert(QStringLiteral("uniqueLb"), i + 1);
+                QJsonObject vars = p.value(QStringLiteral("vars")).toObject();
+                vars.insert(QStringLiteral("gef4a_laufendeNummer"), i + 1);
+                vars.insert(QStringLiteral("gef4a_Vorname"), QLatin1String(beteiligte[i].vorname));
+                vars.insert(QStringLiteral("gef4a_Name"), QLatin1String(beteiligte[i].name));
+                p.insert(QStringLiteral("vars"), vars);
+                // The share data: count, period, share, numerator, denominator,
+                // three amounts, the kind of distribution (102, by percentages),
+                // the kind of change and presence.
+                QJsonArray strom = p.value(QStringLiteral("stream")).toArray();
+                strom[3] = QJsonArray{QStringLiteral("d"), beteiligte[i].anteil};
+                strom[9] = QJsonArray{QStringLiteral("i"), 102};
+                p.insert(QStringLiteral("stream"), strom);
+                partner.append(p);
+            }
+        });
     fallJson.insert(QStringLiteral("uniqueLbCounter"), 3);
 
     QTemporaryDir dir;
