@@ -1835,28 +1835,37 @@ QString zeitraumHinweis(int nummer, const char* zeitraum, const char* text)
         .arg(QLatin1String(zeitraum), QString::fromUtf8(text));
 }
 
-/// The stored case changed in place: `aendere` gets every partner's record
-/// (list order) as JSON.
-void aendereBeteiligte(const QString& fall, const std::function<void(int, QJsonObject&)>& aendere)
+/// The stored case `fall` with its partner array changed by `aendern`.
+QJsonObject mitPartnern(QJsonObject fall, const std::function<void(QJsonArray&)>& aendern)
 {
-    QJsonObject doc = QJsonDocument::fromJson(readAll(fall)).object();
-    QJsonArray module = doc.value(QStringLiteral("modules")).toArray();
+    QJsonArray module = fall.value(QStringLiteral("modules")).toArray();
     QJsonObject wurzel = module.at(0).toObject();
     QJsonObject links = wurzel.value(QStringLiteral("links")).toObject();
     QJsonObject liste = links.value(QStringLiteral("Gef0004_Ptr")).toObject();
     QJsonObject listen = liste.value(QStringLiteral("lists")).toObject();
     QJsonArray partner = listen.value(QStringLiteral("Gef0004a_Arr")).toArray();
-    for (int i = 0; i < partner.size(); ++i) {
-        QJsonObject b = partner.at(i).toObject();
-        aendere(i, b);
-        partner[i] = b;
-    }
-    listen[QStringLiteral("Gef0004a_Arr")] = partner;
-    liste[QStringLiteral("lists")] = listen;
-    links[QStringLiteral("Gef0004_Ptr")] = liste;
-    wurzel[QStringLiteral("links")] = links;
+    aendern(partner);
+    listen.insert(QStringLiteral("Gef0004a_Arr"), partner);
+    liste.insert(QStringLiteral("lists"), listen);
+    links.insert(QStringLiteral("Gef0004_Ptr"), liste);
+    wurzel.insert(QStringLiteral("links"), links);
     module[0] = wurzel;
-    doc[QStringLiteral("modules")] = module;
+    fall.insert(QStringLiteral("modules"), module);
+    return fall;
+}
+
+/// The stored case changed in place: `aendere` gets every partner's record
+/// (list order) as JSON.
+void aendereBeteiligte(const QString& fall, const std::function<void(int, QJsonObject&)>& aendere)
+{
+    const auto jeder = [&aendere](QJsonArray& partner) {
+        for (int i = 0; i < partner.size(); ++i) {
+            QJsonObject b = partner.at(i).toObject();
+            aendere(i, b);
+            partner[i] = b;
+        }
+    };
+    const QJsonObject doc = mitPartnern(QJsonDocument::fromJson(readAll(fall)).object(), jeder);
     ASSERT_TRUE(writeAll(fall, QJsonDocument(doc).toJson()));
 }
 
@@ -3272,22 +3281,11 @@ TEST(Altfall, ShowAndCalcConvertAnOlderCaseWithoutWritingItAndARefusedOneStaysOn
 
     // An older case that cannot be read: the error names the file, and the
     // file stays as it was.
-    QJsonObject kaputt = QJsonDocument::fromJson(vorher).object();
-    QJsonArray module = kaputt.value(QStringLiteral("modules")).toArray();
-    QJsonObject wurzel = module.at(0).toObject();
-    QJsonObject links = wurzel.value(QStringLiteral("links")).toObject();
-    QJsonObject liste = links.value(QStringLiteral("Gef0004_Ptr")).toObject();
-    QJsonObject listen = liste.value(QStringLiteral("lists")).toObject();
-    QJsonArray partner = listen.value(QStringLiteral("Gef0004a_Arr")).toArray();
-    QJsonObject erster = partner.at(0).toObject();
-    erster.insert(QStringLiteral("class"), QStringLiteral("Gef0001_"));
-    partner[0] = erster;
-    listen.insert(QStringLiteral("Gef0004a_Arr"), partner);
-    liste.insert(QStringLiteral("lists"), listen);
-    links.insert(QStringLiteral("Gef0004_Ptr"), liste);
-    wurzel.insert(QStringLiteral("links"), links);
-    module[0] = wurzel;
-    kaputt.insert(QStringLiteral("modules"), module);
+    const QJsonObject kaputt = mitPartnern(QJsonDocument::fromJson(vorher).object(), [](QJsonArray& partner) {
+        QJsonObject erster = partner.at(0).toObject();
+        erster.insert(QStringLiteral("class"), QStringLiteral("Gef0001_"));
+        partner[0] = erster;
+    });
     const QByteArray falsch = QJsonDocument(kaputt).toJson();
     ASSERT_TRUE(writeAll(fall, falsch));
     for (const char* befehl : {"show", "calc"}) {
@@ -3296,5 +3294,59 @@ TEST(Altfall, ShowAndCalcConvertAnOlderCaseWithoutWritingItAndARefusedOneStaysOn
         EXPECT_NE(r.rc, 0);
         EXPECT_TRUE(r.err.contains(fall)) << qPrintable(r.err);
         EXPECT_EQ(readAll(fall), falsch);
+    }
+}
+
+TEST(Altfall, ShowAndCalcPrintTheConversionsNoticeAndLeaveTheFileAlone)
+{
+    // The case of data version 57085 with a second partner, both
+    // distributed by percentages with 50 % and 40 % in the one share
+    // period (after an exit): the load gives the missing 10 % to the last
+    // partner, Ines Albers, and says so.
+    const struct {
+        const char* vorname;
+        const char* name;
+        double anteil;
+    } beteiligte[] = {{"Klaus", "Berger", 0.5}, {"Ines", "Albers", 0.4}};
+    QJsonObject fallJson = mitPartnern(
+        QJsonDocument::fromJson(readAll(QStringLiteral(GEF_TEST_DATA_DIR "/app/altfall-57085.json"))).object(),
+        [&beteiligte](QJsonArray& partner) {
+            const QJsonObject vorlage = partner.at(0).toObject();
+            partner = QJsonArray();
+            for (int i = 0; i < 2; ++i) {
+                QJsonObject p = vorlage;
+                p.insert(QStringLiteral("uniqueLb"), i + 1);
+                QJsonObject vars = p.value(QStringLiteral("vars")).toObject();
+                vars.insert(QStringLiteral("gef4a_laufendeNummer"), i + 1);
+                vars.insert(QStringLiteral("gef4a_Vorname"), QLatin1String(beteiligte[i].vorname));
+                vars.insert(QStringLiteral("gef4a_Name"), QLatin1String(beteiligte[i].name));
+                p.insert(QStringLiteral("vars"), vars);
+                // The share data: count, period, share, numerator, denominator,
+                // three amounts, the kind of distribution (102, by percentages),
+                // the kind of change and presence.
+                QJsonArray strom = p.value(QStringLiteral("stream")).toArray();
+                strom[3] = QJsonArray{QStringLiteral("d"), beteiligte[i].anteil};
+                strom[9] = QJsonArray{QStringLiteral("i"), 102};
+                p.insert(QStringLiteral("stream"), strom);
+                partner.append(p);
+            }
+        });
+    fallJson.insert(QStringLiteral("uniqueLbCounter"), 3);
+
+    QTemporaryDir dir;
+    const QString fall = dir.filePath(QStringLiteral("alt.json"));
+    const QByteArray vorher = QJsonDocument(fallJson).toJson();
+    ASSERT_TRUE(writeAll(fall, vorher));
+    for (const QStringList& befehl : {QStringList{QStringLiteral("show"), fall, QStringLiteral("Gef_[M]\\Gef0004_")},
+                                      QStringList{QStringLiteral("calc"), fall}}) {
+        SCOPED_TRACE(qPrintable(befehl.first()));
+        const Lauf r = gefhost(befehl);
+        ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+        EXPECT_TRUE(r.err.contains(QStringLiteral("Hinweis: Der Austritt eines Beteiligten hat")));
+        EXPECT_TRUE(r.err.contains(QStringLiteral("sind dem Beteiligten Ines Albers die weggefallenen Anteile "
+                                                  "zugerechnet worden.")))
+            << qPrintable(r.err);
+        EXPECT_FALSE(r.out.contains(QStringLiteral("Der Austritt"))) << "the notice goes to standard error only";
+        EXPECT_EQ(readAll(fall), vorher) << "the file is left as it was";
     }
 }

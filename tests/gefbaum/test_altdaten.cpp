@@ -7,10 +7,15 @@
 #include "wurzelfall.h"
 
 #include "anteildaten.h"
+#include "finanzamtsdaten.h"
+#include "gef0001.h"
 #include "global.h"
 #include "gef0004.h"
 #include "gef0004a.h"
 #include "gef0004b.h"
+#include "gef0009.h"
+#include "gef0019.h"
+#include "gef0020.h"
 #include "gef0040.h"
 #include "gef0046.h"
 #include "gefbaum.h"
@@ -366,6 +371,9 @@ TEST_F(Altdaten, TheSubFormsOldSplitsAndPartialIncomesGoIntoTheirTables)
         int art;
         const char* suffix;
     } const formen[] = {{400, "_GE"}, {500, "_FB"}, {600, "_LF"}};
+    // A partner's old manual split for the key s: (partner + 1) × 1000 + s
+    // cents, so partner 2's of key 14 is 20.14.
+    auto festerBetrag = [](int partner, int s) { return EuroType((partner + 1) * 1000 + s, 2); };
     // The fixed-amount blocks: the key is the new table's variant less the
     // form's (blocks 19 and 20 those of the sale gains' tables, 4 and 5 for
     // the trade form, 14, 15 and 24, 25 for the others).
@@ -414,21 +422,43 @@ TEST_F(Altdaten, TheSubFormsOldSplitsAndPartialIncomesGoIntoTheirTables)
                 b->getVar(QStringLiteral("gef4a_ZeitpunktVerkaufAnteil%1[%2]").arg(QLatin1String(form.suffix)).arg(k))
                     ->value()
                     .SetValue(DatenTyp::ofDate(DateHelper::fromDMYtoDate(1, k + 1, 2015)));
+            // The old manual split of each fixed-amount block's key.
+            for (const FestBlock& fb : fest)
+                alteAufteilung(*b, fb.schluessel[n], festerBetrag(i, fb.schluessel[n]));
         }
         Gef0040_* g = gewinnKnoten(c.st, form.art);
         ASSERT_NE(g, nullptr);
         DatenBase* orte[4] = {g, an(g, "Gef0046_Ptr", true), an(an(g, "Gef0043_Ptr", true), "Gef0044_Ptr", true),
                               nullptr};
         orte[J] = an(orte[H], "Gef0046_Ptr", true);
-        // Income for every split: the current profit, the partial incomes
-        // of the node and of the sale gains.
+        // Income for every split: a manual split applies to the amounts
+        // distributed apart from the key, so the form has a current profit
+        // partly apart from the key, and the node and the sale gains have
+        // partial incomes and § 8b income apart from the key. (The overall
+        // update of the load drops a split whose income no form publishes.)
         g->gef40_lfd_gewinn = eur("5000.00");
+        g->gef40_man_gewinn_nach_schluessel = 1;
+        g->gef40_gewinn_nicht_nach_schluessel = eur("2000.00");
         for (Ort o : {N, J}) {
             auto* e46 = dynamic_cast<Gef0046_*>(orte[o]);
             ASSERT_NE(e46, nullptr);
             e46->gef46_VAGewinneHEV[0] = eur("1000.00");
             e46->gef46_VAGewinneP8b[0] = eur("800.00");
+            e46->gef46_manHEV = true;
+            e46->gef46_manP8b = true;
+            e46->gef46_VAGewinneHEV[2] = eur("300.00");
+            e46->gef46_VAGewinneP8b[2] = eur("200.00");
         }
+        // A stored case holds the sale gains' copies of their node's figures
+        // as computed when it was saved: the items apart from the key exist
+        // from the load's first distribution on.
+        const struct {
+            const char* name;
+            const char* betrag;
+        } kopien[] = {{"gef44_46_VAGewinneHEVSteuerpflAbwSchluessel", "300.00"},
+                      {"gef44_46_VAGewinneP8bSteuerfreiAbwSchluessel", "200.00"}};
+        for (const auto& k : kopien)
+            orte[H]->getVar(QLatin1String(k.name))->value().SetValue(DatenTyp::ofEuro(eur(k.betrag)));
         for (const FestBlock& fb : fest)
             ASSERT_NE(an(orte[fb.ort], fb.alt, true), nullptr) << fb.alt;
         for (const SpaltenBlock& sb : spalten)
@@ -455,6 +485,12 @@ TEST_F(Altdaten, TheSubFormsOldSplitsAndPartialIncomesGoIntoTheirTables)
             EXPECT_EQ(getVarInt(t, QStringLiteral("vari")) - form.art, fb.schluessel[n]);
             EXPECT_EQ(dynamic_cast<GefTabellenRahmen*>(t)->tabelle().getNumRows(), 2);
             EXPECT_EQ(t->editingStatus(), 5);
+            // Each partner's row: marked as a fixed amount (column 3), the
+            // old split's amount in column 4.
+            for (int i = 0; i < 2; ++i) {
+                EXPECT_EQ(dynamic_cast<GefTabellenRahmen*>(t)->tabelle().data(i, 3).toInt(), 1) << i;
+                EXPECT_EQ(zelle(t, i, 4), festerBetrag(i, fb.schluessel[n])) << i;
+            }
         }
         for (const SpaltenBlock& sb : spalten) {
             SCOPED_TRACE(sb.neu);
@@ -480,6 +516,89 @@ TEST_F(Altdaten, TheSubFormsOldSplitsAndPartialIncomesGoIntoTheirTables)
             EXPECT_EQ(dynamic_cast<GefTabellenRahmen*>(t152)->tabelle().data(i, 5).toDate(),
                       DateHelper::fromDMYtoDate(1, 2, 2015));
         }
+        Steuer::setCurrent(&st);
+    }
+}
+
+TEST_F(Altdaten, TheRootsLoadConversionAtItsVersionBound)
+{
+    // A case with the general data (a partnership, state selection 3, the
+    // agriculture year ending on 31 December), shares per period without
+    // partners, the rental module's object with a variant, seven result
+    // tables marked 0x4000000 and, as older files kept it, the former
+    // tax-office object beside the root.
+    auto* allg = dynamic_cast<Gef0001_*>(holeOderErzeuge(wurzel, &wurzel->Gef0001_Ptr, QStringLiteral("Gef0001_")));
+    ASSERT_NE(allg, nullptr);
+    allg->gef1_Gesellschaftsform = Gef0001_::GESELLSCHAFT;
+    allg->gef1_Bundesland = 3;
+    allg->gef1_GewinnermittlungsZeitraum =
+        rsPeriod(DateHelper::fromDMYtoDate(1, 1, 2015), DateHelper::fromDMYtoDate(31, 12, 2015));
+    allg->gef1_endeGewinnermittlungszeitraumLF = DateHelper::fromDMYtoDate(31, 12, 2015);
+    ASSERT_NE(holeOderErzeuge(wurzel, &wurzel->Gef0060_Ptr, QStringLiteral("Gef0060_")), nullptr);
+    DatenBase* r19 = holeOderErzeuge(wurzel, &wurzel->Gef0019_Ptr, QStringLiteral("Gef0019_"));
+    auto* r20 = dynamic_cast<Gef0020_*>(an(r19, "Gef0020_Ptr", true));
+    ASSERT_NE(r20, nullptr);
+    DatenBase* vv = holeOderErzeuge(r20, &r20->Vv0001_Ptr, QStringLiteral("Vv0001_"));
+    ASSERT_NE(vv, nullptr);
+    vv->SetVariante(5);
+    auto* e9b = dynamic_cast<Gef0009b_*>(holeOderErzeuge(wurzel, &wurzel->Gef0009b_Ptr, QStringLiteral("Gef0009b_")));
+    ASSERT_NE(e9b, nullptr);
+    for (int i = 0; i < 7; ++i)
+        holeOderErzeuge(e9b, &e9b->Gef0009_Ptr[i], QStringLiteral("Gef0009_"))->setFlag(0x4000000);
+    const QByteArray aktuell = CaseStore::serialize(&st);
+    QJsonObject top = QJsonDocument::fromJson(aktuell).object();
+    QJsonArray module = top[QStringLiteral("modules")].toArray();
+    QJsonObject root = module[0].toObject();
+    QJsonObject links = root[QStringLiteral("links")].toObject();
+    links[QStringLiteral("Ad0030_")] = QJsonDocument::fromJson(R"({"class": "Ad0030_", "vars": {
+        "ad30_FA": "Finanzamt Altstadt", "ad30_FANr": 2301, "ad30_Steuernummer": "23/456/78901",
+        "ad30_Bundesland": 3}})")
+                                           .object();
+    root[QStringLiteral("links")] = links;
+    module[0] = root;
+    top[QStringLiteral("modules")] = module;
+    const QByteArray daten = QJsonDocument(top).toJson();
+
+    // Only the tax-office data are bound to a version: taken over just
+    // below 57086, not at it; the other steps run at every version. (A
+    // current file holds no former tax-office object: the load refuses its
+    // class.)
+    const struct {
+        int version;
+        bool finanzamt;
+    } faelle[] = {{57085, true}, {57086, false}, {int(CaseStore::datenVersion()), false}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.version);
+        Steuer neu;
+        lade(neu, alsVersion(f.version == int(CaseStore::datenVersion()) ? aktuell : daten, f.version));
+        Gef_* w = neu.Gef();
+        ASSERT_NE(w, nullptr);
+        auto* fa = dynamic_cast<Ad0031_*>(w->Ad0031_Ptr);
+        if (f.finanzamt) {
+            ASSERT_NE(fa, nullptr);
+            EXPECT_EQ(fa->ad31_Finanzamt, QStringLiteral("Finanzamt Altstadt"));
+            EXPECT_EQ(fa->ad31_FANr, 2301u);
+            EXPECT_EQ(fa->ad31_Steuernummer, QStringLiteral("23/456/78901"));
+        } else {
+            EXPECT_TRUE(!fa || fa->ad31_Finanzamt.isEmpty());
+        }
+        // The settings of the general data: a partnership's allowance 2, no
+        // deviating agriculture year (its end is the year's end), the state
+        // of selection 3.
+        EXPECT_EQ(GetGlobal()->WelcherFreibetrag(), 2);
+        EXPECT_FALSE(w->EndeGewinnermittlungszeitraumLF.isValid());
+        EXPECT_EQ(GetGlobal()->bundesland(), MapBundeslandSelectionToBundeslandType(3));
+        // No shares per period without partners; the rental module's object
+        // has no variant; the first six result tables lose the mark, the
+        // seventh keeps it.
+        EXPECT_EQ(w->Gef0060_Ptr, nullptr);
+        DatenBase* vv2 = neu.GetDB(QStringLiteral("Gef_[M]\\Gef0019_\\Gef0020_\\Vv0001_"));
+        ASSERT_NE(vv2, nullptr);
+        EXPECT_EQ(vv2->GetVariante(), 0);
+        auto* e9 = dynamic_cast<Gef0009b_*>(w->Gef0009b_Ptr);
+        ASSERT_NE(e9, nullptr);
+        for (int i = 0; i < 7; ++i)
+            EXPECT_EQ(e9->Gef0009_Ptr[i]->isFlag(0x4000000), i == 6) << i;
         Steuer::setCurrent(&st);
     }
 }
