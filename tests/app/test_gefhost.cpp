@@ -19,47 +19,10 @@
 #include <functional>
 #include <iterator>
 
+#include "gefhostlauf.h"
 #include "pdftext.h"
 
 namespace {
-struct Lauf {
-    int rc = -1;
-    QString out;
-    QString err;
-};
-
-Lauf gefhost(const QStringList& args, const QProcessEnvironment* env = nullptr, int timeoutMs = 60000)
-{
-    QProcess p;
-    if (env)
-        p.setProcessEnvironment(*env);
-    p.setProgram(QStringLiteral(GEF_BIN_DIR "/gefhost"));
-    p.setArguments(args);
-    p.start();
-    if (!p.waitForFinished(timeoutMs)) {
-        // A run that does not end in time has failed, whatever it said so far.
-        p.kill();
-        p.waitForFinished();
-        return Lauf{-1, QString::fromUtf8(p.readAllStandardOutput()),
-                    QStringLiteral("gefhost did not finish within %1 ms").arg(timeoutMs)};
-    }
-    return Lauf{p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-               QString::fromUtf8(p.readAllStandardError())};
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-/// Writes `data` as the whole file at `path`; false when it cannot.
-bool writeAll(const QString& path, const QByteArray& data)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(data) == data.size();
-}
-
 class Gefhost : public ::testing::Test {
 protected:
     QTemporaryDir dir;
@@ -3266,7 +3229,7 @@ TEST(Altfall, ShowAndCalcConvertAnOlderCaseWithoutWritingItAndARefusedOneStaysOn
     // command writes the file.
     QTemporaryDir dir;
     const QString fall = dir.filePath(QStringLiteral("alt.json"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(GEF_TEST_DATA_DIR "/app/altfall-57085.json"), fall));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(GEF_TEST_DATA_DIR "/app/altfaelle/finanzamt-57085.json"), fall));
     const QByteArray vorher = readAll(fall);
     Lauf r = gefhost({QStringLiteral("show"), fall, QStringLiteral("Gef_[M]\\Ad0031_")});
     ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
@@ -3309,7 +3272,7 @@ TEST(Altfall, ShowAndCalcPrintTheConversionsNoticeAndLeaveTheFileAlone)
         double anteil;
     } beteiligte[] = {{"Klaus", "Berger", 0.5}, {"Ines", "Albers", 0.4}};
     QJsonObject fallJson = mitPartnern(
-        QJsonDocument::fromJson(readAll(QStringLiteral(GEF_TEST_DATA_DIR "/app/altfall-57085.json"))).object(),
+        QJsonDocument::fromJson(readAll(QStringLiteral(GEF_TEST_DATA_DIR "/app/altfaelle/finanzamt-57085.json"))).object(),
         [&beteiligte](QJsonArray& partner) {
             const QJsonObject vorlage = partner.at(0).toObject();
             partner = QJsonArray();

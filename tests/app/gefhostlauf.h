@@ -1,0 +1,48 @@
+// Runs the host program as a user would, for the tests of its commands.
+#pragma once
+
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+/// What one run of gefhost gave: its exit code (-1 when it crashed or did
+/// not end in time), standard output and standard error.
+struct Lauf {
+    int rc = -1;
+    QString out;
+    QString err;
+};
+
+inline Lauf gefhost(const QStringList& args, const QProcessEnvironment* env = nullptr, int timeoutMs = 60000)
+{
+    QProcess p;
+    if (env)
+        p.setProcessEnvironment(*env);
+    p.setProgram(QStringLiteral(GEF_BIN_DIR "/gefhost"));
+    p.setArguments(args);
+    p.start();
+    if (!p.waitForFinished(timeoutMs)) {
+        // A run that does not end in time has failed, whatever it said so far.
+        p.kill();
+        p.waitForFinished();
+        return Lauf{-1, QString::fromUtf8(p.readAllStandardOutput()),
+                    QStringLiteral("gefhost did not finish within %1 ms").arg(timeoutMs)};
+    }
+    return Lauf{p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
+                QString::fromUtf8(p.readAllStandardError())};
+}
+
+inline QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+/// Writes `data` as the whole file at `path`; false when it cannot.
+inline bool writeAll(const QString& path, const QByteArray& data)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(data) == data.size();
+}

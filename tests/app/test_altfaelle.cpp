@@ -1,0 +1,183 @@
+// Cases stored by earlier versions, run through gefhost as they come: each
+// is converted on load with the messages it gives, shows the figures the
+// rules give for it, and keeps them through a save and a second load, which
+// then finds nothing left to convert.  The case files are written by
+// tests/data/app/altfaelle/erzeuge.py; the figures below are worked by hand.
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <vector>
+
+#include "gefhostlauf.h"
+
+namespace {
+
+/// What `show` prints for an object: every line in `zeilen` appears in its
+/// output; with none, the object must not be there at all.
+struct Anzeige {
+    const char* pfad;
+    std::vector<const char*> zeilen;
+};
+
+struct Altfall {
+    const char* name;  // of the test
+    const char* datei; // under tests/data/app/altfaelle/
+    int version;       // the stored data version, or 0 to keep the file's
+    std::vector<const char*> hinweise; // texts the load prints on standard error
+    std::vector<const char*> calc;     // whole lines that calc prints
+    std::vector<Anzeige> show;
+};
+
+void PrintTo(const Altfall& f, std::ostream* os) { *os << f.name; }
+
+const char* const kKopf = "Einkunftsarten: VV Vermietung und Verpachtung, KV Kapitalvermögen, GE Gewerbebetrieb, "
+                          "SE Selbständige Arbeit, FW Land- und Forstwirtschaft, SONST Sonstige Einkünfte";
+
+const Altfall kFaelle[] = {
+    // The tax office of a file older than 57086 lives in the general object
+    // of that time; the load moves it into the tax-office object. One
+    // partner takes the whole trade profit of 100.00.
+    {"TaxOfficeBelowItsVersion",
+     "finanzamt-57085.json",
+     0,
+     {},
+     {"1 Klaus Berger  Anteil 1.00000000  Gef_[M]\\Gef0004_\\Gef0004a_{1}",
+      "  Zuzurechnen: VV 0.00 KV 0.00 GE 100.00 SE 0.00 FW 0.00 SONST 0.00",
+      "Zuzurechnen GE: 100.00, Summe der Beteiligten 100.00"},
+     {{"Gef_[M]\\Ad0031_",
+       {"  ad31_Finanzamt = Finanzamt Altstadt", "  ad31_FANr = 2301", "  ad31_Steuernummer = 23/456/78901"}}}},
+    // From 57086 on the old object is not read: no tax-office object.
+    {"TaxOfficeAtItsVersion",
+     "finanzamt-57085.json",
+     57086,
+     {},
+     {"Zuzurechnen GE: 100.00, Summe der Beteiligten 100.00"},
+     {{"Gef_[M]\\Ad0031_", {}}}},
+    // 50 % and 40 % after an exit: the missing 10 % go to the last partner,
+    // who is named. The trade profit of 1,000.00 then goes half and half:
+    // 500.00 each.
+    {"PercentageSharesRepairedAfterAnExit",
+     "prozente-57085.json",
+     0,
+     {"Hinweis: Der Austritt eines Beteiligten hat - in Verbindung mit einer Verteilung nach Prozenten - dazu "
+      "geführt, dass die Anteile neu festgelegt werden müssen. Um in Summe 100 % zu verteilen, sind dem Beteiligten "
+      "Ines Albers die weggefallenen Anteile zugerechnet worden.\nBitte überprüfen Sie deshalb die Verteilung."},
+     {"1 Klaus Berger  Anteil 0.50000000  Gef_[M]\\Gef0004_\\Gef0004a_{1}",
+      "  Zuzurechnen: VV 0.00 KV 0.00 GE 500.00 SE 0.00 FW 0.00 SONST 0.00",
+      "2 Ines Albers  Anteil 0.50000000  Gef_[M]\\Gef0004_\\Gef0004a_{2}",
+      "  Zuzurechnen: VV 0.00 KV 0.00 GE 500.00 SE 0.00 FW 0.00 SONST 0.00",
+      "Zuzurechnen GE: 1000.00, Summe der Beteiligten 1000.00"},
+     {}},
+    // The special remuneration kept with the partners (1,200.00 and 300.00)
+    // goes into the table of special remuneration, and the old intermediate
+    // table goes. The profit of 10,000.00 includes it: 10,000.00 − 1,500.00
+    // = 8,500.00 by the equal shares, 4,250.00 each; Adler 4,250.00 +
+    // 1,200.00 = 5,450.00, Bauer 4,250.00 + 300.00 = 4,550.00.
+    {"SpecialRemunerationBelowTheTablesVersion",
+     "sonderverguetung-57339.json",
+     0,
+     {},
+     {"1 Anna Adler  Anteil 0.50000000  Gef_[M]\\Gef0004_\\Gef0004a_{1}",
+      "  Summen: VV 0.00 KV 0.00 GE 4250.00 SE 0.00 FW 0.00 SONST 0.00 gesamt 4250.00",
+      "  Zuzurechnen: VV 0.00 KV 0.00 GE 5450.00 SE 0.00 FW 0.00 SONST 0.00",
+      "2 Bernd Bauer  Anteil 0.50000000  Gef_[M]\\Gef0004_\\Gef0004a_{2}",
+      "  Zuzurechnen: VV 0.00 KV 0.00 GE 4550.00 SE 0.00 FW 0.00 SONST 0.00",
+      "Zuzurechnen GE: 10000.00, Summe der Beteiligten 10000.00"},
+     {{"Gef_[M]\\Gef0040_[0](400)\\Gef0122_",
+       {"  tabellenDaten = "
+        "{\"cols\":\"uSeeee\",\"rows\":[[1,\"Anna Adler\",\"1200.00\",\"0.00\",\"0.00\",\"0.00\"],"
+        "[2,\"Bernd Bauer\",\"300.00\",\"0.00\",\"0.00\",\"0.00\"]]}",
+        "  Insgesamt = 1500.00"}},
+      {"Gef_[M]\\Gef0040_[0](400)\\Gef0022_[0]", {}}}},
+    // From 57340 on the partners' old values are not taken over: no table,
+    // the intermediate table stays as it was, and the profit goes by the
+    // shares alone, 5,000.00 each.
+    {"SpecialRemunerationAtTheTablesVersion",
+     "sonderverguetung-57339.json",
+     57340,
+     {},
+     {"  Zuzurechnen: VV 0.00 KV 0.00 GE 5000.00 SE 0.00 FW 0.00 SONST 0.00",
+      "Zuzurechnen GE: 10000.00, Summe der Beteiligten 10000.00"},
+     {{"Gef_[M]\\Gef0040_[0](400)\\Gef0122_", {}}, {"Gef_[M]\\Gef0040_[0](400)\\Gef0022_[0]", {"  vari = 4001"}}}},
+};
+
+class Altfaelle : public ::testing::TestWithParam<Altfall> {
+protected:
+    QTemporaryDir dir;
+    QString fall;
+
+    /// The case file as the earlier version stored it, in a scratch copy.
+    QByteArray legeAn(const Altfall& f)
+    {
+        fall = dir.filePath(QStringLiteral("alt.json"));
+        QByteArray daten = readAll(QStringLiteral(GEF_TEST_DATA_DIR "/app/altfaelle/") + QLatin1String(f.datei));
+        EXPECT_FALSE(daten.isEmpty()) << f.datei;
+        if (f.version) {
+            QJsonObject top = QJsonDocument::fromJson(daten).object();
+            top.insert(QStringLiteral("datenVersion"), f.version);
+            daten = QJsonDocument(top).toJson();
+        }
+        EXPECT_TRUE(writeAll(fall, daten));
+        return daten;
+    }
+
+    void pruefeAnzeigen(const Altfall& f)
+    {
+        for (const Anzeige& a : f.show) {
+            SCOPED_TRACE(a.pfad);
+            const Lauf r = gefhost({QStringLiteral("show"), fall, QString::fromUtf8(a.pfad)});
+            if (a.zeilen.empty()) {
+                EXPECT_NE(r.rc, 0) << "the object is not there:\n" << qPrintable(r.out);
+                continue;
+            }
+            ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+            const QStringList zeilen = r.out.split(QLatin1Char('\n'));
+            for (const char* z : a.zeilen)
+                EXPECT_TRUE(zeilen.contains(QString::fromUtf8(z))) << z << "\nin:\n" << qPrintable(r.out);
+        }
+    }
+};
+
+TEST_P(Altfaelle, ConvertedOnLoadWithTheirFiguresKeptThroughASave)
+{
+    const Altfall& f = GetParam();
+    const QByteArray gespeichert = legeAn(f);
+
+    // Loaded as they are: the messages on standard error, the figures, and
+    // the file untouched.
+    const Lauf vorher = gefhost({QStringLiteral("calc"), fall});
+    ASSERT_EQ(vorher.rc, 0) << qPrintable(vorher.err);
+    const QStringList zeilen = vorher.out.split(QLatin1Char('\n'));
+    EXPECT_EQ(zeilen.value(0), QString::fromUtf8(kKopf));
+    for (const char* z : f.calc)
+        EXPECT_TRUE(zeilen.contains(QString::fromUtf8(z))) << z << "\nin:\n" << qPrintable(vorher.out);
+    for (const char* h : f.hinweise)
+        EXPECT_TRUE(vorher.err.contains(QString::fromUtf8(h))) << h << "\nin:\n" << qPrintable(vorher.err);
+    if (f.hinweise.empty()) {
+        EXPECT_TRUE(vorher.err.isEmpty()) << qPrintable(vorher.err);
+    }
+    pruefeAnzeigen(f);
+    EXPECT_EQ(readAll(fall), gespeichert) << "only a command that saves writes the case";
+
+    // Converted, saved and loaded again: the current version, the same
+    // figures, and nothing more to convert or to say.
+    const Lauf sichern = gefhost({QStringLiteral("calc"), fall, QStringLiteral("--save")});
+    ASSERT_EQ(sichern.rc, 0) << qPrintable(sichern.err);
+    const QJsonObject neu = QJsonDocument::fromJson(readAll(fall)).object();
+    EXPECT_GT(neu.value(QStringLiteral("datenVersion")).toInt(), 57340);
+    const Lauf nachher = gefhost({QStringLiteral("calc"), fall});
+    ASSERT_EQ(nachher.rc, 0) << qPrintable(nachher.err);
+    EXPECT_EQ(nachher.out, vorher.out);
+    EXPECT_TRUE(nachher.err.isEmpty()) << qPrintable(nachher.err);
+    pruefeAnzeigen(f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Altdaten, Altfaelle, ::testing::ValuesIn(kFaelle),
+                         [](const ::testing::TestParamInfo<Altfall>& i) { return std::string(i.param.name); });
+
+} // namespace

@@ -1,0 +1,123 @@
+#!/usr/bin/env python3
+"""Writes the case files of older data versions beside this script.
+
+    tests/data/app/altfaelle/erzeuge.py GEFHOST
+
+Each case is entered with gefhost commands as a user would today, then
+turned into what an earlier version stored: its data version set back and
+the objects and partner values of that version put in.  The files are
+checked in; the tests read them and never run this script.  Run it again
+only to change a case on purpose, and check the figures by hand.
+"""
+
+import json
+import os
+import subprocess
+import sys
+import tempfile
+
+HIER = os.path.dirname(os.path.abspath(__file__))
+
+GEWERBE = "Gef_[M]\\Gef0040_[0](400)"
+
+
+def partner(namen):
+    """The gefhost lines of the partner list with the partners `namen`
+    (first name, name) in their order."""
+    zeilen = ["add 'Gef_[M]\\Gef0004_'"]
+    for i, (vorname, name) in enumerate(namen, start=1):
+        zeilen.append("add 'Gef_[M]\\Gef0004_'")
+        zeilen.append(f"set 'Gef_[M]\\Gef0004_\\Gef0004a_{{{i}}}' 'gef4a_Vorname={vorname}' 'gef4a_Name={name}'")
+    return zeilen
+
+
+def gewerbe(gewinn):
+    """A trade profit form with its current profit `gewinn` (German notation)."""
+    return [f"add '{GEWERBE}'", f"add '{GEWERBE}\\GefGe01_'", f"set '{GEWERBE}\\GefGe01_' 'gefge1_lfd_gewinn={gewinn}'"]
+
+
+def erfasse(gefhost, zeilen):
+    """The case that the gefhost lines `zeilen` enter into a new file."""
+    with tempfile.TemporaryDirectory() as tmp:
+        fall = os.path.join(tmp, "fall.json")
+        subprocess.run([gefhost, "new", fall], check=True, stdout=subprocess.DEVNULL)
+        subprocess.run([gefhost, "run", fall, "-"], input="\n".join(zeilen) + "\n", text=True, check=True,
+                       stdout=subprocess.DEVNULL)
+        with open(fall, encoding="utf-8") as f:
+            return json.load(f)
+
+
+def wurzel(fall):
+    return fall["modules"][0]
+
+
+def beteiligte(fall):
+    return wurzel(fall)["links"]["Gef0004_Ptr"]["lists"]["Gef0004a_Arr"]
+
+
+def form(fall, link="Gef0040_Ptr[0]"):
+    return wurzel(fall)["links"][link]
+
+
+# ---- the cases ---------------------------------------------------------------
+
+
+def finanzamt(gefhost):
+    """Version 57085: one partner, a trade profit of 100.00, and the tax
+    office kept in the general object of that time."""
+    fall = erfasse(gefhost, partner([("Klaus", "Berger")]) + gewerbe("100,00"))
+    fall["datenVersion"] = 57085
+    wurzel(fall)["links"]["Ad0030_"] = {
+        "class": "Ad0030_",
+        "vars": {"ad30_FA": "Finanzamt Altstadt", "ad30_FANr": 2301, "ad30_Steuernummer": "23/456/78901",
+                 "ad30_Bundesland": 3},
+    }
+    return fall
+
+
+def prozente(gefhost):
+    """Version 57085: after an exit the two partners left hold 50 % and
+    40 % of the one share period; the trade profit is 1,000.00."""
+    fall = erfasse(gefhost, partner([("Klaus", "Berger"), ("Ines", "Albers")]) + gewerbe("1000,00"))
+    fall["datenVersion"] = 57085
+    for p, anteil in zip(beteiligte(fall), [0.5, 0.4]):
+        # The share data: count, period, share, numerator, denominator,
+        # three amounts, the kind of distribution (102, by percentages),
+        # the kind of change and presence.
+        p["stream"][3] = ["d", anteil]
+        p["stream"][9] = ["i", 102]
+    return fall
+
+
+def sonderverguetung(gefhost):
+    """Version 57339: a trade profit of 10,000.00 including the special
+    remuneration of the two partners (1,200.00 and 300.00), which older
+    versions kept with the partners under an intermediate table of the
+    profit form."""
+    fall = erfasse(gefhost, partner([("Anna", "Adler"), ("Bernd", "Bauer")]) + gewerbe("10000,00"))
+    fall["datenVersion"] = 57339
+    form(fall).setdefault("links", {})["Gef0022_Ptr[0]"] = {"class": "Gef0022_"}
+    for p, betrag in zip(beteiligte(fall), ["1200.00", "300.00"]):
+        p["vars"]["gef4a_Werbungskosten_GE[0]"] = betrag
+    return fall
+
+
+FAELLE = {
+    "finanzamt-57085": finanzamt,
+    "prozente-57085": prozente,
+    "sonderverguetung-57339": sonderverguetung,
+}
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit(f"usage: {sys.argv[0]} GEFHOST")
+    for name, bau in FAELLE.items():
+        fall = bau(sys.argv[1])
+        with open(os.path.join(HIER, name + ".json"), "w", encoding="utf-8") as f:
+            json.dump(fall, f, indent=1, ensure_ascii=False)
+            f.write("\n")
+
+
+if __name__ == "__main__":
+    main()
