@@ -103,7 +103,93 @@ const Altfall kFaelle[] = {
      {},
      {"  Zuzurechnen: VV 0.00 KV 0.00 GE 5000.00 SE 0.00 FW 0.00 SONST 0.00",
       "Zuzurechnen GE: 10000.00, Summe der Beteiligten 10000.00"},
-     {{"Gef_[M]\\Gef0040_[0](400)\\Gef0122_", {}}, {"Gef_[M]\\Gef0040_[0](400)\\Gef0022_[0]", {"  vari = 4001"}}}},
+     {{"Gef_[M]\\Gef0040_[0](400)\\Gef0122_", {}}, {"Gef_[M]\\Gef0040_[0](400)\\Gef0022_[0]", {"  vari = 4001"}}}},    // An agriculture year ending on 30 June: of the profit of 2014/15,
+    // 20,000.00, the months January to June count, 6/12 = 10,000.00; of
+    // 2015/16, 30,000.00, July to December, 6/12 = 15,000.00; together
+    // 25,000.00. Below 57338 the stored shares per period are given up. The
+    // partners' own share data are kept, and as the count of partners is
+    // the stored one, no equal shares are seeded: 70 % and 30 % stay. The
+    // partner list then builds the shares per period anew from the
+    // partners' one period and splits it at the end of the agriculture
+    // year, the key and the shares copied into the second period from 1
+    // July. 25,000.00 × 0.7 = 17,500.00, × 0.3 = 7,500.00.
+    {"AgricultureSharesPerPeriodBelowTheirVersion",
+     "landwirtschaft-57337.json",
+     0,
+     {},
+     {"1 Hans Moor  Anteil 0.70000000  Gef_[M]\\Gef0004_\\Gef0004a_{1}",
+      "  Zuzurechnen: VV 0.00 KV 0.00 GE 0.00 SE 0.00 FW 17500.00 SONST 0.00",
+      "2 Greta Feld  Anteil 0.30000000  Gef_[M]\\Gef0004_\\Gef0004a_{2}",
+      "  Zuzurechnen: VV 0.00 KV 0.00 GE 0.00 SE 0.00 FW 7500.00 SONST 0.00",
+      "Zuzurechnen FW: 25000.00, Summe der Beteiligten 25000.00"},
+     {{"Gef_[M]\\Gef0060_",
+       {"  gef60_anzZeitraum = 2", "  gef60_art[0] = 102", "  gef60_start[1] = 2015-07-01", "  gef60_art[1] = 102",
+        "  gef60_istAbweichenderGewinnermittlungszeitraumLF = true",
+        "  gef60_tabellenDaten = "
+        "{\"cols\":\"ddddddddddddd\",\"rows\":[[70,70,0,0,0,0,0,0,0,0,0,0,0.7],"
+        "[30,30,0,0,0,0,0,0,0,0,0,0,0.30000000000000004]]}"}},
+      {"Gef_[M]\\Gef0040_[1](600)\\GefLf01_",
+       {"  geflf1_GewinnVorjahrAnzusetzen = 10000.00", "  geflf1_GewinnSteuerjahrAnzusetzen = 15000.00"}}}},
+    // From 57338 on the stored shares per period stay, with their key text,
+    // and are split at the end of the agriculture year in the same way: the
+    // same figures.
+    {"AgricultureSharesPerPeriodAtTheirVersion",
+     "landwirtschaft-57337.json",
+     57338,
+     {},
+     {"  Zuzurechnen: VV 0.00 KV 0.00 GE 0.00 SE 0.00 FW 17500.00 SONST 0.00",
+      "  Zuzurechnen: VV 0.00 KV 0.00 GE 0.00 SE 0.00 FW 7500.00 SONST 0.00",
+      "Zuzurechnen FW: 25000.00, Summe der Beteiligten 25000.00"},
+     {{"Gef_[M]\\Gef0060_",
+       {"  gef60_anzZeitraum = 2", "  gef60_start[1] = 2015-07-01", "  gef60_art[1] = 102",
+        "  gef60_artText[0] = Prozentanteile (Summe muss 100% ergeben)"}}}},
+    // Letting, equal shares. The old letting amounts: index 0 has no
+    // successor, index 3 goes into the supplementary balance sheets, 1 into
+    // the special income, 2 into the special expenses, as they are:
+    //   Vogt, Carla: 500.00 (given up), 1,200.00, 300.00, 800.00
+    //   Vogt, Dirk:  700.00 (given up), 0.00, 450.00, −200.00
+    // Supplementary balance sheets 800.00 − 200.00 = 600.00, special income
+    // 1,200.00, special expenses 300.00 + 450.00 = 750.00. The old manual
+    // split becomes Dirk's fixed 3,000.00 in the table of the part
+    // distributed otherwise (4,000.00); the remainder, 1,000.00, goes to
+    // Carla, the one row not fixed, and the table's total is the sum of the
+    // fixed amounts, 3,000.00.
+    // The surplus of 20,000.00 less 4,000.00 = 16,000.00 by the key, 8,000.00
+    // each. Attributable = share by the key + part distributed otherwise +
+    // supplementary balance sheet + special income − special expenses:
+    //   Carla 8,000.00 + 1,000.00 + 800.00 + 1,200.00 − 300.00 = 10,700.00
+    //   Dirk  8,000.00 + 3,000.00 − 200.00 + 0.00 − 450.00    = 10,350.00
+    // together 21,050.00 = 20,000.00 + 600.00 + 1,200.00 − 750.00.
+    {"LettingTablesAndManualSplitBelowTheTablesVersion",
+     "vermietung-57339.json",
+     0,
+     {},
+     {"1 Carla Vogt  Anteil 0.50000000  Gef_[M]\\Gef0004_\\Gef0004a_{1}",
+      "  Summen: VV 8000.00 KV 0.00 GE 0.00 SE 0.00 FW 0.00 SONST 0.00 gesamt 8000.00",
+      "  Zuzurechnen: VV 10700.00 KV 0.00 GE 0.00 SE 0.00 FW 0.00 SONST 0.00",
+      "2 Dirk Vogt  Anteil 0.50000000  Gef_[M]\\Gef0004_\\Gef0004a_{2}",
+      "  Summen: VV 8000.00 KV 0.00 GE 0.00 SE 0.00 FW 0.00 SONST 0.00 gesamt 8000.00",
+      "  Zuzurechnen: VV 10350.00 KV 0.00 GE 0.00 SE 0.00 FW 0.00 SONST 0.00"},
+     {{"Gef_[M]\\Gef0019_\\Gef0123_",
+       {"  tabellenDaten = {\"cols\":\"uSeeee\",\"rows\":[[1,\"Carla Vogt\",\"800.00\",\"0.00\",\"0.00\",\"0.00\"],"
+        "[2,\"Dirk Vogt\",\"-200.00\",\"0.00\",\"0.00\",\"0.00\"]]}",
+        "  Insgesamt = 600.00"}},
+      {"Gef_[M]\\Gef0019_\\Gef0124_",
+       {"  tabellenDaten = {\"cols\":\"uSeeee\",\"rows\":[[1,\"Carla Vogt\",\"1200.00\",\"0.00\",\"0.00\",\"0.00\"],"
+        "[2,\"Dirk Vogt\",\"0.00\",\"0.00\",\"0.00\",\"0.00\"]]}",
+        "  Insgesamt = 1200.00"}},
+      {"Gef_[M]\\Gef0019_\\Gef0125_",
+       {"  tabellenDaten = {\"cols\":\"uSeeee\",\"rows\":[[1,\"Carla Vogt\",\"300.00\",\"0.00\",\"0.00\",\"0.00\"],"
+        "[2,\"Dirk Vogt\",\"450.00\",\"0.00\",\"0.00\",\"0.00\"]]}",
+        "  Insgesamt = 750.00"}},
+      {"Gef_[M]\\Gef0019_\\Gef0190_",
+       {"  tabellenDaten = {\"cols\":\"uSeied\",\"rows\":[[1,\"Carla Vogt\",\"1000.00\",0,\"0.00\",0.5],"
+        "[2,\"Dirk Vogt\",\"0.00\",1,\"3000.00\",0.5]]}",
+        "  Insgesamt = 3000.00"}},
+      {"Gef_[M]\\Gef0019_\\Gef0122_", {}},
+      {"Gef_[M]\\Gef0019_\\Gef0022_[0]", {}},
+      {"Gef_[M]\\Gef0019_\\Gef0022_[3]", {}},
+      {"Gef_[M]\\Gef0019_\\Gef0090_", {}}}},
 };
 
 class Altfaelle : public ::testing::TestWithParam<Altfall> {

@@ -19,6 +19,8 @@ import tempfile
 HIER = os.path.dirname(os.path.abspath(__file__))
 
 GEWERBE = "Gef_[M]\\Gef0040_[0](400)"
+LANDWIRTSCHAFT = "Gef_[M]\\Gef0040_[1](600)"
+VERMIETUNG = "Gef_[M]\\Gef0019_"
 
 
 def partner(namen):
@@ -102,10 +104,75 @@ def sonderverguetung(gefhost):
     return fall
 
 
+def landwirtschaft(gefhost):
+    """Version 57337: an agriculture partnership whose agriculture year
+    ends on 30 June, with its profit of 20,000.00 for 2014/15 and 30,000.00
+    for 2015/16, and the shares per period of that time: one period, 70 %
+    and 30 % by percentages, not yet split at the end of the agriculture
+    year."""
+    fall = erfasse(gefhost, [
+        "add 'Gef_[M]\\Gef0001_'",
+        "set 'Gef_[M]\\Gef0001_' 'gef1_Einkunftsart=Land- und Forstwirtschaft'",
+    ] + partner([("Hans", "Moor"), ("Greta", "Feld")]) + [
+        "add 'Gef_[M]\\Gef0060_'",
+        "cell 'Gef_[M]\\Gef0060_' gef60_tabellenDaten 'gef60_art[0]=102' 0,0=70 1,0=30 --yes",
+        f"add '{LANDWIRTSCHAFT}'",
+        f"add '{LANDWIRTSCHAFT}\\GefLf01_'",
+        f"set '{LANDWIRTSCHAFT}\\GefLf01_' 'geflf1_GewinnVorjahr=20000,00' 'geflf1_GewinnSteuerjahr=30000,00'",
+    ])
+    fall["datenVersion"] = 57337
+    # The end of the agriculture year, kept in the general data and by the
+    # root; the partners' share data keep their one period.
+    wurzel(fall)["links"]["Gef0001_Ptr"]["vars"]["gef1_endeGewinnermittlungszeitraumLF"] = "2015-06-30"
+    wurzel(fall)["vars"]["EndeGewinnermittlungszeitraumLF"] = "2015-06-30"
+    return fall
+
+
+def alte_aufteilung(code, betrag):
+    """A partner's deviating income list with the one amount `betrag` for
+    the income code `code`: count, then code, text, amount and flag."""
+    return [["u", 1], ["u", code], ["S", ""], ["e", betrag], ["i", 0]]
+
+
+def vermietung(gefhost):
+    """Version 57339: a letting partnership of two partners with equal
+    shares, a surplus of 20,000.00 of which 4,000.00 are distributed
+    otherwise than by the key, the partners' letting amounts kept with the
+    partners under the four old letting tables, and the old manual split
+    of that part: 3,000.00 for Dirk Vogt by hand."""
+    fall = erfasse(gefhost, partner([("Carla", "Vogt"), ("Dirk", "Vogt")]) + [
+        f"add '{VERMIETUNG}'",
+        f"add '{VERMIETUNG}\\Gef0020_'",
+        f"add '{VERMIETUNG}\\Gef0020_\\Vv0001_'",
+        f"add '{VERMIETUNG}\\Gef0020_\\Vv0001_'",
+        f"set '{VERMIETUNG}\\Gef0020_\\Vv0001_\\Vv0001a_{{1}}' 'vv1a_Bezeichnung=Mietshaus Lindenweg 3' "
+        "'vv1a_Einkuenfte=20000,00'",
+        f"set '{VERMIETUNG}' 'gef19_man_verteilen=1' 'gef19_einkuenfte_abweichend=4000,00'",
+    ])
+    fall["datenVersion"] = 57339
+    links = wurzel(fall)["links"]["Gef0019_Ptr"].setdefault("links", {})
+    # The old tables kept their variant (the letting variant 100, then the
+    # table's number 1 to 4) and its decoding.
+    for k in range(4):
+        links[f"Gef0022_Ptr[{k}]"] = {"class": "Gef0022_", "vars": {"vari": 1001 + k, "m_ID": 100, "m_Index": k}}
+    links["Gef0090_Ptr"] = {"class": "Gef0090_"}
+    # Index k of the letting amounts: 0 the old first table, 1 special
+    # income, 2 special expenses, 3 supplementary balance sheets.
+    werte = [["500.00", "1200.00", "300.00", "800.00"], ["700.00", "0.00", "450.00", "-200.00"]]
+    for p, w in zip(beteiligte(fall), werte):
+        for k, betrag in enumerate(w):
+            p["vars"][f"gef4a_Werbungskosten_VV[{k}]"] = betrag
+    # The surplus distributed otherwise (key 31, code 106000000).
+    beteiligte(fall)[1]["vars"]["Abweichender_Anteil_Liste"] = alte_aufteilung(106000000, "3000.00")
+    return fall
+
+
 FAELLE = {
     "finanzamt-57085": finanzamt,
     "prozente-57085": prozente,
     "sonderverguetung-57339": sonderverguetung,
+    "landwirtschaft-57337": landwirtschaft,
+    "vermietung-57339": vermietung,
 }
 
 
