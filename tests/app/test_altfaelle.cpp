@@ -103,7 +103,8 @@ const Altfall kFaelle[] = {
      {},
      {"  Zuzurechnen: VV 0.00 KV 0.00 GE 5000.00 SE 0.00 FW 0.00 SONST 0.00",
       "Zuzurechnen GE: 10000.00, Summe der Beteiligten 10000.00"},
-     {{"Gef_[M]\\Gef0040_[0](400)\\Gef0122_", {}}, {"Gef_[M]\\Gef0040_[0](400)\\Gef0022_[0]", {"  vari = 4001"}}}},    // An agriculture year ending on 30 June: of the profit of 2014/15,
+     {{"Gef_[M]\\Gef0040_[0](400)\\Gef0122_", {}}, {"Gef_[M]\\Gef0040_[0](400)\\Gef0022_[0]", {"  vari = 4001"}}}},
+    // An agriculture year ending on 30 June: of the profit of 2014/15,
     // 20,000.00, the months January to June count, 6/12 = 10,000.00; of
     // 2015/16, 30,000.00, July to December, 6/12 = 15,000.00; together
     // 25,000.00. Below 57338 the stored shares per period are given up. The
