@@ -104,6 +104,54 @@ const Altfall kFaelle[] = {
      {"  Zuzurechnen: VV 0.00 KV 0.00 GE 5000.00 SE 0.00 FW 0.00 SONST 0.00",
       "Zuzurechnen GE: 10000.00, Summe der Beteiligten 10000.00"},
      {{"Gef_[M]\\Gef0040_[0](400)\\Gef0122_", {}}, {"Gef_[M]\\Gef0040_[0](400)\\Gef0022_[0]", {"  vari = 4001"}}}},
+    // Shares 2 : 1 : 1 and a trade profit of 12,000.00, of which 4,000.00
+    // go apart from the key; older versions split that part with the form's
+    // distribution of one item: Bauer 1,000.00 by hand, kept in his list of
+    // amounts by hand. The takeover builds the table of the deviating
+    // profit with Bauer's amount fixed (key 1 = variant 401 − 400, the code
+    // 406000000), and the old distribution goes. The table gives the fixed
+    // amounts first and the rest by the shares of the others: 4,000.00 −
+    // 1,000.00 = 3,000.00 by 0.5 : 0.25, Adler 2,000.00, Cordes 1,000.00;
+    // its total is that of the fixed column, 1,000.00. By the key 12,000.00
+    // − 4,000.00 = 8,000.00: 4,000.00, 2,000.00, 2,000.00. Attributable:
+    // Adler 4,000.00 + 2,000.00 = 6,000.00, Bauer 2,000.00 + 1,000.00 =
+    // 3,000.00, Cordes 2,000.00 + 1,000.00 = 3,000.00, together 12,000.00.
+    {"ProfitSplitByHandBelowTheTablesVersion",
+     "gewinnaufteilung-57339.json",
+     0,
+     {},
+     {"1 Anna Adler  Anteil 0.50000000  Gef_[M]\\Gef0004_\\Gef0004a_{1}",
+      "  Summen: VV 0.00 KV 0.00 GE 4000.00 SE 0.00 FW 0.00 SONST 0.00 gesamt 4000.00",
+      "  Zuzurechnen: VV 0.00 KV 0.00 GE 6000.00 SE 0.00 FW 0.00 SONST 0.00",
+      "2 Bernd Bauer  Anteil 0.25000000  Gef_[M]\\Gef0004_\\Gef0004a_{2}",
+      "  Zuzurechnen: VV 0.00 KV 0.00 GE 3000.00 SE 0.00 FW 0.00 SONST 0.00",
+      "3 Clara Cordes  Anteil 0.25000000  Gef_[M]\\Gef0004_\\Gef0004a_{3}",
+      "  Zuzurechnen: VV 0.00 KV 0.00 GE 3000.00 SE 0.00 FW 0.00 SONST 0.00",
+      "Zuzurechnen GE: 12000.00, Summe der Beteiligten 12000.00"},
+     {{"Gef_[M]\\Gef0040_[0](400)\\Gef0190_",
+       {"  tabellenDaten = "
+        "{\"cols\":\"uSeied\",\"rows\":[[1,\"Anna Adler\",\"2000.00\",0,\"0.00\",0.5],"
+        "[2,\"Bernd Bauer\",\"0.00\",1,\"1000.00\",0.25],[3,\"Clara Cordes\",\"1000.00\",0,\"0.00\",0.25]]}",
+        "  Insgesamt = 1000.00", "  geaendert = 1"}},
+      {"Gef_[M]\\Gef0040_[0](400)\\Gef0090_", {}}}},
+    // From 57340 on nothing is taken over: the form keeps its distribution
+    // of one item, and the partners their shares of the item (Bauer
+    // 1,000.00 by hand, the rest 3,000.00 by 0.5 : 0.25). The attributable
+    // profit takes the part apart from the key only from the table of the
+    // deviating profit, which there is not: the partners get the 8,000.00
+    // by the key alone, 4,000.00, 2,000.00, 2,000.00, and the 4,000.00 are
+    // the difference.
+    {"ProfitSplitByHandAtTheTablesVersion",
+     "gewinnaufteilung-57339.json",
+     57340,
+     {},
+     {"  406000000 Lfd. Gewinn / Verlust abweichend vom Schlüssel zu verteilen: 2000.00",
+      "  406000000 Lfd. Gewinn / Verlust abweichend vom Schlüssel zu verteilen: 1000.00",
+      "  Zuzurechnen: VV 0.00 KV 0.00 GE 4000.00 SE 0.00 FW 0.00 SONST 0.00",
+      "  Zuzurechnen: VV 0.00 KV 0.00 GE 2000.00 SE 0.00 FW 0.00 SONST 0.00",
+      "Zuzurechnen GE: 12000.00, Summe der Beteiligten 8000.00, Differenz 4000.00"},
+     {{"Gef_[M]\\Gef0040_[0](400)\\Gef0190_", {}},
+      {"Gef_[M]\\Gef0040_[0](400)\\Gef0090_", {"  gef90_Einkunfts_ID = 406000000", "  gef90_abweichend = 1000.00"}}}},
 };
 
 class Altfaelle : public ::testing::TestWithParam<Altfall> {

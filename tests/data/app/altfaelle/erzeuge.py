@@ -36,6 +36,23 @@ def gewerbe(gewinn):
     return [f"add '{GEWERBE}'", f"add '{GEWERBE}\\GefGe01_'", f"set '{GEWERBE}\\GefGe01_' 'gefge1_lfd_gewinn={gewinn}'"]
 
 
+def bruchteile(zaehler):
+    """The gefhost lines of one share period whose partners hold the
+    fractions `zaehler` (numerators, in the partners' order)."""
+    zellen = " ".join(f"{i},0={z}" for i, z in enumerate(zaehler))
+    return ["add 'Gef_[M]\\Gef0060_'", "set 'Gef_[M]\\Gef0060_' 'gef60_art[0]=101'",
+            f"cell 'Gef_[M]\\Gef0060_' gef60_tabellenDaten {zellen}"]
+
+
+def aufteilung(pfad, code, zeile, betrag):
+    """The gefhost lines of a manual split at `pfad` of the income item
+    `code`: the partner in row `zeile` takes `betrag` by hand, the others
+    share the rest."""
+    return [f"add '{pfad}'",
+            f"set '{pfad}' gef90_Einkunfts_ID={code} ListBox1={zeile} _gef90_anteil_geaendert=1 "
+            f"gef90_abweichend={betrag}"]
+
+
 def erfasse(gefhost, zeilen):
     """The case that the gefhost lines `zeilen` enter into a new file."""
     with tempfile.TemporaryDirectory() as tmp:
@@ -102,10 +119,25 @@ def sonderverguetung(gefhost):
     return fall
 
 
+def gewinnaufteilung(gefhost):
+    """Version 57339: three partners holding 2 : 1 : 1, a trade profit of
+    12,000.00 of which 4,000.00 are distributed apart from the key, and the
+    split of that part by hand as older versions kept it: the form's
+    distribution of one item, and Bauer's 1,000.00 in his list of amounts
+    by hand."""
+    namen = [("Anna", "Adler"), ("Bernd", "Bauer"), ("Clara", "Cordes")]
+    fall = erfasse(gefhost, partner(namen) + bruchteile([2, 1, 1]) + gewerbe("12000,00") + [
+        f"set '{GEWERBE}' gef40_man_gewinn_nach_schluessel=1 gef40_gewinn_nicht_nach_schluessel=4000,00"
+    ] + aufteilung(f"{GEWERBE}\\Gef0090_", 406000000, 1, "1000,00"))
+    fall["datenVersion"] = 57339
+    return fall
+
+
 FAELLE = {
     "finanzamt-57085": finanzamt,
     "prozente-57085": prozente,
     "sonderverguetung-57339": sonderverguetung,
+    "gewinnaufteilung-57339": gewinnaufteilung,
 }
 
 
