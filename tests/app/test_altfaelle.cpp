@@ -152,6 +152,41 @@ const Altfall kFaelle[] = {
       "Zuzurechnen GE: 12000.00, Summe der Beteiligten 8000.00, Differenz 4000.00"},
      {{"Gef_[M]\\Gef0040_[0](400)\\Gef0190_", {}},
       {"Gef_[M]\\Gef0040_[0](400)\\Gef0090_", {"  gef90_Einkunfts_ID = 406000000", "  gef90_abweichend = 1000.00"}}}},
+    // Shares 2 : 1 : 1; the sale gains' partial incomes hold 6,000.00 under
+    // the partial-income method and 2,000.00 tax-free under § 8b KStG apart
+    // from the key, which older versions split with a distribution of one
+    // item each: Bauer 3,000.00 of the first (code 480310000, key 4),
+    // Cordes 500.00 of the second (480410000, key 5), kept in their lists
+    // of amounts by hand. The file holds no copies of the node's figures at
+    // the sale-gains form, so the two items are published only once the
+    // load's update has worked them out; the splits reach the tables all
+    // the same. The two tables give the fixed amount first and the rest by
+    // the shares of the others: 6,000.00 − 3,000.00 = 3,000.00 by 0.5 :
+    // 0.25, Adler 2,000.00, Cordes 1,000.00; 2,000.00 − 500.00 = 1,500.00 by
+    // 0.5 : 0.25, Adler 1,000.00, Bauer 500.00. The totals are those of the
+    // fixed columns, 3,000.00 and 500.00. The current profit of 12,000.00
+    // goes by the key alone: 6,000.00, 3,000.00, 3,000.00.
+    {"SaleGainsSplitByHandBelowTheTablesVersion",
+     "veraeusserungsaufteilung-57339.json",
+     0,
+     {},
+     {"  Zuzurechnen: VV 0.00 KV 0.00 GE 6000.00 SE 0.00 FW 0.00 SONST 0.00",
+      "  Zuzurechnen: VV 0.00 KV 0.00 GE 3000.00 SE 0.00 FW 0.00 SONST 0.00",
+      "Zuzurechnen GE: 12000.00, Summe der Beteiligten 12000.00"},
+     {{"Gef_[M]\\Gef0040_[0](400)\\Gef0043_(4005)\\Gef0044_(4005)\\Gef0046_(4005)\\Gef0193_",
+       {"  tabellenDaten = "
+        "{\"cols\":\"uSeied\",\"rows\":[[1,\"Anna Adler\",\"2000.00\",0,\"0.00\",0.5],"
+        "[2,\"Bernd Bauer\",\"0.00\",1,\"3000.00\",0.25],[3,\"Clara Cordes\",\"1000.00\",0,\"0.00\",0.25]]}",
+        "  Insgesamt = 3000.00"}},
+      {"Gef_[M]\\Gef0040_[0](400)\\Gef0043_(4005)\\Gef0044_(4005)\\Gef0046_(4005)\\Gef0194_",
+       {"  tabellenDaten = "
+        "{\"cols\":\"uSeied\",\"rows\":[[1,\"Anna Adler\",\"1000.00\",0,\"0.00\",0.5],"
+        "[2,\"Bernd Bauer\",\"500.00\",0,\"0.00\",0.25],[3,\"Clara Cordes\",\"0.00\",1,\"500.00\",0.25]]}",
+        "  Insgesamt = 500.00"}},
+      {"Gef_[M]\\Gef0004_\\Gef0004a_{2}", {"  gef193_AufgabeTeilEKAbweichend_GE = 3000.00"}},
+      {"Gef_[M]\\Gef0004_\\Gef0004a_{3}", {"  gef194_AufgabeSteuerfreiAbweichend_GE = 500.00"}},
+      {"Gef_[M]\\Gef0040_[0](400)\\Gef0043_(4005)\\Gef0044_(4005)\\Gef0046_(4005)\\Gef0090_[0]", {}},
+      {"Gef_[M]\\Gef0040_[0](400)\\Gef0043_(4005)\\Gef0044_(4005)\\Gef0046_(4005)\\Gef0090_[1]", {}}}},
 };
 
 class Altfaelle : public ::testing::TestWithParam<Altfall> {

@@ -133,11 +133,39 @@ def gewinnaufteilung(gefhost):
     return fall
 
 
+def veraeusserungsaufteilung(gefhost):
+    """Version 57339: the partners and shares of `gewinnaufteilung`, a trade
+    profit of 12,000.00 and a sale gain of 40,000.00. Of the sale gains'
+    partial incomes 10,000.00 fall under the partial-income method, 6,000.00
+    of them apart from the key, and 5,000.00 are tax-free under § 8b KStG,
+    2,000.00 of them apart from the key. Older versions split both parts
+    with the distributions of one item at the sale gains' partial incomes:
+    Bauer takes 3,000.00 of the first and Cordes 500.00 of the second by
+    hand. The file holds what the user entered, but not the sale-gains
+    form's copies of its node's figures, which every update works out
+    anew."""
+    namen = [("Anna", "Adler"), ("Bernd", "Bauer"), ("Clara", "Cordes")]
+    e44 = f"{GEWERBE}\\Gef0043_(4005)\\Gef0044_(4005)"
+    e46 = f"{e44}\\Gef0046_(4005)"
+    fall = erfasse(gefhost, partner(namen) + bruchteile([2, 1, 1]) + gewerbe("12000,00") + [
+        f"add '{GEWERBE}\\Gef0043_'", f"add '{e44}'", f"set '{e44}' 'gef44_AnfangVAGewinne=40000,00'", f"add '{e46}'",
+        f"set '{e46}' gef46_VAGewinneHEV[0]=10000,00 gef46_manHEV=1 gef46_VAGewinneHEV[2]=6000,00 "
+        "gef46_VAGewinneP8b[0]=5000,00 gef46_manP8b=1 gef46_VAGewinneP8b[2]=2000,00"
+    ] + aufteilung(f"{e46}\\Gef0090_[0]", 480310000, 1, "3000,00")
+      + aufteilung(f"{e46}\\Gef0090_[1]", 480410000, 2, "500,00"))
+    fall["datenVersion"] = 57339
+    veraeusserung = form(fall)["links"]["Gef0043_Ptr"]["links"]["Gef0044_Ptr"]
+    for name in [n for n in veraeusserung["vars"] if n.startswith("gef44_46_")]:
+        del veraeusserung["vars"][name]
+    return fall
+
+
 FAELLE = {
     "finanzamt-57085": finanzamt,
     "prozente-57085": prozente,
     "sonderverguetung-57339": sonderverguetung,
     "gewinnaufteilung-57339": gewinnaufteilung,
+    "veraeusserungsaufteilung-57339": veraeusserungsaufteilung,
 }
 
 
