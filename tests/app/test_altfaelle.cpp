@@ -187,6 +187,54 @@ const Altfall kFaelle[] = {
       {"Gef_[M]\\Gef0004_\\Gef0004a_{3}", {"  gef194_AufgabeSteuerfreiAbweichend_GE = 500.00"}},
       {"Gef_[M]\\Gef0040_[0](400)\\Gef0043_(4005)\\Gef0044_(4005)\\Gef0046_(4005)\\Gef0090_[0]", {}},
       {"Gef_[M]\\Gef0040_[0](400)\\Gef0043_(4005)\\Gef0044_(4005)\\Gef0046_(4005)\\Gef0090_[1]", {}}}},
+    // The sale gains' partial incomes kept with the partners under the two
+    // intermediate tables of the sale gains' partial-income node go into the
+    // tables of book-value disposals (indexes 6, 6, 7, 16) and of sale gains
+    // (8, 8, 9, 18), columns 2 to 5; the intermediate tables go. Column 3 is
+    // the tax-free 40 % of column 2, rounded to cents: Adler 1,000.00 ×
+    // 0.4 = 400.00, Cordes 250.55 × 0.4 = 100.22, Bauer 2,345.67 × 0.4 =
+    // 938.268, 938.27. The node's book-value disposals are 1,000.00 +
+    // 250.55 = 1,250.55, tax-free 400.00 + 100.22 = 500.22; its sale gains
+    // 2,345.67, tax-free 938.27 (the § 8b and flat-deduction columns enter
+    // no total). Income 1,250.55 + 2,345.67 = 3,596.22, tax-free 500.22 +
+    // 938.27 = 1,438.49, which the sale-gains form takes off its 40,000.00:
+    // 38,561.51 to be recognised. The current profit goes by the key,
+    // 6,000.00, 3,000.00, 3,000.00.
+    {"SaleGainsPartialIncomesBelowTheTablesVersion",
+     "veraeusserungsteileinkuenfte-57339.json",
+     0,
+     {},
+     {"  Zuzurechnen: VV 0.00 KV 0.00 GE 6000.00 SE 0.00 FW 0.00 SONST 0.00",
+      "Zuzurechnen GE: 12000.00, Summe der Beteiligten 12000.00"},
+     {{"Gef_[M]\\Gef0040_[0](400)\\Gef0043_(4005)\\Gef0044_(4005)\\Gef0046_(4005)\\Gef0144_",
+       {"  tabellenDaten = "
+        "{\"cols\":\"uSeeee\",\"rows\":[[1,\"Anna Adler\",\"1000.00\",\"400.00\",\"500.00\",\"20.00\"],"
+        "[2,\"Bernd Bauer\",\"0.00\",\"0.00\",\"0.00\",\"0.00\"],"
+        "[3,\"Clara Cordes\",\"250.55\",\"100.22\",\"0.00\",\"0.00\"]]}",
+        "  Insgesamt = 1250.55", "  Insgesamt2 = 500.22"}},
+      {"Gef_[M]\\Gef0040_[0](400)\\Gef0043_(4005)\\Gef0044_(4005)\\Gef0046_(4005)\\Gef0145_",
+       {"  tabellenDaten = "
+        "{\"cols\":\"uSeeee\",\"rows\":[[1,\"Anna Adler\",\"0.00\",\"0.00\",\"0.00\",\"0.00\"],"
+        "[2,\"Bernd Bauer\",\"2345.67\",\"938.27\",\"300.00\",\"15.00\"],"
+        "[3,\"Clara Cordes\",\"0.00\",\"0.00\",\"0.00\",\"0.00\"]]}",
+        "  Insgesamt = 2345.67", "  Insgesamt2 = 938.27"}},
+      {"Gef_[M]\\Gef0040_[0](400)\\Gef0043_(4005)\\Gef0044_(4005)\\Gef0046_(4005)",
+       {"  gef46_BuchwertabgaengeSteuerfrei = 500.22", "  gef46_SonderbilanzenSteuerfrei = 938.27",
+        "  gef46_InsgesamtEinkunft = 3596.22", "  gef46_InsgesamtSteuerfrei = 1438.49"}},
+      {"Gef_[M]\\Gef0040_[0](400)\\Gef0043_(4005)\\Gef0044_(4005)",
+       {"  gef44_nachHVoderSteuerfrei = 1438.49", "  gef44_anzusetzendeVAGewinne = 38561.51"}},
+      {"Gef_[M]\\Gef0040_[0](400)\\Gef0043_(4005)\\Gef0044_(4005)\\Gef0046_(4005)\\Gef0024_[0]", {}},
+      {"Gef_[M]\\Gef0040_[0](400)\\Gef0043_(4005)\\Gef0044_(4005)\\Gef0046_(4005)\\Gef0024_[1]", {}}}},
+    // From 57340 on the intermediate tables stay and no table is built: the
+    // node has no partial incomes, and the whole 40,000.00 are recognised.
+    {"SaleGainsPartialIncomesAtTheTablesVersion",
+     "veraeusserungsteileinkuenfte-57339.json",
+     57340,
+     {},
+     {"Zuzurechnen GE: 12000.00, Summe der Beteiligten 12000.00"},
+     {{"Gef_[M]\\Gef0040_[0](400)\\Gef0043_(4005)\\Gef0044_(4005)\\Gef0046_(4005)\\Gef0144_", {}},
+      {"Gef_[M]\\Gef0040_[0](400)\\Gef0043_(4005)\\Gef0044_(4005)\\Gef0046_(4005)\\Gef0024_[0]", {"  m_Index2 = 6"}},
+      {"Gef_[M]\\Gef0040_[0](400)\\Gef0043_(4005)\\Gef0044_(4005)", {"  gef44_anzusetzendeVAGewinne = 40000.00"}}}},
 };
 
 class Altfaelle : public ::testing::TestWithParam<Altfall> {

@@ -160,12 +160,41 @@ def veraeusserungsaufteilung(gefhost):
     return fall
 
 
+def veraeusserungsteileinkuenfte(gefhost):
+    """Version 57339: the partners and shares of `gewinnaufteilung`, a trade
+    profit of 12,000.00 and a sale gain of 40,000.00 whose partial incomes
+    older versions kept with the partners under two intermediate tables of
+    the sale gains' partial-income node: of book-value disposals Adler
+    1,000.00 under the partial-income method, 500.00 under § 8b KStG and a
+    flat deduction of 20.00, Cordes 250.55; of sale gains Bauer 2,345.67,
+    300.00 and 15.00."""
+    namen = [("Anna", "Adler"), ("Bernd", "Bauer"), ("Clara", "Cordes")]
+    e44 = f"{GEWERBE}\\Gef0043_(4005)\\Gef0044_(4005)"
+    fall = erfasse(gefhost, partner(namen) + bruchteile([2, 1, 1]) + gewerbe("12000,00") + [
+        f"add '{GEWERBE}\\Gef0043_'", f"add '{e44}'", f"set '{e44}' 'gef44_AnfangVAGewinne=40000,00'",
+        f"add '{e44}\\Gef0046_'"
+    ])
+    fall["datenVersion"] = 57339
+    knoten = form(fall)["links"]["Gef0043_Ptr"]["links"]["Gef0044_Ptr"]["links"]["Gef0046_Ptr"]
+    knoten.setdefault("links", {}).update({"Gef0024_Ptr[0]": {"class": "Gef0024_"},
+                                           "Gef0024_Ptr[1]": {"class": "Gef0024_"}})
+    # Indexes 6, 7 and 16 of the partners' partial incomes hold the
+    # book-value disposals, 8, 9 and 18 the sale gains: under the
+    # partial-income method, under § 8b KStG, the flat deduction.
+    werte = [{6: "1000.00", 7: "500.00", 16: "20.00"}, {8: "2345.67", 9: "300.00", 18: "15.00"}, {6: "250.55"}]
+    for p, w in zip(beteiligte(fall), werte):
+        for k, betrag in w.items():
+            p["vars"][f"gef4a_AnteilHEVP8b_GE[{k}]"] = betrag
+    return fall
+
+
 FAELLE = {
     "finanzamt-57085": finanzamt,
     "prozente-57085": prozente,
     "sonderverguetung-57339": sonderverguetung,
     "gewinnaufteilung-57339": gewinnaufteilung,
     "veraeusserungsaufteilung-57339": veraeusserungsaufteilung,
+    "veraeusserungsteileinkuenfte-57339": veraeusserungsteileinkuenfte,
 }
 
 
