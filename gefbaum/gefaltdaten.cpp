@@ -29,6 +29,9 @@
 #include "steuer.h"
 #include "tabliste.h"
 
+#include <QHash>
+#include <QSet>
+
 #include <vector>
 
 namespace {
@@ -393,6 +396,74 @@ private:
     }
 };
 
+/// The partners' splits by hand of older data, kept across the load's full
+/// update for the takeover. The update drops an amount by hand whose item
+/// no form publishes while the distribution runs; the sale gains publish
+/// theirs from the sale-gains form's copies of its node's figures, which
+/// the same update works out only after the distribution. A split that the
+/// file holds for a sale-gain item would then be gone before the takeover
+/// reads it, although the item is there once the update is through.
+class GemerkteAufteilungen {
+public:
+    GemerkteAufteilungen() = default;
+    explicit GemerkteAufteilungen(const Gef0004_& liste)
+    {
+        // The items of the keys whose splits the takeover fixes: current
+        // profit, partial incomes and § 8b income, and the two of the sale
+        // gains, of each profit kind; the rental surplus.
+        QSet<quint32> codes;
+        for (int art : {0, 10, 20})
+            for (int k = 1; k <= 5; ++k)
+                codes.insert(quint32(Gef_::getEinkunftsKennziffer(art + k)));
+        codes.insert(quint32(Gef_::getEinkunftsKennziffer(31)));
+        const int n = liste.anzahlPositionen();
+        m_aufteilungen.reserve(n);
+        for (int i = 0; i < n; ++i) {
+            Gef0004a_* b = liste.beteiligter(i);
+            if (!b)
+                continue;
+            QVector<Einkunft> hand;
+            for (const Einkunft* e : qAsConst(*b->einkunftsListe(Gef0004a_::LISTE_ABWEICHEND).liste()))
+                if (e && codes.contains(e->id))
+                    hand.append(*e);
+            if (!hand.isEmpty())
+                m_aufteilungen.insert(b, hand);
+        }
+    }
+
+    /// Gives each partner back the amounts by hand that the update dropped,
+    /// where their item is published now; a split of an item that is gone
+    /// stays dropped.
+    void gibZurueck(const Gef0004_& liste, const QVector<Einkunft*>* posten) const
+    {
+        if (m_aufteilungen.isEmpty() || !posten)
+            return;
+        QSet<quint32> veroeffentlicht;
+        veroeffentlicht.reserve(posten->size());
+        for (const Einkunft* e : *posten) {
+            if (!e)
+                break;
+            veroeffentlicht.insert(e->id);
+        }
+        const int n = liste.anzahlPositionen();
+        for (int i = 0; i < n; ++i) {
+            Gef0004a_* b = liste.beteiligter(i);
+            auto gemerkt = m_aufteilungen.constFind(b);
+            if (!b || gemerkt == m_aufteilungen.constEnd())
+                continue;
+            CEinkunftDynList& hand = b->einkunftsListe(Gef0004a_::LISTE_ABWEICHEND);
+            for (const Einkunft& e : *gemerkt) {
+                EuroType betrag;
+                if (veroeffentlicht.contains(e.id) && b->getBetragZuSchluessel(e.id, betrag) != 1)
+                    hand.fuegeHinzu(e);
+            }
+        }
+    }
+
+private:
+    QHash<const Gef0004a_*, QVector<Einkunft>> m_aufteilungen;
+};
+
 /// The intermediate objects of older data go once their values are taken
 /// over: the holders of a form, whether or not anything was taken over.
 void loescheHalter(DatenBase* form, std::initializer_list<const char*> halter)
@@ -514,16 +585,26 @@ int Gef_::UpdateAfterLoading(unsigned long)
             w->Gef0060_Ptr = nullptr;
         }
     }
-    // 6. The one full update of the load.
+    // 6. The one full update of the load. The takeover below reads the
+    // partners' splits by hand as the file holds them.
     // (An inactive module is recalculated by nothing, its items included.)
+    auto uebernahme = [this]() -> Gef0004_* {
+        auto* l = dynamic_cast<Gef0004_*>(Gef0004_Ptr);
+        return IstDatenVersionAelter(kVersionTabellen) && l && l->Gef0004a_Arr && l->Gef0004a_Arr->count() > 0
+                   ? l
+                   : nullptr;
+    };
     if (GetGlobal()->isModiActive(8)) {
+        Gef0004_* vorher = uebernahme();
+        const GemerkteAufteilungen aufteilungen = vorher ? GemerkteAufteilungen(*vorher) : GemerkteAufteilungen();
         UpdateAll(0);
         updateAlleEinkuenfte();
+        if (Gef0004_* l = uebernahme())
+            aufteilungen.gibZurueck(*l, getEinkuenfte());
     }
     // 7. Older per-partner values into the per-partner tables.
-    liste = dynamic_cast<Gef0004_*>(Gef0004_Ptr);
-    if (IstDatenVersionAelter(kVersionTabellen) && liste && liste->Gef0004a_Arr && liste->Gef0004a_Arr->count() > 0)
-        uebernimmAlteTabellen(*liste);
+    if (Gef0004_* l = uebernahme())
+        uebernimmAlteTabellen(*l);
     return 0;
 }
 

@@ -191,6 +191,137 @@ const Altfall kFaelle[] = {
       {"Gef_[M]\\Gef0019_\\Gef0022_[0]", {}},
       {"Gef_[M]\\Gef0019_\\Gef0022_[3]", {}},
       {"Gef_[M]\\Gef0019_\\Gef0090_", {}}}},
+    // Shares 2 : 1 : 1 and a trade profit of 12,000.00, of which 4,000.00
+    // go apart from the key; older versions split that part with the form's
+    // distribution of one item: Bauer 1,000.00 by hand, kept in his list of
+    // amounts by hand. The takeover builds the table of the deviating
+    // profit with Bauer's amount fixed (key 1 = variant 401 − 400, the code
+    // 406000000), and the old distribution goes. The table gives the fixed
+    // amounts first and the rest by the shares of the others: 4,000.00 −
+    // 1,000.00 = 3,000.00 by 0.5 : 0.25, Adler 2,000.00, Cordes 1,000.00;
+    // its total is that of the fixed column, 1,000.00. By the key 12,000.00
+    // − 4,000.00 = 8,000.00: 4,000.00, 2,000.00, 2,000.00. Attributable:
+    // Adler 4,000.00 + 2,000.00 = 6,000.00, Bauer 2,000.00 + 1,000.00 =
+    // 3,000.00, Cordes 2,000.00 + 1,000.00 = 3,000.00, together 12,000.00.
+    {"ProfitSplitByHandBelowTheTablesVersion",
+     "gewinnaufteilung-57339.json",
+     0,
+     {},
+     {"1 Anna Adler  Anteil 0.50000000  Gef_[M]\\Gef0004_\\Gef0004a_{1}",
+      "  Summen: VV 0.00 KV 0.00 GE 4000.00 SE 0.00 FW 0.00 SONST 0.00 gesamt 4000.00",
+      "  Zuzurechnen: VV 0.00 KV 0.00 GE 6000.00 SE 0.00 FW 0.00 SONST 0.00",
+      "2 Bernd Bauer  Anteil 0.25000000  Gef_[M]\\Gef0004_\\Gef0004a_{2}",
+      "  Zuzurechnen: VV 0.00 KV 0.00 GE 3000.00 SE 0.00 FW 0.00 SONST 0.00",
+      "3 Clara Cordes  Anteil 0.25000000  Gef_[M]\\Gef0004_\\Gef0004a_{3}",
+      "  Zuzurechnen: VV 0.00 KV 0.00 GE 3000.00 SE 0.00 FW 0.00 SONST 0.00",
+      "Zuzurechnen GE: 12000.00, Summe der Beteiligten 12000.00"},
+     {{"Gef_[M]\\Gef0040_[0](400)\\Gef0190_",
+       {"  tabellenDaten = "
+        "{\"cols\":\"uSeied\",\"rows\":[[1,\"Anna Adler\",\"2000.00\",0,\"0.00\",0.5],"
+        "[2,\"Bernd Bauer\",\"0.00\",1,\"1000.00\",0.25],[3,\"Clara Cordes\",\"1000.00\",0,\"0.00\",0.25]]}",
+        "  Insgesamt = 1000.00", "  geaendert = 1"}},
+      {"Gef_[M]\\Gef0040_[0](400)\\Gef0090_", {}}}},
+    // From 57340 on nothing is taken over: the form keeps its distribution
+    // of one item, and the partners their shares of the item (Bauer
+    // 1,000.00 by hand, the rest 3,000.00 by 0.5 : 0.25). The attributable
+    // profit takes the part apart from the key only from the table of the
+    // deviating profit, which there is not: the partners get the 8,000.00
+    // by the key alone, 4,000.00, 2,000.00, 2,000.00, and the 4,000.00 are
+    // the difference.
+    {"ProfitSplitByHandAtTheTablesVersion",
+     "gewinnaufteilung-57339.json",
+     57340,
+     {},
+     {"  406000000 Lfd. Gewinn / Verlust abweichend vom Schlüssel zu verteilen: 2000.00",
+      "  406000000 Lfd. Gewinn / Verlust abweichend vom Schlüssel zu verteilen: 1000.00",
+      "  Zuzurechnen: VV 0.00 KV 0.00 GE 4000.00 SE 0.00 FW 0.00 SONST 0.00",
+      "  Zuzurechnen: VV 0.00 KV 0.00 GE 2000.00 SE 0.00 FW 0.00 SONST 0.00",
+      "Zuzurechnen GE: 12000.00, Summe der Beteiligten 8000.00, Differenz 4000.00"},
+     {{"Gef_[M]\\Gef0040_[0](400)\\Gef0190_", {}},
+      {"Gef_[M]\\Gef0040_[0](400)\\Gef0090_", {"  gef90_Einkunfts_ID = 406000000", "  gef90_abweichend = 1000.00"}}}},
+    // Shares 2 : 1 : 1; the sale gains' partial incomes hold 6,000.00 under
+    // the partial-income method and 2,000.00 tax-free under § 8b KStG apart
+    // from the key, which older versions split with a distribution of one
+    // item each: Bauer 3,000.00 of the first (code 480310000, key 4),
+    // Cordes 500.00 of the second (480410000, key 5), kept in their lists
+    // of amounts by hand. The file holds no copies of the node's figures at
+    // the sale-gains form, so the two items are published only once the
+    // load's update has worked them out; the splits reach the tables all
+    // the same. The two tables give the fixed amount first and the rest by
+    // the shares of the others: 6,000.00 − 3,000.00 = 3,000.00 by 0.5 :
+    // 0.25, Adler 2,000.00, Cordes 1,000.00; 2,000.00 − 500.00 = 1,500.00 by
+    // 0.5 : 0.25, Adler 1,000.00, Bauer 500.00. The totals are those of the
+    // fixed columns, 3,000.00 and 500.00. The current profit of 12,000.00
+    // goes by the key alone: 6,000.00, 3,000.00, 3,000.00.
+    {"SaleGainsSplitByHandBelowTheTablesVersion",
+     "veraeusserungsaufteilung-57339.json",
+     0,
+     {},
+     {"  Zuzurechnen: VV 0.00 KV 0.00 GE 6000.00 SE 0.00 FW 0.00 SONST 0.00",
+      "  Zuzurechnen: VV 0.00 KV 0.00 GE 3000.00 SE 0.00 FW 0.00 SONST 0.00",
+      "Zuzurechnen GE: 12000.00, Summe der Beteiligten 12000.00"},
+     {{"Gef_[M]\\Gef0040_[0](400)\\Gef0043_(4005)\\Gef0044_(4005)\\Gef0046_(4005)\\Gef0193_",
+       {"  tabellenDaten = "
+        "{\"cols\":\"uSeied\",\"rows\":[[1,\"Anna Adler\",\"2000.00\",0,\"0.00\",0.5],"
+        "[2,\"Bernd Bauer\",\"0.00\",1,\"3000.00\",0.25],[3,\"Clara Cordes\",\"1000.00\",0,\"0.00\",0.25]]}",
+        "  Insgesamt = 3000.00"}},
+      {"Gef_[M]\\Gef0040_[0](400)\\Gef0043_(4005)\\Gef0044_(4005)\\Gef0046_(4005)\\Gef0194_",
+       {"  tabellenDaten = "
+        "{\"cols\":\"uSeied\",\"rows\":[[1,\"Anna Adler\",\"1000.00\",0,\"0.00\",0.5],"
+        "[2,\"Bernd Bauer\",\"500.00\",0,\"0.00\",0.25],[3,\"Clara Cordes\",\"0.00\",1,\"500.00\",0.25]]}",
+        "  Insgesamt = 500.00"}},
+      {"Gef_[M]\\Gef0004_\\Gef0004a_{2}", {"  gef193_AufgabeTeilEKAbweichend_GE = 3000.00"}},
+      {"Gef_[M]\\Gef0004_\\Gef0004a_{3}", {"  gef194_AufgabeSteuerfreiAbweichend_GE = 500.00"}},
+      {"Gef_[M]\\Gef0040_[0](400)\\Gef0043_(4005)\\Gef0044_(4005)\\Gef0046_(4005)\\Gef0090_[0]", {}},
+      {"Gef_[M]\\Gef0040_[0](400)\\Gef0043_(4005)\\Gef0044_(4005)\\Gef0046_(4005)\\Gef0090_[1]", {}}}},
+    // The sale gains' partial incomes kept with the partners under the two
+    // intermediate tables of the sale gains' partial-income node go into the
+    // tables of book-value disposals (indexes 6, 6, 7, 16) and of sale gains
+    // (8, 8, 9, 18), columns 2 to 5; the intermediate tables go. Column 3 is
+    // the tax-free 40 % of column 2, rounded to cents: Adler 1,000.00 ×
+    // 0.4 = 400.00, Cordes 250.55 × 0.4 = 100.22, Bauer 2,345.67 × 0.4 =
+    // 938.268, 938.27. The node's book-value disposals are 1,000.00 +
+    // 250.55 = 1,250.55, tax-free 400.00 + 100.22 = 500.22; its sale gains
+    // 2,345.67, tax-free 938.27 (the § 8b and flat-deduction columns enter
+    // no total). Income 1,250.55 + 2,345.67 = 3,596.22, tax-free 500.22 +
+    // 938.27 = 1,438.49, which the sale-gains form takes off its 40,000.00:
+    // 38,561.51 to be recognised. The current profit goes by the key,
+    // 6,000.00, 3,000.00, 3,000.00.
+    {"SaleGainsPartialIncomesBelowTheTablesVersion",
+     "veraeusserungsteileinkuenfte-57339.json",
+     0,
+     {},
+     {"  Zuzurechnen: VV 0.00 KV 0.00 GE 6000.00 SE 0.00 FW 0.00 SONST 0.00",
+      "Zuzurechnen GE: 12000.00, Summe der Beteiligten 12000.00"},
+     {{"Gef_[M]\\Gef0040_[0](400)\\Gef0043_(4005)\\Gef0044_(4005)\\Gef0046_(4005)\\Gef0144_",
+       {"  tabellenDaten = "
+        "{\"cols\":\"uSeeee\",\"rows\":[[1,\"Anna Adler\",\"1000.00\",\"400.00\",\"500.00\",\"20.00\"],"
+        "[2,\"Bernd Bauer\",\"0.00\",\"0.00\",\"0.00\",\"0.00\"],"
+        "[3,\"Clara Cordes\",\"250.55\",\"100.22\",\"0.00\",\"0.00\"]]}",
+        "  Insgesamt = 1250.55", "  Insgesamt2 = 500.22"}},
+      {"Gef_[M]\\Gef0040_[0](400)\\Gef0043_(4005)\\Gef0044_(4005)\\Gef0046_(4005)\\Gef0145_",
+       {"  tabellenDaten = "
+        "{\"cols\":\"uSeeee\",\"rows\":[[1,\"Anna Adler\",\"0.00\",\"0.00\",\"0.00\",\"0.00\"],"
+        "[2,\"Bernd Bauer\",\"2345.67\",\"938.27\",\"300.00\",\"15.00\"],"
+        "[3,\"Clara Cordes\",\"0.00\",\"0.00\",\"0.00\",\"0.00\"]]}",
+        "  Insgesamt = 2345.67", "  Insgesamt2 = 938.27"}},
+      {"Gef_[M]\\Gef0040_[0](400)\\Gef0043_(4005)\\Gef0044_(4005)\\Gef0046_(4005)",
+       {"  gef46_BuchwertabgaengeSteuerfrei = 500.22", "  gef46_SonderbilanzenSteuerfrei = 938.27",
+        "  gef46_InsgesamtEinkunft = 3596.22", "  gef46_InsgesamtSteuerfrei = 1438.49"}},
+      {"Gef_[M]\\Gef0040_[0](400)\\Gef0043_(4005)\\Gef0044_(4005)",
+       {"  gef44_nachHVoderSteuerfrei = 1438.49", "  gef44_anzusetzendeVAGewinne = 38561.51"}},
+      {"Gef_[M]\\Gef0040_[0](400)\\Gef0043_(4005)\\Gef0044_(4005)\\Gef0046_(4005)\\Gef0024_[0]", {}},
+      {"Gef_[M]\\Gef0040_[0](400)\\Gef0043_(4005)\\Gef0044_(4005)\\Gef0046_(4005)\\Gef0024_[1]", {}}}},
+    // From 57340 on the intermediate tables stay and no table is built: the
+    // node has no partial incomes, and the whole 40,000.00 are recognised.
+    {"SaleGainsPartialIncomesAtTheTablesVersion",
+     "veraeusserungsteileinkuenfte-57339.json",
+     57340,
+     {},
+     {"Zuzurechnen GE: 12000.00, Summe der Beteiligten 12000.00"},
+     {{"Gef_[M]\\Gef0040_[0](400)\\Gef0043_(4005)\\Gef0044_(4005)\\Gef0046_(4005)\\Gef0144_", {}},
+      {"Gef_[M]\\Gef0040_[0](400)\\Gef0043_(4005)\\Gef0044_(4005)\\Gef0046_(4005)\\Gef0024_[0]", {"  m_Index2 = 6"}},
+      {"Gef_[M]\\Gef0040_[0](400)\\Gef0043_(4005)\\Gef0044_(4005)", {"  gef44_anzusetzendeVAGewinne = 40000.00"}}}},
 };
 
 class Altfaelle : public ::testing::TestWithParam<Altfall> {

@@ -520,6 +520,48 @@ TEST_F(Altdaten, TheSubFormsOldSplitsAndPartialIncomesGoIntoTheirTables)
     }
 }
 
+TEST_F(Altdaten, ASaleGainsSplitByHandReachesItsTableWhenTheItemIsThereAfterTheLoadsUpdate)
+{
+    // Partner 1's old split by hand of the taxable sale gains apart from
+    // the key (key 4, code 480310000) is 12.34, beside an old distribution
+    // of one item at the sale gains' partial-income node. The stored case
+    // holds none of the sale-gains form's copies of the node's figures:
+    // the item is published only once the load's update has worked them
+    // out. With a part apart from the key the split becomes the partner's
+    // fixed amount; without one the item is gone, and so is the split.
+    const EuroType hand = eur("12.34");
+    zweiPartner([&hand](Gef0004a_& b, int i) {
+        if (i == 0)
+            alteAufteilung(b, 4, hand);
+    });
+    Gef0040_* g = gewinnKnoten(st, 400);
+    ASSERT_NE(g, nullptr);
+    DatenBase* e44 = an(an(g, "Gef0043_Ptr", true), "Gef0044_Ptr", true);
+    auto* j = dynamic_cast<Gef0046_*>(an(e44, "Gef0046_Ptr", true));
+    ASSERT_NE(j, nullptr);
+    ASSERT_NE(an(j, "Gef0090_Ptr[0]", true), nullptr);
+    j->gef46_VAGewinneHEV[0] = eur("1000.00");
+    j->gef46_manHEV = true;
+    const QString pfad = j->GetPath(0);
+    for (const char* abweichend : {"600.00", "0.00"}) {
+        SCOPED_TRACE(abweichend);
+        j->gef46_VAGewinneHEV[2] = eur(abweichend);
+        const bool da = eur(abweichend) != EuroType();
+        Steuer neu;
+        lade(neu, alsVersion(CaseStore::serialize(&st), 57339));
+        DatenBase* j2 = neu.GetDB(pfad);
+        ASSERT_NE(j2, nullptr);
+        EXPECT_EQ(an(j2, "Gef0090_Ptr[0]"), nullptr);
+        auto* t = dynamic_cast<GefTabellenRahmen*>(an(j2, "Gef0193_Ptr"));
+        ASSERT_NE(t, nullptr);
+        ASSERT_EQ(t->tabelle().getNumRows(), 2);
+        EXPECT_EQ(t->tabelle().data(0, 3).toInt(), da ? 1 : 0);
+        EXPECT_EQ(zelle(t, 0, 4), da ? hand : EuroType());
+        EXPECT_EQ(t->tabelle().data(1, 3).toInt(), 0);
+        Steuer::setCurrent(&st);
+    }
+}
+
 TEST_F(Altdaten, TheRootsLoadConversionAtItsVersionBound)
 {
     // A case with the general data (a partnership, state selection 3, the

@@ -38,6 +38,23 @@ def gewerbe(gewinn):
     return [f"add '{GEWERBE}'", f"add '{GEWERBE}\\GefGe01_'", f"set '{GEWERBE}\\GefGe01_' 'gefge1_lfd_gewinn={gewinn}'"]
 
 
+def bruchteile(zaehler):
+    """The gefhost lines of one share period whose partners hold the
+    fractions `zaehler` (numerators, in the partners' order)."""
+    zellen = " ".join(f"{i},0={z}" for i, z in enumerate(zaehler))
+    return ["add 'Gef_[M]\\Gef0060_'", "set 'Gef_[M]\\Gef0060_' 'gef60_art[0]=101'",
+            f"cell 'Gef_[M]\\Gef0060_' gef60_tabellenDaten {zellen}"]
+
+
+def aufteilung(pfad, code, zeile, betrag):
+    """The gefhost lines of a manual split at `pfad` of the income item
+    `code`: the partner in row `zeile` takes `betrag` by hand, the others
+    share the rest."""
+    return [f"add '{pfad}'",
+            f"set '{pfad}' gef90_Einkunfts_ID={code} ListBox1={zeile} _gef90_anteil_geaendert=1 "
+            f"gef90_abweichend={betrag}"]
+
+
 def erfasse(gefhost, zeilen):
     """The case that the gefhost lines `zeilen` enter into a new file."""
     with tempfile.TemporaryDirectory() as tmp:
@@ -167,12 +184,84 @@ def vermietung(gefhost):
     return fall
 
 
+def gewinnaufteilung(gefhost):
+    """Version 57339: three partners holding 2 : 1 : 1, a trade profit of
+    12,000.00 of which 4,000.00 are distributed apart from the key, and the
+    split of that part by hand as older versions kept it: the form's
+    distribution of one item, and Bauer's 1,000.00 in his list of amounts
+    by hand."""
+    namen = [("Anna", "Adler"), ("Bernd", "Bauer"), ("Clara", "Cordes")]
+    fall = erfasse(gefhost, partner(namen) + bruchteile([2, 1, 1]) + gewerbe("12000,00") + [
+        f"set '{GEWERBE}' gef40_man_gewinn_nach_schluessel=1 gef40_gewinn_nicht_nach_schluessel=4000,00"
+    ] + aufteilung(f"{GEWERBE}\\Gef0090_", 406000000, 1, "1000,00"))
+    fall["datenVersion"] = 57339
+    return fall
+
+
+def veraeusserungsaufteilung(gefhost):
+    """Version 57339: the partners and shares of `gewinnaufteilung`, a trade
+    profit of 12,000.00 and a sale gain of 40,000.00. Of the sale gains'
+    partial incomes 10,000.00 fall under the partial-income method, 6,000.00
+    of them apart from the key, and 5,000.00 are tax-free under § 8b KStG,
+    2,000.00 of them apart from the key. Older versions split both parts
+    with the distributions of one item at the sale gains' partial incomes:
+    Bauer takes 3,000.00 of the first and Cordes 500.00 of the second by
+    hand. The file holds what the user entered, but not the sale-gains
+    form's copies of its node's figures, which every update works out
+    anew."""
+    namen = [("Anna", "Adler"), ("Bernd", "Bauer"), ("Clara", "Cordes")]
+    e44 = f"{GEWERBE}\\Gef0043_(4005)\\Gef0044_(4005)"
+    e46 = f"{e44}\\Gef0046_(4005)"
+    fall = erfasse(gefhost, partner(namen) + bruchteile([2, 1, 1]) + gewerbe("12000,00") + [
+        f"add '{GEWERBE}\\Gef0043_'", f"add '{e44}'", f"set '{e44}' 'gef44_AnfangVAGewinne=40000,00'", f"add '{e46}'",
+        f"set '{e46}' gef46_VAGewinneHEV[0]=10000,00 gef46_manHEV=1 gef46_VAGewinneHEV[2]=6000,00 "
+        "gef46_VAGewinneP8b[0]=5000,00 gef46_manP8b=1 gef46_VAGewinneP8b[2]=2000,00"
+    ] + aufteilung(f"{e46}\\Gef0090_[0]", 480310000, 1, "3000,00")
+      + aufteilung(f"{e46}\\Gef0090_[1]", 480410000, 2, "500,00"))
+    fall["datenVersion"] = 57339
+    veraeusserung = form(fall)["links"]["Gef0043_Ptr"]["links"]["Gef0044_Ptr"]
+    for name in [n for n in veraeusserung["vars"] if n.startswith("gef44_46_")]:
+        del veraeusserung["vars"][name]
+    return fall
+
+
+def veraeusserungsteileinkuenfte(gefhost):
+    """Version 57339: the partners and shares of `gewinnaufteilung`, a trade
+    profit of 12,000.00 and a sale gain of 40,000.00 whose partial incomes
+    older versions kept with the partners under two intermediate tables of
+    the sale gains' partial-income node: of book-value disposals Adler
+    1,000.00 under the partial-income method, 500.00 under § 8b KStG and a
+    flat deduction of 20.00, Cordes 250.55; of sale gains Bauer 2,345.67,
+    300.00 and 15.00."""
+    namen = [("Anna", "Adler"), ("Bernd", "Bauer"), ("Clara", "Cordes")]
+    e44 = f"{GEWERBE}\\Gef0043_(4005)\\Gef0044_(4005)"
+    fall = erfasse(gefhost, partner(namen) + bruchteile([2, 1, 1]) + gewerbe("12000,00") + [
+        f"add '{GEWERBE}\\Gef0043_'", f"add '{e44}'", f"set '{e44}' 'gef44_AnfangVAGewinne=40000,00'",
+        f"add '{e44}\\Gef0046_'"
+    ])
+    fall["datenVersion"] = 57339
+    knoten = form(fall)["links"]["Gef0043_Ptr"]["links"]["Gef0044_Ptr"]["links"]["Gef0046_Ptr"]
+    knoten.setdefault("links", {}).update({"Gef0024_Ptr[0]": {"class": "Gef0024_"},
+                                           "Gef0024_Ptr[1]": {"class": "Gef0024_"}})
+    # Indexes 6, 7 and 16 of the partners' partial incomes hold the
+    # book-value disposals, 8, 9 and 18 the sale gains: under the
+    # partial-income method, under § 8b KStG, the flat deduction.
+    werte = [{6: "1000.00", 7: "500.00", 16: "20.00"}, {8: "2345.67", 9: "300.00", 18: "15.00"}, {6: "250.55"}]
+    for p, w in zip(beteiligte(fall), werte):
+        for k, betrag in w.items():
+            p["vars"][f"gef4a_AnteilHEVP8b_GE[{k}]"] = betrag
+    return fall
+
+
 FAELLE = {
     "finanzamt-57085": finanzamt,
     "prozente-57085": prozente,
     "sonderverguetung-57339": sonderverguetung,
     "landwirtschaft-57337": landwirtschaft,
     "vermietung-57339": vermietung,
+    "gewinnaufteilung-57339": gewinnaufteilung,
+    "veraeusserungsaufteilung-57339": veraeusserungsaufteilung,
+    "veraeusserungsteileinkuenfte-57339": veraeusserungsteileinkuenfte,
 }
 
 
