@@ -1292,6 +1292,14 @@ int applyScript(CommandContext& c, const QString& path, const QString& scriptNam
         if (whole && words.isEmpty())
             continue;
         const EditCommand* e = whole ? findEdit(words.first()) : nullptr;
+        // An edit that saves without a dialog's OK recalculates before its
+        // save; the next line finds the case as the next command would
+        // after that save (an object added gets its variant and what it
+        // decodes from it before its dialog opens).
+        if (e && !recalculated) {
+            CaseStore::recalculate(&st);
+            recalculated = true;
+        }
         Edit ed(st);
         if (!e) {
             rc = whole ? usage(c, "run") : ExitUsage;

@@ -2547,6 +2547,38 @@ TEST_F(Gefhost, RunAppliesAScriptOfEditsAllOrNothing)
     EXPECT_EQ(gefhost({QStringLiteral("run"), fall, dir.filePath(QStringLiteral("fehlt.txt"))}).rc, 3);
 }
 
+TEST_F(Gefhost, RunGivesAnObjectItAddsWhatItDecodesFromItsVariantBeforeTheNextLine)
+{
+    // An item amount table added under the sale gains' partial-income node
+    // and filled on the next line of the same script: its dialog finds the
+    // table decoded from its variant, as after a single add, and Berger's
+    // tax-free sale gain of 50.00 has its 40 %, 20.00.
+    const QString knoten = QStringLiteral("Gef_[M]\\Gef0040_[0](400)\\Gef0043_(4005)\\Gef0044_(4005)\\Gef0046_(4005)");
+    const QString skript = dir.filePath(QStringLiteral("skript.txt"));
+    ASSERT_TRUE(writeAll(skript, QStringLiteral("add 'Gef_[M]\\Gef0001_'\n"
+                                                "add 'Gef_[M]\\Gef0004_'\n"
+                                                "add 'Gef_[M]\\Gef0004_'\n"
+                                                "set 'Gef_[M]\\Gef0004_\\Gef0004a_{1}' gef4a_Vorname=Klaus gef4a_Name=Berger\n"
+                                                "add 'Gef_[M]\\Gef0040_[0](400)'\n"
+                                                "add 'Gef_[M]\\Gef0040_[0](400)\\Gef0043_'\n"
+                                                "add 'Gef_[M]\\Gef0040_[0](400)\\Gef0043_(4005)\\Gef0044_'\n"
+                                                "set 'Gef_[M]\\Gef0040_[0](400)\\Gef0043_(4005)\\Gef0044_(4005)' "
+                                                "gef44_AnfangVAGewinne=40000,00\n"
+                                                "add '%1'\n"
+                                                "add '%1\\Gef0024_[1]'\n"
+                                                "set '%1\\Gef0024_[1]' ListBox1=0 gef24_BetragHEV=50,00\n")
+                                     .arg(knoten)
+                                     .toUtf8()));
+    Lauf r = gefhost({QStringLiteral("run"), fall, skript});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    EXPECT_FALSE(r.err.contains(QStringLiteral("ASSERT"))) << qPrintable(r.err);
+    r = gefhost({QStringLiteral("show"), fall, knoten + QStringLiteral("\\Gef0024_[1]")});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    EXPECT_TRUE(r.out.contains(QStringLiteral("  gef24_BetragHEV = 50.00\n"))) << qPrintable(r.out);
+    EXPECT_TRUE(r.out.contains(QStringLiteral("  gef24_Betrag50P = 20.00\n"))) << qPrintable(r.out);
+    EXPECT_TRUE(r.out.contains(QStringLiteral("  m_Index2 = 8\n"))) << qPrintable(r.out);
+}
+
 TEST(GefhostTabellen, AProfitNotByTheKeyReachesThePartnersThroughItsDeviatingTable)
 {
     QTemporaryDir dir;
