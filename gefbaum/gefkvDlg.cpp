@@ -11,7 +11,8 @@ void GefKv07::initAfterShow()
     auto* tabelle = dynamic_cast<rsTableView*>(getControl(QStringLiteral("gefkv7_TableData")));
     if (!tabelle)
         return;
-    if (auto* auswahl = dynamic_cast<rsComboBox*>(tabelle->itemPrototypeEditorForColumn(1)))
+    // The states go to the state column, whose names the load keeps current.
+    if (auto* auswahl = dynamic_cast<rsComboBox*>(tabelle->itemPrototypeEditorForColumn(0)))
         auswahl->addStringList(staaten);
 }
 

@@ -75,8 +75,11 @@ bool registriere()
     VariablenTexte(QStringLiteral("GefKv14_"),
                    {text(QStringLiteral("GefKv07_Ptr"), "Quellensteuern nach der ZIV je Staat"),
                     text(QStringLiteral("gefkv14_ZIV"), "Summe der Quellensteuern nach der ZIV")});
-    VariablenTexte(QStringLiteral("GefKv07_"),
-                   {text(QStringLiteral("gefkv7_TableData"), "Quellensteuern nach der ZIV je Staat")});
+    // The state (column 0) is chosen from the host's list of states, which
+    // the dialog adds.
+    VariablenText staaten = text(QStringLiteral("gefkv7_TableData"), "Quellensteuern nach der ZIV je Staat");
+    staaten.auswahlSpalte = 0;
+    VariablenTexte(QStringLiteral("GefKv07_"), {staaten});
 
     const QList<VariablenText> quelle = {
         text(QStringLiteral("GefKv11_Ptr"), "Kapitalerträge, die dem Steuerabzug unterliegen"),

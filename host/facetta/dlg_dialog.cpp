@@ -956,8 +956,13 @@ QWidget* zWinDialog::buildControlFor(Variable* v)
     switch (v->value().typeCode()) {
     case DatenTyp::Link:
         return isLinkButtonId(id) ? new rsLinkButton(this) : nullptr;
-    case DatenTyp::Table:
-        return new rsTableView(this, v->value().table(), QString(), id);
+    case DatenTyp::Table: {
+        auto* t = new rsTableView(this, v->value().table(), QString(), id);
+        // The column its class registered as a choice (VariablenTexte).
+        if (m_obj)
+            t->setChoiceColumn(VariablenTexte::auswahlSpalte(m_obj->className(), v->name()));
+        return t;
+    }
     case DatenTyp::Bool:
         return new rsCheckBox(this); // labelled as its control is registered
     case DatenTyp::Int:

@@ -50,31 +50,59 @@ bool isNumberKind(char k)
     return k == DatenTyp::Int || k == DatenTyp::UInt || k == DatenTyp::Double || k == DatenTyp::Euro;
 }
 
-// Edits a cell with a fresh rsEdit; the model reads the text through the
-// column's prototype editor.
+/// An editable choice list that offers its entries and takes a typed text
+/// as it stands.
+rsComboBox* newChoiceList(QWidget* parent)
+{
+    auto* c = new rsComboBox(parent);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    return c;
+}
+
+// Edits a cell with a fresh rsEdit, or in a choice column with a fresh
+// choice list holding the entries of the column's prototype; the model
+// reads the text through the column's prototype editor.
 class CellDelegate : public QStyledItemDelegate {
 public:
     explicit CellDelegate(rsTableView* view) : QStyledItemDelegate(view), m_view(view) {}
 
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override
     {
         // The cell's text is shown and read by the column's formatter
         // (through the model); the editor holds text only.
+        if (const rsComboBox* vorbild = m_view->choicePrototype(index.column())) {
+            rsComboBox* c = newChoiceList(parent);
+            c->setFrame(false);
+            for (int i = 0; i < vorbild->count(); ++i)
+                c->addItem(vorbild->itemText(i), vorbild->itemData(i));
+            return c;
+        }
         auto* e = new rsEdit(parent);
         e->setFrame(false);
         return e;
     }
     void setEditorData(QWidget* editor, const QModelIndex& index) const override
     {
-        if (auto* e = qobject_cast<rsEdit*>(editor))
-            e->setText(m_view->tableModel()->cellText(index.row(), index.column()));
+        const QString text = m_view->tableModel()->cellText(index.row(), index.column());
+        if (auto* c = qobject_cast<rsComboBox*>(editor)) {
+            // A text missing from the list is shown as it stands.
+            c->setCurrentIndex(c->findText(text));
+            c->setEditText(text);
+        } else if (auto* e = qobject_cast<rsEdit*>(editor)) {
+            e->setText(text);
+        }
     }
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
     {
-        auto* e = qobject_cast<rsEdit*>(editor);
-        if (!e)
+        QString text;
+        if (auto* c = qobject_cast<rsComboBox*>(editor))
+            text = c->currentText();
+        else if (auto* e = qobject_cast<rsEdit*>(editor))
+            text = e->text();
+        else
             return;
-        if (!model->setData(index, e->text(), Qt::EditRole))
+        if (!model->setData(index, text, Qt::EditRole))
             rsError(m_view, rsHtmlEscape(m_view->tableModel()->lastError()), false, QStringLiteral("Fehler"),
                     0x2010);
     }
@@ -325,6 +353,15 @@ void rsTableView::buildPrototypes()
             e->hide();
             m_prototypes[c] = e;
         }
+        if (m_choiceCols.contains(c) && !m_choices.value(c)) {
+            // The choice list edits through the column's rsEdit, which keeps
+            // showing and reading the cells.
+            rsComboBox* auswahl = newChoiceList(this);
+            auswahl->setObjectName(QStringLiteral("choice%1").arg(c));
+            auswahl->setLineEdit(m_prototypes.at(c));
+            auswahl->hide();
+            m_choices.insert(c, auswahl);
+        }
         const char kind = t->columnTypes().at(c).toLatin1();
         quint32 flags = t->formatFlags(c);
         if (c < formats.size() && formats.at(c).hasNumbers)
@@ -337,8 +374,21 @@ QWidget* rsTableView::itemPrototypeEditorForColumn(int col)
 {
     if (col < 0 || col >= m_prototypes.size())
         return nullptr;
+    if (rsComboBox* c = choicePrototype(col))
+        return c;
     return m_prototypes.at(col);
 }
+
+void rsTableView::setChoiceColumn(int col)
+{
+    if (col < 0 || m_choiceCols.contains(col))
+        return;
+    m_choiceCols.insert(col);
+    // A column the table does not have yet gets its list once it comes.
+    buildPrototypes();
+}
+
+rsComboBox* rsTableView::choicePrototype(int col) const { return m_choices.value(col); }
 
 rsFormatter* rsTableView::columnFormatter(int col)
 {

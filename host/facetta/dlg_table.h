@@ -2,7 +2,10 @@
 // The table control: a view of a TabListe whose cells the user edits in
 // place. Each column has a prototype editor (an rsEdit) whose formatter
 // shows and reads the column's cells; a dialog may give a column a formatter
-// of its own through that editor.
+// of its own through that editor. A column may be edited with a choice list
+// instead: its prototype is then an editable rsComboBox around that rsEdit,
+// the dialog adds the entries to it, and a cell's editor offers them while
+// it still takes a typed text.
 //
 // Display format: one letter per column with an optional (width, decimals),
 // "SI(2,0)E(7,2)": S text, I whole number, U unsigned number, E amount,
@@ -97,9 +100,15 @@ public:
     void setTable(TabListe* table);
     rsTableModel* tableModel() const { return m_model; }
 
-    /// The editor that edits and formats the cells of a column (an rsEdit),
-    /// or null outside the columns.
+    /// The editor that edits and formats the cells of a column (an rsEdit,
+    /// or for a choice column the rsComboBox around it), or null outside
+    /// the columns.
     QWidget* itemPrototypeEditorForColumn(int col);
+    /// Edits the cells of a column with an editable choice list, whose
+    /// entries are those of the column's prototype editor.
+    void setChoiceColumn(int col);
+    /// The choice list of a choice column, or null for any other column.
+    rsComboBox* choicePrototype(int col) const;
     /// The formatter of a column's cells.
     rsFormatter* columnFormatter(int col);
 
@@ -143,5 +152,7 @@ private:
     rsTableModel* m_model;
     QString m_displayFormat;
     QList<QPointer<rsEdit>> m_prototypes;
+    QSet<int> m_choiceCols;
+    QMap<int, QPointer<rsComboBox>> m_choices;
     bool m_readySent = false;
 };

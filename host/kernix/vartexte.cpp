@@ -48,6 +48,8 @@ VariablenTexte::VariablenTexte(const QString& klasse, const QList<VariablenText>
             ziel.auswahl = t.auswahl;
         if (!t.gruppe.isEmpty())
             ziel.gruppe = t.gruppe;
+        if (t.auswahlSpalte >= 0)
+            ziel.auswahlSpalte = t.auswahlSpalte;
     }
 }
 
@@ -83,6 +85,12 @@ QString VariablenTexte::gruppe(const QString& klasse, const QString& variable)
 {
     const VariablenText* t = finde(klasse, variable);
     return t ? t->gruppe : QString();
+}
+
+int VariablenTexte::auswahlSpalte(const QString& klasse, const QString& variable)
+{
+    const VariablenText* t = finde(klasse, variable);
+    return t ? t->auswahlSpalte : -1;
 }
 
 QString VariablenTexte::lesbarerName(const QString& variable)

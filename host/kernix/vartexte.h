@@ -1,7 +1,8 @@
 #pragma once
 // The texts a person reads for the variables of a data class: the label of
 // each control and, for choices (radio groups, choice lists), the allowed
-// values with their texts. Each class keeps its texts as data beside its
+// values with their texts; for a table, the column whose cells are chosen
+// from a list. Each class keeps its texts as data beside its
 // variable table and registers them once at start-up, as it registers the
 // class itself; the window's controls, the command line's variable list and
 // the refusal messages all read them here.
@@ -31,13 +32,17 @@ struct VariablenText {
     /// a field outside any group. It has an initialiser of its own, so that
     /// a text given as {variable, label, choices} leaves it out.
     QString gruppe = QString();
+    /// For a table: the column whose cells are edited with a choice list
+    /// that also takes typed texts (its entries are the dialog's); -1 for
+    /// none.
+    int auswahlSpalte = -1;
 };
 
 class KERNIX_EXPORT VariablenTexte {
 public:
     /// Registers (or extends) the texts of a class; a later label, choice
-    /// list or group for the same variable replaces the earlier one, an empty
-    /// one leaves it.
+    /// list, group or choice column for the same variable replaces the
+    /// earlier one, an empty one (a column of -1) leaves it.
     VariablenTexte(const QString& klasse, const QList<VariablenText>& texte);
 
     /// The label of a variable of the class; without a registered label a
@@ -53,6 +58,9 @@ public:
     /// The group of fields the variable's control stands in; empty when none
     /// is registered.
     static QString gruppe(const QString& klasse, const QString& variable);
+    /// The column of a table whose cells are edited with a choice list; -1
+    /// when none is registered.
+    static int auswahlSpalte(const QString& klasse, const QString& variable);
     /// A variable's name made readable: the class prefix ("gef4b_") and an
     /// array index go, underscores become blanks, "ae/oe/ue" stay as written
     /// ("gef4b_Eintrittsdatum" -> "Eintrittsdatum").
