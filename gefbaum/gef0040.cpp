@@ -349,6 +349,12 @@ int Gef0040_::initForNaviTree()
     return 0;
 }
 
+bool Gef0040_::bietetKindAn(const QString& link) const
+{
+    const int art = vari != 0 ? vari : GetVariante();
+    return !(art == 600 && (link == QLatin1String("Gef0022_Ptr[2]") || link == QLatin1String("Gef0022_Ptr[3]")));
+}
+
 int Gef0040_::postEditDB(const QString& name, const int&)
 {
     if (name == QLatin1String("gef40_hat_Anganben_FE4") && !gef40_hat_Anganben_FE4) {

@@ -70,6 +70,9 @@ public:
     DatenBase* build() override { return new Gef0040_(4, 7, 1, 1); }
     void copy(DatenBase* target, DatenBase* source) override;
     int initForNaviTree() override;
+    /// Agriculture offers no tables 3 and 4 of per-partner amounts: its
+    /// tables 1 and 2 keep their second amounts where those would go.
+    bool bietetKindAn(const QString& link) const override;
     QString FName() override { return DatenBase::FName(); }
     int postEditDB(const QString& name, const int& id) override;
     /// The node's amounts as income items of its kind.

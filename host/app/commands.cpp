@@ -1055,12 +1055,19 @@ int editCell(CommandContext& c, Edit& ed)
     return rc;
 }
 
-/// Why a path names no object that can be made, where a link tells: a
-/// link that carries a variant holds the object of that variant only. The
-/// text starts with "; ", empty when no link tells.
-QString whyNoObject(Steuer& st, const QString& path)
+/// The first object of a path that is missing: its owner (the last object
+/// the path names that is there) and its step's class, index ("[1]") and
+/// variant ("(600)", "" when none); false when the whole path is there or the
+/// missing step is no link step.
+struct FehlenderSchritt {
+    DatenBase* owner = nullptr;
+    QString klasse, index, variante;
+    QString link() const { return klasse + QStringLiteral("Ptr") + index; }
+};
+
+bool fehlenderSchritt(Steuer& st, const QString& path, FehlenderSchritt* f)
 {
-    static const QRegularExpression mitVariante(QStringLiteral(R"(^([A-Za-z][A-Za-z0-9]*_?)(\[\d+\])?\((\d+)\)$)"));
+    static const QRegularExpression schritt(QStringLiteral(R"(^([A-Za-z][A-Za-z0-9]*_?)(\[\d+\])?(?:\((\d+)\))?$)"));
     const QStringList steps = path.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
     DatenBase* owner = nullptr;
     QString prefix;
@@ -1071,22 +1078,33 @@ QString whyNoObject(Steuer& st, const QString& path)
             prefix = next;
             continue;
         }
-        const QRegularExpressionMatch m = mitVariante.match(step);
+        const QRegularExpressionMatch m = schritt.match(step);
         if (!owner || !m.hasMatch())
-            return QString();
-        const QString link = m.captured(1) + QStringLiteral("Ptr") + m.captured(2);
-        Variable* v = owner->getVar(link);
-        const int variante = m.captured(3).toInt();
-        if (!v || v->value().typeCode() != DatenTyp::Link || v->Instanznummer() == 0 || v->Instanznummer() == variante)
-            return QString();
-        return QStringLiteral("; %1 of %2 holds the object of variant %3 (%4), not of variant %5")
-            .arg(link, owner->className())
-            .arg(v->Instanznummer())
-            .arg(owner->GetPath(0) + QLatin1Char('\\') + m.captured(1) + m.captured(2) +
-                 QStringLiteral("(%1)").arg(v->Instanznummer()))
-            .arg(variante);
+            return false;
+        *f = FehlenderSchritt{owner, m.captured(1), m.captured(2), m.captured(3)};
+        return true;
     }
-    return QString();
+    return false;
+}
+
+/// Why a path names no object that can be made, where a link tells: a
+/// link that carries a variant holds the object of that variant only. The
+/// text starts with "; ", empty when no link tells.
+QString whyNoObject(Steuer& st, const QString& path)
+{
+    FehlenderSchritt f;
+    if (!fehlenderSchritt(st, path, &f) || f.variante.isEmpty())
+        return QString();
+    Variable* v = f.owner->getVar(f.link());
+    const int variante = f.variante.toInt();
+    if (!v || v->value().typeCode() != DatenTyp::Link || v->Instanznummer() == 0 || v->Instanznummer() == variante)
+        return QString();
+    return QStringLiteral("; %1 of %2 holds the object of variant %3 (%4), not of variant %5")
+        .arg(f.link(), f.owner->className())
+        .arg(v->Instanznummer())
+        .arg(f.owner->GetPath(0) + QLatin1Char('\\') + f.klasse + f.index +
+             QStringLiteral("(%1)").arg(v->Instanznummer()))
+        .arg(variante);
 }
 
 int editAdd(CommandContext& c, Edit& ed)
@@ -1136,6 +1154,11 @@ int editAdd(CommandContext& c, Edit& ed)
             return ExitOk;
         }
     } else {
+        // The navigation makes only what the owner offers at its link.
+        FehlenderSchritt f;
+        if (fehlenderSchritt(st, path, &f) && !f.owner->bietetKindAn(f.link()))
+            return badInput(c, QStringLiteral("no object can be created at \"%1\"; %2 offers no %3")
+                                   .arg(path, f.owner->GetPath(0), f.link()));
         created = st.GetDB(path, true);
         if (!created)
             return badInput(c, QStringLiteral("no object can be created at \"%1\"%2").arg(path, whyNoObject(st, path)));

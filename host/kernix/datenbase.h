@@ -140,6 +140,13 @@ public:
     virtual int initAfterOpen() { return 1; }
     virtual void initAfterSet(int = 0) {}
     virtual int initForNaviTree() { return 0; }
+    /// Whether the navigation offers a new child at the link `link` ("Klasse_Ptr[i]"):
+    /// an owner may hold a link that its kind does not use.
+    virtual bool bietetKindAn(const QString& link) const
+    {
+        Q_UNUSED(link);
+        return true;
+    }
     virtual void Initialisierung(int) {}
     virtual void ClearViewPtr(int) {}
     virtual void UpdateDate() {}

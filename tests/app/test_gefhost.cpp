@@ -2713,6 +2713,30 @@ TEST(Beispiel, TheForeignIncomeScriptBuildsTheCaseWhoseFiguresWereWorkedByHand)
     EXPECT_TRUE(r.out.contains(QStringLiteral("675600000 Schweiz: 0.00"))) << qPrintable(r.out);
 }
 
+TEST_F(Gefhost, AgricultureOffersNoThirdAndFourthTableOfPartnersAmounts)
+{
+    // Agriculture keeps the second amounts of its tables 1 and 2 where
+    // tables 3 and 4 keep theirs in the other kinds: its node offers no
+    // tables 3 and 4, the trade node does.
+    ASSERT_EQ(gefhost({QStringLiteral("add"), fall, QStringLiteral("Gef_[M]\\Gef0040_[1](600)")}).rc, 0);
+    ASSERT_EQ(gefhost({QStringLiteral("add"), fall, QStringLiteral("Gef_[M]\\Gef0040_[0](400)")}).rc, 0);
+    const QByteArray vorher = readAll(fall);
+    for (const char* tabelle : {"Gef0022_[2]", "Gef0022_[3](6004)"}) {
+        SCOPED_TRACE(tabelle);
+        const Lauf r = gefhost({QStringLiteral("add"), fall,
+                                QStringLiteral("Gef_[M]\\Gef0040_[1](600)\\") + QLatin1String(tabelle)});
+        EXPECT_EQ(r.rc, 3);
+        EXPECT_TRUE(r.err.contains(QStringLiteral("Gef_[M]\\Gef0040_[1](600) offers no Gef0022_Ptr[")))
+            << qPrintable(r.err);
+        EXPECT_EQ(readAll(fall), vorher);
+    }
+    Lauf r = gefhost({QStringLiteral("add"), fall, QStringLiteral("Gef_[M]\\Gef0040_[1](600)\\Gef0022_[1]")});
+    EXPECT_EQ(r.rc, 0) << qPrintable(r.err);
+    r = gefhost({QStringLiteral("add"), fall, QStringLiteral("Gef_[M]\\Gef0040_[0](400)\\Gef0022_[3]")});
+    EXPECT_EQ(r.rc, 0) << qPrintable(r.err);
+    EXPECT_EQ(r.out.trimmed(), QStringLiteral("Gef_[M]\\Gef0040_[0](400)\\Gef0022_[3](4004)"));
+}
+
 TEST(GefhostUnterformen, ATradePartnershipWithSaleGainPartialIncomeAndARemunerationTable)
 {
     QTemporaryDir dir;
