@@ -162,14 +162,13 @@ int GefBeteiligtenwerteDlg::postEdit(int id)
 bool GefBeteiligtenwerteDlg::allowedToClick(int id)
 {
     if (id == 902) {
-        RS_Message frage(this, QStringLiteral("Wollen Sie wirklich alle Angaben zu den Beteiligten löschen?"),
-                         QStringLiteral("Bestätigung"), 0x124, -1, false);
-        if (frage.isYes() && d) {
+        loescheAlleNachFrage([this] {
+            if (!d)
+                return false;
             pruefe();
             d->loescheWerte(int(d->m_ID));
-            setControlsToDefault();
-            aktualisiereListe();
-        }
+            return true;
+        });
         return false;
     }
     if (id == 900 && d && gefPartnerArrayVon(d)) {

@@ -98,6 +98,18 @@ QString GefBeteiligtenlisteDlg::entfallendText(const Gef0004a_& b)
     return wer + QStringLiteral(" entfallende");
 }
 
+void GefBeteiligtenlisteDlg::loescheAlleNachFrage(const std::function<bool()>& zuruecksetzen)
+{
+    RS_Message frage(this, QStringLiteral("Wollen Sie wirklich alle Angaben zu den Beteiligten löschen?"),
+                     QStringLiteral("Bestätigung"), 0x124, -1, false);
+    if (!frage.isYes())
+        return;
+    if (!zuruecksetzen())
+        return;
+    setControlsToDefault();
+    aktualisiereListe();
+}
+
 void GefBeteiligtenlisteDlg::hauptfensterAktualisieren()
 {
     if (auto* fenster = dynamic_cast<rsCommonMainWindow*>(rsCommonApplication::commonMainWidget()))
@@ -249,13 +261,12 @@ int Gef0024::postEdit(int id)
 bool Gef0024::allowedToClick(int id)
 {
     if (id == 902) {
-        RS_Message frage(this, QStringLiteral("Wollen Sie wirklich alle Angaben zu den Beteiligten löschen?"),
-                         QStringLiteral("Bestätigung"), 0x124, -1, false);
-        if (frage.isYes() && d) {
+        loescheAlleNachFrage([this] {
+            if (!d)
+                return false;
             d->loescheWerte(0);
-            setControlsToDefault();
-            aktualisiereListe();
-        }
+            return true;
+        });
         return false;
     }
     if (id == 900 && d) {
@@ -397,13 +408,12 @@ int Gef0022::postEdit(int id)
 bool Gef0022::allowedToClick(int id)
 {
     if (id == 902) {
-        RS_Message frage(this, QStringLiteral("Wollen Sie wirklich alle Angaben zu den Beteiligten löschen?"),
-                         QStringLiteral("Bestätigung"), 0x124, -1, false);
-        if (frage.isYes() && d) {
+        loescheAlleNachFrage([this] {
+            if (!d)
+                return false;
             d->setzeTabelleZurueck(0);
-            setControlsToDefault();
-            aktualisiereListe();
-        }
+            return true;
+        });
         return false;
     }
     if (id == 900 && d && gefPartnerArrayVon(d)) {

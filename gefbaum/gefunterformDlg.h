@@ -15,6 +15,8 @@
 
 #include <QPointer>
 
+#include <functional>
+
 class Gef0004a_;
 class rsListBox;
 
@@ -78,6 +80,10 @@ protected:
     static QString entfallendText(const Gef0004a_& b);
     /// Tells the main window to show the data again.
     static void hauptfensterAktualisieren();
+    /// The delete button: once the user confirms, `zuruecksetzen` resets
+    /// the partners' values (false: there is nothing to reset), and the
+    /// fields and the list show them empty.
+    void loescheAlleNachFrage(const std::function<bool()>& zuruecksetzen);
 
     QPointer<rsListBox> m_pListBox;
     int m_letzteZeile = 0;

@@ -2257,9 +2257,7 @@ TEST_F(Gefhost, CalcExplainsTheKindsOnceAndNamesThePartnersAsTheFormPages)
     EXPECT_TRUE(text.out.contains(QStringLiteral("\n1 Bau GmbH  Anteil ")));
     EXPECT_TRUE(text.out.contains(QStringLiteral("\n2 Dr. Ada von Öztürk  Anteil ")));
 
-    const Lauf json = gefhost({QStringLiteral("calc"), fall, QStringLiteral("--json")});
-    ASSERT_EQ(json.rc, 0);
-    const QJsonArray bet = QJsonDocument::fromJson(json.out.toUtf8()).object().value(QStringLiteral("beteiligte")).toArray();
+    const QJsonArray bet = beteiligte(fall);
     ASSERT_EQ(bet.size(), 2);
 
     const QString out = dir.filePath(QStringLiteral("formulare"));
@@ -3013,10 +3011,7 @@ TEST(Beispiel, TheOtherIncomeScriptBuildsTheCaseWhoseFiguresWereWorkedByHand)
     const QString fall = dir.filePath(QStringLiteral("sonstige-gbr.json"));
     ASSERT_NO_FATAL_FAILURE(baueBeispiel("sonstige-gbr", fall));
 
-    const Lauf r = gefhost({QStringLiteral("calc"), fall, QStringLiteral("--json")});
-    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
-    const QJsonArray bet =
-        QJsonDocument::fromJson(r.out.toUtf8()).object().value(QStringLiteral("beteiligte")).toArray();
+    const QJsonArray bet = beteiligte(fall);
     ASSERT_EQ(bet.size(), 3);
     const char* const vonHand[3][4] = {{"1867.28", "250.00", "11.00", "18.00"},
                                        {"1120.37", "150.00", "6.60", "10.80"},
@@ -3101,10 +3096,7 @@ TEST(Beispiel, TheRentalScriptBuildsTheCaseWhoseFiguresWereWorkedByHand)
     const QString fall = dir.filePath(QStringLiteral("vermietung-gbr.json"));
     ASSERT_NO_FATAL_FAILURE(baueBeispiel("vermietung-gbr", fall));
 
-    const Lauf r = gefhost({QStringLiteral("calc"), fall, QStringLiteral("--json")});
-    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
-    const QJsonArray bet =
-        QJsonDocument::fromJson(r.out.toUtf8()).object().value(QStringLiteral("beteiligte")).toArray();
+    const QJsonArray bet = beteiligte(fall);
     ASSERT_EQ(bet.size(), 3);
     const char* const vonHand[3][2] = {{"18220.00", "18220.00"}, {"14600.00", "23000.00"}, {"3680.00", "3330.00"}};
     for (int i = 0; i < 3; ++i) {
