@@ -87,20 +87,8 @@ TEST(LookupSteuernummer, CheckCodes)
         {"0181081508155", NOX_Steuernummer::STNR_KEIN_LAND},
         {"9181 0 815 0815 5", NOX_Steuernummer::STNR_GUELTIG}, // separators are ignored
         {"9/181/0/815/08155", NOX_Steuernummer::STNR_GUELTIG},
-    };
-    for (const Fall& f : faelle)
-        EXPECT_EQ(NOX_Steuernummer::checkSteuernummer(QString::fromLatin1(f.nr)), f.code) << f.nr;
-}
-
-// Berlin's two weight sets, chosen by office and district, and the
-// Nordrhein-Westfalen remainder that fits no digit.
-TEST(LookupSteuernummer, BerlinWeightsAndNrwRemainder)
-{
-    struct Fall {
-        const char* nr;
-        int code;
-    };
-    const Fall faelle[] = {
+        // Berlin's two weight sets, chosen by office and district, and the
+        // Nordrhein-Westfalen remainder that fits no digit.
         // Office 1115 takes weights B in every district: digits 1,5 | 815 0815
         // by 2,9 | 8,7,6,5,4,3,2 make 2+45+64+7+30+0+32+3+10 = 193, 193 mod 11
         // = 6, check digit 11 − 6 = 5; weights A would give 132 mod 11 = 0 → 0.
