@@ -15,6 +15,7 @@
 #include "dlg_format.h"
 #include "dlg_host.h"
 #include "form.h"
+#include "logging.h"
 #include "lookup.h"
 #include "mainwindow.h"
 #include "msg.h"
@@ -56,30 +57,10 @@ int badInput(CommandContext& c, const QString& message)
     return ExitBadInput;
 }
 
-/// A stored text as the terminal gets it: every control character written
-/// as an escape ("\n", "\t", "\r", "\x1b"), so that no text of a case can
-/// move the cursor or start an escape sequence. `keepLineBreaks` leaves line
-/// breaks and tabs as they are (the texts of message boxes).
+/// A stored text as the terminal gets it (see `ohneSteuerzeichen`).
 QString escapedForTerminal(const QString& text, bool keepLineBreaks = false)
 {
-    QString out;
-    out.reserve(text.size());
-    for (const QChar ch : text) {
-        const ushort u = ch.unicode();
-        if (keepLineBreaks && (u == '\n' || u == '\t'))
-            out += ch;
-        else if (u == '\n')
-            out += QStringLiteral("\\n");
-        else if (u == '\t')
-            out += QStringLiteral("\\t");
-        else if (u == '\r')
-            out += QStringLiteral("\\r");
-        else if (u < 0x20 || (u >= 0x7f && u <= 0x9f))
-            out += QStringLiteral("\\x%1").arg(u, 2, 16, QLatin1Char('0'));
-        else
-            out += ch;
-    }
-    return out;
+    return ohneSteuerzeichen(text, keepLineBreaks);
 }
 
 /// Splits the flags off the positional arguments.

@@ -954,6 +954,36 @@ TEST_F(Gefhost, ControlCharactersAreRefusedInTextsAndEscapedWhenShown)
     EXPECT_FALSE(r.out.contains(QChar(0x1b)));
 }
 
+// The messages on standard error carry names and paths from the command
+// line and the case file with their control characters escaped, so that
+// neither can set the terminal's title or clear its screen.
+TEST_F(Gefhost, MessagesEscapeTheControlCharactersOfNamesAndPaths)
+{
+    const QString allg = QStringLiteral("Gef_[M]\\Gef0001_");
+    ASSERT_EQ(gefhost({QStringLiteral("add"), fall, allg}).rc, 0);
+    const QString boese = QStringLiteral("\x1b]0;TITEL\x07\x1b[2J");
+    QByteArray datei = readAll(fall);
+    ASSERT_TRUE(datei.contains("\"gef1_Vertragsunterlagen\""));
+    QByteArray beschaedigt = datei;
+    beschaedigt.replace("\"gef1_Vertragsunterlagen\"", "\"gef1_Vertrag\\u001b]0;TITEL\\u0007\"");
+    const QString kaputt = dir.filePath(QStringLiteral("kaputt.json"));
+    ASSERT_TRUE(writeAll(kaputt, beschaedigt));
+    const QList<QStringList> laeufe = {
+        {QStringLiteral("vars"), fall, allg + boese},
+        {QStringLiteral("set"), fall, allg, boese + QStringLiteral("=1")},
+        {QStringLiteral("show"), kaputt},
+    };
+    for (const QStringList& args : laeufe) {
+        const Lauf r = gefhost(args);
+        EXPECT_EQ(r.rc, 3) << qPrintable(args.first());
+        EXPECT_TRUE(r.err.contains(QStringLiteral("\\x1b"))) << qPrintable(r.err);
+        for (const QChar ch : r.err)
+            EXPECT_TRUE(ch.unicode() >= 0x20 || ch == QLatin1Char('\n') || ch == QLatin1Char('\t'))
+                << args.first().toStdString() << ": control character " << ch.unicode();
+    }
+    EXPECT_EQ(readAll(fall), datei);
+}
+
 // gui: the help needs no display; without one the window says so (exit
 // 2); a dialog that refuses its edit or its OK exits 3 and saves nothing,
 // and its boxes are printed with their answers.
