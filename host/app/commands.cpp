@@ -35,6 +35,7 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTextCodec>
 #include <QTextStream>
 
 #include <algorithm>
@@ -1330,6 +1331,44 @@ int applyScript(CommandContext& c, const QString& path, const QString& scriptNam
     return ExitOk;
 }
 
+/// The largest script `run` reads: far more edits than any case needs.
+constexpr qint64 kMaxScriptSize = qint64(64) * 1024 * 1024;
+
+/// The lines of a script as text: read in pieces up to its largest size (a
+/// device or a pipe may never end), every line valid UTF-8 without a NUL
+/// byte. False with the reason, naming the line, when it is not.
+bool scriptLines(QIODevice& script, QStringList* lines, QString* why)
+{
+    QByteArray bytes;
+    while (bytes.size() <= kMaxScriptSize) {
+        const QByteArray piece = script.read(qMin<qint64>(1 << 20, kMaxScriptSize + 1 - bytes.size()));
+        if (piece.isEmpty())
+            break;
+        bytes += piece;
+    }
+    if (bytes.size() > kMaxScriptSize) {
+        *why = QStringLiteral("longer than %1 bytes, the most a script may hold").arg(kMaxScriptSize);
+        return false;
+    }
+    QTextCodec* utf8 = QTextCodec::codecForName("UTF-8");
+    const QList<QByteArray> raw = bytes.split('\n');
+    for (int n = 0; n < raw.size(); ++n) {
+        const QByteArray& line = raw.at(n);
+        if (line.contains('\0')) {
+            *why = QStringLiteral("line %1 holds a NUL byte").arg(n + 1);
+            return false;
+        }
+        QTextCodec::ConverterState state;
+        const QString text = utf8->toUnicode(line.constData(), line.size(), &state);
+        if (state.invalidChars > 0 || state.remainingChars > 0) {
+            *why = QStringLiteral("line %1 is not valid UTF-8 text").arg(n + 1);
+            return false;
+        }
+        lines->append(text);
+    }
+    return true;
+}
+
 /// `run CASE SCRIPT`: the edits of SCRIPT (standard input for "-"), one a
 /// line as the commands take them without the case file, on one load of
 /// CASE, each through its dialog as the single command does, and one save
@@ -1348,7 +1387,10 @@ int cmdRun(CommandContext& c)
                                                         : script.open(QIODevice::ReadOnly);
     if (!opened)
         return badInput(c, QStringLiteral("%1: cannot be read: %2").arg(scriptName, script.errorString()));
-    const QStringList lines = QString::fromUtf8(script.readAll()).split(QLatin1Char('\n'));
+    QStringList lines;
+    QString why;
+    if (!scriptLines(script, &lines, &why))
+        return badInput(c, QStringLiteral("%1: %2; %3 is not changed").arg(scriptName, why, path));
     QStringList printed;
     QByteArray edited;
     int rc = applyScript(c, path, scriptName, lines, &edited, &printed);

@@ -2552,6 +2552,11 @@ TEST_F(Gefhost, RunAppliesAScriptOfEditsAllOrNothing)
         {"add 'Gef_[M]\\Gef0004_\n", 2, "line 1"},  // a quote left open
         {"calc --json\n", 2, "line 1"},             // not an edit
         {"remove Gef_[M]\n", 3, "line 1"},          // the root is never removed
+        // a NUL byte ends no script early: the refused line after it is read
+        {QByteArray("add 'Gef_[M]\\Gef0004_'\nset Gef_[M] anz") + '\0' + "=1\nset Gef_[M] gibtEsNicht=1\n", 3,
+         "line 2 holds a NUL byte"},
+        {"add 'Gef_[M]\\Gef0004_'\n\nset Gef_[M]\\Gef0001_ 'gef1_Name1=M\xfcller'\n", 3,
+         "line 3 is not valid UTF-8"},
     };
     for (const Fehler& f : fehler) {
         schreibe(f.skript);
@@ -2573,6 +2578,24 @@ TEST_F(Gefhost, RunAppliesAScriptOfEditsAllOrNothing)
     EXPECT_TRUE(show.out.contains(QStringLiteral("gef1_Ort = Bremen")));
     EXPECT_EQ(gefhost({QStringLiteral("run"), fall}).rc, 2);
     EXPECT_EQ(gefhost({QStringLiteral("run"), fall, dir.filePath(QStringLiteral("fehlt.txt"))}).rc, 3);
+
+    // A script that never ends is refused once it passes the most a script
+    // may hold, and a case file too large to hold before it is read (a
+    // sparse file: its size is what is looked at).
+    const QByteArray nachher = readAll(fall);
+    Lauf endlos = gefhost({QStringLiteral("run"), fall, QStringLiteral("/dev/zero")});
+    EXPECT_EQ(endlos.rc, 3);
+    EXPECT_TRUE(endlos.err.contains(QStringLiteral("the most a script may hold"))) << qPrintable(endlos.err);
+    EXPECT_EQ(readAll(fall), nachher);
+    const QString riesig = dir.filePath(QStringLiteral("riesig.json"));
+    {
+        QFile f(riesig);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(qint64(600) * 1024 * 1024));
+    }
+    const Lauf gross = gefhost({QStringLiteral("show"), riesig});
+    EXPECT_EQ(gross.rc, 3);
+    EXPECT_TRUE(gross.err.contains(QStringLiteral("file too large"))) << qPrintable(gross.err);
 }
 
 TEST_F(Gefhost, RunGivesAnObjectItAddsWhatItDecodesFromItsVariantBeforeTheNextLine)
