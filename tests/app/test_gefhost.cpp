@@ -954,6 +954,21 @@ TEST_F(Gefhost, ControlCharactersAreRefusedInTextsAndEscapedWhenShown)
     EXPECT_FALSE(r.out.contains(QChar(0x1b)));
 }
 
+// A text longer than its field holds is refused, naming the field's
+// length, rather than cut (the text field of the dialog holds 32,767
+// characters).
+TEST_F(Gefhost, ATextLongerThanItsFieldIsRefusedNotCut)
+{
+    const QString allg = QStringLiteral("Gef_[M]\\Gef0001_");
+    ASSERT_EQ(gefhost({QStringLiteral("add"), fall, allg}).rc, 0);
+    const QByteArray vorher = readAll(fall);
+    const Lauf r = gefhost({QStringLiteral("set"), fall, allg, QStringLiteral("gef1_Name1=") + QString(32768, QLatin1Char('x'))});
+    EXPECT_EQ(r.rc, 3);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("höchstens 32767 Zeichen auf, der Text hat 32768"))) << qPrintable(r.err.left(300));
+    EXPECT_EQ(readAll(fall), vorher);
+    ASSERT_EQ(gefhost({QStringLiteral("set"), fall, allg, QStringLiteral("gef1_Name1=") + QString(32767, QLatin1Char('x'))}).rc, 0);
+}
+
 // The messages on standard error carry names and paths from the command
 // line and the case file with their control characters escaped, so that
 // neither can set the terminal's title or clear its screen.
