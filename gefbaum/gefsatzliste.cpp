@@ -340,7 +340,7 @@ QString GefSatzlisteBasis::suffix() const
 void GefSatzlisteBasis::pruefeVariante(const char* operation) const
 {
     if (vari == 0)
-        nox_logAssert(__FILE__, __LINE__, QStringLiteral("vari!=0 ") + QLatin1String(operation));
+        nox_logAssert("gefbaum/gefsatzliste", __LINE__, QStringLiteral("vari!=0 ") + QLatin1String(operation));
 }
 
 void GefSatzlisteBasis::Set_U()
@@ -412,7 +412,7 @@ void GefSatzlisteBasis::ClearAll(int) { Clear2(0); }
 void GefSatzlisteBasis::Clear2(int)
 {
     if (vari == 0)
-        nox_logAssert(__FILE__, __LINE__, QStringLiteral("vari != 0 Clear2"));
+        nox_logAssert("gefbaum/gefsatzliste", __LINE__, QStringLiteral("vari != 0 Clear2"));
     if (!eintraege)
         return;
     for (int i = 0; i < eintraege->Dim(); ++i)

@@ -34,12 +34,10 @@
 #include <QJsonObject>
 #include <QMap>
 #include <QRegularExpression>
-#include <QSet>
 #include <QTextCodec>
 #include <QTextStream>
 
 #include <algorithm>
-#include <memory>
 
 namespace {
 

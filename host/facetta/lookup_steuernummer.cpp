@@ -70,7 +70,7 @@ QList<QStringList> datenZeilen(const QString& pfad)
     QList<QStringList> zeilen;
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        nox_logAssert(__FILE__, __LINE__, QStringLiteral("data file missing: ") + pfad);
+        nox_logAssert("host/facetta/lookup_steuernummer", __LINE__, QStringLiteral("data file missing: ") + pfad);
         return zeilen;
     }
     QTextStream in(&datei);
