@@ -617,9 +617,7 @@ TEST_F(Altdaten, TheSubsequentTaxationPlacesGoWhereARecordTakesThemAndTheRestIsN
         MessageAnswers::reset();
         MessageAnswers::setMode(MessageAnswers::Scripted);
         Steuer neu;
-        Steuer::setCurrent(&neu);
-        QString fehler;
-        ASSERT_TRUE(CaseStore::loadBytes(&neu, daten, QStringLiteral("alt.json"), &fehler)) << qPrintable(fehler);
+        lade(neu, daten);
         DatenBase* g2 = neu.GetDB(pfad);
         ASSERT_NE(g2, nullptr);
         EXPECT_EQ(an(g2, "Gef0048_Ptr"), nullptr);
