@@ -531,6 +531,10 @@ void sammleVerworfenes34a(const Gef0004_& liste, Gef0040_& g, QStringList& zeile
     }
     if (!verknuepft(e48, QStringLiteral("Gef0029_Ptr")))
         return;
+    QVector<int> ohneNachfolger;
+    for (int j = 0; j < GefBeteiligtenwerte::MAX_SPALTEN; ++j)
+        if (!erreichtSpalte(1, g.vari, Gef0137a_::ART, j) && !erreichtSpalte(5, g.vari, Gef0117a_::ART, j))
+            ohneNachfolger.append(j);
     const QString klasse29 = QStringLiteral("Gef0029_");
     const QString name = QStringLiteral("gef4a_FEVM4") + Gef0004_::artSuffix(g.vari) + QStringLiteral("[%1]");
     const int n = liste.anzahlPositionen();
@@ -538,9 +542,7 @@ void sammleVerworfenes34a(const Gef0004_& liste, Gef0040_& g, QStringList& zeile
         Gef0004a_* b = liste.beteiligter(i);
         if (!b)
             continue;
-        for (int j = 0; j < GefBeteiligtenwerte::MAX_SPALTEN; ++j) {
-            if (erreichtSpalte(1, g.vari, Gef0137a_::ART, j) || erreichtSpalte(5, g.vari, Gef0117a_::ART, j))
-                continue;
+        for (int j : qAsConst(ohneNachfolger)) {
             Variable* v = b->getVar(name.arg(j));
             const EuroType wert = v ? v->value().toEuro() : EuroType();
             if (wert.isZero())
