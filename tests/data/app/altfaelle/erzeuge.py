@@ -253,6 +253,46 @@ def veraeusserungsteileinkuenfte(gefhost):
     return fall
 
 
+def nachversteuerung(gefhost):
+    """Version 57339: a trade partnership of two partners with equal shares
+    and a profit of 10,000.00, whose § 34a form of that time holds a profit
+    of 777.00 and the reason 1 of its own, and whose table per partner kept
+    the partners' amounts in the twelve places of their § 34a array: Adler
+    1,000.00 profit, 200.00 sale gains, 500.00 remuneration, 300.00
+    withdrawals, 150.00 withdrawals for inheritance tax and the reason 2;
+    Bauer 250.00 remuneration, 400.00 contributions, 120.00 withdrawals from
+    the special balance sheet and 80.00 in the last place."""
+    fall = erfasse(gefhost, partner([("Anna", "Adler"), ("Bernd", "Bauer")]) + gewerbe("10000,00") + [
+        f"add '{GEWERBE}\\Gef0048_'",
+        f"set '{GEWERBE}\\Gef0048_' 'gef48_Gewinn=777,00' 'gef48_GrundNachversteuerung=1'",
+        f"add '{GEWERBE}\\Gef0048_\\Gef0029_'",
+    ])
+    fall["datenVersion"] = 57339
+    werte = [{0: "1000.00", 1: "200.00", 2: "500.00", 3: "300.00", 9: "150.00", 10: "2.00"},
+             {2: "250.00", 4: "400.00", 7: "120.00", 11: "80.00"}]
+    for p, w in zip(beteiligte(fall), werte):
+        for k, betrag in w.items():
+            p["vars"][f"gef4a_FEVM4_GE[{k}]"] = betrag
+    return fall
+
+
+def fehlanteile(gefhost):
+    """Version 57339: four partners of equal shares and a trade profit of
+    36,500.00; Cordes leaves on 30 June, Diers enters on 1 July. The file
+    holds no share data for Adler, the first partner (a count of 0)."""
+    namen = [("Anna", "Adler"), ("Bernd", "Bauer"), ("Clara", "Cordes"), ("Dora", "Diers")]
+    p = "Gef_[M]\\Gef0004_\\Gef0004a_"
+    fall = erfasse(gefhost, partner(namen) + [
+        f"add '{p}{{3}}\\Gef0004b_'",
+        f"set '{p}{{3}}\\Gef0004b_' gef4b_zeigeEinAustritt=1 gef4b_mitAustritt=1 gef4b_Austrittsdatum=30.06.2015 --yes",
+        f"add '{p}{{4}}\\Gef0004b_'",
+        f"set '{p}{{4}}\\Gef0004b_' gef4b_zeigeEinAustritt=1 gef4b_mitEintritt=1 gef4b_Eintrittsdatum=01.07.2015 --yes",
+    ] + gewerbe("36500,00"))
+    fall["datenVersion"] = 57339
+    beteiligte(fall)[0]["stream"] = [["i", 0]]
+    return fall
+
+
 FAELLE = {
     "finanzamt-57085": finanzamt,
     "prozente-57085": prozente,
@@ -262,6 +302,8 @@ FAELLE = {
     "gewinnaufteilung-57339": gewinnaufteilung,
     "veraeusserungsaufteilung-57339": veraeusserungsaufteilung,
     "veraeusserungsteileinkuenfte-57339": veraeusserungsteileinkuenfte,
+    "nachversteuerung-57339": nachversteuerung,
+    "fehlanteile-57339": fehlanteile,
 }
 
 
