@@ -128,7 +128,7 @@ const Altfall kFaelle[] = {
         "  gef60_istAbweichenderGewinnermittlungszeitraumLF = true",
         "  gef60_tabellenDaten = "
         "{\"cols\":\"ddddddddddddd\",\"rows\":[[70,70,0,0,0,0,0,0,0,0,0,0,0.7],"
-        "[30,30,0,0,0,0,0,0,0,0,0,0,0.30000000000000004]]}"}},
+        "[30,30,0,0,0,0,0,0,0,0,0,0,0.3]]}"}},
       {"Gef_[M]\\Gef0040_[1](600)\\GefLf01_",
        {"  geflf1_GewinnVorjahrAnzusetzen = 10000.00", "  geflf1_GewinnSteuerjahrAnzusetzen = 15000.00"}}}},
     // From 57338 on the stored shares per period stay, with their key text,
@@ -394,6 +394,39 @@ const Altfall kFaelle[] = {
       "  Zuzurechnen: VV 0.00 KV 0.00 GE 6133.33 SE 0.00 FW 0.00 SONST 0.00",
       "Zuzurechnen GE: 36500.00, Summe der Beteiligten 36500.00"},
      {}},
+    // Three partners by heads, a third each (0.33333333, 0.33333333 and the
+    // rest 0.33333334). Before 57337 a foreign source kept its amounts
+    // without tables: the creditable withholding tax of 1,000.00 goes into
+    // the source's third table, which the load builds and hands to the
+    // partners at once: 1,000.00 × 0.33333333 = 333.33 twice, the last
+    // partner the rest, 1,000.00 − 666.66 = 333.34.
+    {"ForeignSourceAmountBelowTheTablesVersion",
+     "auslandsquelle-57336.json",
+     0,
+     {},
+     {"  260600300 ausländische Quellensteuer: 1000.00, je Beteiligten 1 333.33 2 333.33 3 333.34"},
+     {{"Gef_[M]\\Gef0080_\\Gef0035_\\Gef0035a_{1}\\Gef0390_[2]",
+       {"  Verteilungsbetrag = 1000.00",
+        "  tabellenDaten = {\"cols\":\"uSeied\",\"rows\":[[1,\"Anna Becker\",\"333.33\",0,\"0.00\",0.33333333],"
+        "[2,\"Jonas Weber\",\"333.33\",0,\"0.00\",0.33333333],[3,\"Lea Wolf\",\"333.34\",0,\"0.00\",0.33333334]]}"}},
+      {"Gef_[M]\\Gef0004_\\Gef0004a_{1}", {"  gef390_GewinnBerechnet[3]_LB(4) = 333.33"}},
+      {"Gef_[M]\\Gef0004_\\Gef0004a_{3}", {"  gef390_GewinnBerechnet[3]_LB(4) = 333.34"}}}},
+    // Before 57083 a foreign state kept its current income of 600.00 on
+    // itself: it goes into the state's first table, which the load builds
+    // and hands to the partners at once: 600.00 × 0.33333333 = 200.00 (the
+    // rounding carry 0.000002 reaches no cent), the last partner the rest,
+    // 600.00 − 400.00 = 200.00.
+    {"ForeignStateIncomeBelowTheTablesVersion",
+     "auslandsstaat-57082.json",
+     0,
+     {},
+     {"3 Lea Wolf  Anteil 0.33333334  Gef_[M]\\Gef0004_\\Gef0004a_{3}"},
+     {{"Gef_[M]\\Gef0080_\\Gef0086_\\Gef0086a_{1}\\Gef0590_[0]",
+       {"  Verteilungsbetrag = 600.00",
+        "  tabellenDaten = {\"cols\":\"uSeied\",\"rows\":[[1,\"Anna Becker\",\"200.00\",0,\"0.00\",0.33333333],"
+        "[2,\"Jonas Weber\",\"200.00\",0,\"0.00\",0.33333333],[3,\"Lea Wolf\",\"200.00\",0,\"0.00\",0.33333334]]}"}},
+      {"Gef_[M]\\Gef0004_\\Gef0004a_{1}", {"  gef590_GewinnBerechnet[1]_LB(4) = 200.00"}},
+      {"Gef_[M]\\Gef0004_\\Gef0004a_{3}", {"  gef590_GewinnBerechnet[1]_LB(4) = 200.00"}}}},
 };
 
 class Altfaelle : public ::testing::TestWithParam<Altfall> {
