@@ -330,6 +330,12 @@ void Gef0019_::updateEinkuenfte()
     }
 }
 
+void Gef0019_::tabellenAufteilungen(QVector<EinkunftAufteilung>& aufteilungen)
+{
+    if (Gef0190_Ptr)
+        aufteilungen.append({ABWEICHEND, Gef0190_Ptr});
+}
+
 void Gef0019_::ioUpdate(unsigned long, RS_Archive& ar, DatenBase*)
 {
     const int vorjahr = ar.GetDatenVorjahr();

@@ -71,6 +71,8 @@ public:
     int initForNaviTree() override;
     QString FName() override { return DatenBase::FName(); }
     void updateEinkuenfte() override;
+    /// The surplus distributed otherwise than by the key, with its table.
+    void tabellenAufteilungen(QVector<EinkunftAufteilung>& aufteilungen) override;
     int initVars() override;
     void ioUpdate(unsigned long version, RS_Archive& ar, DatenBase* parent) override;
     /// The rental pages of FE 1 and the § 34 pages of FE 2, then the

@@ -77,6 +77,9 @@ public:
     int postEditDB(const QString& name, const int& id) override;
     /// The node's amounts as income items of its kind.
     void updateEinkuenfte() override;
+    /// The deviating tables of the node and its sub-forms, each with the
+    /// item whose amount it splits.
+    void tabellenAufteilungen(QVector<EinkunftAufteilung>& aufteilungen) override;
     int initVars() override;
     void ioUpdate(unsigned long version, RS_Archive& ar, DatenBase* parent) override;
 

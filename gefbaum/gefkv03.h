@@ -58,6 +58,9 @@ public:
     int initVars() override;
     /// The capital-income items from the totals of the last Get_U.
     void updateEinkuenfte() override;
+    /// Each source's distribution tables, each with the item its amount
+    /// goes into.
+    void tabellenAufteilungen(QVector<EinkunftAufteilung>& aufteilungen) override;
     /// The FE-KAP pages (form/formkap).
     int Formular(FormularType& form) override;
 

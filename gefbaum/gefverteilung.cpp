@@ -139,6 +139,15 @@ EuroType GefVerteilungstabelle::eigenerBetrag() const
     return m_art.korrektur && Abweichend ? VerteilungsbetragAbweichend : Verteilungsbetrag;
 }
 
+EuroType GefVerteilungstabelle::partnerteil(int r) const
+{
+    if (r < 0 || r >= tabellenDaten.getNumRows())
+        return EuroType();
+    return tabellenDaten.data(r, Anteilstabelle::FEST).toInt() == 1
+               ? tabellenDaten.data(r, Anteilstabelle::FESTBETRAG).toEuro()
+               : tabellenDaten.data(r, Anteilstabelle::ERGEBNIS).toEuro();
+}
+
 bool GefVerteilungstabelle::nichtsZuVerteilen() const { return m_art.verteilungsbetrag && eigenerBetrag().isZero(); }
 
 EuroType GefVerteilungstabelle::summe()

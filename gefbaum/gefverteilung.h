@@ -57,6 +57,10 @@ public:
     /// The manual mark and the manual amount.
     bool spalteEingegeben(int c) const override { return c == 3 || c == 4; }
     bool nichtsZuVerteilen() const override;
+    /// The part of row r that goes to its partner: the amount entered by
+    /// hand where the row carries the manual mark, else its share of the
+    /// rest by the key, as the last computation left them.
+    EuroType partnerteil(int r) const;
 
     // ===== values ===========================================================
     Anteilstabelle tabellenDaten;
