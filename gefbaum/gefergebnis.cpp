@@ -307,7 +307,10 @@ void schreibeKapital(Ergebnislauf& lauf, gefergebnis::Quellen& q, Gef0004a_& b, 
     EuroType summe[6];
     for (const Kapitalwert& k : q.kapitalwerte)
         summe[k.summe] += wahlweise(b, k.namen);
-    schreibe(lauf, 4, 200, anzahl, zeile, b, name, (summe[0] + summe[1]) + summe[2],
+    // The receipts are the partner's attributable capital income, as the
+    // result column of the other kinds is theirs.
+    b.gef4a_ZuzurechnendeEinkuenfte_KV = (summe[0] + summe[1]) + summe[2];
+    schreibe(lauf, 4, 200, anzahl, zeile, b, name, b.gef4a_ZuzurechnendeEinkuenfte_KV,
              (summe[3] + summe[4]) + summe[5]);
 }
 
