@@ -169,6 +169,12 @@ void Gef0024::initAboutToShow()
 {
     if (!d)
         return;
+    // As the amount tables: the working copy is taken from the partners each
+    // time the item is opened, so that its accept writes back what they
+    // hold, also what another table wrote into the same slots since.
+    d->calcIDundIndex(0);
+    d->ladeBeteiligtenWerte();
+    d->Rechnung();
     pruefe();
     m_letzteZeile = zeile();
     QString titel = QStringLiteral("Betrag");
