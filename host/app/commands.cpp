@@ -1135,24 +1135,21 @@ int editAdd(CommandContext& c, Edit& ed)
         created = (*slot)->appendNew();
         if (!created)
             return badInput(c, QStringLiteral("no entry can be built for \"%1\"").arg(path));
-        const QPointer<DatenBase> neu(created);
         created->initAfterOpen();
         holder->afterSubListBoxDlgDB();
-        if (!neu) {
-            // A holder that keeps one entry per partner drops an entry of
-            // no partner and lays the entries of partners that had none:
-            // those are what the add made.
-            ArrayDlist_U* l = holder->GetListBoxArray();
-            for (int i = 0; l && i < l->Dim(); ++i)
-                if (DatenBase* e = l->Get(i))
-                    if (!vorher.contains(e))
-                        ed.printed.append(e->GetPath(0));
-            if (ed.printed.isEmpty())
-                return badInput(c, QStringLiteral("\"%1\" keeps one entry per partner, and every partner has "
-                                                  "one")
-                                       .arg(path));
-            return ExitOk;
-        }
+        // A holder that keeps one entry per partner gives the new entry to
+        // a partner who had none, lays the entries of the others who had
+        // none and drops an entry of no partner: what is new in the list is
+        // what the add made.
+        ArrayDlist_U* l = holder->GetListBoxArray();
+        for (int i = 0; l && i < l->Dim(); ++i)
+            if (DatenBase* e = l->Get(i))
+                if (!vorher.contains(e))
+                    ed.printed.append(e->GetPath(0));
+        if (ed.printed.isEmpty())
+            return badInput(c, QStringLiteral("\"%1\" keeps one entry per partner, and every partner has one")
+                                   .arg(path));
+        return ExitOk;
     } else {
         // The navigation makes only what the owner offers at its link.
         FehlenderSchritt f;
@@ -1183,8 +1180,13 @@ int editRemove(CommandContext& c, Edit& ed)
     if (!obj->ownerList() && !obj->GetParentPtr(0))
         return badInput(c, QStringLiteral("\"%1\" is the root of the declaration and cannot be removed").arg(pos.at(1)));
     if (ArrayDlist_U* l = obj->ownerList()) {
-        // As the list dialog's delete: the holder hears of the change.
+        // As the list dialog's delete: the holder is asked first, and hears
+        // of the change.
         DatenBase* holder = l->holder();
+        const QString grund = holder ? holder->eintragNichtLoeschbar(obj) : QString();
+        if (!grund.isEmpty())
+            return badInput(c, QStringLiteral("\"%1\" cannot be removed: %2")
+                                   .arg(pos.at(1), grund.simplified()));
         l->Del(obj, 1);
         if (holder)
             holder->afterSubListBoxDlgDB();

@@ -156,6 +156,13 @@ public:
     virtual ArrayDlist_U* GetListBoxArray();
     virtual ArrayDlist_U** GetListBoxArrayAdr();
     virtual bool maxListboxNumberReached() { return false; }
+    /// Why the entry `eintrag` of this holder's list cannot be deleted on
+    /// its own, as the user is told; empty when it can.
+    virtual QString eintragNichtLoeschbar(const DatenBase* eintrag) const
+    {
+        Q_UNUSED(eintrag);
+        return QString();
+    }
     virtual QString getMaxNumberMessage();
     virtual int afterSubListBoxDlgDB() { return 1; }
     virtual bool isEmpty(bool values, bool children);
