@@ -352,7 +352,8 @@ int Gef0040_::initForNaviTree()
 bool Gef0040_::bietetKindAn(const QString& link) const
 {
     const int art = vari != 0 ? vari : GetVariante();
-    return !(art == 600 && (link == QLatin1String("Gef0022_Ptr[2]") || link == QLatin1String("Gef0022_Ptr[3]")));
+    return !(art == 600 && (link == QLatin1String("Gef0022_Ptr[2]") || link == QLatin1String("Gef0022_Ptr[3]"))) &&
+           Gef0040_U::bietetKindAn(link);
 }
 
 int Gef0040_::postEditDB(const QString& name, const int&)

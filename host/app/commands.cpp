@@ -1062,6 +1062,10 @@ int editCell(CommandContext& c, Edit& ed)
 struct FehlenderSchritt {
     DatenBase* owner = nullptr;
     QString klasse, index, variante;
+    /// The path up to and with the missing step.
+    QString pfad;
+    /// Whether the missing step is the path's last.
+    bool letzter = false;
     QString link() const { return klasse + QStringLiteral("Ptr") + index; }
 };
 
@@ -1071,7 +1075,8 @@ bool fehlenderSchritt(Steuer& st, const QString& path, FehlenderSchritt* f)
     const QStringList steps = path.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
     DatenBase* owner = nullptr;
     QString prefix;
-    for (const QString& step : steps) {
+    for (int i = 0; i < steps.size(); ++i) {
+        const QString& step = steps.at(i);
         const QString next = prefix.isEmpty() ? step : prefix + QLatin1Char('\\') + step;
         if (DatenBase* obj = st.GetDB(next, false)) {
             owner = obj;
@@ -1081,7 +1086,7 @@ bool fehlenderSchritt(Steuer& st, const QString& path, FehlenderSchritt* f)
         const QRegularExpressionMatch m = schritt.match(step);
         if (!owner || !m.hasMatch())
             return false;
-        *f = FehlenderSchritt{owner, m.captured(1), m.captured(2), m.captured(3)};
+        *f = FehlenderSchritt{owner, m.captured(1), m.captured(2), m.captured(3), next, i + 1 == steps.size()};
         return true;
     }
     return false;
@@ -1151,11 +1156,22 @@ int editAdd(CommandContext& c, Edit& ed)
                                    .arg(path));
         return ExitOk;
     } else {
-        // The navigation makes only what the owner offers at its link.
+        // The navigation makes only what each owner on the way offers at
+        // its link: the objects on the way are made one by one, each told
+        // its variant before its own child is asked for (a refusal saves
+        // nothing).
         FehlenderSchritt f;
-        if (fehlenderSchritt(st, path, &f) && !f.owner->bietetKindAn(f.link()))
-            return badInput(c, QStringLiteral("no object can be created at \"%1\"; %2 offers no %3")
-                                   .arg(path, f.owner->GetPath(0), f.link()));
+        QString gemacht;
+        while (fehlenderSchritt(st, path, &f) && f.pfad != gemacht) {
+            if (!f.owner->bietetKindAn(f.link()))
+                return badInput(c, QStringLiteral("no object can be created at \"%1\"; %2 offers no %3")
+                                       .arg(path, f.owner->GetPath(0), f.link()));
+            DatenBase* zwischen = f.letzter ? nullptr : st.GetDB(f.pfad, true);
+            if (!zwischen)
+                break;
+            zwischen->initForNaviTree();
+            gemacht = f.pfad;
+        }
         created = st.GetDB(path, true);
         if (!created)
             return badInput(c, QStringLiteral("no object can be created at \"%1\"%2").arg(path, whyNoObject(st, path)));
