@@ -1570,13 +1570,13 @@ TEST(Beispiel, TheKgScriptBuildsTheCaseWhoseFiguresWereWorkedByHand)
 }
 
 namespace {
-// A writable copy of the bundled example in `dir`; empty when it cannot be
-// made.
-QString kopieDesBeispiels(const QTemporaryDir& dir)
+// A writable copy of the bundled example `beispiel` in `dir`; empty when it
+// cannot be made.
+QString kopieDesBeispiels(const QTemporaryDir& dir, const char* beispiel = "beispiel-kg.json")
 {
     const QString fall = dir.filePath(QStringLiteral("fall.json"));
     if (!dir.isValid() ||
-        !QFile::copy(QStringLiteral(GEF_TEST_DATA_DIR "/../../examples/beispiel-kg.json"), fall))
+        !QFile::copy(QStringLiteral(GEF_TEST_DATA_DIR "/../../examples/") + QLatin1String(beispiel), fall))
         return QString();
     QFile::setPermissions(fall, QFile::ReadOwner | QFile::WriteOwner);
     return fall;
@@ -2739,17 +2739,6 @@ TEST_F(Gefhost, AgricultureOffersNoThirdAndFourthTableOfPartnersAmounts)
 // ---- variants, working copies, records and what an owner offers -------------
 
 namespace {
-/// A writable copy of the bundled example `name` ("beispiel-kg.json") in
-/// `dir`; empty when it cannot be made.
-QString kopieVon(const QTemporaryDir& dir, const char* name)
-{
-    const QString fall = dir.filePath(QLatin1String(name));
-    if (!dir.isValid() || !QFile::copy(QStringLiteral(GEF_TEST_DATA_DIR "/../../examples/") + QLatin1String(name), fall))
-        return QString();
-    QFile::setPermissions(fall, QFile::ReadOwner | QFile::WriteOwner);
-    return fall;
-}
-
 /// The stored case changed in place: `aendere` gets the "links" of the
 /// object reached from the root through the link names `weg`. False when
 /// the way is not there.
@@ -2826,7 +2815,7 @@ TEST(GefhostTabellen, AmountTablesOfSaleGainsAndLettingTakeTheirPartnersAmounts)
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.tabelle);
         QTemporaryDir dir;
-        const QString fall = kopieVon(dir, f.beispiel);
+        const QString fall = kopieDesBeispiels(dir, f.beispiel);
         ASSERT_FALSE(fall.isEmpty());
         Lauf r = gefhost({QStringLiteral("add"), fall, QLatin1String(f.tabelle)});
         ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
@@ -2965,7 +2954,7 @@ TEST(GefhostTabellen, AnOwnerOffersTheTablesOfItsPlaceAndOfItsAmountsOnly)
         const QString pfad = a.besitzer + QLatin1Char('\\') + QLatin1String(a.kind);
         SCOPED_TRACE(qPrintable(pfad));
         QTemporaryDir dir;
-        const QString fall = kopieVon(dir, a.beispiel);
+        const QString fall = kopieDesBeispiels(dir, a.beispiel);
         ASSERT_FALSE(fall.isEmpty());
         const QByteArray vorher = readAll(fall);
         const Lauf r = gefhost({QStringLiteral("add"), fall, pfad});
@@ -2983,7 +2972,7 @@ TEST(GefhostTabellen, AnOwnerOffersTheTablesOfItsPlaceAndOfItsAmountsOnly)
 
     // The dialogs of the two places show the buttons of their own tables.
     QTemporaryDir dir;
-    const QString fall = kopieVon(dir, "beispiel-kg.json");
+    const QString fall = kopieDesBeispiels(dir, "beispiel-kg.json");
     ASSERT_FALSE(fall.isEmpty());
     const QStringList knoten{QStringLiteral("Gef0191_Ptr"), QStringLiteral("Gef0192_Ptr"), QStringLiteral("Gef0134_Ptr"),
                              QStringLiteral("Gef0135_Ptr")};
