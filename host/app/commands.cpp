@@ -1042,6 +1042,10 @@ int editCell(CommandContext& c, Edit& ed)
 struct FehlenderSchritt {
     DatenBase* owner = nullptr;
     QString klasse, index, variante;
+    /// The path up to and with the missing step.
+    QString pfad;
+    /// Whether the missing step is the path's last.
+    bool letzter = false;
     QString link() const { return klasse + QStringLiteral("Ptr") + index; }
 };
 
@@ -1051,7 +1055,8 @@ bool fehlenderSchritt(Steuer& st, const QString& path, FehlenderSchritt* f)
     const QStringList steps = path.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
     DatenBase* owner = nullptr;
     QString prefix;
-    for (const QString& step : steps) {
+    for (int i = 0; i < steps.size(); ++i) {
+        const QString& step = steps.at(i);
         const QString next = prefix.isEmpty() ? step : prefix + QLatin1Char('\\') + step;
         if (DatenBase* obj = st.GetDB(next, false)) {
             owner = obj;
@@ -1061,7 +1066,7 @@ bool fehlenderSchritt(Steuer& st, const QString& path, FehlenderSchritt* f)
         const QRegularExpressionMatch m = schritt.match(step);
         if (!owner || !m.hasMatch())
             return false;
-        *f = FehlenderSchritt{owner, m.captured(1), m.captured(2), m.captured(3)};
+        *f = FehlenderSchritt{owner, m.captured(1), m.captured(2), m.captured(3), next, i + 1 == steps.size()};
         return true;
     }
     return false;
@@ -1115,30 +1120,38 @@ int editAdd(CommandContext& c, Edit& ed)
         created = (*slot)->appendNew();
         if (!created)
             return badInput(c, QStringLiteral("no entry can be built for \"%1\"").arg(path));
-        const QPointer<DatenBase> neu(created);
         created->initAfterOpen();
         holder->afterSubListBoxDlgDB();
-        if (!neu) {
-            // A holder that keeps one entry per partner drops an entry of
-            // no partner and lays the entries of partners that had none:
-            // those are what the add made.
-            ArrayDlist_U* l = holder->GetListBoxArray();
-            for (int i = 0; l && i < l->Dim(); ++i)
-                if (DatenBase* e = l->Get(i))
-                    if (!vorher.contains(e))
-                        ed.printed.append(e->GetPath(0));
-            if (ed.printed.isEmpty())
-                return badInput(c, QStringLiteral("\"%1\" keeps one entry per partner, and every partner has "
-                                                  "one")
-                                       .arg(path));
-            return ExitOk;
-        }
+        // A holder that keeps one entry per partner gives the new entry to
+        // a partner who had none, lays the entries of the others who had
+        // none and drops an entry of no partner: what is new in the list is
+        // what the add made.
+        ArrayDlist_U* l = holder->GetListBoxArray();
+        for (int i = 0; l && i < l->Dim(); ++i)
+            if (DatenBase* e = l->Get(i))
+                if (!vorher.contains(e))
+                    ed.printed.append(e->GetPath(0));
+        if (ed.printed.isEmpty())
+            return badInput(c, QStringLiteral("\"%1\" keeps one entry per partner, and every partner has one")
+                                   .arg(path));
+        return ExitOk;
     } else {
-        // The navigation makes only what the owner offers at its link.
+        // The navigation makes only what each owner on the way offers at
+        // its link: the objects on the way are made one by one, each told
+        // its variant before its own child is asked for (a refusal saves
+        // nothing).
         FehlenderSchritt f;
-        if (fehlenderSchritt(st, path, &f) && !f.owner->bietetKindAn(f.link()))
-            return badInput(c, QStringLiteral("no object can be created at \"%1\"; %2 offers no %3")
-                                   .arg(path, f.owner->GetPath(0), f.link()));
+        QString gemacht;
+        while (fehlenderSchritt(st, path, &f) && f.pfad != gemacht) {
+            if (!f.owner->bietetKindAn(f.link()))
+                return badInput(c, QStringLiteral("no object can be created at \"%1\"; %2 offers no %3")
+                                       .arg(path, f.owner->GetPath(0), f.link()));
+            DatenBase* zwischen = f.letzter ? nullptr : st.GetDB(f.pfad, true);
+            if (!zwischen)
+                break;
+            zwischen->initForNaviTree();
+            gemacht = f.pfad;
+        }
         created = st.GetDB(path, true);
         if (!created)
             return badInput(c, QStringLiteral("no object can be created at \"%1\"%2").arg(path, whyNoObject(st, path)));
@@ -1163,8 +1176,13 @@ int editRemove(CommandContext& c, Edit& ed)
     if (!obj->ownerList() && !obj->GetParentPtr(0))
         return badInput(c, QStringLiteral("\"%1\" is the root of the declaration and cannot be removed").arg(pos.at(1)));
     if (ArrayDlist_U* l = obj->ownerList()) {
-        // As the list dialog's delete: the holder hears of the change.
+        // As the list dialog's delete: the holder is asked first, and hears
+        // of the change.
         DatenBase* holder = l->holder();
+        const QString grund = holder ? holder->eintragNichtLoeschbar(obj) : QString();
+        if (!grund.isEmpty())
+            return badInput(c, QStringLiteral("\"%1\" cannot be removed: %2")
+                                   .arg(pos.at(1), grund.simplified()));
         l->Del(obj, 1);
         if (holder)
             holder->afterSubListBoxDlgDB();
