@@ -408,15 +408,21 @@ struct FE2Art {
     quint32 schiffe[6];
     bool handelsfelder; ///< animal breeding, futures, REIT (trade only)
     quint32 kapitalkonto, steuerbilanz, feststellung;
+    /// The § 6b gain, the reserves and the transferred gain of lines 22 to
+    /// 24, which the further-findings tables 1 to 3 split where they exist.
+    quint32 zeilen22bis24[3];
 };
 
 const FE2Art kFE2Arten[] = {
     {400, "_GE", "Gef_[M]\\Gef0040_[0](400)\\Gef0043_", 480300000, 480400000, 480310000, 480410000,
-     {470100000, 470110000, 470120000, 470130000, 470140000, 470160000}, true, 442000000, 443000000, 460130000},
+     {470100000, 470110000, 470120000, 470130000, 470140000, 470160000}, true, 442000000, 443000000, 460130000,
+     {480050000, 480100000, 436000000}},
     {500, "_FB", "Gef_[M]\\Gef0040_[2](500)\\Gef0043_", 380300000, 380400000, 380350000, 380450000,
-     {340100000, 340110000, 340120000, 340130000, 340140000, 340160000}, false, 336000000, 337000000, 360130000},
+     {340100000, 340110000, 340120000, 340130000, 340140000, 340160000}, false, 336000000, 337000000, 360130000,
+     {380050000, 380100000, 335000000}},
     {600, "_LF", "Gef_[M]\\Gef0040_[1](600)\\Gef0043_", 580300000, 580400000, 580350000, 580450000,
-     {530100000, 530110000, 530120000, 530130000, 530140000, 530160000}, false, 546000000, 547000000, 570130000},
+     {530100000, 530110000, 530120000, 530130000, 530140000, 530160000}, false, 546000000, 547000000, 570130000,
+     {580050000, 580100000, 525000000}},
 };
 
 using FE2Lauf = Seitenlauf<FE2_01>;
@@ -598,13 +604,18 @@ void fe2Partner(const FE2Gruppen& g, const FE2Art& a, FE2Lauf& lauf, const FE2La
     beideFE2(sp, ei, [&](FE2Spalte& c) { c.zeile20TarifbeguenstigteEinkuenfte = z20; });
     if (!g.feststellung)
         return;
-    const EuroType z22 = man("gef292", "GewinnAbweichend", "GewinnBerechnet", QStringLiteral("[1]"), 22);
-    const EuroType z23 = man("gef292", "GewinnAbweichend", "GewinnBerechnet", QStringLiteral("[2]"), 23);
-    const EuroType z24 = man("gef292", "GewinnAbweichend", "GewinnBerechnet", QStringLiteral("[3]"), 24);
+    // Lines 22 to 24 by their tables where the user made one, else the
+    // partner's share of the finding by the key: a finding without its
+    // table still reaches every partner on its line.
+    EuroType z[3];
+    for (int i = 0; i < 3; ++i)
+        z[i] = g.e45->tabellen[unsigned(i)]
+                   ? man("gef292", "GewinnAbweichend", "GewinnBerechnet", QStringLiteral("[%1]").arg(i + 1), 22 + i)
+                   : einkunftsanteil(b, a.zeilen22bis24[i]);
     beideFE2(sp, ei, [&](FE2Spalte& c) {
-        c.zeile22Veraeusserungsgewinn = z22;
-        c.zeile23StilleReserven = z23;
-        c.zeile24UebertragenerGewinn = z24;
+        c.zeile22Veraeusserungsgewinn = z[0];
+        c.zeile23StilleReserven = z[1];
+        c.zeile24UebertragenerGewinn = z[2];
     });
     if (a.handelsfelder) {
         const Gef0045_& e = *g.e45;
