@@ -3448,7 +3448,11 @@ TEST(Beispiel, TheOtherIncomeScriptBuildsTheCaseWhoseFiguresWereWorkedByHand)
 // = 3,330.00.
 // § 34 income 3,650.00, 10.00 a day: 1,810.00 and 1,840.00:
 //   Anna 1,086 + 736 = 1,822.00; Bernd 724 + 736 = 1,460.00; Kuhn 368.00.
-// § 10f 4,500.00: without a distribution key per head, 1,500.00 each.
+// § 10f 4,500.00: without a key object by the shares of the year, Anna
+// 60 % × 181/365 + 40 % × 184/365 = 0.49917808, Bernd 0.40000000, Kuhn
+// 20 % × 184/365 = 0.10082192: Anna 2,246.30136 → 2,246.30, Bernd 1,800.00;
+// the company takes no § 10f deduction, its 453.70 lapse: 4,046.30 on the
+// partnership's line.
 // FE 1: the partnership's special items 2,400.00 − 350.00 = 2,050.00.
 TEST(Beispiel, TheRentalScriptBuildsTheCaseWhoseFiguresWereWorkedByHand)
 {
@@ -3499,14 +3503,15 @@ TEST(Beispiel, TheRentalScriptBuildsTheCaseWhoseFiguresWereWorkedByHand)
     EXPECT_EQ(betrag(spalte(fe2, 0), "einkuenfteP34"), QStringLiteral("3650.00"));
     const char* const fe2Hand[3] = {"1822.00", "1460.00", "368.00"};
     const QJsonObject fe3 = felder("FE3_01-1-3.json");
-    EXPECT_EQ(betrag(spalte(fe3, 0), "abzugsbetragP10f"), QStringLiteral("4500.00"));
+    EXPECT_EQ(betrag(spalte(fe3, 0), "abzugsbetragP10f"), QStringLiteral("4046.30"));
+    const char* const fe3Hand[3] = {"2246.30", "1800.00", "0.00"};
     for (int c = 1; c <= 3; ++c) {
         SCOPED_TRACE(c);
         EXPECT_EQ(betrag(spalte(fe1, c), "lfdGewinnNachSchluessel"), QLatin1String(fe1Hand[c - 1][0]));
         EXPECT_EQ(betrag(spalte(fe1, c), "lfdGewinnAbweichend"), QLatin1String(fe1Hand[c - 1][1]));
         EXPECT_EQ(betrag(spalte(fe1, c), "sonderbetriebSaldo"), QLatin1String(fe1Hand[c - 1][2]));
         EXPECT_EQ(betrag(spalte(fe2, c), "einkuenfteP34"), QLatin1String(fe2Hand[c - 1]));
-        EXPECT_EQ(betrag(spalte(fe3, c), "abzugsbetragP10f"), QStringLiteral("1500.00"));
+        EXPECT_EQ(betrag(spalte(fe3, c), "abzugsbetragP10f"), QLatin1String(fe3Hand[c - 1]));
     }
 }
 
