@@ -1,7 +1,10 @@
-// What a user can enter through gefhost: the variables a class declares in
-// an override of its base reach `vars` and the dialog.
+// What a user can enter through gefhost: as many rows as there are tax
+// certificates or states, and the variables a class declares in an
+// override of its base.
 
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMap>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -43,6 +46,28 @@ QMap<QString, QString> varsZeile(const QString& out, const QString& name)
     }
     return {};
 }
+
+/// The fields of a form page that `gefhost forms` wrote into `ordner`.
+QJsonObject seite(const QString& ordner, const QString& name)
+{
+    return QJsonDocument::fromJson(readAll(ordner + QLatin1Char('/') + name)).object().value(QStringLiteral("fields")).toObject();
+}
+
+/// A column of the partner columns of a form page ("0" the partnership).
+QJsonObject spalte(const QJsonObject& felder, int i)
+{
+    return felder.value(QStringLiteral("Beteiligtenspalte")).toObject().value(QString::number(i)).toObject();
+}
+
+/// Three partners all year by percentages, 50, 30 and 20.
+const char* const kDreiBeteiligte =
+    "add 'Gef_[M]\\Gef0001_'\n"
+    "add 'Gef_[M]\\Gef0004_'\nadd 'Gef_[M]\\Gef0004_'\nadd 'Gef_[M]\\Gef0004_'\nadd 'Gef_[M]\\Gef0004_'\n"
+    "set 'Gef_[M]\\Gef0004_\\Gef0004a_{1}' gef4a_Vorname=Eva gef4a_Name=Lindner\n"
+    "set 'Gef_[M]\\Gef0004_\\Gef0004a_{2}' gef4a_Vorname=Jonas gef4a_Name=Lindner\n"
+    "set 'Gef_[M]\\Gef0004_\\Gef0004a_{3}' gef4a_Vorname=Petra gef4a_Name=Aust\n"
+    "add 'Gef_[M]\\Gef0060_'\n"
+    "cell 'Gef_[M]\\Gef0060_' gef60_tabellenDaten 'gef60_art[0]=102' 0,0=50 1,0=30 2,0=20 --yes\n";
 
 class Eingaben : public ::testing::Test {
 protected:
@@ -120,4 +145,82 @@ TEST_F(Eingaben, EveryClassListsTheVariablesItAddsToItsBasesTable)
         const Lauf erster = gefhost({QStringLiteral("show"), f, QStringLiteral("Gef_[M]\\Gef0004_\\Gef0004a_{1}")});
         EXPECT_FALSE(erster.out.contains(wert.section(QLatin1Char(' '), 0, 0))) << qPrintable(erster.out);
     }
+}
+
+// Two tax certificates in the creditable-tax table and two states in the
+// withholding taxes by country of a capital source: `cell` on the row after
+// the last appends it, and every row reaches the sums, the partners, the
+// pages and the saved case. The partners hold 50, 30 and 20 %.
+//   Creditable taxes: certificate A KapESt 400.00, KiSt 36.00, SolZ 22.00;
+//   certificate B KapESt 150.00, SolZ 8.25.
+//     KapESt 550.00: 275.00 165.00 110.00
+//     KiSt    36.00:  18.00  10.80   7.20
+//     SolZ    30.25:  15.125 -> 15.13 (carry -0.005), 9.075 -> 9.08 (carry
+//       -0.01, the cent goes back: 9.07), 6.05: 15.13 9.07 6.05
+//   ZIV by state: Österreich 35.00, Belgien 12.50, 47.50: 23.75 14.25 9.50
+TEST_F(Eingaben, ASecondCertificateAndASecondStateReachThePartnersAndThePages)
+{
+    const QString kv07 = QStringLiteral("Gef_[M]\\GefKv03_\\GefKv03a_{1}\\GefKv14_\\GefKv07_");
+    QString skript = QString::fromUtf8(kDreiBeteiligte);
+    skript += QStringLiteral(
+        "add 'Gef_[M]\\Gef0005_'\n"
+        "cell 'Gef_[M]\\Gef0005_' gef5_tabellenDaten 0,0=400,00 0,1=36,00 0,3=22,00 '0,4=Bank A'\n"
+        "cell 'Gef_[M]\\Gef0005_' gef5_tabellenDaten 1,0=150,00 1,3=8,25 '1,4=Bank B'\n"
+        "add 'Gef_[M]\\GefKv03_'\nadd 'Gef_[M]\\GefKv03_'\n"
+        "set 'Gef_[M]\\GefKv03_\\GefKv03a_{1}' 'gefkv3a_Bezeichnung=Depot'\n"
+        "add 'Gef_[M]\\GefKv03_\\GefKv03a_{1}\\GefKv14_'\n"
+        "add '%1'\n"
+        "cell '%1' gefkv7_TableData 0,0=Österreich 0,1=Anleihezinsen 0,2=35,00 1,0=Belgien 1,1=Anleihezinsen 1,2=12,50\n")
+                  .arg(kv07);
+    ASSERT_EQ(fuehreAus(fall, skript), QString());
+
+    const QString ordner = dir.filePath(QStringLiteral("seiten"));
+    const Lauf forms = gefhost({QStringLiteral("forms"), fall, ordner});
+    ASSERT_EQ(forms.rc, 0) << qPrintable(forms.err);
+    const QJsonObject fekap = seite(ordner, QStringLiteral("FEKAP_01-1-3.json"));
+    struct Soll {
+        const char* kapESt;
+        const char* solZ;
+        const char* kiSt;
+        const char* ziv;
+    };
+    const Soll soll[] = {{"550.00", "30.25", "36.00", "47.50"},
+                         {"275.00", "15.13", "18.00", "23.75"},
+                         {"165.00", "9.07", "10.80", "14.25"},
+                         {"110.00", "6.05", "7.20", "9.50"}};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const QJsonObject s = spalte(fekap, i);
+        EXPECT_EQ(s.value(QStringLiteral("zeile25Kapitalertragsteuer")).toString(), QLatin1String(soll[i].kapESt));
+        EXPECT_EQ(s.value(QStringLiteral("zeile26Solidaritaetszuschlag")).toString(), QLatin1String(soll[i].solZ));
+        EXPECT_EQ(s.value(QStringLiteral("zeile27Kirchensteuer")).toString(), QLatin1String(soll[i].kiSt));
+        EXPECT_EQ(s.value(QStringLiteral("zivQuellensteuer")).toString(), QLatin1String(soll[i].ziv));
+    }
+    const QJsonObject kap02 = seite(ordner, QStringLiteral("KAP_02-1-3.json"));
+    EXPECT_EQ(kap02.value(QStringLiteral("kapitalertragsteuer")).toString(), QStringLiteral("550.00"));
+    EXPECT_EQ(kap02.value(QStringLiteral("solidaritaetszuschlag")).toString(), QStringLiteral("30.25"));
+
+    // The saved rows, texts included, as the next load reads them.
+    const Lauf gef5 = gefhost({QStringLiteral("show"), fall, QStringLiteral("Gef_[M]\\Gef0005_")});
+    EXPECT_TRUE(gef5.out.contains(QStringLiteral(
+        R"(gef5_tabellenDaten = {"cols":"eeeeS","rows":[["400.00","36.00","0.00","22.00","Bank A"],)"
+        R"(["150.00","0.00","0.00","8.25","Bank B"]]})")))
+        << qPrintable(gef5.out);
+    const Lauf ziv = gefhost({QStringLiteral("show"), fall, kv07.section(QLatin1Char('\\'), 0, -2)});
+    EXPECT_TRUE(ziv.out.contains(QStringLiteral("gefkv14_ZIV = 47.50"))) << qPrintable(ziv.out);
+
+    // A row further on is refused, saying where a new row begins, and the
+    // case stays as it was.
+    const QByteArray vorher = readAll(fall);
+    const Lauf weiter = gefhost({QStringLiteral("cell"), fall, QStringLiteral("Gef_[M]\\Gef0005_"),
+                                 QStringLiteral("gef5_tabellenDaten"), QStringLiteral("3,0=1,00")});
+    EXPECT_EQ(weiter.rc, 3);
+    EXPECT_TRUE(weiter.err.contains(QStringLiteral("Die Tabelle hat 2 Zeilen (0 bis 1); eine neue Zeile beginnt mit "
+                                                   "Zeile 2.")))
+        << qPrintable(weiter.err);
+    // So is a text that is no amount in the row after the last.
+    const Lauf falsch = gefhost({QStringLiteral("cell"), fall, kv07, QStringLiteral("gefkv7_TableData"),
+                                 QStringLiteral("2,2=zwölf")});
+    EXPECT_EQ(falsch.rc, 3);
+    EXPECT_EQ(readAll(fall), vorher);
 }
