@@ -224,3 +224,71 @@ TEST_F(Eingaben, ASecondCertificateAndASecondStateReachThePartnersAndThePages)
     EXPECT_EQ(falsch.rc, 3);
     EXPECT_EQ(readAll(fall), vorher);
 }
+
+// Losses in capital income without tax deduction, entered in the tables of
+// the category's lines that take a gain or a loss (FE-KAP lines 11, 14 and
+// 15); the partners hold 50, 30 and 20 %. Each share is rounded to cents
+// (half away from zero), the carry moving a cent once it reaches one, and
+// the last partner takes what is left:
+//   line 11, -1,000.01 by the shares: -500.005 -> -500.01 (carry +0.005),
+//     -300.003 -> -300.00 (carry +0.002), the rest -200.00.
+//   line 14, a gain of 2,000.00, 500.00 of it to Petra Aust by hand: the
+//     rest 1,500.00 by 0.5 : 0.3, 937.50 and 562.50.
+//   line 15, a loss of -300.00, -100.00 of it to Eva Lindner by hand: the
+//     rest -200.00 by 0.3 : 0.2, -120.00 and -80.00.
+// The lines that take no loss refuse a negative amount, saying why: line 9
+// takes income, line 12 a loss entered without minus sign.
+TEST_F(Eingaben, ALossInTheLinesThatTakeOneAndARefusalElsewhere)
+{
+    const QString kv12 = QStringLiteral("Gef_[M]\\GefKv03_\\GefKv03a_{1}\\GefKv12_");
+    QString skript = QString::fromUtf8(kDreiBeteiligte);
+    skript += QStringLiteral(
+        "add 'Gef_[M]\\GefKv03_'\nadd 'Gef_[M]\\GefKv03_'\n"
+        "set 'Gef_[M]\\GefKv03_\\GefKv03a_{1}' 'gefkv3a_Bezeichnung=Depot'\n"
+        "add '%1'\n"
+        "add '%1\\Gef0491_[2]'\nset '%1\\Gef0491_[2](3)' Verteilungsbetrag=-1000,01\n"
+        "add '%1\\Gef0491_[5]'\ncell '%1\\Gef0491_[5](6)' tabellenDaten Verteilungsbetrag=2000,00 2,3=1 2,4=500,00\n"
+        "add '%1\\Gef0491_[6]'\ncell '%1\\Gef0491_[6](7)' tabellenDaten Verteilungsbetrag=-300,00 0,3=1 0,4=-100,00\n"
+        "add '%1\\Gef0491_[0]'\nadd '%1\\Gef0491_[3]'\n")
+                  .arg(kv12);
+    ASSERT_EQ(fuehreAus(fall, skript), QString());
+
+    const QString ordner = dir.filePath(QStringLiteral("seiten"));
+    const Lauf forms = gefhost({QStringLiteral("forms"), fall, ordner});
+    ASSERT_EQ(forms.rc, 0) << qPrintable(forms.err);
+    const QJsonObject fekap = seite(ordner, QStringLiteral("FEKAP_01-1-3.json"));
+    const char* const soll[4][3] = {{"-1000.01", "2000.00", "-300.00"},
+                                    {"-500.01", "937.50", "-100.00"},
+                                    {"-300.00", "562.50", "-120.00"},
+                                    {"-200.00", "500.00", "-80.00"}};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const QJsonObject s = spalte(fekap, i);
+        EXPECT_EQ(s.value(QStringLiteral("zeile11")).toString(), QLatin1String(soll[i][0]));
+        EXPECT_EQ(s.value(QStringLiteral("zeile14")).toString(), QLatin1String(soll[i][1]));
+        EXPECT_EQ(s.value(QStringLiteral("zeile15")).toString(), QLatin1String(soll[i][2]));
+    }
+
+    const QByteArray vorher = readAll(fall);
+    struct Abgelehnt {
+        QStringList befehl;
+        const char* grund;
+    };
+    const Abgelehnt abgelehnt[] = {
+        {{QStringLiteral("set"), fall, kv12 + QStringLiteral("\\Gef0491_[0](1)"),
+          QStringLiteral("Verteilungsbetrag=-50,00")},
+         "Negative Beträge sind hier nicht erlaubt: Zeile 9 der Anlage FE-KAP nimmt Kapitalerträge auf, keinen "
+         "Verlust. Einen Verlust nehmen die Zeilen 11, 14 und 15 (Gewinne und Verluste aus Veräußerungen) mit "
+         "Minuszeichen auf."},
+        {{QStringLiteral("cell"), fall, kv12 + QStringLiteral("\\Gef0491_[3](4)"), QStringLiteral("tabellenDaten"),
+          QStringLiteral("Verteilungsbetrag=80,00"), QStringLiteral("1,3=1"), QStringLiteral("1,4=-10,00")},
+         "Negative Beträge sind hier nicht erlaubt: Zeile 12 der Anlage FE-KAP nimmt den Verlust als Betrag ohne "
+         "Minuszeichen auf."},
+    };
+    for (const Abgelehnt& a : abgelehnt) {
+        const Lauf r = gefhost(a.befehl);
+        EXPECT_EQ(r.rc, 3) << qPrintable(a.befehl.join(' '));
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(a.grund))) << qPrintable(r.err);
+        EXPECT_EQ(readAll(fall), vorher);
+    }
+}
