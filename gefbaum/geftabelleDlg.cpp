@@ -2,9 +2,12 @@
 
 #include "anteilsync.h"
 #include "arraydlist.h"
+#include "dlg_controls.h"
 #include "dlg_table.h"
+#include "dlghilfe.h"
 #include "gef0004a.h"
 #include "gefbeteiligte.h"
+#include "gefkvkategorie.h"
 #include "mainwin.h"
 #include "tabliste.h"
 #include "varread.h"
@@ -28,9 +31,28 @@ void GefTabellenDlg::initAfterShow()
         if (m_daten->rahmenArt().zeitanteilZellen)
             zeitanteilZellen();
     }
+    kapitalVorzeichen(tabelle);
     setControlsToDefault();
     update();
     zWinDialog::initAfterShow();
+}
+
+void GefTabellenDlg::kapitalVorzeichen(rsTableView* tabelle)
+{
+    // A capital-income category's amount takes the sign its FE-KAP line
+    // takes: a loss is negative only where the line takes a gain or a loss.
+    auto* kategorie = m_daten ? dynamic_cast<GefKvKategorie*>(m_daten->GetParentPtr(0)) : nullptr;
+    if (!kategorie || !kategorie->hatKategorie(int(m_daten->m_Index)))
+        return;
+    // The corrected amount of a certificate keeps the sign its variable
+    // takes.
+    const QString grund = kategorie->ohneMinusGrund(int(m_daten->m_Index));
+    setzeVorzeichen(qobject_cast<rsEdit*>(getControl(QStringLiteral("Verteilungsbetrag"))), grund);
+    const QString spalten = m_daten->tabelle().columnTypes();
+    if (tabelle)
+        for (int c = 0; c < spalten.size(); ++c)
+            if (spalten.at(c) == QLatin1Char('e'))
+                setzeVorzeichen(qobject_cast<rsEdit*>(tabelle->itemPrototypeEditorForColumn(c)), grund);
 }
 
 void GefTabellenDlg::zeitanteilZellen()

@@ -1716,7 +1716,8 @@ const QList<Command> kCommands = {
      "puts back and a refused OK save nothing and exit 3. Questions are answered by --yes or\n"
      "--no (default no) and every message is printed to stderr. Locked cells (the number and name\n"
      "of a partner's row among them) and texts the column does not take are refused; amounts as\n"
-     "for set.",
+     "for set. In a table whose rows the user enters (tax certificates, states) a cell of the row\n"
+     "after the last appends that row.",
      cmdCell},
     {"add", "add CASE PATH",
      "Appends a new entry to the list held by the object at PATH (as a list dialog's \"new\" does),\n"

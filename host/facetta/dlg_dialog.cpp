@@ -789,6 +789,12 @@ void zWinDialog::onTableCellEdited(int row, int col)
         hostTableEdit(w, row, col);
 }
 
+void zWinDialog::onTableRowsChanged(int row)
+{
+    if (auto* w = qobject_cast<QWidget*>(sender()))
+        hostTableEdit(w, row, -1);
+}
+
 void zWinDialog::onButtonClicked()
 {
     if (auto* w = qobject_cast<QWidget*>(sender()))
@@ -805,9 +811,10 @@ void zWinDialog::registerControl(QWidget* w, const QString& name, int id, const 
     labelControl(w, varName.isEmpty() ? name : varName);
     if (!m_controls.contains(QPointer<QWidget>(w)))
         m_controls.append(w);
-    if (auto* t = qobject_cast<rsTableView*>(w))
+    if (auto* t = qobject_cast<rsTableView*>(w)) {
         connect(t, &rsTableView::userCellEdited, this, &zWinDialog::onTableCellEdited, Qt::UniqueConnection);
-    else if (auto* l = qobject_cast<rsListBox*>(w))
+        connect(t, &rsTableView::userRowsChanged, this, &zWinDialog::onTableRowsChanged, Qt::UniqueConnection);
+    } else if (auto* l = qobject_cast<rsListBox*>(w))
         connect(l, &rsListBox::userSelectionChanged, this, &zWinDialog::onListSelection, Qt::UniqueConnection);
     else if (auto* b = qobject_cast<QPushButton*>(w))
         connect(b, &QPushButton::clicked, this, &zWinDialog::onButtonClicked, Qt::UniqueConnection);

@@ -46,8 +46,8 @@ DatenBase* copyTree(DatenBase* source)
         return nullptr;
     DatenBase* slot = nullptr;
     DatenBase* copy = rs_callDatenBaseBuildProc(source->className(), nullptr, &slot, 0, source->getBesitzer(), false);
-    if (!copy)
-        copy = source->build();
+    if (!copy && (copy = source->build()))
+        copy->finishVarTable();
     if (!copy)
         return nullptr;
     copy->SetDBPtr(nullptr);

@@ -91,7 +91,7 @@ void DatenBase::unregisterChild(DatenBase* c) { m_children.removeOne(c); }
 
 QString DatenBase::IDname() { return m_className; }
 
-void DatenBase::init() { varListHash(); }
+void DatenBase::init() {}
 
 int DatenBase::Clear(int)
 {

@@ -107,7 +107,11 @@ public:
     virtual QString IDname();
     virtual unsigned short ID() const { return 0; }
     /// Host initialisation run by each derived constructor after setting the
-    /// class name: builds the variable table.
+    /// class name. It does not build the variable table: run in a base
+    /// class's constructor, initVars would declare only what that base
+    /// declares (a virtual call reaches no override while a base is being
+    /// built). The table is built on its first use, and the host completes
+    /// every object it builds (`finishVarTable`).
     virtual void init();
 
     // ---- values

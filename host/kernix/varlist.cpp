@@ -458,6 +458,7 @@ rsVarListHash* Varlist::varListHash()
     if (!m_table && !m_building) {
         m_building = true;
         DatenBase* o = varOwner();
+        m_tableFor = o ? &typeid(*o) : nullptr;
         VarSchema* klasse = schemas().value(o);
         if (klasse && klasse->teilbar) {
             // Every object of a class declares what its first object declared:
@@ -496,6 +497,28 @@ rsVarListHash* Varlist::varListHash()
     if (!m_table)
         m_table = new rsVarListHash(this, varOwner(), new VarSchema, true);
     return m_table;
+}
+
+void Varlist::finishVarTable()
+{
+    DatenBase* o = varOwner();
+    if (m_table && o && m_tableFor && *m_tableFor != typeid(*o) && !m_building) {
+        std::unique_ptr<rsVarListHash> alt(m_table);
+        m_table = nullptr;
+        rsVarListHash* neu = varListHash();
+        // Members keep their values; values the table keeps itself (and
+        // variables added at run time) would be lost with the old table.
+        for (Variable* v : alt->all()) {
+            if (v->isDynamic()) {
+                addDynamic(v->name(), v->value());
+            } else if (v->deklaration().ownedSlot >= 0) {
+                if (Variable* n = neu->find(v->name()))
+                    if (n->value().typeCode() == v->value().typeCode())
+                        n->value().SetValue(v->value());
+            }
+        }
+    }
+    varListHash();
 }
 
 void Varlist::pruefeObjektzustand(const char* was) const

@@ -13,6 +13,7 @@
 #include <QString>
 #include <deque>
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 class DatenBase;
@@ -233,6 +234,13 @@ public:
     /// The table, built on first use (by the virtual initVars).
     rsVarListHash* varListHash();
     bool hasVarTable() const { return m_table != nullptr; }
+    /// Once the object's constructors have all run: a table built while a
+    /// base class's constructor ran (a base that used its variables, or
+    /// called a virtual declaration of the class from initVars) holds that
+    /// base's declarations only, so it is built again for the object as it
+    /// now is; values kept in the table itself go over by name. The host
+    /// calls it on every object it builds.
+    void finishVarTable();
     /// Number of variables without building the table (0 when not built);
     /// what an initVars override asks before declaring.
     int varCount() const;
@@ -289,6 +297,8 @@ private:
     void ensureTable();
 
     rsVarListHash* m_table = nullptr;
+    /// The object's dynamic type when its table was built.
+    const std::type_info* m_tableFor = nullptr;
     QSet<QString> m_excludeComp;
     QMap<int, Varlist*> m_due;
     QMap<QString, Varlist*> m_dueSub;
