@@ -14,6 +14,7 @@
 #include "datenbase.h"
 #include "euro.h"
 #include "sarray.h"
+#include "umnummerung.h"
 
 #include <QString>
 #include <QStringList>
@@ -107,7 +108,7 @@ public:
 };
 
 /// One partner's record.
-class GefSatzBasis : public SteuerDatenBase {
+class GefSatzBasis : public SteuerDatenBase, public NachLaufenderNummer {
 public:
     ~GefSatzBasis() override;
 
@@ -124,6 +125,8 @@ public:
     QString FName() override { return DatenBase::FName(); }
     /// Every entry is accepted as it is.
     int postEditDB(const QString&, const int&) override { return 1; }
+    /// The record of a renumbered partner carries his new number.
+    void folgeNeuenNummern(const Umnummerung& wechsel) override { nr = nachWechsel(wechsel, nr); }
     int initVars() override;
 
     /// The number and name variables first, then every other variable of
@@ -158,7 +161,7 @@ private:
 };
 
 /// The list of the records of one income kind.
-class GefSatzlisteBasis : public SteuerDatenBase {
+class GefSatzlisteBasis : public SteuerDatenBase, public NachLaufenderNummer {
 public:
     ~GefSatzlisteBasis() override;
 
@@ -191,6 +194,10 @@ public:
     QString getMaxNumberMessage() override;
     /// After a record dialog: the partners take the records over. 0.
     int afterSubListBoxDlgDB() override;
+    /// The records follow the numbers themselves.
+    void folgeNeuenNummern(const Umnummerung&) override {}
+    /// The partners take the records over again.
+    void nachNeuenNummern() override { frageEintraege(1); }
     /// The list's supplement pages (form/formsatzliste.cpp). 0.
     int Formular(FormularType& form) override;
     int initVars() override;

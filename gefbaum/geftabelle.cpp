@@ -192,6 +192,17 @@ int GefTabellenRahmen::initAfterOpen()
     return requestTableEntrys(0);
 }
 
+void GefTabellenRahmen::folgeNeuenNummern(const Umnummerung& wechsel)
+{
+    TabListeSum& t = tabelle();
+    for (int r = 0; r < t.getNumRows(); ++r) {
+        DatenTyp& nummer = t.data(r, 0);
+        const unsigned int alt = nummer.toUInt();
+        if (wechsel.contains(alt))
+            nummer.SetValue(DatenTyp::ofUInt(wechsel.value(alt)));
+    }
+}
+
 int GefTabellenRahmen::UpdateAfterLoading(unsigned long)
 {
     if (calcIDundIndex(0) != 1)
