@@ -334,7 +334,7 @@ Umnummerung Gef0004_::folgeNummernwechseln()
         const unsigned int alt = b->bekannteNummer;
         const unsigned int neu = b->gef4a_laufendeNummer;
         if (alt != 0 && neu != 0 && alt != neu && traeger.value(neu) == 1 && bisherige.value(alt) == 1)
-            wechsel.insert(alt, neu);
+            wechsel.setze(alt, neu);
         b->bekannteNummer = neu;
     }
     if (!wechsel.isEmpty()) {

@@ -61,8 +61,8 @@ public:
     /// The partners a share was acquired from are named by their numbers.
     void folgeNeuenNummern(const Umnummerung& wechsel) override
     {
-        gef4b_UnentgeldlicherErwerbVon = nachWechsel(wechsel, gef4b_UnentgeldlicherErwerbVon);
-        gef4b_EntgeldlicherErwerbVon = nachWechsel(wechsel, gef4b_EntgeldlicherErwerbVon);
+        gef4b_UnentgeldlicherErwerbVon = wechsel.nach(gef4b_UnentgeldlicherErwerbVon);
+        gef4b_EntgeldlicherErwerbVon = wechsel.nach(gef4b_EntgeldlicherErwerbVon);
     }
 
     Gef0004b_& operator=(const Gef0004b_& other);

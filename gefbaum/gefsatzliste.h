@@ -108,7 +108,7 @@ public:
 };
 
 /// One partner's record.
-class GefSatzBasis : public SteuerDatenBase, public NachLaufenderNummer {
+class GefSatzBasis : public SteuerDatenBase {
 public:
     ~GefSatzBasis() override;
 
@@ -125,8 +125,6 @@ public:
     QString FName() override { return DatenBase::FName(); }
     /// Every entry is accepted as it is.
     int postEditDB(const QString&, const int&) override { return 1; }
-    /// The record of a renumbered partner carries his new number.
-    void folgeNeuenNummern(const Umnummerung& wechsel) override { nr = nachWechsel(wechsel, nr); }
     int initVars() override;
 
     /// The number and name variables first, then every other variable of
@@ -194,8 +192,9 @@ public:
     QString getMaxNumberMessage() override;
     /// After a record dialog: the partners take the records over. 0.
     int afterSubListBoxDlgDB() override;
-    /// The records follow the numbers themselves.
-    void folgeNeuenNummern(const Umnummerung&) override {}
+    /// A renumbered partner's record carries his new number; a record left
+    /// under it by a partner removed goes.
+    void folgeNeuenNummern(const Umnummerung& wechsel) override;
     /// The partners take the records over again.
     void nachNeuenNummern() override { frageEintraege(1); }
     /// The list's supplement pages (form/formsatzliste.cpp). 0.

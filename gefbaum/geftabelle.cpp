@@ -6,6 +6,8 @@
 #include "varlist.h"
 
 #include <QHash>
+#include <QSet>
+#include <QVector>
 
 // ---- row builders ------------------------------------------------------------
 
@@ -195,11 +197,16 @@ int GefTabellenRahmen::initAfterOpen()
 void GefTabellenRahmen::folgeNeuenNummern(const Umnummerung& wechsel)
 {
     TabListeSum& t = tabelle();
-    for (int r = 0; r < t.getNumRows(); ++r) {
-        DatenTyp& nummer = t.data(r, 0);
-        const unsigned int alt = nummer.toUInt();
-        if (wechsel.contains(alt))
-            nummer.SetValue(DatenTyp::ofUInt(wechsel.value(alt)));
+    QVector<unsigned int> nummern;
+    for (int r = 0; r < t.getNumRows(); ++r)
+        nummern.append(t.data(r, 0).toUInt());
+    const QSet<unsigned int> ankommend = wechsel.ankommend(nummern);
+    for (int r = t.getNumRows() - 1; r >= 0; --r) {
+        const unsigned int alt = nummern.at(r);
+        if (wechsel.zieht(alt))
+            t.data(r, 0).SetValue(DatenTyp::ofUInt(wechsel.nach(alt)));
+        else if (ankommend.contains(alt))
+            t.removeZeile(r, false);
     }
 }
 

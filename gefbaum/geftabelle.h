@@ -105,7 +105,8 @@ public:
     int initForNaviTree() override;
     /// The rows brought in step and handed to the partners. Always 1.
     int UpdateAfterLoading(unsigned long version) override;
-    /// A renumbered partner's row carries his new number.
+    /// A renumbered partner's row carries his new number; a row left under
+    /// it by a partner removed goes.
     void folgeNeuenNummern(const Umnummerung& wechsel) override;
     /// The rows handed to the partners again.
     void nachNeuenNummern() override { requestTableEntrys(1); }

@@ -144,6 +144,30 @@ TEST(Beteiligtennummer, ARenumberedPartnerKeepsEveryValueKeptUnderHisNumber)
               QStringLiteral("300.00"));
 }
 
+// The number of a partner removed is free for another, and what was kept
+// under it is not the other's: Kröger (3) removed, Dittmer (4) becomes 3 in
+// the same run, before anything laid the rows anew.
+//   withdrawals, joint balance sheet 42,000 + 25,500 + 8,500     = 76,000.00
+//   contributions, joint balance sheet 10,000 + 60,000          = 70,000.00
+//   special remunerations 24,000 + 6,000                          = 30,000.00
+//   Dittmer's special business expenses                          =    612.35
+TEST(Beteiligtennummer, TheNumberOfAPartnerRemovedIsTakenWithoutHisRows)
+{
+    QTemporaryDir dir;
+    const QString fall = kgKopie(dir);
+    ASSERT_FALSE(fall.isEmpty());
+    const Lauf r = laufe(dir, fall, "remove 'Gef_[M]\\Gef0004_\\Gef0004a_{3}'\n" + nummer(3, 3));
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    const QString liste = kGewerbe + QStringLiteral("\\Gef0117_");
+    EXPECT_EQ(gezeigt(fall, liste, QStringLiteral("gef117_SummeEntnahmenGesamthandbilanz")), QStringLiteral("76000.00"));
+    EXPECT_EQ(gezeigt(fall, liste, QStringLiteral("gef117_SummeEinlagenGesamthandbilanz")), QStringLiteral("70000.00"));
+    EXPECT_EQ(gezeigt(fall, kGewerbe + QStringLiteral("\\Gef0122_(4001)"), QStringLiteral("Insgesamt")),
+              QStringLiteral("30000.00"));
+    const QString ausgaben = gezeigt(fall, kGewerbe + QStringLiteral("\\Gef0125_(40043)"), QStringLiteral("tabellenDaten"));
+    EXPECT_TRUE(ausgaben.endsWith(QStringLiteral("[3,\"Maren Dittmer\",\"612.35\",\"0.00\",\"0.00\",\"0.00\"]]}")))
+        << qPrintable(ausgaben);
+}
+
 // A case does not depend on when its partners got their numbers: the
 // example renumbered afterwards is, byte for byte, the case its script
 // builds with the numbers given right after the partners are entered (and so
