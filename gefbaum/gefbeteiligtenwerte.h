@@ -20,6 +20,7 @@
 #include "einkbase.h"
 #include "euro.h"
 #include "sarray.h"
+#include "umnummerung.h"
 
 #include <QMap>
 #include <QString>
@@ -51,7 +52,7 @@ struct GefWerteArt {
     bool verlustfelder;
 };
 
-class GefBeteiligtenwerte : public SteuerDatenBase {
+class GefBeteiligtenwerte : public SteuerDatenBase, public NachLaufenderNummer {
 public:
     static constexpr int MAX_SPALTEN = 12;
 
@@ -96,6 +97,12 @@ public:
     virtual void merkeZeile(unsigned nr);
     /// Shows the partner's row of the working copy in the amount fields.
     virtual void zeigeZeile(unsigned nr);
+    /// The working copy's rows move with their partners' numbers.
+    void folgeNeuenNummern(const Umnummerung& wechsel) override
+    {
+        for (auto& spalte : m_werte)
+            ::folgeNeuenNummern(spalte, wechsel);
+    }
 
     sarray<EuroType, MAX_SPALTEN> betrag;
     EuroType gefuellt;

@@ -692,18 +692,28 @@ int editInDialog(CommandContext& c, Steuer& st, DatenBase* obj,
         explicit Recalculation(Steuer* st) { DialogHost::setRecalculation([st] { CaseStore::recalculate(st); }); }
         ~Recalculation() { DialogHost::setRecalculation(nullptr); }
     } recalculation(&st);
+    // An entry may take the object away (the overall update after it lays
+    // the rows anew): it is never read once it is gone.
+    const QPointer<DatenBase> edited(obj);
+    const QString klasse = obj->className();
+    const QString pfad = obj->GetPath(0);
+    auto removed = [&]() {
+        return badInput(c, QStringLiteral("the entries took %1 (%2) away; nothing is saved").arg(pfad, klasse));
+    };
     DialogDriver driver;
     driver.setRefusalsFail(true);
     if (!driver.open(obj))
-        return badInput(c, QStringLiteral("the dialog of %1 cannot be opened: %2").arg(obj->className(), driver.lastError()));
+        return badInput(c, QStringLiteral("the dialog of %1 cannot be opened: %2").arg(klasse, driver.lastError()));
     QString error;
     if (!enter(driver, &error))
-        return badInput(c, error);
+        return edited ? badInput(c, error) : removed();
+    if (!edited)
+        return removed();
     if (driver.dialog() && !driver.click(900))
-        return badInput(c, QStringLiteral("the dialog of %1 does not accept the entries").arg(obj->className()));
+        return badInput(c, QStringLiteral("the dialog of %1 does not accept the entries").arg(klasse));
     driver.closeAll();
     DialogDriver::processEvents();
-    return ExitOk;
+    return edited ? ExitOk : removed();
 }
 
 /// A character that a text entered on the command line may not hold: the
@@ -715,9 +725,12 @@ bool refusedInText(QChar ch)
     return (u < 0x20 && u != '\t' && u != '\n') || (u >= 0x7f && u <= 0x9f);
 }
 
-/// One value entry of `set` or `cell`: the variable and the value read.
+/// One value entry of `set` or `cell`: the variable's name and format and
+/// the value read. No pointer into the object: an entry before this one
+/// may have taken the object away.
 struct ValueEdit {
-    Variable* var;
+    QString name;
+    quint32 formatFlags = 0;
     DatenTyp value;
     /// "ListBox1=ROW": selects that row of the dialog's partner list (the
     /// fields after it take the selected partner's values); -1 for a value.
@@ -790,7 +803,8 @@ bool readValueEdit(CommandContext& c, const char* command, DatenBase* obj, const
         *rc = badInput(c, QStringLiteral("%1 is no choice of %2%3: it takes %4").arg(text.trimmed(), name, label, erlaubt));
         return false;
     }
-    e->var = v;
+    e->name = v->name();
+    e->formatFlags = v->FormatFlags();
     e->value = probe;
     return true;
 }
@@ -798,12 +812,10 @@ bool readValueEdit(CommandContext& c, const char* command, DatenBase* obj, const
 /// Enters a value through the dialog as the user types it.
 bool enterValue(DialogDriver& driver, const ValueEdit& e, QString* error)
 {
-    Variable* v = e.var;
-    const QString name = v->name();
-    const QString text = rsValueFormatter(v->value().typeCode(), v->FormatFlags()).format(e.value);
-    if (driver.edit(name, text))
+    const QString text = rsValueFormatter(e.value.typeCode(), e.formatFlags).format(e.value);
+    if (driver.edit(e.name, text))
         return true;
-    *error = QStringLiteral("%1: %2").arg(name, driver.lastError());
+    *error = QStringLiteral("%1: %2").arg(e.name, driver.lastError());
     return false;
 }
 
@@ -903,7 +915,7 @@ int editSet(CommandContext& c, Edit& ed)
     QList<ValueEdit> edits;
     bool selects = false;
     for (int i = 2; i < pos.size(); ++i) {
-        ValueEdit e{nullptr, DatenTyp()};
+        ValueEdit e;
         const int row = listSelection(pos.at(i));
         if (row == -2)
             return badInput(c, QStringLiteral("ListBox1 takes a row number counted from 0"));
@@ -938,20 +950,29 @@ int editSet(CommandContext& c, Edit& ed)
             return rc;
         ed.recalculated = true;
     } else {
+        // The object's reactions may take it away: each step asks first.
+        const QPointer<DatenBase> ziel(obj);
+        const QString pfad = obj->GetPath(0);
         for (const ValueEdit& e : qAsConst(edits)) {
-            Variable* v = e.var;
+            Variable* v = ziel ? ziel->getVar(e.name) : nullptr;
+            if (!v)
+                return badInput(c, QStringLiteral("the edit before %1 took %2 away; nothing is saved").arg(e.name, pfad));
             v->value().SetValue(e.value);
             v->value().pushHistory(2);
             const int id = v->ControlId();
-            obj->postEditDB(v->name(), id);
-            obj->Set(0);
-            obj->initAfterSet(0);
+            ziel->postEditDB(e.name, id);
+            if (ziel)
+                ziel->Set(0);
+            if (ziel)
+                ziel->initAfterSet(0);
         }
+        if (!ziel)
+            return badInput(c, QStringLiteral("the edit took %1 away; nothing is saved").arg(pfad));
     }
     QStringList edited;
     for (const ValueEdit& e : qAsConst(edits))
-        if (e.var)
-            edited.append(e.var->name());
+        if (e.listRow < 0)
+            edited.append(e.name);
     ed.warnings += taxNumberCheckWarnings(resolve(st, pos.at(1)), edited);
     return ExitOk;
 }
@@ -963,7 +984,7 @@ struct CellEntry {
     int col = -1;
     QString text;
     bool isValue = false;
-    ValueEdit value{nullptr, DatenTyp()};
+    ValueEdit value;
 };
 
 /// Reads one entry of `cell`; false with the exit code in `*rc`.
@@ -1123,8 +1144,13 @@ int editAdd(CommandContext& c, Edit& ed)
         created = (*slot)->appendNew();
         if (!created)
             return badInput(c, QStringLiteral("no entry can be built for \"%1\"").arg(path));
+        const QPointer<DatenBase> halter(holder);
         created->initAfterOpen();
+        if (!halter)
+            return badInput(c, QStringLiteral("the new entry took \"%1\" away; nothing is saved").arg(path));
         holder->afterSubListBoxDlgDB();
+        if (!halter)
+            return badInput(c, QStringLiteral("the new entry took \"%1\" away; nothing is saved").arg(path));
         // A holder that keeps one entry per partner gives the new entry to
         // a partner who had none, lays the entries of the others who had
         // none and drops an entry of no partner: what is new in the list is
@@ -1160,8 +1186,14 @@ int editAdd(CommandContext& c, Edit& ed)
             return badInput(c, QStringLiteral("no object can be created at \"%1\"%2").arg(path, whyNoObject(st, path)));
         // As the window does for a child it creates: the owner hands down
         // the variant first, so that the child opens knowing what it is.
+        const QPointer<DatenBase> neu(created);
         created->initForNaviTree();
-        created->initAfterOpen();
+        if (neu)
+            created->initAfterOpen();
+        if (!neu)
+            return badInput(c, QStringLiteral("the object made at \"%1\" was taken away again by its owner; "
+                                              "nothing is saved")
+                                   .arg(path));
     }
     ed.printed.append(created->GetPath(0));
     return ExitOk;
@@ -1612,14 +1644,26 @@ int fuehreDialogAus(CommandContext& c, Steuer& st, HostWindow& window, const Fen
                                    .arg(e.first));
     DialogDriver driver;
     driver.setRefusalsFail(true);
-    zWinDialog* dlg = window.openObject(a.oeffnen, &error);
+    // An edit may take the object away and close its dialog: neither is
+    // read once it is gone.
+    const QPointer<zWinDialog> dlg(window.openObject(a.oeffnen, &error));
     if (!dlg)
         return badInput(c, QStringLiteral("the dialog of \"%1\" cannot be opened: %2").arg(a.oeffnen, error));
+    auto geschlossen = [&]() {
+        return badInput(c, QStringLiteral("the entries closed the dialog of \"%1\" (its object is gone); nothing "
+                                          "is saved")
+                               .arg(a.oeffnen));
+    };
     QApplication::processEvents();
-    for (const auto& e : a.eingaben)
+    for (const auto& e : a.eingaben) {
+        if (!dlg || dlg->isClosing())
+            return geschlossen();
         if (!driver.edit(e.first, e.second))
             return badInput(c, QStringLiteral("control %1: %2").arg(e.first).arg(driver.lastError()));
+    }
     QApplication::processEvents();
+    if (!dlg || dlg->isClosing())
+        return geschlossen();
     *c.out << "dialog " << dlg->metaObject()->className() << " " << dlg->resId() << "\n";
     for (QWidget* w : dlg->controls())
         if (w->isVisible())

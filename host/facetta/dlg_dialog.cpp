@@ -578,6 +578,8 @@ bool zWinDialog::hostEdit(QWidget* ctrl, QString* error, bool* kept)
     return true;
 }
 
+QString zWinDialog::refusesVariable(const QString&) const { return QString(); }
+
 bool zWinDialog::hostEditVariable(const QString& varName, const QString& text, QString* error, bool* kept)
 {
     if (!m_obj || m_closing)
@@ -597,6 +599,10 @@ bool zWinDialog::hostEditVariable(const QString& varName, const QString& text, Q
         return refuse(error, QStringLiteral("„%1“ ist kein Wert dieses Dialogs.").arg(varName));
     if (!v->value().isValueKind())
         return refuse(error, QStringLiteral("„%1“ ist kein einzelner Wert.").arg(varName));
+    // Nothing is stored of an entry the dialog does not take.
+    const QString grund = refusesVariable(v->name());
+    if (!grund.isEmpty())
+        return refuse(error, grund);
     const QString name = v->name();
     const int c = v->ControlId();
     QPointer<zWinDialog> self(this);
