@@ -355,6 +355,15 @@ bool Gef0040_::bietetKindAn(const QString& link) const
     return !(art == 600 && (link == QLatin1String("Gef0022_Ptr[2]") || link == QLatin1String("Gef0022_Ptr[3]")));
 }
 
+const GefSchaltteil<Gef0040_> Gef0040_::SCHALTTEILE[4] = {
+    {&Gef0040_::gef40_man_gewinn_nach_schluessel, &Gef0040_::Gef0190_Ptr},
+    {&Gef0040_::gef40_hat_P15a, &Gef0040_::Gef0027_Ptr},
+    {&Gef0040_::gef40_hat_Anganben_FE4, &Gef0040_::Gef0137_Ptr},
+    {&Gef0040_::gef40_hat_Zinsschranke, &Gef0040_::Eue0010_Ptr},
+};
+
+void Gef0040_::kindEntfernt(DatenBase* kind) { gefSchalteTeilAus(*this, kind, SCHALTTEILE); }
+
 int Gef0040_::postEditDB(const QString& name, const int&)
 {
     if (name == QLatin1String("gef40_hat_Anganben_FE4") && !gef40_hat_Anganben_FE4) {

@@ -1182,6 +1182,12 @@ int editRemove(CommandContext& c, Edit& ed)
     // without one.
     if (!obj->ownerList() && !obj->GetParentPtr(0))
         return badInput(c, QStringLiteral("\"%1\" is the root of the declaration and cannot be removed").arg(pos.at(1)));
+    // What the object handed to others it takes back first: the partners'
+    // values of its rows, its owner's switch.
+    const QPointer<DatenBase> weg(obj);
+    obj->vorEntfernen();
+    if (!weg)
+        return ExitOk;
     if (ArrayDlist_U* l = obj->ownerList()) {
         // As the list dialog's delete: the holder hears of the change.
         DatenBase* holder = l->holder();
