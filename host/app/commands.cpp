@@ -1714,8 +1714,11 @@ const QList<Command> kCommands = {
      "The case file is written (atomically) only with --save.",
      cmdCalc},
     {"remove", "remove CASE PATH",
-     "Deletes the object at PATH with its children, runs the overall update and saves; the owner\n"
-     "of a removed table reads it as empty. The declaration's root cannot be removed.",
+     "Deletes the object at PATH with its children, runs the overall update and saves. What the\n"
+     "object handed to the partners goes with it (the values of a table's rows, a record's, a\n"
+     "distribution's amounts by hand), and a part that a switch of its owner offered is switched\n"
+     "off (a deviating table: the whole amount goes by the key). The declaration's root cannot be\n"
+     "removed.",
      cmdRemove},
     {"forms", "forms CASE OUTDIR|OUT.pdf [--est1d]",
      "Runs the form output of the declaration and writes every filled page as JSON into OUTDIR,\n"
