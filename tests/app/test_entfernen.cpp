@@ -10,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -233,20 +234,46 @@ QString text(const QJsonValue& v)
     }
 }
 
+/// The case at `fall`: a copy of the bundled example `beispiel`, or the small
+/// trade case; then the lines `vorher` run on it.
+void legeAn(const QString& fall, const char* beispiel, const char* vorher)
+{
+    const QString skript = fall + QStringLiteral(".skript");
+    QByteArray zeilen = vorher ? QByteArray(vorher) : QByteArray();
+    if (beispiel) {
+        ASSERT_TRUE(QFile::copy(QStringLiteral(GEF_TEST_DATA_DIR "/../../examples/") + QLatin1String(beispiel), fall));
+        QFile::setPermissions(fall, QFile::ReadOwner | QFile::WriteOwner);
+    } else {
+        ASSERT_EQ(gefhost({QStringLiteral("new"), fall}).rc, 0);
+        zeilen.prepend(kGewerbebetrieb);
+    }
+    if (zeilen.isEmpty())
+        return;
+    ASSERT_TRUE(writeAll(skript, zeilen));
+    const Lauf r = gefhost({QStringLiteral("run"), fall, skript});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+}
+
+/// Each edit as its own gefhost command on `fall`; each must exit 0 without
+/// an assertion.
+void bearbeite(const QString& fall, const std::vector<std::vector<const char*>>& edits)
+{
+    for (const std::vector<const char*>& edit : edits) {
+        QStringList args{QString::fromUtf8(edit.at(0)), fall};
+        for (size_t i = 1; i < edit.size(); ++i)
+            args << QString::fromUtf8(edit.at(i));
+        const Lauf r = gefhost(args);
+        ASSERT_EQ(r.rc, 0) << qPrintable(args.join(QLatin1Char(' '))) << "\n" << qPrintable(r.err);
+        EXPECT_FALSE(r.err.contains(QStringLiteral("ASSERT"))) << qPrintable(r.err);
+    }
+}
+
 class Entfernen : public ::testing::TestWithParam<Entfernung> {
 protected:
     QTemporaryDir dir;
     QString fall;
 
     void SetUp() override { fall = dir.filePath(QStringLiteral("fall.json")); }
-
-    void lauf(const QString& zeilen)
-    {
-        const QString skript = dir.filePath(QStringLiteral("skript.txt"));
-        ASSERT_TRUE(writeAll(skript, zeilen.toUtf8()));
-        const Lauf r = gefhost({QStringLiteral("run"), fall, skript});
-        ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
-    }
 
     QStringList ist(const Pruefung& p, const QStringList& wo)
     {
@@ -302,24 +329,8 @@ protected:
 TEST_P(Entfernen, LeavesNothingOfWhatWentBehind)
 {
     const Entfernung& e = GetParam();
-    if (e.beispiel) {
-        ASSERT_TRUE(QFile::copy(QStringLiteral(GEF_TEST_DATA_DIR "/../../examples/") + QLatin1String(e.beispiel), fall));
-        QFile::setPermissions(fall, QFile::ReadOwner | QFile::WriteOwner);
-    } else {
-        ASSERT_EQ(gefhost({QStringLiteral("new"), fall}).rc, 0);
-        ASSERT_NO_FATAL_FAILURE(lauf(QLatin1String(kGewerbebetrieb)));
-    }
-    if (e.vorher) {
-        ASSERT_NO_FATAL_FAILURE(lauf(QString::fromUtf8(e.vorher)));
-    }
-    for (const std::vector<const char*>& edit : e.edits) {
-        QStringList args{QString::fromUtf8(edit.at(0)), fall};
-        for (size_t i = 1; i < edit.size(); ++i)
-            args << QString::fromUtf8(edit.at(i));
-        const Lauf r = gefhost(args);
-        ASSERT_EQ(r.rc, 0) << qPrintable(args.join(QLatin1Char(' '))) << "\n" << qPrintable(r.err);
-        EXPECT_FALSE(r.err.contains(QStringLiteral("ASSERT"))) << qPrintable(r.err);
-    }
+    ASSERT_NO_FATAL_FAILURE(legeAn(fall, e.beispiel, e.vorher));
+    ASSERT_NO_FATAL_FAILURE(bearbeite(fall, e.edits));
     for (const Pruefung& p : e.pruefungen) {
         const QStringList wo = QString::fromUtf8(p.wo).split(QLatin1Char(' '));
         const QStringList soll = QString::fromUtf8(p.erwartet).split(QLatin1Char(' '));
@@ -334,23 +345,93 @@ TEST_P(Entfernen, LeavesNothingOfWhatWentBehind)
 INSTANTIATE_TEST_SUITE_P(Abgang, Entfernen, ::testing::ValuesIn(kFaelle),
                          [](const ::testing::TestParamInfo<Entfernung>& i) { return std::string(i.param.name); });
 
+// A table removed and entered again, a part switched off and on with its
+// rows entered again: calc and every page are those of the case before.
+struct Rundweg {
+    const char* name;
+    const char* beispiel; // as in Entfernung
+    const char* vorher;
+    std::vector<std::vector<const char*>> edits;
+};
+
+void PrintTo(const Rundweg& r, std::ostream* os) { *os << r.name; }
+
+const Rundweg kRundwege[] = {
+    {"RentalTableOfTheSurplusApartFromTheKey",
+     "vermietung-gbr.json",
+     nullptr,
+     {{"remove", "Gef_[M]\\Gef0019_(100)\\Gef0190_(131)"},
+      {"set", "Gef_[M]\\Gef0019_", "gef19_man_verteilen=1", "gef19_einkuenfte_abweichend=6000,00"},
+      {"add", "Gef_[M]\\Gef0019_\\Gef0190_"},
+      {"cell", "Gef_[M]\\Gef0019_\\Gef0190_(131)", "tabellenDaten", "1,3=1", "1,4=6000,00"}}},
+    {"CapitalTableOfForeignTaxes",
+     "beispiel-kap.json",
+     nullptr,
+     {{"remove", "Gef_[M]\\GefKv03_\\GefKv03a_{2}\\GefKv14_\\Gef0490_[3](4)"},
+      {"add", "Gef_[M]\\GefKv03_\\GefKv03a_{2}\\GefKv14_\\Gef0490_[3]"},
+      {"set", "Gef_[M]\\GefKv03_\\GefKv03a_{2}\\GefKv14_\\Gef0490_[3](4)", "Verteilungsbetrag=150,00"}}},
+    {"ProfitApartFromTheKeySwitchedOffAndOn",
+     nullptr,
+     R"(set 'Gef_[M]\Gef0040_[0](400)' gef40_man_gewinn_nach_schluessel=1 gef40_gewinn_nicht_nach_schluessel=10.000,00
+add 'Gef_[M]\Gef0040_[0](400)\Gef0190_'
+cell 'Gef_[M]\Gef0040_[0](400)\Gef0190_(401)' tabellenDaten 0,3=1 0,4=1000,00
+)",
+     {{"set", "Gef_[M]\\Gef0040_[0](400)", "gef40_man_gewinn_nach_schluessel=0", "--yes"},
+      {"set", "Gef_[M]\\Gef0040_[0](400)", "gef40_man_gewinn_nach_schluessel=1",
+       "gef40_gewinn_nicht_nach_schluessel=10.000,00"},
+      {"add", "Gef_[M]\\Gef0040_[0](400)\\Gef0190_"},
+      {"cell", "Gef_[M]\\Gef0040_[0](400)\\Gef0190_(401)", "tabellenDaten", "0,3=1", "0,4=1000,00"}}},
+};
+
+class Rundwege : public ::testing::TestWithParam<Rundweg> {
+protected:
+    QTemporaryDir dir;
+
+    /// calc --json and every page of `fall` (the pages in `aus`), each page
+    /// by its file name.
+    QMap<QString, QByteArray> ergebnis(const QString& fall, const QString& aus)
+    {
+        QMap<QString, QByteArray> e;
+        Lauf r = gefhost({QStringLiteral("calc"), fall, QStringLiteral("--json")});
+        EXPECT_EQ(r.rc, 0) << qPrintable(r.err);
+        e.insert(QStringLiteral("calc"), r.out.toUtf8());
+        r = gefhost({QStringLiteral("forms"), fall, aus});
+        EXPECT_EQ(r.rc, 0) << qPrintable(r.err);
+        for (const QString& seite : QDir(aus).entryList(QDir::Files))
+            e.insert(seite, readAll(aus + QLatin1Char('/') + seite));
+        return e;
+    }
+};
+
+TEST_P(Rundwege, EndWhereTheyBegan)
+{
+    const Rundweg& w = GetParam();
+    const QString fall = dir.filePath(QStringLiteral("fall.json"));
+    ASSERT_NO_FATAL_FAILURE(legeAn(fall, w.beispiel, w.vorher));
+    const QMap<QString, QByteArray> vorher = ergebnis(fall, dir.filePath(QStringLiteral("vorher")));
+    ASSERT_NO_FATAL_FAILURE(bearbeite(fall, w.edits));
+    const QMap<QString, QByteArray> nachher = ergebnis(fall, dir.filePath(QStringLiteral("nachher")));
+    EXPECT_EQ(nachher.keys(), vorher.keys());
+    for (auto it = vorher.cbegin(); it != vorher.cend(); ++it)
+        EXPECT_EQ(nachher.value(it.key()).toStdString(), it.value().toStdString()) << qPrintable(it.key());
+}
+
+INSTANTIATE_TEST_SUITE_P(Abgang, Rundwege, ::testing::ValuesIn(kRundwege),
+                         [](const ::testing::TestParamInfo<Rundweg>& i) { return std::string(i.param.name); });
+
 // Answered No, the question puts the switch back: the edit is refused with
 // exit 3 and the case stays as it was, table and hand row included.
 TEST(Abschalten, AnsweredNoTheSwitchAndItsTableStay)
 {
     QTemporaryDir dir;
     const QString fall = dir.filePath(QStringLiteral("fall.json"));
-    const QString skript = dir.filePath(QStringLiteral("skript.txt"));
-    ASSERT_EQ(gefhost({QStringLiteral("new"), fall}).rc, 0);
-    ASSERT_TRUE(writeAll(skript, QByteArray(kGewerbebetrieb) + R"(add 'Gef_[M]\Gef0040_[0](400)\Gef0046_'
+    ASSERT_NO_FATAL_FAILURE(legeAn(fall, nullptr, R"(add 'Gef_[M]\Gef0040_[0](400)\Gef0046_'
 set 'Gef_[M]\Gef0040_[0](400)\Gef0046_(4006)' 'gef46_VAGewinneHEV[0]=10000,00' gef46_manP8b=1 'gef46_VAGewinneP8b[0]=4000,00' 'gef46_VAGewinneP8b[2]=4000,00'
 add 'Gef_[M]\Gef0040_[0](400)\Gef0046_(4006)\Gef0192_'
 set 'Gef_[M]\Gef0040_[0](400)' gef40_man_gewinn_nach_schluessel=1 gef40_gewinn_nicht_nach_schluessel=10.000,00
 add 'Gef_[M]\Gef0040_[0](400)\Gef0190_'
 cell 'Gef_[M]\Gef0040_[0](400)\Gef0190_(401)' tabellenDaten 0,3=1 0,4=1000,00
 )"));
-    Lauf r = gefhost({QStringLiteral("run"), fall, skript});
-    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
     const QByteArray vorher = readAll(fall);
     const struct {
         QString pfad;
@@ -358,7 +439,7 @@ cell 'Gef_[M]\Gef0040_[0](400)\Gef0190_(401)' tabellenDaten 0,3=1 0,4=1000,00
     } faelle[] = {{kGewerbe, "gef40_man_gewinn_nach_schluessel=0"},
                   {kGewerbe + QStringLiteral("\\Gef0046_(4006)"), "gef46_manP8b=0"}};
     for (const auto& f : faelle) {
-        r = gefhost({QStringLiteral("set"), fall, f.pfad, QLatin1String(f.schalter), QStringLiteral("--no")});
+        const Lauf r = gefhost({QStringLiteral("set"), fall, f.pfad, QLatin1String(f.schalter), QStringLiteral("--no")});
         EXPECT_EQ(r.rc, 3) << f.schalter;
         EXPECT_TRUE(r.err.contains(QStringLiteral("Durch diese Änderung verlieren Sie alle Ihre alten Eingaben.")))
             << qPrintable(r.err);
