@@ -76,6 +76,8 @@ public:
     void ioUpdate(unsigned long version, RS_Archive& ar, DatenBase* parent) override;
     /// A part that a switch offers goes: its switch goes off.
     void kindEntfernt(DatenBase* kind) override;
+    /// A switch set off (also without the dialog) takes its parts with it.
+    int postEditDB(const QString& name, const int& id) override;
     /// The parts its switches offer: the table of the surplus apart from
     /// the key and the § 15a node.
     static const GefSchaltteil<Gef0019_> SCHALTTEILE[2];

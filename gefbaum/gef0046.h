@@ -53,6 +53,8 @@ public:
     int Formular(FormularType& form) override;
     /// A deviating table goes: the switch of its part goes off.
     void kindEntfernt(DatenBase* kind) override;
+    /// A switch set off (also without the dialog) takes its parts with it.
+    int postEditDB(const QString& name, const int& id) override;
     /// The deviating tables its switches offer: of the partial income and
     /// of the § 8b income, under the node and under the sale gains.
     static const GefSchaltteil<Gef0046_> SCHALTTEILE[4];

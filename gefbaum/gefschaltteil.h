@@ -8,15 +8,19 @@
 
 #include "datenbase.h"
 
+#include <QString>
+
 #include <cstddef>
 
 class zWinDialog;
 
-/// One part of the form class `Form`: the switch and the link of the child
-/// it offers. A switch may offer more than one child (each at its place).
+/// One part of the form class `Form`: the switch (its member and variable
+/// name) and the link of the child it offers. A switch may offer more than
+/// one child (each at its place).
 template <class Form>
 struct GefSchaltteil {
     bool Form::*schalter;
+    const char* schalterName;
     DatenBase* Form::*link;
 };
 
@@ -29,6 +33,29 @@ void gefSchalteTeilAus(Form& form, const DatenBase* kind, const GefSchaltteil<Fo
     for (const GefSchaltteil<Form>& t : teile)
         if (kind && form.*(t.link) == kind)
             form.*(t.schalter) = false;
+}
+
+/// The parts of `schalter` go, each taking back what it handed out first.
+template <class Form, std::size_t N>
+void gefEntferneTeile(Form& form, bool Form::*schalter, const GefSchaltteil<Form> (&teile)[N])
+{
+    for (const GefSchaltteil<Form>& t : teile) {
+        if (t.schalter != schalter || !(form.*(t.link)))
+            continue;
+        (form.*(t.link))->vorEntfernen();
+        form.KillAppendingDialog(&(form.*(t.link)));
+    }
+}
+
+/// The form's own reaction to an edit of its variable `name` (also one
+/// without a dialog, whose question then asks nothing): a switch set off
+/// takes its parts with it.
+template <class Form, std::size_t N>
+void gefEntferneAbgeschalteteTeile(Form& form, const QString& name, const GefSchaltteil<Form> (&teile)[N])
+{
+    for (const GefSchaltteil<Form>& t : teile)
+        if (!(form.*(t.schalter)) && name == QLatin1String(t.schalterName))
+            gefEntferneTeile(form, t.schalter, teile);
 }
 
 /// The question before the parts go: "Durch diese Änderung verlieren Sie
@@ -53,11 +80,6 @@ bool gefSchalteTeilAb(zWinDialog* dialog, Form& form, bool Form::*schalter, cons
         form.*schalter = true;
         return false;
     }
-    for (const GefSchaltteil<Form>& t : teile) {
-        if (t.schalter != schalter || !(form.*(t.link)))
-            continue;
-        (form.*(t.link))->vorEntfernen();
-        form.KillAppendingDialog(&(form.*(t.link)));
-    }
+    gefEntferneTeile(form, schalter, teile);
     return true;
 }

@@ -196,6 +196,16 @@ cell 'Gef_[M]\Gef0040_[0](400)\Gef0190_(401)' tabellenDaten 0,3=1 0,4=1000,00
       {Pruefung::Seite, "FE1_01_GE-1-3.json lfdGewinnNachSchluessel", "100000.00 50000.00 30000.00 20000.00"},
       {Pruefung::Seite, "FE1_01_GE-1-3.json lfdGewinnAbweichend", "- - - -"},
       {Pruefung::Objekt, "Gef_[M]\\Gef0040_[0](400) Gef0190_Ptr", "-"}}},
+    // The same without the dialog: no question, the table goes all the same.
+    {"ProfitApartFromTheKeySwitchedOffWithoutTheDialog",
+     nullptr,
+     R"(set 'Gef_[M]\Gef0040_[0](400)' gef40_man_gewinn_nach_schluessel=1 gef40_gewinn_nicht_nach_schluessel=10.000,00
+add 'Gef_[M]\Gef0040_[0](400)\Gef0190_'
+cell 'Gef_[M]\Gef0040_[0](400)\Gef0190_(401)' tabellenDaten 0,3=1 0,4=1000,00
+)",
+     {{"set", "Gef_[M]\\Gef0040_[0](400)", "gef40_man_gewinn_nach_schluessel=0", "--no-dialog"}},
+     {{Pruefung::Calc, "zuzurechnen GE", "50000.00 30000.00 20000.00"},
+      {Pruefung::Objekt, "Gef_[M]\\Gef0040_[0](400) Gef0190_Ptr", "-"}}},
     // The same case with the table removed: the part goes off with it.
     {"ProfitApartFromTheKeyTableRemoved",
      nullptr,
