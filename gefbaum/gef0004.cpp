@@ -624,29 +624,74 @@ int Gef0004_::setzeGleicheAnteile()
     gleich.Nenner = aktive > 0 ? aktive : 1;
     gleich.ModifyTyp = ZEITRAUM_BETEILIGTE;
 
-    // Where the profit period is already divided into share periods, the
-    // equal shares go into each of them: an entry for the whole profit
-    // period beside them would overlap every one.
-    QList<rsPeriod> perioden = anteilszeitraeume();
-    const bool geteilt = perioden.size() > 1;
-    if (!geteilt)
-        perioden = {gef4_GewinnermittlungsZeitraum};
-    QVector<int> arten;
-    if (geteilt) {
-        const Gef0004a_* erster = ersterBeteiligter();
-        for (const rsPeriod& p : qAsConst(perioden))
-            arten.append(erster->BeteiligterAnteil.value(p).ModifyTyp == ZEITRAUM_EIGENER ? ZEITRAUM_EIGENER
-                                                                                          : ZEITRAUM_BETEILIGTE);
+    // The share periods: those of the first partner whose share data could
+    // be read (a partner whose data were faulty holds none), and a period
+    // of its own from every entry and from the day after every exit. A
+    // partner who joins or leaves during the year thus has a period in
+    // which he is present and one in which he is not, so that the equal
+    // shares go to those present in each period only.
+    const rsPeriod& jahr = gef4_GewinnermittlungsZeitraum;
+    auto imJahr = [&jahr](const zDate& d) { return d.isValid() && jahr.getVon() < d && !(jahr.getBis() < d); };
+    QMap<zDate, int> beginn; // the start of each period and its kind
+    beginn.insert(jahr.getVon(), ZEITRAUM_BETEILIGTE);
+    for (int i = 0; i < n; ++i) {
+        const Gef0004a_* b = beteiligter(i);
+        if (!b || b->BeteiligterAnteil.isEmpty())
+            continue;
+        for (auto it = b->BeteiligterAnteil.constBegin(); it != b->BeteiligterAnteil.constEnd(); ++it)
+            if (imJahr(it.key().getVon()))
+                beginn.insert(it.key().getVon(),
+                              it->ModifyTyp == ZEITRAUM_EIGENER ? ZEITRAUM_EIGENER : ZEITRAUM_BETEILIGTE);
+        break;
     }
+    QMap<zDate, int> wechsel; // the uses of each partner's date
+    for (int i = 0; i < n; ++i) {
+        const Gef0004b_* ea = einAustritt(beteiligter(i));
+        if (!ea)
+            continue;
+        if (ea->gef4b_hatEintrittsdatum && imJahr(ea->gef4b_Eintrittsdatum))
+            ++wechsel[ea->gef4b_Eintrittsdatum];
+        if (ea->gef4b_hatAustrittsdatum && ea->gef4b_Austrittsdatum.isValid() &&
+            imJahr(naechsterTag(ea->gef4b_Austrittsdatum)))
+            ++wechsel[naechsterTag(ea->gef4b_Austrittsdatum)];
+    }
+    for (auto it = wechsel.constBegin(); it != wechsel.constEnd(); ++it) {
+        beginn.insert(it.key(), ZEITRAUM_BETEILIGTE);
+        // A date that starts a period is counted by its uses, as the date
+        // map is built after loading.
+        if (!gef4_ZeitPunktNutzungMap.contains(it.key()))
+            gef4_ZeitPunktNutzungMap.insert(it.key(), it.value());
+    }
+    if (!gef4_ZeitPunktNutzungMap.contains(jahr.getVon()))
+        gef4_ZeitPunktNutzungMap.insert(jahr.getVon(), 1);
+    for (auto it = beginn.constBegin(); it != beginn.constEnd(); ++it)
+        if (!gef4_ZeitPunktNutzungMap.contains(it.key()))
+            gef4_ZeitPunktNutzungMap.insert(it.key(), it.value() == ZEITRAUM_EIGENER ? 1 : 0);
+    QVector<rsPeriod> perioden;
+    QVector<int> arten;
+    for (auto it = beginn.constBegin(); it != beginn.constEnd(); ++it) {
+        auto naechster = std::next(it);
+        perioden.append(rsPeriod(it.key(), naechster == beginn.constEnd() ? jahr.getBis()
+                                                                           : vorherigerTag(naechster.key())));
+        arten.append(it.value());
+    }
+
     int behandelt = 0;
     for (int i = 0; i < n; ++i) {
         Gef0004a_* b = beteiligter(i);
         if (!b)
             continue;
+        // The partner's entries within the profit period give way to the
+        // new ones: none of them may overlap another.
+        for (auto it = b->BeteiligterAnteil.begin(); it != b->BeteiligterAnteil.end();) {
+            if (!(it.key().getBis() < jahr.getVon()) && !(jahr.getBis() < it.key().getVon()))
+                it = b->BeteiligterAnteil.erase(it);
+            else
+                ++it;
+        }
         for (int j = 0; j < perioden.size(); ++j) {
             AnteilDaten d = gleich;
-            if (geteilt)
-                d.ModifyTyp = arten.at(j);
+            d.ModifyTyp = arten.at(j);
             b->pruefeAnteilImZeitraum(perioden.at(j), d);
         }
         ++behandelt;

@@ -148,7 +148,11 @@ public:
     /// A copy of the template with denominator `anzahl` (0: the number of
     /// active partners, at least 1) given to every partner for the period.
     int setzeAnteilFuerZeitraum(const rsPeriod& zeitraum, const AnteilDaten& vorlage, int anzahl);
-    /// Equal shares per head for the whole profit period.
+    /// Equal shares per head in every share period: the periods of the first
+    /// partner whose share data hold any, split at every partner's entry
+    /// and at the day after every exit; in each period the partners present
+    /// share equally, the others are marked absent. Every partner's entries
+    /// within the profit period are replaced. Returns the partners handled.
     int setzeGleicheAnteile();
     /// Number of active partners present in the period; at least 1.
     int anzahlAnwesende(const rsPeriod& p) const;

@@ -222,6 +222,11 @@ public:
 
     // Per-kind blocks: rental and leasing, capital income, trade,
     // self-employment, agriculture and forestry, other income.
+    // gef4a_FEVM4: the twelve places of the § 34a table per partner
+    // (Gef0029_). Older data hand them on to the FE 4 record (0 profits, 1
+    // sale gains, 9 withdrawals for inheritance tax; for agriculture also 3
+    // and 4) and to the capital-account record (3 to 8); 2, 10 (the reason
+    // of the subsequent taxation) and 11 have no successor.
     EuroType gef4a_LaufendeEinkuenfte_VV;
     EuroType gef4a_ZuzurechnendeEinkuenfte_VV;
     sarray<EuroType, 10> gef4a_Werbungskosten_VV;

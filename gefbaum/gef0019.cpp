@@ -221,6 +221,10 @@ void Gef0019_::Set_U()
     gefSetzeVariante(Gef0125_Ptr, vari * 100 + 43);
     // The § 15a node of the letting income: its tables follow kind 100.
     gefSetzeVariante(Gef0027_Ptr, vari);
+    // The amount tables 1 to 4 keep their partners' values in the slots
+    // their Variante names, as those of the profit forms do.
+    for (unsigned i = 0; i < 4; ++i)
+        gefSetzeVariante(Gef0022_Ptr[i], vari * 10 + int(i) + 1);
     for (DatenBase* liste : {Gef0127_Ptr, Gef0117_Ptr}) {
         if (!liste)
             continue;

@@ -56,7 +56,8 @@ public:
     /// Surplus, part by key, current income and the subtotal. Always 0.
     int Rechnung(int = 0) override;
     /// The children's variants: the deviating table 131, the time-share
-    /// tables 1002, 10033, 10043, the record lists 100.
+    /// tables 1002, 10033, 10043, the amount tables 1001 to 1004, the
+    /// record lists 100.
     void Set_U() override;
     /// The surplus, the creditable taxes of participations and the tables'
     /// totals; a missing table leaves its value as it is.

@@ -53,6 +53,9 @@ public:
     bool landwirtschaft() const { return m_ID == 600 && m_Index <= 1; }
     /// The sale tables that keep the two dates.
     bool datumstabelle() const;
+    /// Whether the partners keep slots for this table: its Variante names a
+    /// kind and a table number that hold per-partner amounts.
+    bool fuehrtBeteiligtenwerte() const;
     /// Logs when the stored members differ from the Variante.
     bool pruefeDekodierung(const char* quelle, const char* text) const;
 

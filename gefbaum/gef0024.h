@@ -52,7 +52,8 @@ public:
     bool IstGleich(DatenBase* other) override;
     DatenBase* build() override { return new Gef0024_(4, 7, 1, 1); }
     void copy(DatenBase* target, DatenBase* source) override;
-    /// Has the parent hand out the Variante first; the title type.
+    /// Has the parent hand out the Variante first, then takes the working
+    /// copy from the partners; the title type.
     int initForNaviTree() override;
     /// The working copy from the partners and the totals. 0.
     int UpdateAfterLoading(unsigned long version) override;

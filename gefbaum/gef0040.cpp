@@ -352,7 +352,8 @@ int Gef0040_::initForNaviTree()
 bool Gef0040_::bietetKindAn(const QString& link) const
 {
     const int art = vari != 0 ? vari : GetVariante();
-    return !(art == 600 && (link == QLatin1String("Gef0022_Ptr[2]") || link == QLatin1String("Gef0022_Ptr[3]")));
+    return !(art == 600 && (link == QLatin1String("Gef0022_Ptr[2]") || link == QLatin1String("Gef0022_Ptr[3]"))) &&
+           Gef0040_U::bietetKindAn(link);
 }
 
 const GefSchaltteil<Gef0040_> Gef0040_::SCHALTTEILE[4] = {
@@ -435,17 +436,22 @@ int Gef0040_::createGef0024Childs(int)
     if (!erster && !zweiter)
         return 0;
     DatenBase* e46 = holeOderErzeuge(this, &Gef0046_Ptr, QStringLiteral("Gef0046_"));
+    QList<DatenBase*> gebaut;
     if (e46) {
-        if (erster)
-            if (DatenBase** slot = linkSlot(e46, "Gef0024_Ptr[0]"))
-                holeOderErzeuge(e46, slot, QStringLiteral("Gef0024_"));
-        if (zweiter)
-            if (DatenBase** slot = linkSlot(e46, "Gef0024_Ptr[1]"))
-                holeOderErzeuge(e46, slot, QStringLiteral("Gef0024_"));
+        for (const auto& k : {std::make_pair(erster, "Gef0024_Ptr[0]"), std::make_pair(zweiter, "Gef0024_Ptr[1]")}) {
+            DatenBase** slot = k.first ? linkSlot(e46, k.second) : nullptr;
+            if (slot && !*slot)
+                if (DatenBase* neu = holeOderErzeuge(e46, slot, QStringLiteral("Gef0024_")))
+                    gebaut.append(neu);
+        }
     }
     Set_U();
     if (e46)
         e46->Set_U();
+    // The breakdowns laid now take their working copy from the partners'
+    // values that called for them.
+    for (DatenBase* neu : qAsConst(gebaut))
+        neu->initForNaviTree();
     return 1;
 }
 

@@ -299,6 +299,30 @@ int Gef0046_::initForNaviTree()
     return 0;
 }
 
+namespace {
+/// The tables that belong to one place of the form: the node's current
+/// profit (`amKnoten`) or the sale gains. A table at the other place gets no
+/// rows from the node's row builder and no variant of its own class.
+const struct {
+    const char* link;
+    bool amKnoten;
+} kOrtstabellen[] = {
+    {"Gef0191_Ptr", true},  {"Gef0192_Ptr", true},  {"Gef0134_Ptr", true},  {"Gef0135_Ptr", true},
+    {"Gef0193_Ptr", false}, {"Gef0194_Ptr", false}, {"Gef0144_Ptr", false}, {"Gef0145_Ptr", false},
+};
+} // namespace
+
+bool Gef0046_::bietetKindAn(const QString& link) const
+{
+    const DatenBase* eltern = GetParentPtr(0);
+    const bool amKnoten = dynamic_cast<const Gef0040_*>(eltern) != nullptr;
+    if (amKnoten || dynamic_cast<const Gef0044_*>(eltern))
+        for (const auto& t : kOrtstabellen)
+            if (link == QLatin1String(t.link))
+                return t.amKnoten == amKnoten;
+    return Gef0046_U::bietetKindAn(link);
+}
+
 void Gef0046_::ioUpdate(unsigned long, RS_Archive& ar, DatenBase* parent)
 {
     const int vorjahr = ar.GetDatenVorjahr();

@@ -46,6 +46,10 @@ public:
     DatenBase* build() override { return new Gef0046_(4, 7, 1, 1); }
     void copy(DatenBase* target, DatenBase* source) override;
     int initForNaviTree() override;
+    /// Each place offers its own tables only: under the node the deviating
+    /// and partial-income tables of the current profit, under the sale gains
+    /// those of the sale gains.
+    bool bietetKindAn(const QString& link) const override;
     QString FName() override { return DatenBase::FName(); }
     int initVars() override;
     void ioUpdate(unsigned long version, RS_Archive& ar, DatenBase* parent) override;

@@ -1002,7 +1002,8 @@ void Gef0060_::gewichte()
         if (r != rest && beteiligter(r))
             andere += ergebnis.at(r);
     if (Gef0004_::ergibtGanzes(andere + ergebnis.at(rest), zeilen))
-        t.set(rest, ERGEBNISSPALTE, 1.0 - andere);
+        // held to eight places, as the partner list holds the remainder
+        t.set(rest, ERGEBNISSPALTE, RundenKfm(1.0 - andere, 8, 1));
 }
 
 void Gef0060_::schreibeZurueck()

@@ -15,6 +15,7 @@
 #include "gef0040.h"
 #include "gef0043.h"
 #include "gef0046.h"
+#include "gefbeteiligtenwerte.h"
 #include "gefsatzliste.h"
 #include "geftabelle.h"
 #include "kindaufbau.h"
@@ -28,6 +29,7 @@
 #include "msg.h"
 #include "steuer.h"
 #include "tabliste.h"
+#include "vartexte.h"
 
 #include <QHash>
 #include <QSet>
@@ -162,7 +164,11 @@ struct Block {
 const char* const kFrei = "hier_nicht_Verwendet";
 
 /// The column list of a row copy: name j receives index j of the partner
-/// variable.
+/// variable. List 1 takes the § 34a places into the FE 4 record: the
+/// withdrawals for inheritance tax at place 9, just before the reason of
+/// the subsequent taxation at place 10, as the record keeps them side by
+/// side; place 11 is read by no list. The remuneration at place 2 names a
+/// column the record does not have.
 QStringList spaltenliste(int liste, int variante)
 {
     auto frei = [](int n) {
@@ -464,6 +470,95 @@ private:
     QHash<const Gef0004a_*, QVector<Einkunft>> m_aufteilungen;
 };
 
+// ---- what the takeover leaves behind ---------------------------------------------
+// The § 34a form of older data (Gef0048_) goes with the takeover, and with
+// it its own amounts, for which the current data keep no place; its table
+// per partner (Gef0029_) hands on to the FE 4 and capital-account records
+// only the indexes whose names the two column lists give a record column.
+// What neither takes is named to the user before it goes.
+
+/// An amount as the fields show it: decimal comma, no thousands separators.
+QString betragText(const EuroType& e) { return e.toString().replace(QLatin1Char('.'), QLatin1Char(',')); }
+
+/// The index of the partner array gef4a_FEVM4 that holds the reason of the
+/// subsequent taxation (the table's column mirrored by its reason field).
+constexpr int kFevm4Grund = 10;
+
+/// Whether index `j` of gef4a_FEVM4 reaches a record column: the name at
+/// `j` of the column list `liste` is one of the record family's columns.
+bool erreichtSpalte(int liste, int variante, const SatzlistenArt& art, int j)
+{
+    const QStringList namen = spaltenliste(liste, variante);
+    if (j >= namen.size())
+        return false;
+    for (int i = 0; i < art.anzahlSpalten; ++i)
+        if (namen.at(j) == QLatin1String(art.spalten[i].name))
+            return true;
+    return false;
+}
+
+/// The name of the income kind of a profit form.
+QString gewinnart(int variante)
+{
+    switch (variante) {
+    case 400: return QStringLiteral("Gewerbebetrieb");
+    case 500: return QStringLiteral("Selbständige Arbeit");
+    case 600: return QStringLiteral("Land- und Forstwirtschaft");
+    default: return QString();
+    }
+}
+
+/// Lines of the notice for what the profit form `g` loses with its § 34a
+/// form: the form's own entries, and the partners' values of its table
+/// that no record column takes.
+void sammleVerworfenes34a(const Gef0004_& liste, Gef0040_& g, QStringList& zeilen)
+{
+    DatenBase* e48 = verknuepft(&g, QStringLiteral("Gef0048_Ptr"));
+    if (!e48)
+        return;
+    const QString art = gewinnart(g.vari);
+    const QString klasse48 = QStringLiteral("Gef0048_");
+    // The entries of the form: its amounts and the reason chosen in its
+    // dialog (its variant and the mark it computes have no control).
+    for (Variable* v : e48->getVars()) {
+        const DatenTyp& w = v->value();
+        const bool betrag = w.typeCode() == DatenTyp::Euro && !w.toEuro().isZero();
+        const bool zahl = w.typeCode() == DatenTyp::Int && v->ControlId() != 0 && w.toInt() != 0;
+        if (betrag || zahl)
+            zeilen << QStringLiteral("%1, %2: %3")
+                          .arg(art, VariablenTexte::label(klasse48, v->name()),
+                               betrag ? betragText(w.toEuro()) : QString::number(w.toInt()));
+    }
+    if (!verknuepft(e48, QStringLiteral("Gef0029_Ptr")))
+        return;
+    QVector<int> ohneNachfolger;
+    for (int j = 0; j < GefBeteiligtenwerte::MAX_SPALTEN; ++j)
+        if (!erreichtSpalte(1, g.vari, Gef0137a_::ART, j) && !erreichtSpalte(5, g.vari, Gef0117a_::ART, j))
+            ohneNachfolger.append(j);
+    const QString klasse29 = QStringLiteral("Gef0029_");
+    const QString name = QStringLiteral("gef4a_FEVM4") + Gef0004_::artSuffix(g.vari) + QStringLiteral("[%1]");
+    const int n = liste.anzahlPositionen();
+    for (int i = 0; i < n; ++i) {
+        Gef0004a_* b = liste.beteiligter(i);
+        if (!b)
+            continue;
+        for (int j : qAsConst(ohneNachfolger)) {
+            Variable* v = b->getVar(name.arg(j));
+            const EuroType wert = v ? v->value().toEuro() : EuroType();
+            if (wert.isZero())
+                continue;
+            // The table's fields as its dialog names them: "Betrag 1" to
+            // "Betrag 12", the place of the reason by the reason's field.
+            const QString spalte = j == kFevm4Grund
+                                       ? VariablenTexte::label(klasse29, QStringLiteral("gef29_GrundNachversteuerung"))
+                                       : QStringLiteral("Betrag %1").arg(j + 1);
+            zeilen << QStringLiteral("%1, %2, %3: %4")
+                          .arg(art, rsHtmlEscape(b->gef4a_Vorname + QLatin1Char(' ') + b->gef4a_Name), spalte,
+                               j == kFevm4Grund ? QString::number(qint64(wert.Get(8))) : betragText(wert));
+        }
+    }
+}
+
 /// The intermediate objects of older data go once their values are taken
 /// over: the holders of a form, whether or not anything was taken over.
 void loescheHalter(DatenBase* form, std::initializer_list<const char*> halter)
@@ -644,6 +739,7 @@ void Gef_::repariereProzentanteile(Gef0004_& liste)
 
 void Gef_::uebernimmAlteTabellen(Gef0004_& liste)
 {
+    QStringList verworfen;
     for (DatenBase* f : Gef0040_Ptr) {
         auto* g = dynamic_cast<Gef0040_*>(f);
         if (!g)
@@ -651,8 +747,17 @@ void Gef_::uebernimmAlteTabellen(Gef0004_& liste)
         Uebernahme u(liste, g);
         for (const Block& b : gewinnBloecke())
             u.fuehreAus(b);
+        sammleVerworfenes34a(liste, *g, verworfen);
         loescheHalter(g, {"Gef0048_Ptr", "Gef0017_Ptr", "Gef0027_Ptr"});
     }
+    if (!verworfen.isEmpty())
+        RS_Message(rsCommonApplication::commonMainWidget(),
+                   QStringLiteral("Für die folgenden Angaben der Begünstigung nicht entnommener Gewinne (§ 34a EStG) "
+                                  "aus älteren Daten gibt es in den heutigen Formularen keinen Platz; sie wurden "
+                                  "nicht übernommen:\n") +
+                       verworfen.join(QLatin1Char('\n')) +
+                       QStringLiteral("\nBitte prüfen Sie, ob diese Angaben anderweitig zu erfassen sind."),
+                   QStringLiteral("Hinweis"), 0x40, -1, false);
     if (!Gef0019_Ptr)
         return;
     Uebernahme u(liste, Gef0019_Ptr);

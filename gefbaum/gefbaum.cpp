@@ -4,6 +4,7 @@
 #include "gef0060.h"
 #include "gef0090.h"
 #include "gef0004.h"
+#include "geftabelle.h"
 
 #include "einkbase.h"
 #include "global.h"
@@ -179,6 +180,9 @@ void Gef_::UpdateAll(int)
     updateAlleEinkuenfte();
     if (Gef0090_Ptr)
         Gef0090_Ptr->UpdateAll(0);
+    // The partners' copies of the tables' rows follow the shares and the
+    // partners as this update left them.
+    GefTabellenRahmen::gleicheAlleAb(this);
     // And again after the children: the general data's own update may have
     // changed them.
     Get_U();

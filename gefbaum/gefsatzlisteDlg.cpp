@@ -20,14 +20,16 @@ zWinDialog* GefSatzlisteDlg::createEntryDialog()
     return new GefSatzDlg(this, zResId(art->satzFormular, QString()));
 }
 
-bool GefSatzlisteDlg::isDeletingAllowed(QList<DatenBase*>)
+bool GefSatzlisteDlg::isDeletingAllowed(QList<DatenBase*> entries)
 {
-    Hinweis(this,
-            QStringLiteral("Die möglichen Einträge der Beteiligten können an dieser Stelle nicht gelöscht werden.\n"
-                           "Wenn Sie die Daten für den Beteiligten löschen möchten, betreten Sie bitte die "
-                           "Eingabemaske und löschen dort die Daten."),
-            QStringLiteral("Hinweis"));
-    return false;
+    for (DatenBase* e : qAsConst(entries)) {
+        const QString grund = m_daten ? m_daten->eintragNichtLoeschbar(e) : QString();
+        if (!grund.isEmpty()) {
+            Hinweis(this, grund, QStringLiteral("Hinweis"));
+            return false;
+        }
+    }
+    return true;
 }
 
 void GefSatzDlg::DatenBase_Set(int id)

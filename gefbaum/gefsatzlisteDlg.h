@@ -18,7 +18,8 @@ public:
     void resetDatenZeiger() override { m_daten = nullptr; }
     /// The record dialog of the family.
     zWinDialog* createEntryDialog() override;
-    /// Always refused, with a notice where to empty a record instead.
+    /// Refused as the list refuses it (always), with a notice where to
+    /// empty a record instead.
     bool isDeletingAllowed(QList<DatenBase*> entries) override;
 
     GefSatzlisteBasis* daten() const { return m_daten; }

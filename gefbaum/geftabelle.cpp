@@ -6,6 +6,9 @@
 #include "varlist.h"
 
 #include <QHash>
+#include <QPointer>
+
+#include <functional>
 
 // ---- row builders ------------------------------------------------------------
 
@@ -173,6 +176,30 @@ void GefTabellenRahmen::resetTabelle(int)
     vari = behalten;
     calcIDundIndex(0);
     requestTableEntrys(-1);
+}
+
+void GefTabellenRahmen::gleicheAlleAb(DatenBase* wurzel)
+{
+    if (!wurzel)
+        return;
+    // The tables first, then the walk over them: a table's builder may
+    // rearrange what it owns while it lays rows.
+    QList<QPointer<GefTabellenRahmen>> tabellen;
+    const std::function<void(DatenBase*)> sammle = [&](DatenBase* o) {
+        if (auto* t = dynamic_cast<GefTabellenRahmen*>(o))
+            tabellen.append(t);
+        for (DatenBase* k : o->childObjects())
+            sammle(k);
+    };
+    sammle(wurzel);
+    for (const QPointer<GefTabellenRahmen>& t : qAsConst(tabellen)) {
+        if (!t)
+            continue;
+        t->calcIDundIndex(0);
+        t->requestTableEntrys(0);
+        t->Rechnung();
+        t->requestTableEntrys(1);
+    }
 }
 
 void GefTabellenRahmen::lassNummerieren()

@@ -126,6 +126,11 @@ public:
     /// Empties the table (the variant stays) and has the rows laid anew, the
     /// partners dropping the values.
     void resetTabelle(int unused = 0);
+    /// Every per-partner table under `wurzel`: its rows brought in step with
+    /// the partners and their current shares, computed with them, and
+    /// handed to the partners, so that each partner's copy is what its
+    /// table computes now, whatever edit changed the shares or the partners.
+    static void gleicheAlleAb(DatenBase* wurzel);
     /// The names of the column variables in the order the builder takes
     /// them.
     virtual QStringList getSpaltenNamen() const = 0;

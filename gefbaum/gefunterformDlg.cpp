@@ -185,6 +185,12 @@ void Gef0024::initAboutToShow()
 {
     if (!d)
         return;
+    // As the amount tables: the working copy is taken from the partners each
+    // time the item is opened, so that its accept writes back what they
+    // hold, also what another table wrote into the same slots since.
+    d->calcIDundIndex(0);
+    d->ladeBeteiligtenWerte();
+    d->Rechnung();
     pruefe();
     m_letzteZeile = zeile();
     QString titel = QStringLiteral("Betrag");
@@ -396,6 +402,19 @@ int Gef0022::postEdit(int id)
     const int z = zeile();
     Gef0004a_* b = beteiligterAn(z);
     const unsigned nr = b ? b->gef4a_laufendeNummer : 0;
+    const bool wert = id == 100 || id == 101 || ((id == 104 || id == 105) && d->datumstabelle());
+    if (wert && !d->fuehrtBeteiligtenwerte()) {
+        // An amount the partners keep no place for would be lost on the
+        // next load: the entry is put back.
+        rsError(this,
+                QStringLiteral("Diese Tabelle kann keine Angaben der Beteiligten aufnehmen: Sie gehört zu keiner "
+                               "Einkunftsart und Tabellennummer, für die die Beteiligten Beträge führen. Die "
+                               "Eingabe wird nicht übernommen."),
+                false, QStringLiteral("Fehler"), 0x2010);
+        zeigeBeteiligten(z);
+        setControlsToDefault();
+        return 1;
+    }
     if (id == 100 || id == 101) {
         if (b) {
             pruefe();

@@ -15,6 +15,7 @@
 #include "dlg_format.h"
 #include "dlg_host.h"
 #include "form.h"
+#include "logging.h"
 #include "lookup.h"
 #include "mainwindow.h"
 #include "msg.h"
@@ -33,11 +34,10 @@
 #include <QJsonObject>
 #include <QMap>
 #include <QRegularExpression>
-#include <QSet>
+#include <QTextCodec>
 #include <QTextStream>
 
 #include <algorithm>
-#include <memory>
 
 namespace {
 
@@ -56,30 +56,10 @@ int badInput(CommandContext& c, const QString& message)
     return ExitBadInput;
 }
 
-/// A stored text as the terminal gets it: every control character written
-/// as an escape ("\n", "\t", "\r", "\x1b"), so that no text of a case can
-/// move the cursor or start an escape sequence. `keepLineBreaks` leaves line
-/// breaks and tabs as they are (the texts of message boxes).
+/// A stored text as the terminal gets it (see `ohneSteuerzeichen`).
 QString escapedForTerminal(const QString& text, bool keepLineBreaks = false)
 {
-    QString out;
-    out.reserve(text.size());
-    for (const QChar ch : text) {
-        const ushort u = ch.unicode();
-        if (keepLineBreaks && (u == '\n' || u == '\t'))
-            out += ch;
-        else if (u == '\n')
-            out += QStringLiteral("\\n");
-        else if (u == '\t')
-            out += QStringLiteral("\\t");
-        else if (u == '\r')
-            out += QStringLiteral("\\r");
-        else if (u < 0x20 || (u >= 0x7f && u <= 0x9f))
-            out += QStringLiteral("\\x%1").arg(u, 2, 16, QLatin1Char('0'));
-        else
-            out += ch;
-    }
-    return out;
+    return ohneSteuerzeichen(text, keepLineBreaks);
 }
 
 /// Splits the flags off the positional arguments.
@@ -1062,6 +1042,10 @@ int editCell(CommandContext& c, Edit& ed)
 struct FehlenderSchritt {
     DatenBase* owner = nullptr;
     QString klasse, index, variante;
+    /// The path up to and with the missing step.
+    QString pfad;
+    /// Whether the missing step is the path's last.
+    bool letzter = false;
     QString link() const { return klasse + QStringLiteral("Ptr") + index; }
 };
 
@@ -1071,7 +1055,8 @@ bool fehlenderSchritt(Steuer& st, const QString& path, FehlenderSchritt* f)
     const QStringList steps = path.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
     DatenBase* owner = nullptr;
     QString prefix;
-    for (const QString& step : steps) {
+    for (int i = 0; i < steps.size(); ++i) {
+        const QString& step = steps.at(i);
         const QString next = prefix.isEmpty() ? step : prefix + QLatin1Char('\\') + step;
         if (DatenBase* obj = st.GetDB(next, false)) {
             owner = obj;
@@ -1081,7 +1066,7 @@ bool fehlenderSchritt(Steuer& st, const QString& path, FehlenderSchritt* f)
         const QRegularExpressionMatch m = schritt.match(step);
         if (!owner || !m.hasMatch())
             return false;
-        *f = FehlenderSchritt{owner, m.captured(1), m.captured(2), m.captured(3)};
+        *f = FehlenderSchritt{owner, m.captured(1), m.captured(2), m.captured(3), next, i + 1 == steps.size()};
         return true;
     }
     return false;
@@ -1135,30 +1120,38 @@ int editAdd(CommandContext& c, Edit& ed)
         created = (*slot)->appendNew();
         if (!created)
             return badInput(c, QStringLiteral("no entry can be built for \"%1\"").arg(path));
-        const QPointer<DatenBase> neu(created);
         created->initAfterOpen();
         holder->afterSubListBoxDlgDB();
-        if (!neu) {
-            // A holder that keeps one entry per partner drops an entry of
-            // no partner and lays the entries of partners that had none:
-            // those are what the add made.
-            ArrayDlist_U* l = holder->GetListBoxArray();
-            for (int i = 0; l && i < l->Dim(); ++i)
-                if (DatenBase* e = l->Get(i))
-                    if (!vorher.contains(e))
-                        ed.printed.append(e->GetPath(0));
-            if (ed.printed.isEmpty())
-                return badInput(c, QStringLiteral("\"%1\" keeps one entry per partner, and every partner has "
-                                                  "one")
-                                       .arg(path));
-            return ExitOk;
-        }
+        // A holder that keeps one entry per partner gives the new entry to
+        // a partner who had none, lays the entries of the others who had
+        // none and drops an entry of no partner: what is new in the list is
+        // what the add made.
+        ArrayDlist_U* l = holder->GetListBoxArray();
+        for (int i = 0; l && i < l->Dim(); ++i)
+            if (DatenBase* e = l->Get(i))
+                if (!vorher.contains(e))
+                    ed.printed.append(e->GetPath(0));
+        if (ed.printed.isEmpty())
+            return badInput(c, QStringLiteral("\"%1\" keeps one entry per partner, and every partner has one")
+                                   .arg(path));
+        return ExitOk;
     } else {
-        // The navigation makes only what the owner offers at its link.
+        // The navigation makes only what each owner on the way offers at
+        // its link: the objects on the way are made one by one, each told
+        // its variant before its own child is asked for (a refusal saves
+        // nothing).
         FehlenderSchritt f;
-        if (fehlenderSchritt(st, path, &f) && !f.owner->bietetKindAn(f.link()))
-            return badInput(c, QStringLiteral("no object can be created at \"%1\"; %2 offers no %3")
-                                   .arg(path, f.owner->GetPath(0), f.link()));
+        QString gemacht;
+        while (fehlenderSchritt(st, path, &f) && f.pfad != gemacht) {
+            if (!f.owner->bietetKindAn(f.link()))
+                return badInput(c, QStringLiteral("no object can be created at \"%1\"; %2 offers no %3")
+                                       .arg(path, f.owner->GetPath(0), f.link()));
+            DatenBase* zwischen = f.letzter ? nullptr : st.GetDB(f.pfad, true);
+            if (!zwischen)
+                break;
+            zwischen->initForNaviTree();
+            gemacht = f.pfad;
+        }
         created = st.GetDB(path, true);
         if (!created)
             return badInput(c, QStringLiteral("no object can be created at \"%1\"%2").arg(path, whyNoObject(st, path)));
@@ -1182,6 +1175,12 @@ int editRemove(CommandContext& c, Edit& ed)
     // without one.
     if (!obj->ownerList() && !obj->GetParentPtr(0))
         return badInput(c, QStringLiteral("\"%1\" is the root of the declaration and cannot be removed").arg(pos.at(1)));
+    // As the list dialog's delete: the holder of a list is asked first.
+    ArrayDlist_U* liste = obj->ownerList();
+    DatenBase* holder = liste ? liste->holder() : nullptr;
+    const QString grund = holder ? holder->eintragNichtLoeschbar(obj) : QString();
+    if (!grund.isEmpty())
+        return badInput(c, QStringLiteral("\"%1\" cannot be removed: %2").arg(pos.at(1), grund.simplified()));
     // What the object handed to others it takes back first: the partners'
     // values of its rows, its owner's switch.
     const QPointer<DatenBase> weg(obj);
@@ -1189,8 +1188,8 @@ int editRemove(CommandContext& c, Edit& ed)
     if (!weg)
         return ExitOk;
     if (ArrayDlist_U* l = obj->ownerList()) {
-        // As the list dialog's delete: the holder hears of the change.
-        DatenBase* holder = l->holder();
+        // The holder hears of the change.
+        holder = l->holder();
         l->Del(obj, 1);
         if (holder)
             holder->afterSubListBoxDlgDB();
@@ -1355,6 +1354,44 @@ int applyScript(CommandContext& c, const QString& path, const QString& scriptNam
     return ExitOk;
 }
 
+/// The largest script `run` reads: far more edits than any case needs.
+constexpr qint64 kMaxScriptSize = qint64(64) * 1024 * 1024;
+
+/// The lines of a script as text: read in pieces up to its largest size (a
+/// device or a pipe may never end), every line valid UTF-8 without a NUL
+/// byte. False with the reason, naming the line, when it is not.
+bool scriptLines(QIODevice& script, QStringList* lines, QString* why)
+{
+    QByteArray bytes;
+    while (bytes.size() <= kMaxScriptSize) {
+        const QByteArray piece = script.read(qMin<qint64>(1 << 20, kMaxScriptSize + 1 - bytes.size()));
+        if (piece.isEmpty())
+            break;
+        bytes += piece;
+    }
+    if (bytes.size() > kMaxScriptSize) {
+        *why = QStringLiteral("longer than %1 bytes, the most a script may hold").arg(kMaxScriptSize);
+        return false;
+    }
+    QTextCodec* utf8 = QTextCodec::codecForName("UTF-8");
+    const QList<QByteArray> raw = bytes.split('\n');
+    for (int n = 0; n < raw.size(); ++n) {
+        const QByteArray& line = raw.at(n);
+        if (line.contains('\0')) {
+            *why = QStringLiteral("line %1 holds a NUL byte").arg(n + 1);
+            return false;
+        }
+        QTextCodec::ConverterState state;
+        const QString text = utf8->toUnicode(line.constData(), line.size(), &state);
+        if (state.invalidChars > 0 || state.remainingChars > 0) {
+            *why = QStringLiteral("line %1 is not valid UTF-8 text").arg(n + 1);
+            return false;
+        }
+        lines->append(text);
+    }
+    return true;
+}
+
 /// `run CASE SCRIPT`: the edits of SCRIPT (standard input for "-"), one a
 /// line as the commands take them without the case file, on one load of
 /// CASE, each through its dialog as the single command does, and one save
@@ -1373,7 +1410,10 @@ int cmdRun(CommandContext& c)
                                                         : script.open(QIODevice::ReadOnly);
     if (!opened)
         return badInput(c, QStringLiteral("%1: cannot be read: %2").arg(scriptName, script.errorString()));
-    const QStringList lines = QString::fromUtf8(script.readAll()).split(QLatin1Char('\n'));
+    QStringList lines;
+    QString why;
+    if (!scriptLines(script, &lines, &why))
+        return badInput(c, QStringLiteral("%1: %2; %3 is not changed").arg(scriptName, why, path));
     QStringList printed;
     QByteArray edited;
     int rc = applyScript(c, path, scriptName, lines, &edited, &printed);

@@ -6,6 +6,7 @@
 // environment variable GEF_PLUGIN names it.
 
 #include "commands.h"
+#include "fehlerkanal.h"
 #include "global.h"
 #include "logging.h"
 
@@ -14,6 +15,7 @@
 #include <QFileInfo>
 #include <QLibrary>
 #include <QTextStream>
+
 #include <cstdio>
 
 namespace {
@@ -37,7 +39,7 @@ void messages(QtMsgType type, const QMessageLogContext& ctx, const QString& msg)
                                  msg.startsWith(QLatin1String("This plugin does not support"))))
         return;
     Q_UNUSED(ctx);
-    std::fprintf(stderr, "%s\n", msg.toLocal8Bit().constData());
+    std::fprintf(stderr, "%s\n", ohneSteuerzeichen(msg, true).toLocal8Bit().constData());
 }
 
 /// Whether the window can be shown: a display for the platform Qt is to
@@ -82,7 +84,8 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i)
         args.append(QString::fromLocal8Bit(argv[i]));
     QTextStream out(stdout);
-    QTextStream err(stderr);
+    Fehlerkanal fehlerkanal(stderr);
+    QTextStream err(&fehlerkanal);
     out.setCodec("UTF-8");
     err.setCodec("UTF-8");
 

@@ -138,8 +138,18 @@ bool rsFormattedEdit::storeValue(QString* error)
 
 QString rsFormattedEdit::userText() const { return text(); }
 
-bool rsFormattedEdit::setUserText(const QString& text, QString*)
+bool rsFormattedEdit::setUserText(const QString& text, QString* error)
 {
+    // The field would keep only the first characters: refused rather than
+    // cut without a word.
+    if (text.size() > maxLength()) {
+        if (error)
+            *error = QStringLiteral("Das Feld nimmt höchstens %1 Zeichen auf, der Text hat %2; gespeichert würden "
+                                    "nur die ersten %1.")
+                         .arg(maxLength())
+                         .arg(text.size());
+        return false;
+    }
     setText(text);
     setModified(true);
     return true;

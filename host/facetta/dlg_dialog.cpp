@@ -1002,6 +1002,11 @@ void zWinDialog::hostBuildControls()
             continue;
         if (getControl(v->name()))
             continue; // a control of the dialog's own
+        // A link the object does not offer gets no button while it holds
+        // no child (one it holds from older data stays reachable).
+        if (v->value().typeCode() == DatenTyp::Link && v->value().linkSlot() && !*v->value().linkSlot() &&
+            !m_obj->bietetKindAn(v->name()))
+            continue;
         QWidget* w = buildControlFor(v);
         if (!w)
             continue;

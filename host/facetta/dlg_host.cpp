@@ -347,6 +347,8 @@ DatenBase* DialogHost::linkedChild(DatenBase* parent, Variable* link)
         return nullptr;
     if (*slot)
         return *slot;
+    if (!parent->bietetKindAn(link->name()))
+        return nullptr;
     DatenBase* c =
         rs_callDatenBaseBuildProc(link->value().className(), parent, slot, 0, parent->getBesitzer(), true);
     if (!c)

@@ -124,13 +124,14 @@ public:
     /// the number is not a 13-digit number of that state.
     static QString ConvertElsterToSTNR(const QString& elster, int state);
 
-    /// Checks a tax number in the 13-digit form (see `Pruefergebnis`). The
-    /// check digit is verified for the states that use the modified 11 method
-    /// (Saarland, Hamburg, Bremen, Brandenburg, Sachsen-Anhalt, Sachsen,
-    /// Mecklenburg-Vorpommern, Thüringen, Bayern) or the 2 method
-    /// (Schleswig-Holstein, Hessen, Baden-Württemberg); for Berlin,
-    /// Niedersachsen, Rheinland-Pfalz and Nordrhein-Westfalen only the layout
-    /// and length are checked.
+    /// Checks a tax number in the 13-digit form (see `Pruefergebnis`),
+    /// its check digit by the state's published method: the modified 11
+    /// method with the state's weights (Saarland, Hamburg, Bremen,
+    /// Niedersachsen, Brandenburg, Sachsen-Anhalt, Sachsen,
+    /// Mecklenburg-Vorpommern, Thüringen, Bayern; Berlin with weights A or B
+    /// by office and district; Nordrhein-Westfalen's variant taking the
+    /// remainder itself), Rheinland-Pfalz's own method, or the 2 method
+    /// (Schleswig-Holstein, Hessen, Baden-Württemberg).
     static int checkSteuernummer(const QString& nr);
 
     /// Input pattern of a tax number of `state` in its own layout: '9' for a

@@ -23,7 +23,7 @@ Finanzaemter ladeFinanzaemter()
         const int nummer = felder.at(0).size() == 4 ? felder.at(0).toInt(&ok) : 0;
         const int land = ok ? lookup_intern::bundeslandNummerVonAmt(nummer) : BUNDESLAND_KEINES;
         if (!ok || land == BUNDESLAND_KEINES || felder.size() > 2 || d.index.contains(nummer)) {
-            nox_logAssert(__FILE__, __LINE__,
+            nox_logAssert("host/facetta/lookup_finanzamt", __LINE__,
                           QStringLiteral("bad tax office line: ") + felder.join(QLatin1Char(';')));
             continue;
         }

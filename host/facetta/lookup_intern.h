@@ -10,10 +10,14 @@
 namespace lookup_intern {
 
 /// How a state's check digit is computed.
+/// The weights of the 11 methods stand for the first twelve digits of the
+/// 13-digit form (the check digit is the thirteenth).
 enum class Pruefverfahren {
-    NurFormat,       ///< not verified, only layout and length
-    ElferModifiziert,///< weights 2,3,4,5,6,7,2,3,4,5 from the right, 11 − sum mod 11, 10 and 11 → 0
-    Zweier           ///< the 2 method (summands and powers of two, see the implementation)
+    Elfer,          ///< the modified 11 method: 11 − (weighted sum mod 11), 10 and 11 → 0
+    ElferRest,      ///< Nordrhein-Westfalen: the check digit is the weighted sum mod 11
+    Zweier,         ///< the 2 method (summands and powers of two, see the implementation)
+    RheinlandPfalz, ///< weights 1 and 2, products over 9 by their digit sum, 10 − (sum mod 10)
+    Berlin          ///< the 11 method with weights A or B, by office and district
 };
 
 struct Bundesland {
@@ -25,6 +29,9 @@ struct Bundesland {
     /// digit, '0' a fixed zero; '/' and ' ' stand as they are.
     const char* layout;
     Pruefverfahren verfahren;
+    /// Weights of the first twelve digits of the 13-digit form (11 methods
+    /// and Rheinland-Pfalz); null for the 2 method and Berlin.
+    const int* gewichte;
 };
 
 /// The state with that number (1..16), or null.

@@ -47,7 +47,7 @@ StaatenDaten ladeStaaten()
         bool ok = false;
         const int code = felder.size() == 3 ? felder.at(1).toInt(&ok) : 0;
         if (!ok || code <= 0 || felder.at(2).isEmpty()) {
-            nox_logAssert(__FILE__, __LINE__, QStringLiteral("bad state line: ") + felder.join(QLatin1Char(';')));
+            nox_logAssert("host/facetta/lookup_staaten", __LINE__, QStringLiteral("bad state line: ") + felder.join(QLatin1Char(';')));
             continue;
         }
         Staat s;
@@ -63,7 +63,7 @@ StaatenDaten ladeStaaten()
     });
     for (const QStringList& felder : lookup_intern::datenZeilen(QStringLiteral(":/facetta/staaten_alt.txt"))) {
         if (felder.size() != 2 || felder.at(0).isEmpty() || felder.at(1).isEmpty()) {
-            nox_logAssert(__FILE__, __LINE__, QStringLiteral("bad state name line: ") + felder.join(QLatin1Char(';')));
+            nox_logAssert("host/facetta/lookup_staaten", __LINE__, QStringLiteral("bad state name line: ") + felder.join(QLatin1Char(';')));
             continue;
         }
         d.neueNamen.insert(felder.at(0), felder.at(1));

@@ -9,23 +9,33 @@ namespace lookup_intern {
 
 namespace {
 // In number order; see lookup.h for the numbering.
+// Weights of the 11 methods over the first twelve digits of the 13-digit
+// form, as the tax administration publishes them.
+const int kElfer[12] = {0, 5, 4, 3, 0, 2, 7, 6, 5, 4, 3, 2};
+const int kElferHamburgBremen[12] = {0, 0, 4, 3, 0, 2, 7, 6, 5, 4, 3, 2};
+const int kElferNiedersachsen[12] = {0, 0, 2, 9, 0, 8, 7, 6, 5, 4, 3, 2}; // also Berlin B
+const int kElferBerlinA[12] = {0, 0, 0, 0, 0, 7, 6, 5, 8, 4, 3, 2};
+const int kElferNrw[12] = {0, 3, 2, 1, 0, 7, 6, 5, 4, 3, 2, 1};
+const int kRheinlandPfalz[12] = {0, 0, 1, 2, 0, 1, 2, 1, 2, 1, 2, 1};
+
+// In number order; see lookup.h for the numbering.
 const Bundesland kLaender[] = {
-    {1, "Saarland", "10", "1", "FFF/BBB/UUUUP", Pruefverfahren::ElferModifiziert},
-    {2, "Berlin", "11", "11", "FF/BBB/UUUUP", Pruefverfahren::NurFormat},
-    {3, "Schleswig-Holstein", "21", "21", "FF BBB UUUUP", Pruefverfahren::Zweier},
-    {4, "Hamburg", "22", "22", "FF/BBB/UUUUP", Pruefverfahren::ElferModifiziert},
-    {5, "Niedersachsen", "23", "23", "FF/BBB/UUUUP", Pruefverfahren::NurFormat},
-    {6, "Bremen", "24", "24", "FF BBB UUUUP", Pruefverfahren::ElferModifiziert},
-    {7, "Hessen", "26", "26", "0FF BBB UUUUP", Pruefverfahren::Zweier},
-    {8, "Rheinland-Pfalz", "27", "27", "FF/BBB/UUUUP", Pruefverfahren::NurFormat},
-    {9, "Baden-Württemberg", "28", "28", "FFBBB/UUUUP", Pruefverfahren::Zweier},
-    {10, "Brandenburg", "30", "3", "FFF/BBB/UUUUP", Pruefverfahren::ElferModifiziert},
-    {11, "Sachsen-Anhalt", "31", "3", "FFF/BBB/UUUUP", Pruefverfahren::ElferModifiziert},
-    {12, "Sachsen", "32", "3", "FFF/BBB/UUUUP", Pruefverfahren::ElferModifiziert},
-    {13, "Mecklenburg-Vorpommern", "40", "4", "FFF/BBB/UUUUP", Pruefverfahren::ElferModifiziert},
-    {14, "Thüringen", "41", "4", "FFF/BBB/UUUUP", Pruefverfahren::ElferModifiziert},
-    {15, "Nordrhein-Westfalen", "5", "5", "FFF/BBBB/UUUP", Pruefverfahren::NurFormat},
-    {16, "Bayern", "9", "9", "FFF/BBB/UUUUP", Pruefverfahren::ElferModifiziert},
+    {1, "Saarland", "10", "1", "FFF/BBB/UUUUP", Pruefverfahren::Elfer, kElfer},
+    {2, "Berlin", "11", "11", "FF/BBB/UUUUP", Pruefverfahren::Berlin, nullptr},
+    {3, "Schleswig-Holstein", "21", "21", "FF BBB UUUUP", Pruefverfahren::Zweier, nullptr},
+    {4, "Hamburg", "22", "22", "FF/BBB/UUUUP", Pruefverfahren::Elfer, kElferHamburgBremen},
+    {5, "Niedersachsen", "23", "23", "FF/BBB/UUUUP", Pruefverfahren::Elfer, kElferNiedersachsen},
+    {6, "Bremen", "24", "24", "FF BBB UUUUP", Pruefverfahren::Elfer, kElferHamburgBremen},
+    {7, "Hessen", "26", "26", "0FF BBB UUUUP", Pruefverfahren::Zweier, nullptr},
+    {8, "Rheinland-Pfalz", "27", "27", "FF/BBB/UUUU/P", Pruefverfahren::RheinlandPfalz, kRheinlandPfalz},
+    {9, "Baden-Württemberg", "28", "28", "FFBBB/UUUUP", Pruefverfahren::Zweier, nullptr},
+    {10, "Brandenburg", "30", "3", "FFF/BBB/UUUUP", Pruefverfahren::Elfer, kElfer},
+    {11, "Sachsen-Anhalt", "31", "3", "FFF/BBB/UUUUP", Pruefverfahren::Elfer, kElfer},
+    {12, "Sachsen", "32", "3", "FFF/BBB/UUUUP", Pruefverfahren::Elfer, kElfer},
+    {13, "Mecklenburg-Vorpommern", "40", "4", "FFF/BBB/UUUUP", Pruefverfahren::Elfer, kElfer},
+    {14, "Thüringen", "41", "4", "FFF/BBB/UUUUP", Pruefverfahren::Elfer, kElfer},
+    {15, "Nordrhein-Westfalen", "5", "5", "FFF/BBBB/UUUP", Pruefverfahren::ElferRest, kElferNrw},
+    {16, "Bayern", "9", "9", "FFF/BBB/UUUUP", Pruefverfahren::Elfer, kElfer},
 };
 } // namespace
 
@@ -60,7 +70,7 @@ QList<QStringList> datenZeilen(const QString& pfad)
     QList<QStringList> zeilen;
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        nox_logAssert(__FILE__, __LINE__, QStringLiteral("data file missing: ") + pfad);
+        nox_logAssert("host/facetta/lookup_steuernummer", __LINE__, QStringLiteral("data file missing: ") + pfad);
         return zeilen;
     }
     QTextStream in(&datei);
@@ -120,17 +130,62 @@ int ziffernImLayout(const QString& layout)
     return n;
 }
 
-/// The modified 11 method: weights 2,3,4,5,6,7 repeating from the right,
-/// check digit 11 − (sum mod 11), where 10 and 11 give 0.
-int pruefzifferElfer(const QString& ziffern)
+/// The sum of the first twelve digits of a 13-digit number by `gewichte`.
+int gewichteteSumme(const QString& elster, const int* gewichte)
 {
-    static const int gewichte[] = {2, 3, 4, 5, 6, 7};
     int summe = 0;
-    const int n = ziffern.size();
-    for (int i = 0; i < n; ++i)
-        summe += ziffern.at(n - 1 - i).digitValue() * gewichte[i % 6];
-    const int p = 11 - summe % 11;
+    for (int i = 0; i < 12; ++i)
+        summe += elster.at(i).digitValue() * gewichte[i];
+    return summe;
+}
+
+/// The modified 11 method: 11 − (weighted sum mod 11), where 10 and 11 give 0.
+int pruefzifferElfer(const QString& elster, const int* gewichte)
+{
+    const int p = 11 - gewichteteSumme(elster, gewichte) % 11;
     return p >= 10 ? 0 : p;
+}
+
+/// Nordrhein-Westfalen's 11 method: the check digit is the remainder of the
+/// weighted sum itself; a remainder of 10 fits no digit (−1).
+int pruefzifferElferRest(const QString& elster, const int* gewichte)
+{
+    const int rest = gewichteteSumme(elster, gewichte) % 11;
+    return rest == 10 ? -1 : rest;
+}
+
+/// Rheinland-Pfalz's method: each digit times its weight (1 or 2), a product
+/// over 9 counted by its digit sum; check digit 10 − (sum mod 10), 10 giving 0.
+int pruefzifferRheinlandPfalz(const QString& elster, const int* gewichte)
+{
+    int summe = 0;
+    for (int i = 0; i < 12; ++i) {
+        const int p = elster.at(i).digitValue() * gewichte[i];
+        summe += p > 9 ? p / 10 + p % 10 : p;
+    }
+    return (10 - summe % 10) % 10;
+}
+
+/// Berlin's offices whose numbers take weights B: in all districts, or only
+/// in the districts `von`..`bis`; every other office and district takes
+/// weights A. As the tax administration publishes them.
+struct BerlinBereich {
+    int amt, von, bis;
+};
+const BerlinBereich kBerlinB[] = {
+    {1113, 201, 693}, {1114, 201, 693}, {1115, 0, 999}, {1116, 1, 29}, {1116, 201, 693}, {1116, 875, 899},
+    {1117, 201, 693}, {1118, 0, 999}, {1119, 201, 639}, {1119, 680, 684}, {1120, 201, 693}, {1121, 201, 693},
+    {1123, 201, 693}, {1124, 201, 693}, {1125, 201, 693}, {1131, 0, 999}, {1132, 0, 999}, {1133, 0, 999},
+    {1134, 0, 999}, {1135, 0, 999}, {1136, 0, 999}, {1137, 0, 999}, {1138, 0, 999},
+};
+const int* berlinerGewichte(const QString& elster)
+{
+    const int amt = elster.left(4).toInt();
+    const int bezirk = elster.mid(5, 3).toInt();
+    for (const BerlinBereich& b : kBerlinB)
+        if (b.amt == amt && bezirk >= b.von && bezirk <= b.bis)
+            return lookup_intern::kElferNiedersachsen;
+    return lookup_intern::kElferBerlinA;
 }
 
 /// The 2 method: the digit at position i (from the left, n digits) gets the
@@ -280,20 +335,22 @@ int NOX_Steuernummer::checkSteuernummer(const QString& nr)
     if (!land)
         return STNR_KEIN_LAND;
 
-    // The check digit is computed over the office part of the state's own
-    // layout, the district and the distinguishing number.
-    const int prefixLaenge = int(qstrlen(land->elsterPrefix));
-    const QString basis = ziffern.mid(prefixLaenge, 4 - prefixLaenge) + ziffern.mid(5, 7);
     const int pruefziffer = ziffern.at(12).digitValue();
+    int soll = 0;
     switch (land->verfahren) {
-    case Pruefverfahren::ElferModifiziert:
-        return pruefzifferElfer(basis) == pruefziffer ? STNR_GUELTIG : STNR_PRUEFZIFFER;
-    case Pruefverfahren::Zweier:
-        return pruefzifferZweier(basis) == pruefziffer ? STNR_GUELTIG : STNR_PRUEFZIFFER;
-    case Pruefverfahren::NurFormat:
+    case Pruefverfahren::Elfer: soll = pruefzifferElfer(ziffern, land->gewichte); break;
+    case Pruefverfahren::Berlin: soll = pruefzifferElfer(ziffern, berlinerGewichte(ziffern)); break;
+    case Pruefverfahren::ElferRest: soll = pruefzifferElferRest(ziffern, land->gewichte); break;
+    case Pruefverfahren::RheinlandPfalz: soll = pruefzifferRheinlandPfalz(ziffern, land->gewichte); break;
+    case Pruefverfahren::Zweier: {
+        // Over the office part of the state's own layout, the district and
+        // the distinguishing number.
+        const int prefixLaenge = int(qstrlen(land->elsterPrefix));
+        soll = pruefzifferZweier(ziffern.mid(prefixLaenge, 4 - prefixLaenge) + ziffern.mid(5, 7));
         break;
     }
-    return STNR_GUELTIG;
+    }
+    return soll == pruefziffer ? STNR_GUELTIG : STNR_PRUEFZIFFER;
 }
 
 QString NOX_Steuernummer::getFormatter(int state, int, const QString&)

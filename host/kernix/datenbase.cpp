@@ -213,6 +213,28 @@ ArrayDlist_U** DatenBase::GetListBoxArrayAdr()
     return nullptr;
 }
 
+bool DatenBase::bietetKindAn(const QString& link) const
+{
+    const int klammer = link.indexOf(QLatin1Char('['));
+    if (klammer <= 0)
+        return true;
+    const QString stamm = link.left(klammer + 1);
+    const VarDeklaration* selbst = nullptr;
+    bool nummeriert = false;
+    // The class's table is built on first use; reading it changes nothing.
+    const rsVarListHash* t = const_cast<DatenBase*>(this)->varListHash();
+    for (int i : t->structuralPositions()) {
+        const VarDeklaration& d = t->declaration(i);
+        if (d.kind != DatenTyp::Link || !d.name.startsWith(stamm))
+            continue;
+        if (d.name == link)
+            selbst = &d;
+        else if (d.instanz != 0)
+            nummeriert = true;
+    }
+    return !selbst || !nummeriert || selbst->instanz != 0;
+}
+
 QString DatenBase::getMaxNumberMessage()
 {
     return QStringLiteral("Die maximale Anzahl von Einträgen ist erreicht.");

@@ -141,12 +141,11 @@ public:
     virtual void initAfterSet(int = 0) {}
     virtual int initForNaviTree() { return 0; }
     /// Whether the navigation offers a new child at the link `link` ("Klasse_Ptr[i]"):
-    /// an owner may hold a link that its kind does not use.
-    virtual bool bietetKindAn(const QString& link) const
-    {
-        Q_UNUSED(link);
-        return true;
-    }
+    /// an owner may hold a link that its kind does not use. By default every
+    /// link but a spare slot of a numbered link array: where the slots of an
+    /// array carry their numbers as Instanznummer (one table per amount of
+    /// the owner), a slot without one holds nothing the owner offers.
+    virtual bool bietetKindAn(const QString& link) const;
     virtual void Initialisierung(int) {}
     virtual void ClearViewPtr(int) {}
     virtual void UpdateDate() {}
@@ -156,6 +155,13 @@ public:
     virtual ArrayDlist_U* GetListBoxArray();
     virtual ArrayDlist_U** GetListBoxArrayAdr();
     virtual bool maxListboxNumberReached() { return false; }
+    /// Why the entry `eintrag` of this holder's list cannot be deleted on
+    /// its own, as the user is told; empty when it can.
+    virtual QString eintragNichtLoeschbar(const DatenBase* eintrag) const
+    {
+        Q_UNUSED(eintrag);
+        return QString();
+    }
     virtual QString getMaxNumberMessage();
     virtual int afterSubListBoxDlgDB() { return 1; }
     virtual bool isEmpty(bool values, bool children);

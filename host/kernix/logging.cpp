@@ -21,9 +21,32 @@ void record(const char* source, int line, const QString& text)
     if (s.capturing)
         s.entries.append(AssertEntry{QString::fromUtf8(source ? source : ""), line, text});
     if (s.echo && !s.capturing)
-        std::fprintf(stderr, "ASSERT %s:%d: %s\n", source ? source : "?", line, text.toUtf8().constData());
+        std::fprintf(stderr, "ASSERT %s:%d: %s\n", source ? source : "?", line,
+                     ohneSteuerzeichen(text).toUtf8().constData());
 }
 } // namespace
+
+QString ohneSteuerzeichen(const QString& text, bool zeilenumbruecheLassen)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar ch : text) {
+        const ushort u = ch.unicode();
+        if (zeilenumbruecheLassen && (u == '\n' || u == '\t'))
+            out += ch;
+        else if (u == '\n')
+            out += QStringLiteral("\\n");
+        else if (u == '\t')
+            out += QStringLiteral("\\t");
+        else if (u == '\r')
+            out += QStringLiteral("\\r");
+        else if (u < 0x20 || (u >= 0x7f && u <= 0x9f))
+            out += QStringLiteral("\\x%1").arg(u, 2, 16, QLatin1Char('0'));
+        else
+            out += ch;
+    }
+    return out;
+}
 
 void rs_logAssert(const char* source, int line, const char* format, const char* text)
 {

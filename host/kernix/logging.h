@@ -9,6 +9,13 @@
 KERNIX_EXPORT void rs_logAssert(const char* source, int line, const char* format, const char* text);
 KERNIX_EXPORT void nox_logAssert(const char* source, int line, const QString& message);
 
+/// A text as a terminal may get it: every control character written as an
+/// escape ("\n", "\t", "\r", "\x1b"), so that no text of a case or of a
+/// command line can move the cursor, set the window title or start an
+/// escape sequence. `zeilenumbruecheLassen` leaves line breaks and tabs as
+/// they are (messages of several lines).
+KERNIX_EXPORT QString ohneSteuerzeichen(const QString& text, bool zeilenumbruecheLassen = false);
+
 /// One logged entry, kept by the capturing sink.
 struct KERNIX_EXPORT AssertEntry {
     QString source;

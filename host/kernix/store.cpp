@@ -35,7 +35,9 @@ constexpr unsigned long kDatenVersion = 60200;
 constexpr int kMaxDepth = 64;
 constexpr int kMaxObjects = 2000000;
 constexpr int kMaxListEntries = 100000;
-constexpr qint64 kMaxFileSize = qint64(2) * 1024 * 1024 * 1024 - 1;
+// The largest case file read: a text of the file becomes a string of twice
+// its bytes in memory, and the largest string the program holds is 2 GiB.
+constexpr qint64 kMaxFileSize = qint64(512) * 1024 * 1024;
 
 // ---------------------------------------------------------------------------
 // An indenting JSON writer that keeps the order of members as written.
@@ -813,7 +815,10 @@ bool CaseStore::load(Steuer* st, const QString& path, QString* error, int vorjah
     }
     if (f.size() > kMaxFileSize) {
         if (error)
-            *error = QStringLiteral("%1: file too large").arg(path);
+            *error = QStringLiteral("%1: file too large (%2 bytes; a case file holds at most %3 bytes)")
+                         .arg(path)
+                         .arg(f.size())
+                         .arg(kMaxFileSize);
         return false;
     }
     return loadBytes(st, f.readAll(), path, error, vorjahr);

@@ -505,7 +505,7 @@ rsVarListHash* Varlist::varListHash()
                     // This object keeps the table it declared; the class's
                     // later objects build their own.
                     klasse->teilbar = false;
-                    rs_logAssert(__FILE__, __LINE__, "%s",
+                    rs_logAssert("host/kernix/varlist", __LINE__, "%s",
                                  qPrintable(QStringLiteral("%1 declares otherwise than its class").arg(o->className())));
                     Q_ASSERT_X(false, "Varlist::varListHash", "an object declares otherwise than its class");
                 }

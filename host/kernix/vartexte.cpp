@@ -19,18 +19,47 @@ QString basisName(const QString& variable)
     return klammer < 0 ? variable : variable.left(klammer);
 }
 
-const VariablenText* finde(const QString& klasse, const QString& variable)
+/// The texts registered for `variable` itself ("Gef0390_Ptr[2]") and for
+/// its array ("Gef0390_Ptr"); either may be null.
+struct Fundstellen {
+    const VariablenText* eigen = nullptr;
+    const VariablenText* array = nullptr;
+};
+
+Fundstellen finde(const QString& klasse, const QString& variable)
 {
+    Fundstellen f;
     const auto k = tabelle().constFind(klasse);
     if (k == tabelle().constEnd())
-        return nullptr;
-    // An array element may have a text of its own ("Gef0390_Ptr[2]"), else
-    // it takes its array's.
-    auto v = k->constFind(variable);
-    if (v == k->constEnd())
-        v = k->constFind(basisName(variable));
-    return v == k->constEnd() ? nullptr : &*v;
+        return f;
+    const auto v = k->constFind(variable);
+    if (v != k->constEnd())
+        f.eigen = &*v;
+    const QString basis = basisName(variable);
+    if (basis != variable) {
+        const auto a = k->constFind(basis);
+        if (a != k->constEnd())
+            f.array = &*a;
+    }
+    return f;
 }
+
+/// One part of a variable's texts: an array element's own where it has
+/// one, else its array's (an element may have a label of its own and share
+/// its array's group or choices).
+template <typename T>
+T teil(const QString& klasse, const QString& variable, T VariablenText::*feld, bool (*gesetzt)(const T&))
+{
+    const Fundstellen f = finde(klasse, variable);
+    if (f.eigen && gesetzt(f.eigen->*feld))
+        return f.eigen->*feld;
+    if (f.array && gesetzt(f.array->*feld))
+        return f.array->*feld;
+    return T();
+}
+
+bool nichtLeer(const QString& s) { return !s.isEmpty(); }
+bool nichtLeerAuswahl(const QList<VariablenAuswahl>& a) { return !a.isEmpty(); }
 
 } // namespace
 
@@ -39,9 +68,10 @@ VariablenTexte::VariablenTexte(const QString& klasse, const QList<VariablenText>
     QHash<QString, VariablenText>& k = tabelle()[klasse];
     for (const VariablenText& t : texte) {
         // A label and a choice list may come from two registrations of the
-        // class: each part replaces only what it gives.
-        VariablenText& ziel = k[basisName(t.variable)];
-        ziel.variable = basisName(t.variable);
+        // class: each part replaces only what it gives. An array element
+        // given by its index keeps its own texts beside its array's.
+        VariablenText& ziel = k[t.variable];
+        ziel.variable = t.variable;
         if (!t.label.isEmpty())
             ziel.label = t.label;
         if (!t.auswahl.isEmpty())
@@ -55,42 +85,39 @@ VariablenTexte::VariablenTexte(const QString& klasse, const QList<VariablenText>
 
 QString VariablenTexte::label(const QString& klasse, const QString& variable)
 {
-    const VariablenText* t = finde(klasse, variable);
-    return t && !t->label.isEmpty() ? t->label : lesbarerName(variable);
+    const QString l = teil(klasse, variable, &VariablenText::label, nichtLeer);
+    return l.isEmpty() ? lesbarerName(variable) : l;
 }
 
 bool VariablenTexte::hatLabel(const QString& klasse, const QString& variable)
 {
-    const VariablenText* t = finde(klasse, variable);
-    return t && !t->label.isEmpty();
+    return !teil(klasse, variable, &VariablenText::label, nichtLeer).isEmpty();
 }
 
 QList<VariablenAuswahl> VariablenTexte::auswahl(const QString& klasse, const QString& variable)
 {
-    const VariablenText* t = finde(klasse, variable);
-    return t ? t->auswahl : QList<VariablenAuswahl>();
+    return teil(klasse, variable, &VariablenText::auswahl, nichtLeerAuswahl);
 }
 
 QString VariablenTexte::auswahlText(const QString& klasse, const QString& variable, int wert)
 {
-    const VariablenText* t = finde(klasse, variable);
-    if (t)
-        for (const VariablenAuswahl& a : t->auswahl)
-            if (a.wert == wert)
-                return a.text;
+    for (const VariablenAuswahl& a : auswahl(klasse, variable))
+        if (a.wert == wert)
+            return a.text;
     return QString();
 }
 
 QString VariablenTexte::gruppe(const QString& klasse, const QString& variable)
 {
-    const VariablenText* t = finde(klasse, variable);
-    return t ? t->gruppe : QString();
+    return teil(klasse, variable, &VariablenText::gruppe, nichtLeer);
 }
 
 int VariablenTexte::auswahlSpalte(const QString& klasse, const QString& variable)
 {
-    const VariablenText* t = finde(klasse, variable);
-    return t ? t->auswahlSpalte : -1;
+    const Fundstellen f = finde(klasse, variable);
+    if (f.eigen && f.eigen->auswahlSpalte >= 0)
+        return f.eigen->auswahlSpalte;
+    return f.array ? f.array->auswahlSpalte : -1;
 }
 
 QString VariablenTexte::lesbarerName(const QString& variable)

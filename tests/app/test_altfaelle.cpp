@@ -128,7 +128,7 @@ const Altfall kFaelle[] = {
         "  gef60_istAbweichenderGewinnermittlungszeitraumLF = true",
         "  gef60_tabellenDaten = "
         "{\"cols\":\"ddddddddddddd\",\"rows\":[[70,70,0,0,0,0,0,0,0,0,0,0,0.7],"
-        "[30,30,0,0,0,0,0,0,0,0,0,0,0.30000000000000004]]}"}},
+        "[30,30,0,0,0,0,0,0,0,0,0,0,0.3]]}"}},
       {"Gef_[M]\\Gef0040_[1](600)\\GefLf01_",
        {"  geflf1_GewinnVorjahrAnzusetzen = 10000.00", "  geflf1_GewinnSteuerjahrAnzusetzen = 15000.00"}}}},
     // From 57338 on the stored shares per period stay, with their key text,
@@ -322,6 +322,111 @@ const Altfall kFaelle[] = {
      {{"Gef_[M]\\Gef0040_[0](400)\\Gef0043_(4005)\\Gef0044_(4005)\\Gef0046_(4005)\\Gef0144_", {}},
       {"Gef_[M]\\Gef0040_[0](400)\\Gef0043_(4005)\\Gef0044_(4005)\\Gef0046_(4005)\\Gef0024_[0]", {"  m_Index2 = 6"}},
       {"Gef_[M]\\Gef0040_[0](400)\\Gef0043_(4005)\\Gef0044_(4005)", {"  gef44_anzusetzendeVAGewinne = 40000.00"}}}},
+    // The § 34a table per partner of older data goes into the FE 4 records
+    // (place 0 profits, 1 sale gains, 9 withdrawals for inheritance tax)
+    // and into the capital-account records (3 to 8; for trade 3 and 4 go
+    // there only): Adler 1,000.00, 200.00 and 150.00 in FE 4 and 300.00
+    // withdrawals; Bauer 400.00 contributions and 120.00 withdrawals from
+    // the special balance sheet. The FE 4 totals are Adler's, the
+    // capital-account totals 300.00, 400.00 and 120.00. The § 34a form goes
+    // with the takeover; its own profit of 777.00 and reason 1, the
+    // remuneration at place 2 (Adler 500.00, Bauer 250.00), Adler's reason 2
+    // at place 10 and Bauer's 80.00 at place 11 have no place today and are
+    // named. The profit of 10,000.00 goes by the equal shares, 5,000.00 each.
+    {"SubsequentTaxationBelowTheTablesVersion",
+     "nachversteuerung-57339.json",
+     0,
+     {"Hinweis: Für die folgenden Angaben der Begünstigung nicht entnommener Gewinne (§ 34a EStG) aus älteren "
+      "Daten gibt es in den heutigen Formularen keinen Platz; sie wurden nicht übernommen:\n"
+      "Gewerbebetrieb, Gewinn: 777,00\n"
+      "Gewerbebetrieb, Grund der Nachversteuerung: 1\n"
+      "Gewerbebetrieb, Anna Adler, Betrag 3: 500,00\n"
+      "Gewerbebetrieb, Anna Adler, Grund der Nachversteuerung: 2\n"
+      "Gewerbebetrieb, Bernd Bauer, Betrag 3: 250,00\n"
+      "Gewerbebetrieb, Bernd Bauer, Betrag 12: 80,00\n"
+      "Bitte prüfen Sie, ob diese Angaben anderweitig zu erfassen sind."},
+     {"  Zuzurechnen: VV 0.00 KV 0.00 GE 5000.00 SE 0.00 FW 0.00 SONST 0.00",
+      "Zuzurechnen GE: 10000.00, Summe der Beteiligten 10000.00"},
+     {{"Gef_[M]\\Gef0040_[0](400)\\Gef0137_\\Gef0137a_{1}",
+       {"  gef137a_GewinneP4 = 1000.00", "  gef137a_GewinneVeraeusserung = 200.00",
+        "  gef137a_EntnahmenErbschaftssteuer = 150.00"}},
+      {"Gef_[M]\\Gef0040_[0](400)\\Gef0137_",
+       {"  gef137_SummeGewinneP4 = 1000.00", "  gef137_SummeGewinneVeraeusserung = 200.00",
+        "  gef137_SummeEntnahmenErbschaftssteuer = 150.00"}},
+      {"Gef_[M]\\Gef0040_[0](400)\\Gef0117_\\Gef0117a_{1}", {"  gef117a_EntnahmenGesamthandbilanz = 300.00"}},
+      {"Gef_[M]\\Gef0040_[0](400)\\Gef0117_\\Gef0117a_{2}",
+       {"  gef117a_EinlagenGesamthandbilanz = 400.00", "  gef117a_EntnahmenSonderbilanz = 120.00"}},
+      {"Gef_[M]\\Gef0040_[0](400)\\Gef0117_",
+       {"  gef117_SummeEntnahmenGesamthandbilanz = 300.00", "  gef117_SummeEinlagenGesamthandbilanz = 400.00",
+        "  gef117_SummeEntnahmenSonderbilanz = 120.00"}},
+      {"Gef_[M]\\Gef0040_[0](400)\\Gef0048_", {}}}},
+    // From 57340 on the § 34a form stays with its entries, nothing is taken
+    // over and nothing is named.
+    {"SubsequentTaxationAtTheTablesVersion",
+     "nachversteuerung-57339.json",
+     57340,
+     {},
+     {"Zuzurechnen GE: 10000.00, Summe der Beteiligten 10000.00"},
+     {{"Gef_[M]\\Gef0040_[0](400)\\Gef0048_", {"  gef48_Gewinn = 777.00", "  gef48_GrundNachversteuerung = 1"}},
+      {"Gef_[M]\\Gef0040_[0](400)\\Gef0137_", {}}}},
+    // Share data that cannot be read (the first partner's) are replaced by
+    // equal shares, with the notice. Cordes leaves on 30 June and Diers
+    // enters on 1 July, so the year has two share periods, 1 January to 30
+    // June (181 days) and 1 July to 31 December (184 days), and the equal
+    // shares go to the three partners present in each:
+    //   Adler, Bauer: 181/365 × 1/3 + 184/365 × 1/3 = 1/3, 0.33333333
+    //   Cordes: 181/365 × 1/3 = 181/1095 = 0.16529680
+    //   Diers: the rest to 1 as the last partner present, 1 − 2 × 0.33333333
+    //          − 0.16529680 = 0.16803654 (184/1095 = 0.16803653)
+    // The profit of 36,500.00 by these shares: 36,500.00 × 0.33333333 =
+    // 12,166.67 twice, × 0.16529680 = 6,033.33, × 0.16803654 = 6,133.33;
+    // together 36,500.00. Nobody absent from a period has a share of it.
+    {"FaultySharesAreRepairedPerSharePeriod",
+     "fehlanteile-57339.json",
+     0,
+     {"Es wurde ein Fehler bei den Anteilen der Beteiligten festgestellt"},
+     {"1 Anna Adler  Anteil 0.33333333  Gef_[M]\\Gef0004_\\Gef0004a_{1}",
+      "  Zuzurechnen: VV 0.00 KV 0.00 GE 12166.67 SE 0.00 FW 0.00 SONST 0.00",
+      "2 Bernd Bauer  Anteil 0.33333333  Gef_[M]\\Gef0004_\\Gef0004a_{2}",
+      "3 Clara Cordes  Anteil 0.16529680  Gef_[M]\\Gef0004_\\Gef0004a_{3}",
+      "  Zuzurechnen: VV 0.00 KV 0.00 GE 6033.33 SE 0.00 FW 0.00 SONST 0.00",
+      "4 Dora Diers  Anteil 0.16803654  Gef_[M]\\Gef0004_\\Gef0004a_{4}",
+      "  Zuzurechnen: VV 0.00 KV 0.00 GE 6133.33 SE 0.00 FW 0.00 SONST 0.00",
+      "Zuzurechnen GE: 36500.00, Summe der Beteiligten 36500.00"},
+     {}},
+    // Three partners by heads, a third each (0.33333333, 0.33333333 and the
+    // rest 0.33333334). Before 57337 a foreign source kept its amounts
+    // without tables: the creditable withholding tax of 1,000.00 goes into
+    // the source's third table, which the load builds and hands to the
+    // partners at once: 1,000.00 × 0.33333333 = 333.33 twice, the last
+    // partner the rest, 1,000.00 − 666.66 = 333.34.
+    {"ForeignSourceAmountBelowTheTablesVersion",
+     "auslandsquelle-57336.json",
+     0,
+     {},
+     {"  260600300 ausländische Quellensteuer: 1000.00, je Beteiligten 1 333.33 2 333.33 3 333.34"},
+     {{"Gef_[M]\\Gef0080_\\Gef0035_\\Gef0035a_{1}\\Gef0390_[2]",
+       {"  Verteilungsbetrag = 1000.00",
+        "  tabellenDaten = {\"cols\":\"uSeied\",\"rows\":[[1,\"Anna Becker\",\"333.33\",0,\"0.00\",0.33333333],"
+        "[2,\"Jonas Weber\",\"333.33\",0,\"0.00\",0.33333333],[3,\"Lea Wolf\",\"333.34\",0,\"0.00\",0.33333334]]}"}},
+      {"Gef_[M]\\Gef0004_\\Gef0004a_{1}", {"  gef390_GewinnBerechnet[3]_LB(4) = 333.33"}},
+      {"Gef_[M]\\Gef0004_\\Gef0004a_{3}", {"  gef390_GewinnBerechnet[3]_LB(4) = 333.34"}}}},
+    // Before 57083 a foreign state kept its current income of 600.00 on
+    // itself: it goes into the state's first table, which the load builds
+    // and hands to the partners at once: 600.00 × 0.33333333 = 200.00 (the
+    // rounding carry 0.000002 reaches no cent), the last partner the rest,
+    // 600.00 − 400.00 = 200.00.
+    {"ForeignStateIncomeBelowTheTablesVersion",
+     "auslandsstaat-57082.json",
+     0,
+     {},
+     {"3 Lea Wolf  Anteil 0.33333334  Gef_[M]\\Gef0004_\\Gef0004a_{3}"},
+     {{"Gef_[M]\\Gef0080_\\Gef0086_\\Gef0086a_{1}\\Gef0590_[0]",
+       {"  Verteilungsbetrag = 600.00",
+        "  tabellenDaten = {\"cols\":\"uSeied\",\"rows\":[[1,\"Anna Becker\",\"200.00\",0,\"0.00\",0.33333333],"
+        "[2,\"Jonas Weber\",\"200.00\",0,\"0.00\",0.33333333],[3,\"Lea Wolf\",\"200.00\",0,\"0.00\",0.33333334]]}"}},
+      {"Gef_[M]\\Gef0004_\\Gef0004a_{1}", {"  gef590_GewinnBerechnet[1]_LB(4) = 200.00"}},
+      {"Gef_[M]\\Gef0004_\\Gef0004a_{3}", {"  gef590_GewinnBerechnet[1]_LB(4) = 200.00"}}}},
 };
 
 class Altfaelle : public ::testing::TestWithParam<Altfall> {

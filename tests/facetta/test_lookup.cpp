@@ -14,27 +14,26 @@ struct StnrFall {
     const char* gedruckt;   // the state's own layout
     const char* elster;     // 13-digit form
     const char* muster;     // input pattern
-    bool pruefziffer;       // the state's check digit is verified
 };
 
 // One public example number per federal state, in the state's layout.
 const StnrFall kStnrFaelle[] = {
-    {1, "010/815/08182", "1010081508182", "999/999/99999", true},        // Saarland
-    {2, "21/815/08150", "1121081508150", "99/999/99999", false},         // Berlin
-    {3, "29 815 08158", "2129081508158", "99' '999' '99999", true},      // Schleswig-Holstein
-    {4, "02/815/08156", "2202081508156", "99/999/99999", true},          // Hamburg
-    {5, "24/815/08151", "2324081508151", "99/999/99999", false},         // Niedersachsen
-    {6, "75 815 08152", "2475081508152", "99' '999' '99999", true},      // Bremen
-    {7, "013 815 08153", "2613081508153", "999' '999' '99999", true},    // Hessen
-    {8, "22/815/08154", "2722081508154", "99/999/99999", false},         // Rheinland-Pfalz
-    {9, "93815/08152", "2893081508152", "99999/99999", true},            // Baden-Württemberg
-    {10, "048/815/08155", "3048081508155", "999/999/99999", true},       // Brandenburg
-    {11, "101/815/08154", "3101081508154", "999/999/99999", true},       // Sachsen-Anhalt
-    {12, "201/123/12340", "3201012312340", "999/999/99999", true},       // Sachsen
-    {13, "079/815/08151", "4079081508151", "999/999/99999", true},       // Mecklenburg-Vorpommern
-    {14, "151/815/08156", "4151081508156", "999/999/99999", true},       // Thüringen
-    {15, "133/8150/8159", "5133081508159", "999/9999/9999", false},      // Nordrhein-Westfalen
-    {16, "181/815/08155", "9181081508155", "999/999/99999", true},       // Bayern
+    {1, "010/815/08182", "1010081508182", "999/999/99999"},        // Saarland
+    {2, "21/815/08150", "1121081508150", "99/999/99999"},         // Berlin
+    {3, "29 815 08158", "2129081508158", "99' '999' '99999"},      // Schleswig-Holstein
+    {4, "02/815/08156", "2202081508156", "99/999/99999"},          // Hamburg
+    {5, "24/815/08151", "2324081508151", "99/999/99999"},         // Niedersachsen
+    {6, "75 815 08152", "2475081508152", "99' '999' '99999"},      // Bremen
+    {7, "013 815 08153", "2613081508153", "999' '999' '99999"},    // Hessen
+    {8, "22/815/0815/4", "2722081508154", "99/999/9999/9"},         // Rheinland-Pfalz
+    {9, "93815/08152", "2893081508152", "99999/99999"},            // Baden-Württemberg
+    {10, "048/815/08155", "3048081508155", "999/999/99999"},       // Brandenburg
+    {11, "101/815/08154", "3101081508154", "999/999/99999"},       // Sachsen-Anhalt
+    {12, "201/123/12340", "3201012312340", "999/999/99999"},       // Sachsen
+    {13, "079/815/08151", "4079081508151", "999/999/99999"},       // Mecklenburg-Vorpommern
+    {14, "151/815/08156", "4151081508156", "999/999/99999"},       // Thüringen
+    {15, "133/8150/8159", "5133081508159", "999/9999/9999"},      // Nordrhein-Westfalen
+    {16, "181/815/08155", "9181081508155", "999/999/99999"},       // Bayern
 };
 
 QString mitPruefziffer(const QString& nr, int ziffer)
@@ -59,14 +58,13 @@ TEST(LookupSteuernummer, EveryStateConvertsBothWaysAndChecks)
         EXPECT_EQ(NOX_Steuernummer::getFormatter(f.land, 0, gedruckt), QString::fromLatin1(f.muster));
         EXPECT_EQ(NOX_Steuernummer::checkSteuernummer(elster), NOX_Steuernummer::STNR_GUELTIG);
 
-        // Every other check digit is refused where the state's method is
-        // verified, and passes where only the layout is checked.
+        // Every other check digit is refused.
         const int richtig = elster.right(1).toInt();
         for (int z = 0; z <= 9; ++z) {
             if (z == richtig)
                 continue;
             EXPECT_EQ(NOX_Steuernummer::checkSteuernummer(mitPruefziffer(elster, z)),
-                      f.pruefziffer ? NOX_Steuernummer::STNR_PRUEFZIFFER : NOX_Steuernummer::STNR_GUELTIG)
+                      NOX_Steuernummer::STNR_PRUEFZIFFER)
                 << "check digit " << z;
         }
     }
@@ -89,6 +87,23 @@ TEST(LookupSteuernummer, CheckCodes)
         {"0181081508155", NOX_Steuernummer::STNR_KEIN_LAND},
         {"9181 0 815 0815 5", NOX_Steuernummer::STNR_GUELTIG}, // separators are ignored
         {"9/181/0/815/08155", NOX_Steuernummer::STNR_GUELTIG},
+        // Berlin's two weight sets, chosen by office and district, and the
+        // Nordrhein-Westfalen remainder that fits no digit.
+        // Office 1115 takes weights B in every district: digits 1,5 | 815 0815
+        // by 2,9 | 8,7,6,5,4,3,2 make 2+45+64+7+30+0+32+3+10 = 193, 193 mod 11
+        // = 6, check digit 11 − 6 = 5; weights A would give 132 mod 11 = 0 → 0.
+        {"1115081508155", NOX_Steuernummer::STNR_GUELTIG},
+        {"1115081508150", NOX_Steuernummer::STNR_PRUEFZIFFER},
+        // Office 1121, district 300 (201–693: weights B): 4+9+24+0+0+0+32+3+10
+        // = 82, 82 mod 11 = 5 → 6; weights A: 21+0+0+0+32+3+10 = 66 → 0.
+        {"1121030008156", NOX_Steuernummer::STNR_GUELTIG},
+        {"1121030008150", NOX_Steuernummer::STNR_PRUEFZIFFER},
+        // The same office, district 815 (weights A): the public example.
+        {"1121081508150", NOX_Steuernummer::STNR_GUELTIG},
+        // Nordrhein-Westfalen 133/8150/816x: 3+6+3 | 56+6+25+0+24+2+6 = 131,
+        // remainder 10: no check digit fits.
+        {"5133081508160", NOX_Steuernummer::STNR_PRUEFZIFFER},
+        {"5133081508161", NOX_Steuernummer::STNR_PRUEFZIFFER},
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(NOX_Steuernummer::checkSteuernummer(QString::fromLatin1(f.nr)), f.code) << f.nr;

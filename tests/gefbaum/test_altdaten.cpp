@@ -29,11 +29,14 @@
 #include "store.h"
 #include "varread.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -558,6 +561,172 @@ TEST_F(Altdaten, ASaleGainsSplitByHandReachesItsTableWhenTheItemIsThereAfterTheL
         EXPECT_EQ(t->tabelle().data(0, 3).toInt(), da ? 1 : 0);
         EXPECT_EQ(zelle(t, 0, 4), da ? hand : EuroType());
         EXPECT_EQ(t->tabelle().data(1, 3).toInt(), 0);
+        Steuer::setCurrent(&st);
+    }
+}
+
+TEST_F(Altdaten, TheSubsequentTaxationPlacesGoWhereARecordTakesThemAndTheRestIsNamed)
+{
+    // Partner 1's place j of the § 34a array holds (j + 1) × 10.00, place
+    // 10 (the reason) 3; the § 34a form itself a profit of 777.00. The FE 4
+    // record takes places 0, 1 and 9 (10.00, 20.00, 100.00), for
+    // agriculture also 3 and 4 (40.00, 50.00); the capital-account record
+    // takes 3 to 8 (40.00 to 90.00) for every kind. Places 2, 10 and 11 and
+    // the form's own profit reach no record and are named once, with the
+    // kind; the form goes.
+    struct Form {
+        int art;
+        const char* suffix;
+        const char* name;
+    } const formen[] = {{400, "_GE", "Gewerbebetrieb"},
+                        {500, "_FB", "Selbständige Arbeit"},
+                        {600, "_LF", "Land- und Forstwirtschaft"}};
+    struct Spalte {
+        const char* name;
+        int platz;
+    };
+    const Spalte fe4[] = {{"gef137a_GewinneP4", 0},
+                          {"gef137a_GewinneVeraeusserung", 1},
+                          {"gef137a_EntnahmenErbschaftssteuer", 9},
+                          {"gef137a_EntnahmenAusGesamthandbilanz", 3},
+                          {"gef137a_EinlagenInGesamthandbilanz", 4}};
+    const Spalte kapital[] = {{"gef117a_EntnahmenGesamthandbilanz", 3},      {"gef117a_EinlagenGesamthandbilanz", 4},
+                              {"gef117a_ZugangNegativErgaenzungsbilanz", 5}, {"gef117a_ZugangPositivErgaenzungsbilanz", 6},
+                              {"gef117a_EntnahmenSonderbilanz", 7},          {"gef117a_EinlagenSonderbilanz", 8}};
+    for (const Form& form : formen) {
+        SCOPED_TRACE(form.art);
+        Steuerfall c;
+        for (int i = 0; i < 2; ++i) {
+            Gef0004a_* b = c.neuerBeteiligter(c.wurzel->GewinnermittlungsZeitraum);
+            b->gef4a_laufendeNummer = unsigned(i + 1);
+            b->gef4a_Vorname = QStringLiteral("Anna");
+            b->gef4a_Name = i == 0 ? QStringLiteral("Adler") : QStringLiteral("Zander");
+            for (int j = 0; i == 0 && j < 12; ++j)
+                b->getVar(QStringLiteral("gef4a_FEVM4%1[%2]").arg(QLatin1String(form.suffix)).arg(j))
+                    ->value()
+                    .setEuro(j == 10 ? eur("3.00") : EuroType((j + 1) * 10, 2));
+        }
+        Gef0040_* g = gewinnKnoten(c.st, form.art);
+        ASSERT_NE(g, nullptr);
+        DatenBase* e48 = an(g, "Gef0048_Ptr", true);
+        ASSERT_NE(an(e48, "Gef0029_Ptr", true), nullptr);
+        e48->getVar(QStringLiteral("gef48_Gewinn"))->value().setEuro(eur("777.00"));
+        const QString pfad = g->GetPath(0);
+        const QByteArray daten = alsVersion(CaseStore::serialize(&c.st), 57339);
+
+        MessageAnswers::reset();
+        MessageAnswers::setMode(MessageAnswers::Scripted);
+        Steuer neu;
+        lade(neu, daten);
+        DatenBase* g2 = neu.GetDB(pfad);
+        ASSERT_NE(g2, nullptr);
+        EXPECT_EQ(an(g2, "Gef0048_Ptr"), nullptr);
+        auto satz = [&](const char* liste) -> DatenBase* {
+            auto* l = dynamic_cast<GefSatzlisteBasis*>(an(g2, liste));
+            return l && l->eintraege && l->eintraege->Dim() == 2 ? l->eintraege->Get(0) : nullptr;
+        };
+        DatenBase* r137 = satz("Gef0137_Ptr");
+        DatenBase* r117 = satz("Gef0117_Ptr");
+        ASSERT_NE(r137, nullptr);
+        ASSERT_NE(r117, nullptr);
+        for (const Spalte& sp : fe4) {
+            const bool genommen = sp.platz < 3 || sp.platz > 4 || form.art == 600;
+            EXPECT_EQ(getVarEuro(r137, QLatin1String(sp.name)), genommen ? EuroType((sp.platz + 1) * 10, 2) : EuroType())
+                << sp.name;
+        }
+        EXPECT_EQ(getVarInt(r137, QStringLiteral("gef137a_NachversteurungsArt")), 0);
+        for (const Spalte& sp : kapital)
+            EXPECT_EQ(getVarEuro(r117, QLatin1String(sp.name)), EuroType((sp.platz + 1) * 10, 2)) << sp.name;
+
+        const QString art = QString::fromUtf8(form.name);
+        const QString erwartet =
+            QStringLiteral("Für die folgenden Angaben der Begünstigung nicht entnommener Gewinne (§ 34a EStG) aus "
+                           "älteren Daten gibt es in den heutigen Formularen keinen Platz; sie wurden nicht "
+                           "übernommen:\n") +
+            art + QStringLiteral(", Gewinn: 777,00\n") + art + QStringLiteral(", Anna Adler, Betrag 3: 30,00\n") + art +
+            QStringLiteral(", Anna Adler, Grund der Nachversteuerung: 3\n") + art +
+            QStringLiteral(", Anna Adler, Betrag 12: 120,00\n") +
+            QStringLiteral("Bitte prüfen Sie, ob diese Angaben anderweitig zu erfassen sind.");
+        int hinweise = 0;
+        for (const MessageRecord& r : MessageAnswers::transcript())
+            if (r.text.contains(QStringLiteral("§ 34a EStG"))) {
+                ++hinweise;
+                EXPECT_EQ(r.title, QStringLiteral("Hinweis"));
+                EXPECT_EQ(r.text, erwartet);
+            }
+        EXPECT_EQ(hinweise, 1);
+        MessageAnswers::reset();
+        Steuer::setCurrent(&st);
+    }
+}
+
+TEST_F(Altdaten, UnreadableShareDataGiveEqualSharesToThePartnersPresentInEachPeriod)
+{
+    // Four partners; Cordes leaves on 30 June, Diers enters on 1 July (the
+    // case file of the older cases). Whichever partners' share data cannot
+    // be read, each partner gets two share periods, 1 January to 30 June
+    // and 1 July to 31 December, present in those in which he belongs to
+    // the partnership; the three present in a period share it equally:
+    //   Adler, Bauer 181/365 × 1/3 + 184/365 × 1/3 = 1/3
+    //   Cordes 181/365 × 1/3 = 0.16529680 (cut to 8 places)
+    //   Diers, the last present: 1 − 2 × 0.33333333 − 0.16529680 = 0.16803654
+    // The change dates count 1 January once and 1 July twice (the day after
+    // the exit and the entry), as they do for the case entered directly.
+    QFile datei(QStringLiteral(GEF_TEST_DATA_DIR "/app/altfaelle/fehlanteile-57339.json"));
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    const QJsonObject vorlage = QJsonDocument::fromJson(datei.readAll()).object();
+    ASSERT_FALSE(vorlage.isEmpty());
+    const std::vector<int> faelle[] = {{0}, {2}, {0, 1, 2, 3}};
+    const rsPeriod erster(DateHelper::fromDMYtoDate(1, 1, 2015), DateHelper::fromDMYtoDate(30, 6, 2015));
+    const rsPeriod zweiter(DateHelper::fromDMYtoDate(1, 7, 2015), DateHelper::fromDMYtoDate(31, 12, 2015));
+    const struct {
+        double anteil;
+        bool imErsten, imZweiten;
+    } erwartet[] = {{0.33333333, true, true}, {0.33333333, true, true}, {0.16529680, true, false},
+                    {0.16803654, false, true}};
+    for (const std::vector<int>& fehlerhaft : faelle) {
+        SCOPED_TRACE(::testing::PrintToString(fehlerhaft));
+        QJsonObject top = vorlage;
+        QJsonArray module = top[QStringLiteral("modules")].toArray();
+        QJsonObject root = module[0].toObject();
+        QJsonObject links = root[QStringLiteral("links")].toObject();
+        QJsonObject liste = links[QStringLiteral("Gef0004_Ptr")].toObject();
+        QJsonObject listen = liste[QStringLiteral("lists")].toObject();
+        QJsonArray partner = listen[QStringLiteral("Gef0004a_Arr")].toArray();
+        for (int i = 0; i < partner.size(); ++i) {
+            QJsonObject p = partner[i].toObject();
+            const bool kaputt = std::find(fehlerhaft.begin(), fehlerhaft.end(), i) != fehlerhaft.end();
+            if (kaputt)
+                p[QStringLiteral("stream")] = QJsonArray{QJsonArray{QStringLiteral("i"), 0}};
+            else if (i == 0)
+                // The file's first partner is faulty; here he is intact.
+                p[QStringLiteral("stream")] = partner[1].toObject()[QStringLiteral("stream")];
+            partner[i] = p;
+        }
+        listen[QStringLiteral("Gef0004a_Arr")] = partner;
+        liste[QStringLiteral("lists")] = listen;
+        links[QStringLiteral("Gef0004_Ptr")] = liste;
+        root[QStringLiteral("links")] = links;
+        module[0] = root;
+        top[QStringLiteral("modules")] = module;
+
+        Steuer neu;
+        lade(neu, QJsonDocument(top).toJson());
+        auto* l = dynamic_cast<Gef0004_*>(neu.Gef() ? neu.Gef()->Gef0004_Ptr : nullptr);
+        ASSERT_NE(l, nullptr);
+        ASSERT_EQ(l->anzahlPositionen(), 4);
+        EXPECT_EQ(l->anzFehlerhafteAnteile, 0);
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(i);
+            const Gef0004a_* b = l->beteiligter(i);
+            ASSERT_NE(b, nullptr);
+            EXPECT_EQ(b->BeteiligterAnteil.keys(), (QList<rsPeriod>{erster, zweiter}));
+            EXPECT_EQ(b->BeteiligterAnteil.value(erster).Anwesend, erwartet[i].imErsten);
+            EXPECT_EQ(b->BeteiligterAnteil.value(zweiter).Anwesend, erwartet[i].imZweiten);
+            EXPECT_NEAR(b->Berechneter_Anteil, erwartet[i].anteil, 1e-9);
+        }
+        EXPECT_EQ(l->gef4_ZeitPunktNutzungMap.value(erster.getVon()), 1);
+        EXPECT_EQ(l->gef4_ZeitPunktNutzungMap.value(zweiter.getVon()), 2);
         Steuer::setCurrent(&st);
     }
 }

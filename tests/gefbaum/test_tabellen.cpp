@@ -541,8 +541,9 @@ TEST_F(Tabellen, DialogsAcceptAndDeletePerFamily)
     t->Rechnung();
     MessageAnswers::setMode(MessageAnswers::Scripted);
     {
-        // Distribution family: delete all after Yes resets, recomputes the
-        // whole amount by the quotas and the partners drop the values.
+        // Distribution family: delete all after Yes resets and recomputes
+        // the whole amount by the quotas; the recalculation after it hands
+        // the partners the reset rows, without the amount by hand.
         DialogDriver fahrer;
         ASSERT_NE(dynamic_cast<Gef0190*>(fahrer.open(t)), nullptr) << fahrer.lastError().toStdString();
         MessageAnswers::push(MessageAnswer::No);
@@ -553,8 +554,9 @@ TEST_F(Tabellen, DialogsAcceptAndDeletePerFamily)
         EXPECT_EQ(t->geaendert, 0);
         EXPECT_EQ(t->titeltyp, 1);
         EXPECT_EQ(zelle(*t, 0, 2), eur("50.00"));
-        EXPECT_EQ(beteiligter(0)->getVar(QStringLiteral("gef190_manuellEingetragen_GE")), nullptr);
-        // Accept: the partners take the values over.
+        EXPECT_EQ(getVarInt(beteiligter(0), QStringLiteral("gef190_manuellEingetragen_GE")), 0);
+        EXPECT_EQ(getVarEuro(beteiligter(0), QStringLiteral("gef190_GewinnAbweichend_GE")), EuroType());
+        // Accept: the partners keep the table's values.
         EXPECT_TRUE(fahrer.click(900)) << fahrer.lastError().toStdString();
         EXPECT_EQ(getVarEuro(beteiligter(0), QStringLiteral("gef190_GewinnBerechnet_GE")), eur("50.00"));
         fahrer.closeAll();
@@ -623,12 +625,21 @@ TEST_F(Tabellen, StoredAndLoadedWithAManualRow)
     EXPECT_EQ(t->vari, 401);
     EXPECT_EQ(t->tabellenDaten.data(2, Anteilstabelle::FEST).toInt(), 1);
     EXPECT_EQ(t->tabellenDaten.data(2, Anteilstabelle::FESTBETRAG).toEuro(), eur("600.00"));
-    // 400.00 by 0.5 : 0.3.
-    EXPECT_EQ(t->tabellenDaten.data(0, Anteilstabelle::ERGEBNIS).toEuro(), eur("250.00"));
+    // The weights are the partners' shares as the load works them out: the
+    // partners hold no share periods, so a third each by heads (0.33333333,
+    // 0.33333333, 0.33333334), and the 400.00 beside the fixed row go
+    // 0.33333333 : 0.33333333, 200.00 each.
+    auto* g = dynamic_cast<Gef_*>(neu.moduleRoot(QStringLiteral("Gef_"), false));
+    auto* liste = dynamic_cast<Gef0004_*>(g->Gef0004_Ptr);
+    for (int r = 0; r < 3; ++r)
+        EXPECT_EQ(t->tabellenDaten.data(r, Anteilstabelle::GEWICHT).toDouble(),
+                  dynamic_cast<Gef0004a_*>(liste->Gef0004a_Arr->Get(r))->Berechneter_Anteil)
+            << r;
+    EXPECT_EQ(t->tabellenDaten.data(0, Anteilstabelle::ERGEBNIS).toEuro(), eur("200.00"));
+    EXPECT_EQ(t->tabellenDaten.data(1, Anteilstabelle::ERGEBNIS).toEuro(), eur("200.00"));
     EXPECT_EQ(t->Insgesamt, eur("600.00"));
     // Loading handed the partners the rows.
-    auto* g = dynamic_cast<Gef_*>(neu.moduleRoot(QStringLiteral("Gef_"), false));
-    auto* b = dynamic_cast<Gef0004a_*>(dynamic_cast<Gef0004_*>(g->Gef0004_Ptr)->Gef0004a_Arr->Get(2));
+    auto* b = dynamic_cast<Gef0004a_*>(liste->Gef0004a_Arr->Get(2));
     EXPECT_EQ(getVarInt(b, QStringLiteral("gef190_manuellEingetragen_GE")), 1);
     EXPECT_EQ(getVarEuro(b, QStringLiteral("gef190_GewinnAbweichend_GE")), eur("600.00"));
     Steuer::setCurrent(&st);

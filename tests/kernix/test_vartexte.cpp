@@ -27,6 +27,22 @@ TEST(VariablenTexte, LabelsAndChoicesOfAClassWithTheNameAsFallback)
     EXPECT_EQ(VariablenTexte::label(QStringLiteral("TextTest_"), QStringLiteral("tt1_Art")), QStringLiteral("Art"));
     EXPECT_TRUE(VariablenTexte::gruppe(QStringLiteral("TextTest_"), QStringLiteral("tt1_Anderes")).isEmpty());
 
+    // Array elements registered by their index keep their own labels and
+    // share their array's group; an element without a text of its own
+    // takes its array's.
+    static const VariablenTexte elemente(
+        QStringLiteral("TextTest_"),
+        {{QStringLiteral("tt1_Ptr"), QStringLiteral("Tabelle"), {}, QStringLiteral("Verteilungen")},
+         {QStringLiteral("tt1_Ptr[0]"), QStringLiteral("Laufende Einkünfte"), {}},
+         {QStringLiteral("tt1_Ptr[1]"), QStringLiteral("Außerordentliche Einkünfte"), {}}});
+    EXPECT_EQ(VariablenTexte::label(QStringLiteral("TextTest_"), QStringLiteral("tt1_Ptr[0]")),
+              QStringLiteral("Laufende Einkünfte"));
+    EXPECT_EQ(VariablenTexte::label(QStringLiteral("TextTest_"), QStringLiteral("tt1_Ptr[1]")),
+              QStringLiteral("Außerordentliche Einkünfte"));
+    EXPECT_EQ(VariablenTexte::label(QStringLiteral("TextTest_"), QStringLiteral("tt1_Ptr[2]")), QStringLiteral("Tabelle"));
+    EXPECT_EQ(VariablenTexte::gruppe(QStringLiteral("TextTest_"), QStringLiteral("tt1_Ptr[1]")),
+              QStringLiteral("Verteilungen"));
+
     struct Fall { const char* name; const char* lesbar; };
     for (const Fall& f : {Fall{"gef4b_Eintrittsdatum", "Eintrittsdatum"}, Fall{"gef60_art[3]", "Art"},
                           Fall{"gef4a_is_Aktiv", "Is Aktiv"}, Fall{"Berechneter_Anteil", "Berechneter Anteil"},

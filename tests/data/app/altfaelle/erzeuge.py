@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """Writes the case files of older data versions beside this script.
 
-    tests/data/app/altfaelle/erzeuge.py GEFHOST
+    tests/data/app/altfaelle/erzeuge.py GEFHOST [CASE...]
 
 Each case is entered with gefhost commands as a user would today, then
 turned into what an earlier version stored: its data version set back and
 the objects and partner values of that version put in.  The files are
 checked in; the tests read them and never run this script.  Run it again
-only to change a case on purpose, and check the figures by hand.
+only to change a case on purpose (or name the new cases alone), and check
+the figures by hand.
 """
 
 import json
@@ -253,6 +254,108 @@ def veraeusserungsteileinkuenfte(gefhost):
     return fall
 
 
+def nachversteuerung(gefhost):
+    """Version 57339: a trade partnership of two partners with equal shares
+    and a profit of 10,000.00, whose § 34a form of that time holds a profit
+    of 777.00 and the reason 1 of its own, and whose table per partner kept
+    the partners' amounts in the twelve places of their § 34a array: Adler
+    1,000.00 profit, 200.00 sale gains, 500.00 remuneration, 300.00
+    withdrawals, 150.00 withdrawals for inheritance tax and the reason 2;
+    Bauer 250.00 remuneration, 400.00 contributions, 120.00 withdrawals from
+    the special balance sheet and 80.00 in the last place."""
+    fall = erfasse(gefhost, partner([("Anna", "Adler"), ("Bernd", "Bauer")]) + gewerbe("10000,00") + [
+        f"add '{GEWERBE}\\Gef0048_'",
+        f"set '{GEWERBE}\\Gef0048_' 'gef48_Gewinn=777,00' 'gef48_GrundNachversteuerung=1'",
+        f"add '{GEWERBE}\\Gef0048_\\Gef0029_'",
+    ])
+    fall["datenVersion"] = 57339
+    werte = [{0: "1000.00", 1: "200.00", 2: "500.00", 3: "300.00", 9: "150.00", 10: "2.00"},
+             {2: "250.00", 4: "400.00", 7: "120.00", 11: "80.00"}]
+    for p, w in zip(beteiligte(fall), werte):
+        for k, betrag in w.items():
+            p["vars"][f"gef4a_FEVM4_GE[{k}]"] = betrag
+    return fall
+
+
+def fehlanteile(gefhost):
+    """Version 57339: four partners of equal shares and a trade profit of
+    36,500.00; Cordes leaves on 30 June, Diers enters on 1 July. The file
+    holds no share data for Adler, the first partner (a count of 0)."""
+    namen = [("Anna", "Adler"), ("Bernd", "Bauer"), ("Clara", "Cordes"), ("Dora", "Diers")]
+    p = "Gef_[M]\\Gef0004_\\Gef0004a_"
+    fall = erfasse(gefhost, partner(namen) + [
+        f"add '{p}{{3}}\\Gef0004b_'",
+        f"set '{p}{{3}}\\Gef0004b_' gef4b_zeigeEinAustritt=1 gef4b_mitAustritt=1 gef4b_Austrittsdatum=30.06.2015 --yes",
+        f"add '{p}{{4}}\\Gef0004b_'",
+        f"set '{p}{{4}}\\Gef0004b_' gef4b_zeigeEinAustritt=1 gef4b_mitEintritt=1 gef4b_Eintrittsdatum=01.07.2015 --yes",
+    ] + gewerbe("36500,00"))
+    fall["datenVersion"] = 57339
+    beteiligte(fall)[0]["stream"] = [["i", 0]]
+    return fall
+
+
+AUSLAND = "Gef_[M]\\Gef0080_"
+QUELLE = f"{AUSLAND}\\Gef0035_\\Gef0035a_{{1}}"
+STAAT = f"{AUSLAND}\\Gef0086_\\Gef0086a_{{1}}"
+
+
+def ausland(zeilen):
+    """The gefhost lines of a partnership (GbR) of three partners with
+    equal shares and its foreign income node, followed by `zeilen`."""
+    return ["add 'Gef_[M]\\Gef0001_'",
+            "set 'Gef_[M]\\Gef0001_' 'gef1_Name1=Weinhandel Mosel GbR' "
+            "'gef1_Rechtsform=Gesellschaft bürgerlichen Rechts'"] + partner(
+        [("Anna", "Becker"), ("Jonas", "Weber"), ("Lea", "Wolf")]) + [f"add '{AUSLAND}'"] + zeilen
+
+
+def ohne_tabelle(fall, halter, link, stamm):
+    """Takes the table at `link` away from `halter` and the partners'
+    copies of its values (named `stamm`_…) with it, as a version before the
+    table kept them."""
+    del halter["links"][link]
+    if not halter["links"]:
+        del halter["links"]
+    for p in beteiligte(fall):
+        p["merged"] = [m for m in p.get("merged", []) if not m[0].startswith(stamm + "_")]
+        if not p["merged"]:
+            del p["merged"]
+
+
+def auslandsquelle(gefhost):
+    """Version 57336: a foreign income source in France whose creditable
+    withholding tax of 1,000.00 older versions kept on the source itself,
+    without the table that distributes it."""
+    fall = erfasse(gefhost, ausland([
+        f"add '{AUSLAND}\\Gef0035_'", f"add '{AUSLAND}\\Gef0035_'",
+        f"set '{QUELLE}' 'gef35a_Land=Frankreich' 'gef35a_EKArt=Kapitalvermögen'",
+        f"add '{QUELLE}\\Gef0390_[2]'", f"set '{QUELLE}\\Gef0390_[2](3)' 'Verteilungsbetrag=1.000,00'"]))
+    fall["datenVersion"] = 57336
+    quelle = wurzel(fall)["links"]["Gef0080_Ptr"]["links"]["Gef0035_Ptr"]["lists"]["Gef0035a_Arr"][0]
+    ohne_tabelle(fall, quelle, "Gef0390_Ptr[2]", "gef390")
+    del quelle["vars"]["vari"]
+    return fall
+
+
+def auslandsstaat(gefhost):
+    """Version 57082: a foreign state, Switzerland, whose current income of
+    600.00 older versions kept on the state itself, without the table that
+    distributes it."""
+    fall = erfasse(gefhost, ausland([
+        f"add '{AUSLAND}\\Gef0086_'", f"add '{AUSLAND}\\Gef0086_'",
+        f"set '{STAAT}' 'gef86a_Staat=Schweiz' 'gef86a_EKArt=Gewerbebetrieb'",
+        f"add '{STAAT}\\Gef0590_[0]'", f"set '{STAAT}\\Gef0590_[0](1)' 'Verteilungsbetrag=600,00'"]))
+    fall["datenVersion"] = 57082
+    # Before 57085 the share data kept numerator and denominator as whole
+    # numbers.
+    for p in beteiligte(fall):
+        for k in (4, 5):
+            p["stream"][k] = ["u", int(p["stream"][k][1])]
+    staat = wurzel(fall)["links"]["Gef0080_Ptr"]["links"]["Gef0086_Ptr"]["lists"]["Gef0086a_Arr"][0]
+    ohne_tabelle(fall, staat, "Gef0590_Ptr[0]", "gef590")
+    del staat["vars"]["vari"]
+    return fall
+
+
 FAELLE = {
     "finanzamt-57085": finanzamt,
     "prozente-57085": prozente,
@@ -262,13 +365,19 @@ FAELLE = {
     "gewinnaufteilung-57339": gewinnaufteilung,
     "veraeusserungsaufteilung-57339": veraeusserungsaufteilung,
     "veraeusserungsteileinkuenfte-57339": veraeusserungsteileinkuenfte,
+    "nachversteuerung-57339": nachversteuerung,
+    "fehlanteile-57339": fehlanteile,
+    "auslandsquelle-57336": auslandsquelle,
+    "auslandsstaat-57082": auslandsstaat,
 }
 
 
 def main():
-    if len(sys.argv) != 2:
-        sys.exit(f"usage: {sys.argv[0]} GEFHOST")
-    for name, bau in FAELLE.items():
+    if len(sys.argv) < 2 or any(n not in FAELLE for n in sys.argv[2:]):
+        sys.exit(f"usage: {sys.argv[0]} GEFHOST [CASE...]   (cases: {', '.join(FAELLE)})")
+    namen = sys.argv[2:] or list(FAELLE)
+    for name in namen:
+        bau = FAELLE[name]
         fall = bau(sys.argv[1])
         with open(os.path.join(HIER, name + ".json"), "w", encoding="utf-8") as f:
             json.dump(fall, f, indent=1, ensure_ascii=False)
