@@ -501,28 +501,40 @@ const GewinnPosten kGruppeA[] = {
      nullptr, 1},
 };
 
-/// Group B: § 6b gains and other reserves.
+/// Group B: § 6b gains and other reserves. They are findings, not income:
+/// a gain carried over to a replacement asset under § 6b and reserves not yet
+/// taxed are taxed only when they are released, so they reach the partners on
+/// their own lines and stay out of the kind's total.
 const GewinnPosten kGruppeB[] = {
     {Halter::E45, "gef45_veraeusserungsgewinn", 580050000, 380050000, 480050000,
      "Nach § 6b EStG übertragener Veräußerungsgewinn", "nach § 6b EStG übertragener Veräußerungsgewinn", nullptr,
-     0},
+     EinkunftNichtInSumme},
     {Halter::E45, "gef45_stille_reserven", 580100000, 380100000, 480100000,
-     "Andere nicht versteuerte stille Reserven", "andere nicht versteuerte stille Reserven", nullptr, 0},
+     "Andere nicht versteuerte stille Reserven", "andere nicht versteuerte stille Reserven", nullptr,
+     EinkunftNichtInSumme},
 };
 
-/// Group C: merchant shipping.
+/// Group C: merchant shipping under § 5a. The profit by tonnage takes the
+/// place of the profit of the ships' operation, and the remunerations of the
+/// partners and the other additions are added to it; the node's current
+/// profit and its remunerations already hold all of that. These lines tell
+/// how much of the current income is the shipping profit (to which neither
+/// the trade-tax credit nor the favourable rates apply), so they reach the
+/// partners on their own lines and stay out of the kind's total, which would
+/// otherwise count them twice.
 const GewinnPosten kGruppeC[] = {
     {Halter::E49, "gef49_GewinnP4aA1", 530100000, 340100000, 470100000, "Gewinn aus dem Betrieb von Handelsschiffen",
-     nullptr, nullptr, 0},
+     nullptr, nullptr, EinkunftNichtInSumme},
     {Halter::E49, "gef49_VerguetungP5aA4aS3", 530110000, 340110000, 470110000, "Hinzuzurechnende Vergütung", nullptr,
-     nullptr, 0},
+     nullptr, EinkunftNichtInSumme},
     {Halter::E49, "gef49_Bereederungsentgeld", 530120000, 340120000, 470120000, "Bereederungsentgelt", nullptr,
-     nullptr, 0},
+     nullptr, EinkunftNichtInSumme},
     {Halter::E49, "gef49_SonstHinzurechnung", 530130000, 340130000, 470130000, "Sonstige Hinzurechnungen", nullptr,
-     nullptr, 0},
-    {Halter::E49, "gef49_laufenderGewinn", 530140000, 340140000, 470140000, "Laufender Gewinn", nullptr, nullptr, 0},
+     nullptr, EinkunftNichtInSumme},
+    {Halter::E49, "gef49_laufenderGewinn", 530140000, 340140000, 470140000, "Laufender Gewinn", nullptr, nullptr,
+     EinkunftNichtInSumme},
     {Halter::E49, "gef49_HinzurechnungenP5aA45", 530160000, 340160000, 470160000, "Weitere Hinzurechnungen", nullptr,
-     nullptr, 0},
+     nullptr, EinkunftNichtInSumme},
 };
 
 /// Group D: sale and cessation gains.

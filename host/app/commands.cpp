@@ -829,21 +829,23 @@ QString taxNumberCheckText(int ergebnis)
 {
     switch (ergebnis) {
     case NOX_Steuernummer::STNR_LEER:
-        return QStringLiteral("the number cannot be put into the 13-digit form of the electronic filing: it fits "
-                              "neither the layout of its tax office's federal state nor has 13 digits");
+        return QStringLiteral("Sie lässt sich nicht in die 13-stellige Form der elektronischen Übermittlung bringen: "
+                              "Sie passt weder zum Aufbau der Steuernummern des Bundeslandes ihres Finanzamts, noch "
+                              "hat sie 13 Stellen.");
     case NOX_Steuernummer::STNR_ZEICHEN:
-        return QStringLiteral("it holds a character other than digits, blanks, '/', '-' and '.'");
-    case NOX_Steuernummer::STNR_LAENGE: return QStringLiteral("its 13-digit form has not 13 digits");
-    case NOX_Steuernummer::STNR_KEINE_NULL: return QStringLiteral("the fifth digit of its 13-digit form is not 0");
+        return QStringLiteral("Sie enthält andere Zeichen als Ziffern, Leerzeichen, „/“, „-“ und „.“.");
+    case NOX_Steuernummer::STNR_LAENGE: return QStringLiteral("Ihre 13-stellige Form hat nicht 13 Stellen.");
+    case NOX_Steuernummer::STNR_KEINE_NULL:
+        return QStringLiteral("Die fünfte Stelle ihrer 13-stelligen Form ist nicht 0.");
     case NOX_Steuernummer::STNR_KEIN_LAND:
-        return QStringLiteral("its tax-office number belongs to no federal state");
-    case NOX_Steuernummer::STNR_PRUEFZIFFER: return QStringLiteral("its check digit does not match");
-    default: return QStringLiteral("the check does not know this result");
+        return QStringLiteral("Ihre Finanzamtsnummer gehört zu keinem Bundesland.");
+    case NOX_Steuernummer::STNR_PRUEFZIFFER: return QStringLiteral("Ihre Prüfziffer stimmt nicht.");
+    default: return QStringLiteral("Die Prüfung gibt ein unbekanntes Ergebnis (%1).").arg(ergebnis);
     }
 }
 
 /// A tax number that fails its check is stored as entered, its check's
-/// result beside it; `set` says so, naming the result.
+/// result beside it; `set` says so, with what the check found.
 QStringList taxNumberCheckWarnings(DatenBase* obj, const QStringList& edited)
 {
     QStringList warnings;
@@ -861,10 +863,9 @@ QStringList taxNumberCheckWarnings(DatenBase* obj, const QStringList& edited)
         const int r = ergebnis->value().toInt();
         if (text->value().toString().trimmed().isEmpty() || r == NOX_Steuernummer::STNR_GUELTIG)
             continue;
-        warnings.append(QStringLiteral("warning: %1 \"%2\" is stored, but the tax-number check gives %3 (%4 = %3): %5")
-                            .arg(nummer, escapedForTerminal(text->value().toString()))
-                            .arg(r)
-                            .arg(QLatin1String(k.ergebnis), taxNumberCheckText(r)));
+        warnings.append(QStringLiteral("Hinweis: %1 „%2“ ist gespeichert, besteht aber die Prüfung nicht. %3")
+                            .arg(VariablenTexte::label(obj->className(), nummer),
+                                 escapedForTerminal(text->value().toString()), taxNumberCheckText(r)));
     }
     return warnings;
 }
@@ -1101,7 +1102,9 @@ int editAdd(CommandContext& c, Edit& ed)
     if (DatenBase* holder = st.GetDB(path, false)) {
         ArrayDlist_U** slot = holder->GetListBoxArrayAdr();
         if (!slot)
-            return badInput(c, QStringLiteral("\"%1\" exists and holds no list").arg(path));
+            return badInput(c, QStringLiteral("„%1“ gibt es schon, und es ist keine Liste, der sich ein Eintrag "
+                                              "hinzufügen ließe.")
+                                   .arg(path));
         if (holder->maxListboxNumberReached())
             return badInput(c, holder->getMaxNumberMessage());
         if (st.uniqueLbCounter() > Steuer::kMaxUniqueLb)

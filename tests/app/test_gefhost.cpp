@@ -954,6 +954,39 @@ TEST_F(Gefhost, ControlCharactersAreRefusedInTextsAndEscapedWhenShown)
     EXPECT_FALSE(r.out.contains(QChar(0x1b)));
 }
 
+// A refusal says what was refused and why: a choice lists what it takes
+// (and where a value it does not offer belongs), a computed field that it
+// is computed and from what, a second object at a link that it exists.
+TEST_F(Gefhost, RefusalsSayWhy)
+{
+    const QString kg = dir.filePath(QStringLiteral("kg.json"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(GEF_TEST_DATA_DIR "/../../examples/beispiel-kg.json"), kg));
+    const QByteArray vorher = readAll(kg);
+    struct Fall {
+        QStringList args;
+        const char* grund;
+    };
+    const Fall faelle[] = {
+        {{QStringLiteral("set"), kg, QStringLiteral("Gef_[M]\\Gef0001_"),
+          QStringLiteral("gef1_Einkunftsart=Vermietung und Verpachtung")},
+         "Erlaubt: „Gewerbebetrieb“, „Selbständige Arbeit“, „Land- und Forstwirtschaft“. Die Einkunftsart gilt für "
+         "einen Betrieb. Eine Gemeinschaft mit Einkünften aus Vermietung und Verpachtung erfasst diese im Formular "
+         "„Einkünfte aus Vermietung und Verpachtung“"},
+        {{QStringLiteral("set"), kg, QStringLiteral("Gef_[M]\\Gef0040_[0](400)"),
+          QStringLiteral("gef40_zu_verteilender_gewinn=5")},
+         "Der Wert dieses Feldes wird aus anderen Angaben berechnet. Er ist der laufende Gewinn abzüglich der "
+         "Sondervergütungen."},
+        {{QStringLiteral("add"), kg, QStringLiteral("Gef_[M]\\Gef0001_")},
+         "„Gef_[M]\\Gef0001_“ gibt es schon, und es ist keine Liste"},
+    };
+    for (const Fall& f : faelle) {
+        const Lauf r = gefhost(f.args);
+        EXPECT_EQ(r.rc, 3) << qPrintable(f.args.join(QLatin1Char(' ')));
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(f.grund))) << qPrintable(r.err);
+        EXPECT_EQ(readAll(kg), vorher);
+    }
+}
+
 // A text longer than its field holds is refused, naming the field's
 // length, rather than cut (the text field of the dialog holds 32,767
 // characters).
@@ -2369,20 +2402,21 @@ TEST_F(Gefhost, SetWarnsOfATaxNumberThatFailsItsCheckAndStoresIt)
         const char* warnung;
     };
     const Fall faelle[] = {
-        {"123/456/78901", 6, "the tax-number check gives 6 (gef4a_SteuernummerOk = 6): its check digit does not match"},
-        {"12345", 1, "the tax-number check gives 1 (gef4a_SteuernummerOk = 1): the number cannot be put into the "
-                     "13-digit form"},
+        {"123/456/78901", 6, "Ihre Prüfziffer stimmt nicht."},
+        {"12345", 1, "Sie lässt sich nicht in die 13-stellige Form der elektronischen Übermittlung bringen"},
         {"123/456/78903", 0, nullptr},
     };
     for (const Fall& f : faelle) {
         const Lauf r = gefhost({QStringLiteral("set"), fall, p, QStringLiteral("gef4a_Steuernummer=") + QLatin1String(f.nummer)});
         EXPECT_EQ(r.rc, 0) << f.nummer << ": " << qPrintable(r.err);
         if (f.warnung)
-            EXPECT_TRUE(r.err.contains(QStringLiteral("gefhost: warning: gef4a_Steuernummer \"%1\" is stored, but %2")
-                                           .arg(QLatin1String(f.nummer), QLatin1String(f.warnung))))
+            EXPECT_TRUE(r.err.contains(QStringLiteral("Steuernummer „%1“ ist gespeichert, besteht aber die Prüfung "
+                                                      "nicht. %2")
+                                           .arg(QLatin1String(f.nummer), QString::fromUtf8(f.warnung))))
                 << qPrintable(r.err);
         else
-            EXPECT_FALSE(r.err.contains(QStringLiteral("warning"))) << qPrintable(r.err);
+            EXPECT_FALSE(r.err.contains(QStringLiteral("Prüfung"))) << qPrintable(r.err);
+        EXPECT_FALSE(r.err.contains(QStringLiteral("SteuernummerOk"))) << qPrintable(r.err);
         const QJsonObject werte = gespeicherteWerte(fall, p);
         EXPECT_EQ(werte.value(QStringLiteral("gef4a_Steuernummer")).toString(), QLatin1String(f.nummer));
         EXPECT_EQ(werte.value(QStringLiteral("gef4a_SteuernummerOk")).toInt(), f.ergebnis) << f.nummer;
@@ -2391,7 +2425,7 @@ TEST_F(Gefhost, SetWarnsOfATaxNumberThatFailsItsCheckAndStoresIt)
     ASSERT_EQ(gefhost({QStringLiteral("set"), fall, p, QStringLiteral("gef4a_Steuernummer=12345")}).rc, 0);
     const Lauf r = gefhost({QStringLiteral("set"), fall, p, QStringLiteral("gef4a_Name=Berg")});
     EXPECT_EQ(r.rc, 0);
-    EXPECT_FALSE(r.err.contains(QStringLiteral("warning"))) << qPrintable(r.err);
+    EXPECT_FALSE(r.err.contains(QStringLiteral("Prüfung"))) << qPrintable(r.err);
 }
 
 // scripts/check.sh takes the number of parallel jobs (-j N or -jN, by
@@ -3414,7 +3448,11 @@ TEST(Beispiel, TheOtherIncomeScriptBuildsTheCaseWhoseFiguresWereWorkedByHand)
 // = 3,330.00.
 // § 34 income 3,650.00, 10.00 a day: 1,810.00 and 1,840.00:
 //   Anna 1,086 + 736 = 1,822.00; Bernd 724 + 736 = 1,460.00; Kuhn 368.00.
-// § 10f 4,500.00: without a distribution key per head, 1,500.00 each.
+// § 10f 4,500.00: without a key object by the shares of the year, Anna
+// 60 % × 181/365 + 40 % × 184/365 = 0.49917808, Bernd 0.40000000, Kuhn
+// 20 % × 184/365 = 0.10082192: Anna 2,246.30136 → 2,246.30, Bernd 1,800.00;
+// the company takes no § 10f deduction, its 453.70 lapse: 4,046.30 on the
+// partnership's line.
 // FE 1: the partnership's special items 2,400.00 − 350.00 = 2,050.00.
 TEST(Beispiel, TheRentalScriptBuildsTheCaseWhoseFiguresWereWorkedByHand)
 {
@@ -3465,14 +3503,15 @@ TEST(Beispiel, TheRentalScriptBuildsTheCaseWhoseFiguresWereWorkedByHand)
     EXPECT_EQ(betrag(spalte(fe2, 0), "einkuenfteP34"), QStringLiteral("3650.00"));
     const char* const fe2Hand[3] = {"1822.00", "1460.00", "368.00"};
     const QJsonObject fe3 = felder("FE3_01-1-3.json");
-    EXPECT_EQ(betrag(spalte(fe3, 0), "abzugsbetragP10f"), QStringLiteral("4500.00"));
+    EXPECT_EQ(betrag(spalte(fe3, 0), "abzugsbetragP10f"), QStringLiteral("4046.30"));
+    const char* const fe3Hand[3] = {"2246.30", "1800.00", "0.00"};
     for (int c = 1; c <= 3; ++c) {
         SCOPED_TRACE(c);
         EXPECT_EQ(betrag(spalte(fe1, c), "lfdGewinnNachSchluessel"), QLatin1String(fe1Hand[c - 1][0]));
         EXPECT_EQ(betrag(spalte(fe1, c), "lfdGewinnAbweichend"), QLatin1String(fe1Hand[c - 1][1]));
         EXPECT_EQ(betrag(spalte(fe1, c), "sonderbetriebSaldo"), QLatin1String(fe1Hand[c - 1][2]));
         EXPECT_EQ(betrag(spalte(fe2, c), "einkuenfteP34"), QLatin1String(fe2Hand[c - 1]));
-        EXPECT_EQ(betrag(spalte(fe3, c), "abzugsbetragP10f"), QStringLiteral("1500.00"));
+        EXPECT_EQ(betrag(spalte(fe3, c), "abzugsbetragP10f"), QLatin1String(fe3Hand[c - 1]));
     }
 }
 
