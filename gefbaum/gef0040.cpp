@@ -356,6 +356,15 @@ bool Gef0040_::bietetKindAn(const QString& link) const
            Gef0040_U::bietetKindAn(link);
 }
 
+const GefSchaltteil<Gef0040_> Gef0040_::SCHALTTEILE[4] = {
+    {&Gef0040_::gef40_man_gewinn_nach_schluessel, "gef40_man_gewinn_nach_schluessel", &Gef0040_::Gef0190_Ptr},
+    {&Gef0040_::gef40_hat_P15a, "gef40_hat_P15a", &Gef0040_::Gef0027_Ptr},
+    {&Gef0040_::gef40_hat_Anganben_FE4, "gef40_hat_Anganben_FE4", &Gef0040_::Gef0137_Ptr},
+    {&Gef0040_::gef40_hat_Zinsschranke, "gef40_hat_Zinsschranke", &Gef0040_::Eue0010_Ptr},
+};
+
+void Gef0040_::kindEntfernt(DatenBase* kind) { gefSchalteTeilAus(*this, kind, SCHALTTEILE); }
+
 int Gef0040_::postEditDB(const QString& name, const int&)
 {
     if (name == QLatin1String("gef40_hat_Anganben_FE4") && !gef40_hat_Anganben_FE4) {
@@ -367,6 +376,8 @@ int Gef0040_::postEditDB(const QString& name, const int&)
         }
         gef40_NachversteurungsArt = 0;
     }
+    // Any other switch set off takes its part with it as well.
+    gefEntferneAbgeschalteteTeile(*this, name, SCHALTTEILE);
     return 1;
 }
 

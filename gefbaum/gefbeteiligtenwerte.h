@@ -87,6 +87,10 @@ public:
     /// The table's values and every partner's array of this table emptied
     /// (nothing for a kind below 1).
     virtual void loescheWerte(int art);
+    /// Before the table goes by an edit: the partners' rows of it are
+    /// emptied, so that no later table of the same kind and index finds
+    /// them again.
+    void nimmWerteZurueck() override;
 
     /// The partner's array of kind `art` and index `index`, null where none.
     EuroType* partnerzeile(Gef0004a_& b, unsigned art, unsigned index) const;

@@ -113,6 +113,9 @@ public:
     QString FName() override { return DatenBase::FName(); }
     /// The parent forms' output reads the partners' values: nothing here.
     int Formular(FormularType&) override { return 1; }
+    /// Before the table goes by an edit: it empties itself, and the
+    /// partners drop the values of its rows.
+    void nimmWerteZurueck() override { resetTabelle(); }
 
     const GefTabellenArt& rahmenArt() const { return m_rahmen; }
 

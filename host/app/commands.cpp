@@ -1210,14 +1210,21 @@ int editRemove(CommandContext& c, Edit& ed)
     // without one.
     if (!obj->ownerList() && !obj->GetParentPtr(0))
         return badInput(c, QStringLiteral("\"%1\" is the root of the declaration and cannot be removed").arg(pos.at(1)));
+    // As the list dialog's delete: the holder of a list is asked first.
+    ArrayDlist_U* liste = obj->ownerList();
+    DatenBase* holder = liste ? liste->holder() : nullptr;
+    const QString grund = holder ? holder->eintragNichtLoeschbar(obj) : QString();
+    if (!grund.isEmpty())
+        return badInput(c, QStringLiteral("\"%1\" cannot be removed: %2").arg(pos.at(1), grund.simplified()));
+    // What the object handed to others it takes back first: the partners'
+    // values of its rows, its owner's switch.
+    const QPointer<DatenBase> weg(obj);
+    obj->vorEntfernen();
+    if (!weg)
+        return ExitOk;
     if (ArrayDlist_U* l = obj->ownerList()) {
-        // As the list dialog's delete: the holder is asked first, and hears
-        // of the change.
-        DatenBase* holder = l->holder();
-        const QString grund = holder ? holder->eintragNichtLoeschbar(obj) : QString();
-        if (!grund.isEmpty())
-            return badInput(c, QStringLiteral("\"%1\" cannot be removed: %2")
-                                   .arg(pos.at(1), grund.simplified()));
+        // The holder hears of the change.
+        holder = l->holder();
         l->Del(obj, 1);
         if (holder)
             holder->afterSubListBoxDlgDB();
@@ -1795,8 +1802,11 @@ const QList<Command> kCommands = {
      "The case file is written (atomically) only with --save.",
      cmdCalc},
     {"remove", "remove CASE PATH",
-     "Deletes the object at PATH with its children, runs the overall update and saves; the owner\n"
-     "of a removed table reads it as empty. The declaration's root cannot be removed.",
+     "Deletes the object at PATH with its children, runs the overall update and saves. What the\n"
+     "object handed to the partners goes with it (the values of a table's rows, a record's, a\n"
+     "distribution's amounts by hand), and a part that a switch of its owner offered is switched\n"
+     "off (a deviating table: the whole amount goes by the key). The declaration's root cannot be\n"
+     "removed.",
      cmdRemove},
     {"forms", "forms CASE OUTDIR|OUT.pdf [--est1d]",
      "Runs the form output of the declaration and writes every filled page as JSON into OUTDIR,\n"

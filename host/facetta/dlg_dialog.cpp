@@ -1273,8 +1273,10 @@ bool ListboxDialog::hostDelete(int row)
     DatenBase* entry = entryAt(row);
     if (!entry || !isDeletingAllowed(QList<DatenBase*>{entry}))
         return false;
+    const QPointer<DatenBase> weg(entry);
+    entry->vorEntfernen();
     if (ArrayDlist_U* l = entryList())
-        if (l->indexOf(entry) >= 0)
+        if (weg && l->indexOf(entry) >= 0)
             l->Del(entry, 1);
     DialogHost::recalculate();
     ListBoxUpdate();
@@ -1303,6 +1305,9 @@ bool ListboxDialog::hostDeleteAll(bool confirmed)
     QList<QPointer<DatenBase>> doomed;
     for (DatenBase* e : all)
         doomed.append(e);
+    for (const QPointer<DatenBase>& e : doomed)
+        if (e)
+            e->vorEntfernen();
     l = entryList();
     for (const QPointer<DatenBase>& e : doomed)
         if (l && e && l->indexOf(e) >= 0)
