@@ -352,8 +352,18 @@ int Gef0040_::initForNaviTree()
 bool Gef0040_::bietetKindAn(const QString& link) const
 {
     const int art = vari != 0 ? vari : GetVariante();
-    return !(art == 600 && (link == QLatin1String("Gef0022_Ptr[2]") || link == QLatin1String("Gef0022_Ptr[3]")));
+    return !(art == 600 && (link == QLatin1String("Gef0022_Ptr[2]") || link == QLatin1String("Gef0022_Ptr[3]"))) &&
+           Gef0040_U::bietetKindAn(link);
 }
+
+const GefSchaltteil<Gef0040_> Gef0040_::SCHALTTEILE[4] = {
+    {&Gef0040_::gef40_man_gewinn_nach_schluessel, "gef40_man_gewinn_nach_schluessel", &Gef0040_::Gef0190_Ptr},
+    {&Gef0040_::gef40_hat_P15a, "gef40_hat_P15a", &Gef0040_::Gef0027_Ptr},
+    {&Gef0040_::gef40_hat_Anganben_FE4, "gef40_hat_Anganben_FE4", &Gef0040_::Gef0137_Ptr},
+    {&Gef0040_::gef40_hat_Zinsschranke, "gef40_hat_Zinsschranke", &Gef0040_::Eue0010_Ptr},
+};
+
+void Gef0040_::kindEntfernt(DatenBase* kind) { gefSchalteTeilAus(*this, kind, SCHALTTEILE); }
 
 int Gef0040_::postEditDB(const QString& name, const int&)
 {
@@ -366,6 +376,8 @@ int Gef0040_::postEditDB(const QString& name, const int&)
         }
         gef40_NachversteurungsArt = 0;
     }
+    // Any other switch set off takes its part with it as well.
+    gefEntferneAbgeschalteteTeile(*this, name, SCHALTTEILE);
     return 1;
 }
 
@@ -424,17 +436,22 @@ int Gef0040_::createGef0024Childs(int)
     if (!erster && !zweiter)
         return 0;
     DatenBase* e46 = holeOderErzeuge(this, &Gef0046_Ptr, QStringLiteral("Gef0046_"));
+    QList<DatenBase*> gebaut;
     if (e46) {
-        if (erster)
-            if (DatenBase** slot = linkSlot(e46, "Gef0024_Ptr[0]"))
-                holeOderErzeuge(e46, slot, QStringLiteral("Gef0024_"));
-        if (zweiter)
-            if (DatenBase** slot = linkSlot(e46, "Gef0024_Ptr[1]"))
-                holeOderErzeuge(e46, slot, QStringLiteral("Gef0024_"));
+        for (const auto& k : {std::make_pair(erster, "Gef0024_Ptr[0]"), std::make_pair(zweiter, "Gef0024_Ptr[1]")}) {
+            DatenBase** slot = k.first ? linkSlot(e46, k.second) : nullptr;
+            if (slot && !*slot)
+                if (DatenBase* neu = holeOderErzeuge(e46, slot, QStringLiteral("Gef0024_")))
+                    gebaut.append(neu);
+        }
     }
     Set_U();
     if (e46)
         e46->Set_U();
+    // The breakdowns laid now take their working copy from the partners'
+    // values that called for them.
+    for (DatenBase* neu : qAsConst(gebaut))
+        neu->initForNaviTree();
     return 1;
 }
 
@@ -489,29 +506,40 @@ const GewinnPosten kGruppeA[] = {
      nullptr, 1},
 };
 
-/// Group B: § 6b gains and other reserves.
+/// Group B: § 6b gains and other reserves. They are findings, not income:
+/// a gain carried over to a replacement asset under § 6b and reserves not yet
+/// taxed are taxed only when they are released, so they reach the partners on
+/// their own lines and stay out of the kind's total.
 const GewinnPosten kGruppeB[] = {
     {Halter::E45, "gef45_veraeusserungsgewinn", 580050000, 380050000, 480050000,
      "Nach § 6b EStG übertragener Veräußerungsgewinn", "nach § 6b EStG übertragener Veräußerungsgewinn", nullptr,
-     0, Halter::E45, "Gef0292_Ptr[0]"},
+     EinkunftNichtInSumme, Halter::E45, "Gef0292_Ptr[0]"},
     {Halter::E45, "gef45_stille_reserven", 580100000, 380100000, 480100000,
-     "Andere nicht versteuerte stille Reserven", "andere nicht versteuerte stille Reserven", nullptr, 0, Halter::E45,
-     "Gef0292_Ptr[1]"},
+     "Andere nicht versteuerte stille Reserven", "andere nicht versteuerte stille Reserven", nullptr,
+     EinkunftNichtInSumme, Halter::E45, "Gef0292_Ptr[1]"},
 };
 
-/// Group C: merchant shipping.
+/// Group C: merchant shipping under § 5a. The profit by tonnage takes the
+/// place of the profit of the ships' operation, and the remunerations of the
+/// partners and the other additions are added to it; the node's current
+/// profit and its remunerations already hold all of that. These lines tell
+/// how much of the current income is the shipping profit (to which neither
+/// the trade-tax credit nor the favourable rates apply), so they reach the
+/// partners on their own lines and stay out of the kind's total, which would
+/// otherwise count them twice.
 const GewinnPosten kGruppeC[] = {
     {Halter::E49, "gef49_GewinnP4aA1", 530100000, 340100000, 470100000, "Gewinn aus dem Betrieb von Handelsschiffen",
-     nullptr, nullptr, 0},
+     nullptr, nullptr, EinkunftNichtInSumme},
     {Halter::E49, "gef49_VerguetungP5aA4aS3", 530110000, 340110000, 470110000, "Hinzuzurechnende Vergütung", nullptr,
-     nullptr, 0},
+     nullptr, EinkunftNichtInSumme},
     {Halter::E49, "gef49_Bereederungsentgeld", 530120000, 340120000, 470120000, "Bereederungsentgelt", nullptr,
-     nullptr, 0},
+     nullptr, EinkunftNichtInSumme},
     {Halter::E49, "gef49_SonstHinzurechnung", 530130000, 340130000, 470130000, "Sonstige Hinzurechnungen", nullptr,
-     nullptr, 0},
-    {Halter::E49, "gef49_laufenderGewinn", 530140000, 340140000, 470140000, "Laufender Gewinn", nullptr, nullptr, 0},
+     nullptr, EinkunftNichtInSumme},
+    {Halter::E49, "gef49_laufenderGewinn", 530140000, 340140000, 470140000, "Laufender Gewinn", nullptr, nullptr,
+     EinkunftNichtInSumme},
     {Halter::E49, "gef49_HinzurechnungenP5aA45", 530160000, 340160000, 470160000, "Weitere Hinzurechnungen", nullptr,
-     nullptr, 0},
+     nullptr, EinkunftNichtInSumme},
 };
 
 /// Group D: sale and cessation gains.

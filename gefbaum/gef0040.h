@@ -9,6 +9,7 @@
 
 #include "einkbase.h"
 #include "euro.h"
+#include "gefschaltteil.h"
 #include "sarray.h"
 
 class Gef_;
@@ -75,6 +76,11 @@ public:
     bool bietetKindAn(const QString& link) const override;
     QString FName() override { return DatenBase::FName(); }
     int postEditDB(const QString& name, const int& id) override;
+    /// A part that a switch offers goes: its switch goes off.
+    void kindEntfernt(DatenBase* kind) override;
+    /// The parts its switches offer: the table of the profit apart from the
+    /// key, the § 15a node, the FE 4 data and the interest barrier.
+    static const GefSchaltteil<Gef0040_> SCHALTTEILE[4];
     /// The node's amounts as income items of its kind.
     void updateEinkuenfte() override;
     /// The deviating tables of the node and its sub-forms, each with the

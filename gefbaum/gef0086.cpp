@@ -310,6 +310,11 @@ int Gef0086a_::createEntrys(int const& was, int const& arg)
     return 0;
 }
 
+bool Gef0086a_::bietetKindAn(const QString& link) const
+{
+    return !link.startsWith(QLatin1String("Gef0525_Ptr[")) && Gef0086a_U::bietetKindAn(link);
+}
+
 // ---- older data -------------------------------------------------------------------
 
 void Gef0086a_::ioUpdate(unsigned long, RS_Archive& ar, DatenBase*)

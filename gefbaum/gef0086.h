@@ -96,6 +96,9 @@ public:
     void copy(DatenBase* target, DatenBase* source) override;
     /// The income kind of older data. Always 0.
     int UpdateAfterLoading(unsigned long version) override;
+    /// No table of older data (Gef0525_, taken over into Gef0160_ on load)
+    /// and no spare slot of the area tables.
+    bool bietetKindAn(const QString& link) const override;
     QString FName() override { return DatenBase::FName(); }
     int initVars() override;
     /// The tables of older data.

@@ -457,6 +457,32 @@ void GefKv03a_::Get_U(int)
     }
 }
 
+void GefKv03a_::kindEntfernt(DatenBase* kind)
+{
+    if (!kind)
+        return;
+    if (kind == GefKv11_Ptr) {
+        for (int k = 0; k < 5; ++k) {
+            stb[k] = kb[k] = verteilung[k] = EuroType();
+            abweichend[k] = false;
+        }
+        gefkv3a_Sparerpauschbetrag = EuroType();
+        gefkv3a_Erlaeuterung.clear();
+    } else if (kind == GefKv12_Ptr) {
+        for (EuroType& e : keinStabzug)
+            e = EuroType();
+        for (QString& t : veraeusserung)
+            t.clear();
+    } else if (kind == GefKv13_Ptr) {
+        for (EuroType& e : tarif)
+            e = EuroType();
+    } else if (kind == GefKv14_Ptr) {
+        for (EuroType& e : steuer)
+            e = EuroType();
+        gefkv3a_ZIV = EuroType();
+    }
+}
+
 void GefKv03a_::ClearAll(int mode)
 {
     for (int k = 11; k <= 14; ++k)

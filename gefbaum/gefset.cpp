@@ -1014,6 +1014,17 @@ void uebernehmeMietsteuern(Gef_& w)
             v->value().setEuro(getVarEuro(kv, QLatin1String(kQuelle[k])));
 }
 
+/// The partners let go of their copies of tables, records and categories
+/// that are gone, before the distribution and the result tables read them.
+void entferneVerwaisteKopienDerBeteiligten(Gef_& w)
+{
+    auto* liste = dynamic_cast<Gef0004_*>(w.Gef0004_Ptr);
+    ArrayDlist_U* partner = liste ? liste->Gef0004a_Arr : nullptr;
+    for (int i = 0; partner && i < partner->Dim(); ++i)
+        if (DatenBase* b = partner->Get(i))
+            b->entferneVerwaisteKopien();
+}
+
 /// The partner's mode of equal shares: one share period, with equal shares
 /// per head for the profit period.
 bool gleicheAnteileProKopf(const Gef_& w, const Gef0004a_* erster)
@@ -1039,6 +1050,7 @@ void Gef_::folgeGewinnermittlungszeitraum(const rsPeriod& zeitraum)
 void Gef_::Set_U()
 {
     setzeErklaerungsart(*this);
+    entferneVerwaisteKopienDerBeteiligten(*this);
     uebernehmeAllgemeineDaten(*this);
     setzeWirtschaftsjahrLF(*this);
 
