@@ -151,6 +151,12 @@ FACETTA_EXPORT QList<const FormularSeite*> gefuellteSeiten(const FormularType& f
 /// names and numbers, and the partner directory likewise, six columns to a
 /// table. A page that goes on names itself again at the top.
 FACETTA_EXPORT void formLaufDrucken(const FormularType& form, zPrintString& out);
+/// What the first page of a run says when its partner directory had no
+/// entry left for some partners: how many, that their values stand in full
+/// in their columns and on which pages; empty when the directory held them
+/// all. The check print puts it under the directory, `gefhost forms` on its
+/// error output.
+FACETTA_EXPORT QString verzeichnisueberlaufText(const FormularSeite& seite);
 /// Writes the filled pages as one PDF (A4, see formLaufDrucken), replacing
 /// `path` only when the whole document was written. False with the reason
 /// in `error`, also when no page is filled.

@@ -404,11 +404,33 @@ void seiteDrucken(zPrintString& out, const FormularSeite& s)
         zeilen.clear();
         const FormWert* satz = kind(geruest, k.name);
         spaltenTabelle(out, k, *t, satz ? kind(*satz, QStringLiteral("0")) : nullptr);
+        const QString ueberlauf = verzeichnisueberlaufText(s);
+        if (k.name == QLatin1String("Beteiligtenverzeichnis") && !ueberlauf.isEmpty()) {
+            out.resetPar();
+            out.text(ueberlauf);
+            out.lineFeed();
+            out.lineFeed();
+        }
     }
     feldTabelle(out, zeilen);
 }
 
 } // namespace
+
+QString verzeichnisueberlaufText(const FormularSeite& seite)
+{
+    const FormularSeite::Verzeichnisueberlauf& u = seite.verzeichnisueberlauf();
+    if (u.anzahl <= 0)
+        return QString();
+    const QString seiten = u.vonSeite == u.bisSeite
+                               ? QStringLiteral("auf Seite %1").arg(u.vonSeite)
+                               : QStringLiteral("auf den Seiten %1 bis %2").arg(u.vonSeite).arg(u.bisSeite);
+    const QString wer = u.anzahl == 1 ? QStringLiteral("einen weiteren Beteiligten")
+                                      : QStringLiteral("%1 weitere Beteiligte").arg(u.anzahl);
+    return QStringLiteral("Das Beteiligtenverzeichnis dieser Seite ist voll: für %1 des Laufs hat es keinen "
+                          "Eintrag. Ihre Angaben stehen vollständig in ihren Spalten %2.")
+        .arg(wer, seiten);
+}
 
 bool istGefuellt(const FormularSeite& seite) { return seite.isSeiteAktiv() || !seite.felder().istLeer(); }
 

@@ -2640,6 +2640,29 @@ TEST(Grossfall, TheGeneratedCaseRoundTripsAndKeepsItsFigures)
         EXPECT_EQ(seite.value(QStringLiteral("page")).toInt(), eintrag.value(QStringLiteral("page")).toInt());
         EXPECT_EQ(seite.value(QStringLiteral("accessor")), eintrag.value(QStringLiteral("accessor")));
     }
+
+    // The partner directory of the first FE 1 page holds the partnership and
+    // partners 1 to 998; partners 999 and 1,000 stand in columns 4 and 5 of
+    // page 200 ((999 - 1) / 5 + 1 = 200) with all their values, and the run
+    // says that the directory lacks them. By the generator's rules partner k
+    // has a remuneration of 100.00 + k cents and, when k is a multiple of 3,
+    // special business expenses of 50.00 + k cents: 109.99 and 59.99 for
+    // partner 999, 110.00 and none for partner 1,000.
+    EXPECT_TRUE(r.err.contains(QStringLiteral("Hinweis: FE1_01_GE-1-3.json: Das Beteiligtenverzeichnis dieser Seite ist "
+                                              "voll: für 2 weitere Beteiligte des Laufs hat es keinen Eintrag. Ihre "
+                                              "Angaben stehen vollständig in ihren Spalten auf Seite 200.")))
+        << qPrintable(r.err);
+    const QJsonObject letzte =
+        QJsonDocument::fromJson(readAll(seiten + QStringLiteral("/FE1_01_GE-200-3.json"))).object().value(QStringLiteral("fields")).toObject();
+    const QJsonObject p999 = letzte.value(QStringLiteral("Beteiligtenspalte")).toObject().value(QStringLiteral("4")).toObject();
+    const QJsonObject p1000 = letzte.value(QStringLiteral("Beteiligtenspalte")).toObject().value(QStringLiteral("5")).toObject();
+    EXPECT_EQ(p999.value(QStringLiteral("laufendeNummer")).toInt(), 999);
+    EXPECT_EQ(p999.value(QStringLiteral("verguetungen")).toString(), QStringLiteral("109.99"));
+    EXPECT_EQ(p999.value(QStringLiteral("sonderbetriebSaldo")).toString(), QStringLiteral("-59.99"));
+    EXPECT_EQ(p1000.value(QStringLiteral("laufendeNummer")).toInt(), 1000);
+    EXPECT_EQ(p1000.value(QStringLiteral("verguetungen")).toString(), QStringLiteral("110.00"));
+    EXPECT_FALSE(p1000.contains(QStringLiteral("sonderbetriebSaldo")));
+    EXPECT_FALSE(p999.value(QStringLiteral("lfdGewinnNachSchluessel")).toString().isEmpty());
 #endif
 }
 

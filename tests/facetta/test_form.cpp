@@ -465,6 +465,12 @@ TEST(FormularType, TheRunPrintsEveryFilledPageForAPersonToCheck)
     fe3->Beteiligtenspalte[1].name = QStringLiteral("Anna");
     fe3->Beteiligtenspalte[1].laufendeNummer = 7;
     fe3->Beteiligtenspalte[1].zeile10 = EuroType(1234567.5, 2);
+    fe3->Beteiligtenverzeichnis[1].laufendeNummer = 7;
+    fe3->Beteiligtenverzeichnis[1].zeile10 = EuroType(1234567.5, 2);
+    // A run longer than the directory: two partners found no entry; their
+    // columns stand on pages 200 and 201.
+    fe3->vermerkeVerzeichnisueberlauf(999, 999, 200);
+    fe3->vermerkeVerzeichnisueberlauf(1000, 999, 201);
     FB_01* fb = form.FB1(1, 3);
     fb->beteiligter.eintrittsdatum = DateHelper::fromDMYtoDate(1, 7, 2015);
     fb->beteiligter.wohntImInland = true;
@@ -508,16 +514,21 @@ TEST(FormularType, TheRunPrintsEveryFilledPageForAPersonToCheck)
     EXPECT_TRUE(zeile(QStringLiteral(" +4 Zuwendungen zur Förderung steuerbegünstigter Zwecke +-5\\.892,75")));
     EXPECT_TRUE(zeile(QStringLiteral(" +10 Summe der gesamten Umsätze, Löhne und Gehälter +1\\.234\\.567,50")))
         << "column 0 empty, column 1 filled";
+    EXPECT_TRUE(seiten.at(1).contains(QStringLiteral("\nBeteiligtenverzeichnis des Laufs\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("\nDas Beteiligtenverzeichnis dieser Seite ist voll: für 2 weitere "
+                                             "Beteiligte des Laufs hat es keinen Eintrag. Ihre Angaben stehen "
+                                             "vollständig in ihren Spalten auf den Seiten 200 bis 201.\n")));
     for (const char* intern : {"zeile4", "zeile10", "laufendeNummer", "anteilZaehler", "beteiligter", "Beteiligtenspalte"})
         EXPECT_FALSE(text.contains(QLatin1String(intern))) << intern;
 
-    // The column table's head rows (names, numbers) are repeated where the table goes on.
+    // The head rows of the column tables (names, numbers) are repeated where
+    // a table goes on: two for the columns, two for the directory.
     const QJsonArray bloecke = out.toJson().value(QStringLiteral("blocks")).toArray();
     int kopfzeilen = 0;
     for (const QJsonValue& b : bloecke)
         for (const QJsonValue& r : b.toObject().value(QStringLiteral("rows")).toArray())
             kopfzeilen += r.toObject().value(QStringLiteral("head")).toBool() ? 1 : 0;
-    EXPECT_EQ(kopfzeilen, 2);
+    EXPECT_EQ(kopfzeilen, 4);
     const QJsonArray koepfe = out.toJson().value(QStringLiteral("pageHeads")).toArray();
     ASSERT_EQ(koepfe.size(), 3) << "one per page, then none";
     EXPECT_EQ(koepfe.at(1).toObject().value(QStringLiteral("text")).toString(),
