@@ -1527,6 +1527,13 @@ int cmdForms(CommandContext& c)
     // its general pages and runs the other objects itself.
     FormularType form(est1d ? 0x800008u : 8u);
     root->Formular(form);
+    // A partner directory that was full drops no value (the partners' columns
+    // hold them), but the user is told which page lacks entries.
+    for (const FormularSeite* s : form.seiten()) {
+        const QString voll = verzeichnisueberlaufText(*s);
+        if (!voll.isEmpty())
+            *c.err << "Hinweis: " << formSeiteDateiname(*s) << ": " << voll << "\n";
+    }
     if (pos.at(1).endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
         return writeFormsPdf(c, form, pos.at(0), pos.at(1));
     const QString outDir = pos.at(1);

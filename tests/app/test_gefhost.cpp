@@ -1215,14 +1215,15 @@ TEST(Ausgabe, PagesAndOverviewOfTheBundledCases)
     }
 }
 
-// forms CASE OUT.pdf: the bundled example's run fills twelve pages (main form
-// pages 1 and 2; FB 1 and FB 2 for each of the four partners; FE 1 for the
-// trade income; the general attachments), each on a PDF page of its own with
-// "Seite n von 12"; the fields stand by their names with the values in their
-// printed form, the FE 1 partner columns as a table (the shares of the
-// profit by the key, worked by hand below at the example's figures). A run
-// that fills no page writes nothing (exit 3), an unwritable target fails
-// (exit 1).
+// forms CASE OUT.pdf, the check print: the bundled example's run fills
+// thirteen pages (main form pages 1 and 2; FB 1 and FB 2 for each of the
+// four partners; FE 1 for the trade income; FE 5; the general attachments),
+// each on a PDF page of its own with "Seite n von 13" and its title in the
+// form's words. Every field stands by its German caption, with its form
+// line where the page writer knows it; amounts in German notation, shares as
+// reduced fractions; the FE 1 partner columns side by side, headed by the
+// partners' names. A run that fills no page writes nothing (exit 3), an
+// unwritable target fails (exit 1).
 TEST(Ausgabe, TheFormsOfTheBundledExampleAsOnePdf)
 {
     QTemporaryDir dir;
@@ -1244,23 +1245,54 @@ TEST(Ausgabe, TheFormsOfTheBundledExampleAsOnePdf)
         return seite.contains(QRegularExpression(QStringLiteral("\\n") + muster + QStringLiteral("\\s*\\n")));
     };
     const QString& gef01 = seiten.at(0);
-    EXPECT_TRUE(gef01.startsWith(QStringLiteral("GEF_01 Seite 1 (GEF1, Besitzer 3)"))) << qPrintable(gef01);
-    EXPECT_TRUE(feld(gef01, QStringLiteral("finanzamt +Finanzamt Bremen"))) << qPrintable(gef01);
-    EXPECT_TRUE(feld(gef01, QStringLiteral("steuernummer +57 318 04151")));
-    EXPECT_TRUE(feld(gef01, QStringLiteral("zustimmungEmpfangsvollmacht +ja")));
+    EXPECT_TRUE(gef01.startsWith(QStringLiteral("Erklärung zur gesonderten und einheitlichen Feststellung (ESt 1 B), Seite 1\n")))
+        << qPrintable(gef01);
+    EXPECT_TRUE(feld(gef01, QStringLiteral(" +Finanzamt +Finanzamt Bremen"))) << qPrintable(gef01);
+    EXPECT_TRUE(feld(gef01, QStringLiteral(" +Steuernummer +57 318 04151")));
+    EXPECT_TRUE(feld(gef01, QStringLiteral(" +Zustimmung zur Empfangsvollmacht liegt vor +ja")));
+    const QString& fb1 = seiten.at(2);
+    EXPECT_TRUE(fb1.startsWith(QStringLiteral("Anlage FB Nr. 1, Seite 1\n"))) << qPrintable(fb1);
+    // Berger holds 3/6 = 1/2 in the first half and 3/7 from 1 July, when
+    // Kröger's sixth has gone and Dittmer's two sevenths have come.
+    EXPECT_TRUE(feld(fb1, QStringLiteral(" +Anteil 1 am Gewinn / Verlust +1/2 ab 01\\.01\\.2015"))) << qPrintable(fb1);
+    EXPECT_TRUE(feld(fb1, QStringLiteral(" +Anteil 2 am Gewinn / Verlust +3/7 ab 01\\.07\\.2015")));
+    EXPECT_TRUE(feld(fb1, QStringLiteral(" +Die Beteiligung gehört zum Privatvermögen +ja")));
     const QString& fb3 = seiten.at(4);
-    EXPECT_TRUE(fb3.startsWith(QStringLiteral("FB_01 Seite 3"))) << qPrintable(fb3);
-    EXPECT_TRUE(feld(fb3, QStringLiteral("beteiligter.name +Kröger")));
-    EXPECT_TRUE(feld(fb3, QStringLiteral("beteiligter.austrittsdatum +30.06.2015")));
+    EXPECT_TRUE(fb3.startsWith(QStringLiteral("Anlage FB Nr. 3, Seite 1\n"))) << qPrintable(fb3);
+    EXPECT_TRUE(feld(fb3, QStringLiteral(" +Name +Kröger")));
+    EXPECT_TRUE(feld(fb3, QStringLiteral(" +Austritt am +30\\.06\\.2015")));
+    EXPECT_TRUE(feld(fb3, QStringLiteral(" +Anteil 1 am Gewinn / Verlust +1/6 ab 01\\.01\\.2015")));
+
     const QString& fe1 = seiten.at(10);
-    EXPECT_TRUE(fe1.startsWith(QStringLiteral("FE1_01 Seite 1 (FE11, Besitzer 3)"))) << qPrintable(fe1);
-    EXPECT_TRUE(feld(fe1, QStringLiteral("Feld +Spalte 0 +Spalte 1 +Spalte 2 +Spalte 3 +Spalte 4"))) << qPrintable(fe1);
+    EXPECT_TRUE(fe1.startsWith(QStringLiteral("Anlage FE 1 Nr. 1 – Gewerbebetrieb\n"))) << qPrintable(fe1);
+    // The columns side by side: the partnership's total, then the four
+    // partners by name (a name may take two lines of its column) and number.
+    EXPECT_TRUE(fe1.contains(QRegularExpression(QStringLiteral("\\n *Zeile +Bezeichnung +Insgesamt +Klaus +Ines Albers +Tobias +Maren\\s*\\n"))))
+        << qPrintable(fe1);
+    for (const char* name : {"Berger", "Albers", "Kröger", "Dittmer"})
+        EXPECT_TRUE(fe1.contains(QString::fromUtf8(name))) << name;
+    EXPECT_TRUE(feld(fe1, QStringLiteral(" +Lfd\\. Nr\\. lt\\. Anlage FB +1 +2 +3 +4")));
     // 148,800.00 by the key: Berger 69,042.03, Albers 46,028.02, Kröger
     // 12,298.08, Dittmer 21,431.87 (TheKgScriptBuildsTheCaseWhoseFiguresWereWorkedByHand).
-    EXPECT_TRUE(feld(fe1, QStringLiteral("lfdGewinnNachSchluessel +148.800,00 +69.042,03 +46.028,02 +12.298,08 +21.431,87")))
+    EXPECT_TRUE(feld(fe1, QStringLiteral(" +Laufender Gewinn / Verlust nach +148\\.800,00 +69\\.042,03 +46\\.028,02 +12\\.298,08 "
+                                         "+21\\.431,87\\n +Schlüssel zu verteilen")))
         << qPrintable(fe1);
-    EXPECT_TRUE(seiten.at(11).startsWith(QStringLiteral("FE5_01 Seite 1 (FE51, Besitzer 3)"))) << qPrintable(seiten.at(11));
-    EXPECT_TRUE(seiten.at(12).startsWith(QStringLiteral("ANL Seite 1")));
+    // The remunerations entered (examples/beispiel-kg.sh): Berger 24,000.00,
+    // Albers 6,000.00, Kröger 1,200.00, together 31,200.00; the special
+    // business expenses 3,450.00, 1,830.40 and 612.35, together 5,892.75.
+    EXPECT_TRUE(feld(fe1, QStringLiteral(" +Sondervergütungen +31\\.200,00 +24\\.000,00 +6\\.000,00 +1\\.200,00")));
+    EXPECT_TRUE(feld(fe1, QStringLiteral(" +Sonderbetriebseinnahmen +-5\\.892,75 +-3\\.450,00 +-1\\.830,40 +-612,35"
+                                         "\\n +abzüglich")));
+    EXPECT_TRUE(fe1.contains(QStringLiteral("Verteilung nach dem")));
+    EXPECT_TRUE(fe1.contains(QStringLiteral("Beteiligtenverzeichnis des Laufs")));
+    EXPECT_TRUE(seiten.at(11).startsWith(QStringLiteral("Anlage FE 5 Nr. 1\n"))) << qPrintable(seiten.at(11));
+    EXPECT_TRUE(seiten.at(12).startsWith(QStringLiteral("Allgemeine Anlagen\n")));
+    // No field by its internal name, no value of 0 where the form is blank.
+    for (const QString& seite : seiten)
+        for (const char* intern : {"lfdGewinnNachSchluessel", "beteiligter", "betriebsart", "kennzeichenSchluesselverteilung",
+                                   "Beteiligtenspalte", "laufendeNummer", "anteilZaehler", "Seitenzaehler"})
+            EXPECT_FALSE(seite.contains(QLatin1String(intern))) << intern;
+    EXPECT_FALSE(fb1.contains(QStringLiteral("Art des Betriebs"))) << "its key 0 stands for none";
 
     // The other mode's pages go the same way.
     const QString klein = dir.filePath(QStringLiteral("klein.json"));
@@ -1270,8 +1302,9 @@ TEST(Ausgabe, TheFormsOfTheBundledExampleAsOnePdf)
     ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
     const QStringList est1dSeiten = pdfSeiten(est1d, true);
     ASSERT_FALSE(est1dSeiten.isEmpty());
-    EXPECT_TRUE(est1dSeiten.first().startsWith(QStringLiteral("EST1D_01 Seite 1"))) << qPrintable(est1dSeiten.first());
-    EXPECT_TRUE(feld(est1dSeiten.first(), QStringLiteral("finanzamt +Finanzamt Köln-Altstadt")));
+    EXPECT_TRUE(est1dSeiten.first().startsWith(QStringLiteral("Erklärung zur gesonderten Feststellung (ESt 1 D), Seite 1")))
+        << qPrintable(est1dSeiten.first());
+    EXPECT_TRUE(feld(est1dSeiten.first(), QStringLiteral(" +Finanzamt +Finanzamt Köln-Altstadt")));
 
     const QString neu = dir.filePath(QStringLiteral("neu.json"));
     ASSERT_EQ(gefhost({QStringLiteral("new"), neu}).rc, 0);
@@ -1285,6 +1318,71 @@ TEST(Ausgabe, TheFormsOfTheBundledExampleAsOnePdf)
     EXPECT_EQ(r.rc, 1);
     EXPECT_TRUE(r.err.contains(ohneOrdner)) << qPrintable(r.err);
     EXPECT_FALSE(QFile::exists(ohneOrdner));
+}
+
+// Every field that a page of the bundled examples fills, in either mode, is
+// printed by its caption: no field of their JSON pages heads a row of the
+// check print by its name, and no name of the program's own making (with a
+// capital inside or a digit: "lfdGewinnNachSchluessel", "zeile4") appears
+// anywhere; names that are plain words ("name", "Anlagen") may stand in a
+// text, and the supplements' own abbreviations ("FB", "FE1") are the forms'
+// names as well.
+TEST(Ausgabe, TheCheckPrintShowsNoFieldOfTheBundledExamplesByItsName)
+{
+    struct Fall {
+        const char* datei;
+        bool est1d;
+    };
+    const Fall faelle[] = {{"examples/beispiel-kg", false},   {"examples/beispiel-kap", false},
+                           {"examples/sonstige-gbr", false},  {"examples/sonstige-gbr", true},
+                           {"examples/vermietung-gbr", false}, {"examples/ausland", false},
+                           {"examples/ausland", true},        {"cases/beispiel", true}};
+    std::function<void(const QJsonValue&, QSet<QString>&)> namen = [&namen](const QJsonValue& v, QSet<QString>& n) {
+        const QJsonObject o = v.toObject();
+        for (auto it = o.begin(); it != o.end(); ++it) {
+            if (!it.key().at(0).isDigit() && it.key() != it.key().toUpper())
+                n.insert(it.key());
+            namen(it.value(), n);
+        }
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.datei) + (f.est1d ? " --est1d" : ""));
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString fall = dir.filePath(QStringLiteral("fall.json"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(GEF_TEST_DATA_DIR "/../../%1.json").arg(QLatin1String(f.datei)), fall));
+        QStringList modus;
+        if (f.est1d)
+            modus << QStringLiteral("--est1d");
+        const QString ordner = dir.filePath(QStringLiteral("seiten"));
+        const QString pdf = dir.filePath(QStringLiteral("seiten.pdf"));
+        ASSERT_EQ(gefhost(QStringList{QStringLiteral("forms"), fall, ordner} + modus).rc, 0);
+        ASSERT_EQ(gefhost(QStringList{QStringLiteral("forms"), fall, pdf} + modus).rc, 0);
+        QSet<QString> felder;
+        const QJsonArray seiten = QJsonDocument::fromJson(readAll(ordner + QStringLiteral("/index.json")))
+                                      .object()
+                                      .value(QStringLiteral("pages"))
+                                      .toArray();
+        for (const QJsonValue& s : seiten) {
+            const QString datei = ordner + QLatin1Char('/') + s.toObject().value(QStringLiteral("file")).toString();
+            namen(QJsonDocument::fromJson(readAll(datei)).object().value(QStringLiteral("fields")), felder);
+        }
+        ASSERT_FALSE(felder.isEmpty());
+        const QString text = pdfSeiten(pdf, true).join(QLatin1Char('\f'));
+        if (text.isEmpty())
+            GTEST_SKIP() << "pdftotext is not installed; the pages are not checked";
+        const QRegularExpression eigenerName(QStringLiteral("^.+[A-Z0-9]"));
+        for (const QString& name : qAsConst(felder)) {
+            const QString n = QRegularExpression::escape(name);
+            EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("\\n *(\\d+ +)?%1(\\[\\d+\\])?( {2,}|\\n)").arg(n))))
+                << qPrintable(name) << " heads a row";
+            if (eigenerName.match(name).hasMatch()) {
+                EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(n),
+                                                              QRegularExpression::UseUnicodePropertiesOption)))
+                    << qPrintable(name);
+            }
+        }
+    }
 }
 
 // An exit registered through the entry and exit dialog and one stored in the
@@ -2576,6 +2674,29 @@ TEST(Grossfall, TheGeneratedCaseRoundTripsAndKeepsItsFigures)
         EXPECT_EQ(seite.value(QStringLiteral("page")).toInt(), eintrag.value(QStringLiteral("page")).toInt());
         EXPECT_EQ(seite.value(QStringLiteral("accessor")), eintrag.value(QStringLiteral("accessor")));
     }
+
+    // The partner directory of the first FE 1 page holds the partnership and
+    // partners 1 to 998; partners 999 and 1,000 stand in columns 4 and 5 of
+    // page 200 ((999 - 1) / 5 + 1 = 200) with all their values, and the run
+    // says that the directory lacks them. By the generator's rules partner k
+    // has a remuneration of 100.00 + k cents and, when k is a multiple of 3,
+    // special business expenses of 50.00 + k cents: 109.99 and 59.99 for
+    // partner 999, 110.00 and none for partner 1,000.
+    EXPECT_TRUE(r.err.contains(QStringLiteral("Hinweis: FE1_01_GE-1-3.json: Das Beteiligtenverzeichnis dieser Seite ist "
+                                              "voll: für 2 weitere Beteiligte des Laufs hat es keinen Eintrag. Ihre "
+                                              "Angaben stehen vollständig in ihren Spalten auf Seite 200.")))
+        << qPrintable(r.err);
+    const QJsonObject letzte =
+        QJsonDocument::fromJson(readAll(seiten + QStringLiteral("/FE1_01_GE-200-3.json"))).object().value(QStringLiteral("fields")).toObject();
+    const QJsonObject p999 = letzte.value(QStringLiteral("Beteiligtenspalte")).toObject().value(QStringLiteral("4")).toObject();
+    const QJsonObject p1000 = letzte.value(QStringLiteral("Beteiligtenspalte")).toObject().value(QStringLiteral("5")).toObject();
+    EXPECT_EQ(p999.value(QStringLiteral("laufendeNummer")).toInt(), 999);
+    EXPECT_EQ(p999.value(QStringLiteral("verguetungen")).toString(), QStringLiteral("109.99"));
+    EXPECT_EQ(p999.value(QStringLiteral("sonderbetriebSaldo")).toString(), QStringLiteral("-59.99"));
+    EXPECT_EQ(p1000.value(QStringLiteral("laufendeNummer")).toInt(), 1000);
+    EXPECT_EQ(p1000.value(QStringLiteral("verguetungen")).toString(), QStringLiteral("110.00"));
+    EXPECT_FALSE(p1000.contains(QStringLiteral("sonderbetriebSaldo")));
+    EXPECT_FALSE(p999.value(QStringLiteral("lfdGewinnNachSchluessel")).toString().isEmpty());
 #endif
 }
 

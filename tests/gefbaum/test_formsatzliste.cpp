@@ -291,5 +291,12 @@ TEST_F(Satzseiten, PartnersBeyondTheDirectoryTakeNoEntry)
     EXPECT_EQ(seite<FEVM_01>(form, FormSeitenArt::FEVM1, 200)->Beteiligtenspalte[4].laufendeNummer, 1000u);
     EXPECT_EQ(AssertLog::count(QStringLiteral("false && \"Arraygrenze überschritten!\"")), 2)
         << "once for each run";
+    // The first pages say how many partners their directories lack and
+    // where those partners' columns stand.
+    EXPECT_EQ(s5->verzeichnisueberlauf().anzahl, 2);
+    EXPECT_EQ(s5->verzeichnisueberlauf().vonSeite, 200);
+    EXPECT_EQ(s5->verzeichnisueberlauf().bisSeite, 200);
+    EXPECT_EQ(sv->verzeichnisueberlauf().anzahl, 1);
+    EXPECT_EQ(seite<FE5_01>(form, FormSeitenArt::FE51, 2)->verzeichnisueberlauf().anzahl, 0);
     EXPECT_EQ(zaehler(form).FE5, 200);
 }
