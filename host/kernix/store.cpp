@@ -25,6 +25,7 @@
 #include <memory>
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -907,18 +908,25 @@ bool CaseStore::loadBytes(Steuer* st, const QByteArray& data, const QString& fil
     // What the checks after the reading refuse: a check of the declaration
     // (a finding the plug-in reports), and a sum beyond the range of amounts.
     // The file's place of each object read, for their messages.
-    QHash<const DatenBase*, QString> orte;
-    orte.reserve(int(r.loaded.size()));
+    // (Looked up only for a refusal; an object deleted since is never
+    // matched, whatever takes its address.)
+    std::vector<std::pair<QPointer<DatenBase>, QString>> orte;
+    orte.reserve(r.loaded.size());
     for (const Loaded& l : r.loaded)
         if (l.obj)
-            orte.insert(l.obj.data(), l.ar->place());
+            orte.emplace_back(l.obj, l.ar->place());
     st->vergissLadeverweigerung();
     const quint64 ueberschreitungenVorher = euroBereichsueberschreitungen();
     Rechenort::vergiss();
     // An object's place: where the file holds it, else (an object the load
     // made) its path; then the place inside it.
     auto platzVon = [&orte](DatenBase* o, const QString& pfad, const QString& innen) {
-        QString platz = o ? orte.value(o) : QString();
+        QString platz;
+        for (const auto& ort : orte)
+            if (o && ort.first == o) {
+                platz = ort.second;
+                break;
+            }
         if (platz.isEmpty())
             platz = pfad;
         if (!innen.isEmpty())
