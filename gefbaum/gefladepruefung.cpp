@@ -28,7 +28,13 @@ void sammle(DatenBase* o, QList<QPointer<DatenBase>>& alle)
         sammle(k, alle);
 }
 
-QString name(const Gef0004a_& b) { return (b.gef4a_Vorname + QLatin1Char(' ') + b.gef4a_Name).trimmed(); }
+/// A partner as the messages name him: by his names, else by his place in
+/// the list (from 0).
+QString name(const Gef0004a_& b, int platz)
+{
+    const QString n = (b.gef4a_Vorname + QLatin1Char(' ') + b.gef4a_Name).trimmed();
+    return n.isEmpty() ? QStringLiteral("%1. Beteiligter").arg(platz + 1) : n;
+}
 
 /// The object's own "vari", or 0 when it has none.
 int variVon(DatenBase* o)
@@ -118,7 +124,7 @@ bool GefLadepruefung::pruefeNummern()
     ArrayDlist_U* arr = liste ? liste->Gef0004a_Arr : nullptr;
     if (!arr)
         return true;
-    QHash<unsigned, Gef0004a_*> traeger;
+    QHash<unsigned, QPair<Gef0004a_*, int>> traeger;
     for (int i = 0; i < arr->Dim(); ++i) {
         auto* b = dynamic_cast<Gef0004a_*>(arr->Get(i));
         if (!b)
@@ -126,17 +132,17 @@ bool GefLadepruefung::pruefeNummern()
         // A partner without a number yet (0) gets one from the list when it
         // is next edited.
         const unsigned nr = b->gef4a_laufendeNummer;
-        Gef0004a_* erster = traeger.value(nr);
-        if (erster && nr != 0) {
+        const auto erster = traeger.constFind(nr);
+        if (erster != traeger.constEnd() && nr != 0) {
             verweigere(b, QStringLiteral("vars/gef4a_laufendeNummer"),
                        QStringLiteral("Die Beteiligten %1 und %2 tragen beide die laufende Nummer %3. Die Zeilen "
                                       "der Tabellen gehören über diese Nummer zu ihrem Beteiligten; welche wem "
                                       "gehört, ist nicht zu erkennen.")
-                           .arg(name(*erster), name(*b))
+                           .arg(name(*erster->first, erster->second), name(*b, i))
                            .arg(nr));
             return false;
         }
-        traeger.insert(nr, b);
+        traeger.insert(nr, qMakePair(b, i));
     }
     for (auto it = traeger.cbegin(); it != traeger.cend(); ++it)
         m_nummern.insert(it.key());

@@ -90,7 +90,7 @@ private:
 
     Gef_& m_wurzel;
     bool m_verweigert = false;
-    /// The partners' running numbers and names.
+    /// The partners' running numbers.
     QSet<unsigned> m_nummern;
     std::vector<Variantenreparatur> m_varianten;
     std::vector<Fehlend> m_fehlend;

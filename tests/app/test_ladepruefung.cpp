@@ -48,8 +48,9 @@ set 'Gef_[M]\Gef0040_[0](400)\Gef0117_(400)\Gef0117a_{2}' 'gef117a_EntnahmenGesa
 // 53,000.00 / 30,600.00 / 16,400.00.
 const char kGewerbe[] = "53000.00 30600.00 16400.00";
 
-/// `wert` with the value at `pfad` (object keys and array indexes) replaced
-/// by what `f` makes of it; an undefined result removes it.
+/// `wert` with the value at `pfad` (object keys and array indexes, the
+/// index past the end appending) replaced by what `f` makes of it; an
+/// undefined result removes it.
 QJsonValue aendere(const QJsonValue& wert, QStringList pfad, const std::function<QJsonValue(QJsonValue)>& f)
 {
     if (pfad.isEmpty())
@@ -58,8 +59,10 @@ QJsonValue aendere(const QJsonValue& wert, QStringList pfad, const std::function
     if (wert.isArray()) {
         QJsonArray a = wert.toArray();
         const int i = schritt.toInt();
-        const QJsonValue neu = aendere(a.at(i), pfad, f);
-        if (neu.isUndefined())
+        const QJsonValue neu = aendere(i < a.size() ? a.at(i) : QJsonValue(), pfad, f);
+        if (i >= a.size())
+            a.append(neu);
+        else if (neu.isUndefined())
             a.removeAt(i);
         else
             a.replace(i, neu);
