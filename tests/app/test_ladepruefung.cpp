@@ -412,3 +412,33 @@ TEST_F(Ladepruefung, FormsWriteNoFe5PageWithoutAnActivePartner)
         << qPrintable(QDir(ohne).entryList(QDir::Files).join(' '));
     EXPECT_FALSE(readAll(ohne + QStringLiteral("/index.json")).contains("FE5")) << readAll(ohne + "/index.json").constData();
 }
+
+// A hand amount larger than the part it splits is what the table's dialog
+// takes: the partners beside it bear the difference by their quotas. Its
+// file loads with nothing to mend and the sums hold on the first load (the
+// reviewed file showed "Differenz -55000.00" until it was saved once).
+TEST_F(Ladepruefung, AHandAmountLargerThanThePartItSplitsLoadsAsTheDialogTakesIt)
+{
+    const QString verteilung = kGe + QStringLiteral("\\Gef0190_(401)");
+    const QString skript = dir.filePath(QStringLiteral("hand.txt"));
+    ASSERT_TRUE(writeAll(skript, QStringLiteral("set '%1' gef40_man_gewinn_nach_schluessel=1 "
+                                                "gef40_gewinn_nicht_nach_schluessel=6000,00\n"
+                                                "add '%1\\Gef0190_'\n"
+                                                "cell '%2' tabellenDaten 0,3=1 0,4=60000,00\n")
+                                     .arg(kGe, verteilung)
+                                     .toUtf8()));
+    const Lauf r = gefhost({QStringLiteral("run"), fall, skript});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    // 100,000.00 − 18,000.00 of remunerations − 6,000.00 apart from the key
+    // = 76,000.00 by the key: 38,000.00 / 22,800.00 / 15,200.00. Of the
+    // 6,000.00 Berger takes 60,000.00 by hand, the other −54,000.00 go
+    // 3 : 2: −32,400.00 / −21,600.00. With the remunerations: 110,000.00,
+    // −3,600.00, −6,400.00 (sum 100,000.00).
+    const Rechnung erste = rechne(fall);
+    ASSERT_EQ(erste.rc, 0) << qPrintable(erste.err);
+    EXPECT_FALSE(erste.err.contains(QStringLiteral("Hinweis"))) << qPrintable(erste.err);
+    EXPECT_EQ(erste.gewerbe.toStdString(), "110000.00 -3600.00 -6400.00");
+    EXPECT_TRUE(erste.summenStimmen);
+    ASSERT_EQ(rechne(fall, true).rc, 0);
+    EXPECT_EQ(rechne(fall).gewerbe, erste.gewerbe);
+}
