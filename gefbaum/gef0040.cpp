@@ -349,11 +349,26 @@ int Gef0040_::initForNaviTree()
     return 0;
 }
 
+const char* Gef0040_::gewinnUnterformular(int variante)
+{
+    switch (variante) {
+    case 400: return "GefGe01_Ptr";
+    case 500: return "GefFb01_Ptr";
+    case 600: return "GefLf01_Ptr";
+    default: return nullptr;
+    }
+}
+
 bool Gef0040_::bietetKindAn(const QString& link) const
 {
     const int art = vari != 0 ? vari : GetVariante();
-    return !(art == 600 && (link == QLatin1String("Gef0022_Ptr[2]") || link == QLatin1String("Gef0022_Ptr[3]"))) &&
-           Gef0040_U::bietetKindAn(link);
+    if (art == 600 && (link == QLatin1String("Gef0022_Ptr[2]") || link == QLatin1String("Gef0022_Ptr[3]")))
+        return false;
+    const char* eigenes = gewinnUnterformular(art);
+    for (int k : {400, 500, 600})
+        if (link == QLatin1String(gewinnUnterformular(k)) && eigenes && link != QLatin1String(eigenes))
+            return false;
+    return Gef0040_U::bietetKindAn(link);
 }
 
 const GefSchaltteil<Gef0040_> Gef0040_::SCHALTTEILE[4] = {

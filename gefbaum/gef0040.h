@@ -72,8 +72,12 @@ public:
     void copy(DatenBase* target, DatenBase* source) override;
     int initForNaviTree() override;
     /// Agriculture offers no tables 3 and 4 of per-partner amounts: its
-    /// tables 1 and 2 keep their second amounts where those would go.
+    /// tables 1 and 2 keep their second amounts where those would go. Of
+    /// the three current-profit sub-forms each kind offers its own.
     bool bietetKindAn(const QString& link) const override;
+    /// The link of the current-profit sub-form of a kind (400, 500, 600),
+    /// null for any other variant.
+    static const char* gewinnUnterformular(int variante);
     QString FName() override { return DatenBase::FName(); }
     int postEditDB(const QString& name, const int& id) override;
     /// A part that a switch offers goes: its switch goes off.

@@ -21,15 +21,14 @@ void Gef0040::initDatenZeiger()
     const struct {
         int variante;
         const char* titel;
-        const char* gewinn;
-    } arten[] = {{400, "Einkünfte aus Gewerbebetrieb", "GefGe01_Ptr"},
-                 {500, "Einkünfte aus selbständiger Arbeit", "GefFb01_Ptr"},
-                 {600, "Einkünfte aus Land- und Forstwirtschaft", "GefLf01_Ptr"}};
+    } arten[] = {{400, "Einkünfte aus Gewerbebetrieb"},
+                 {500, "Einkünfte aus selbständiger Arbeit"},
+                 {600, "Einkünfte aus Land- und Forstwirtschaft"}};
     for (const auto& a : arten) {
         const bool eigene = m_daten->GetVariante() == a.variante;
         if (eigene)
             setWindowTitle(QString::fromUtf8(a.titel));
-        if (QWidget* knopf = getControl(QLatin1String(a.gewinn)))
+        if (QWidget* knopf = getControl(QLatin1String(Gef0040_::gewinnUnterformular(a.variante))))
             knopf->setVisible(eigene);
     }
 }

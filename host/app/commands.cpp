@@ -115,15 +115,28 @@ bool openCommand(CommandContext& c, const char* name, int minPos, int maxPos, co
     return openCase(c, st, pos->first(), rc);
 }
 
+/// Whether a result left the range of amounts since their count stood at
+/// `stand`: then the edit is refused naming the place (`*rc` the exit
+/// code), before anything is saved; a clamped sum is never kept.
+bool ueberschreitet(CommandContext& c, quint64 stand, int* rc)
+{
+    if (euroBereichsueberschreitungen() == stand)
+        return false;
+    *rc = badInput(c, CaseStore::ueberschreitungsGrund(nullptr));
+    return true;
+}
+
 /// The end of every edit: the recalculation, then the save. An edit through
 /// a dialog was recalculated by the dialog's OK (`recalculated`): the save
-/// follows it without another.
-int commitCase(CommandContext& c, Steuer& st, const QString& path, bool recalculated = false)
+/// follows it without another. `stand` is the count of results beyond the
+/// range of amounts after the load.
+int commitCase(CommandContext& c, Steuer& st, const QString& path, bool recalculated, quint64 stand)
 {
     if (!recalculated)
         CaseStore::recalculate(&st);
     int rc = ExitOk;
-    saveCase(c, st, path, &rc);
+    if (!ueberschreitet(c, stand, &rc))
+        saveCase(c, st, path, &rc);
     return rc;
 }
 
@@ -1283,10 +1296,11 @@ int runEdit(CommandContext& c, const char* name)
     int rc = ExitOk;
     if (!editArguments(c, *e, c.args, &ed, &rc) || !openCase(c, st, ed.pos.first(), &rc))
         return rc;
+    const quint64 stand = euroBereichsueberschreitungen();
     rc = e->edit(c, ed);
     if (rc != ExitOk)
         return rc;
-    rc = commitCase(c, st, ed.pos.first(), ed.recalculated);
+    rc = commitCase(c, st, ed.pos.first(), ed.recalculated, stand);
     if (rc == ExitOk) {
         for (const QString& line : qAsConst(ed.printed))
             *c.out << line << "\n";
@@ -1343,6 +1357,18 @@ int applyScript(CommandContext& c, const QString& path, const QString& scriptNam
     int rc = ExitOk;
     if (!openCase(c, st, path, &rc))
         return rc;
+    const quint64 stand = euroBereichsueberschreitungen();
+    // A recalculation left for the next line, or for the end, belongs to the
+    // edit of the line before: a sum it takes beyond the range refuses that
+    // line.
+    int vorige = 0;
+    auto spaeteUeberschreitung = [&]() {
+        if (!ueberschreitet(c, stand, &rc))
+            return false;
+        *c.err << "gefhost: " << scriptName << ", line " << vorige << ": the edit is refused; " << path
+               << " is not changed\n";
+        return true;
+    };
     bool recalculated = true;
     for (int n = 0; n < lines.size(); ++n) {
         QString line = lines.at(n);
@@ -1362,6 +1388,8 @@ int applyScript(CommandContext& c, const QString& path, const QString& scriptNam
         if (e && !recalculated) {
             CaseStore::recalculate(&st);
             recalculated = true;
+            if (spaeteUeberschreitung())
+                return rc;
         }
         Edit ed(st);
         if (!e) {
@@ -1370,6 +1398,9 @@ int applyScript(CommandContext& c, const QString& path, const QString& scriptNam
             words.first() = path;
             if (editArguments(c, *e, words, &ed, &rc))
                 rc = e->edit(c, ed);
+            // A sum beyond the range of amounts refuses the line that formed it.
+            if (rc == ExitOk)
+                ueberschreitet(c, stand, &rc);
         }
         if (rc != ExitOk) {
             *c.err << "gefhost: " << scriptName << ", line " << (n + 1) << ": "
@@ -1379,12 +1410,16 @@ int applyScript(CommandContext& c, const QString& path, const QString& scriptNam
             return rc;
         }
         recalculated = ed.recalculated;
+        vorige = n + 1;
         *printed += ed.printed;
         for (const QString& w : qAsConst(ed.warnings))
             *c.err << "gefhost: " << scriptName << ", line " << (n + 1) << ": " << w << "\n";
     }
-    if (!recalculated)
+    if (!recalculated) {
         CaseStore::recalculate(&st);
+        if (spaeteUeberschreitung())
+            return rc;
+    }
     *edited = CaseStore::serialize(&st);
     return ExitOk;
 }
@@ -1650,6 +1685,7 @@ bool leseFensterAuftrag(const QStringList& args, FensterAuftrag* a)
 /// picture, then OK and the save.
 int fuehreDialogAus(CommandContext& c, Steuer& st, HostWindow& window, const FensterAuftrag& a)
 {
+    const quint64 stand = euroBereichsueberschreitungen();
     QString error;
     for (const auto& e : a.eingaben)
         if (std::any_of(e.second.begin(), e.second.end(), refusedInText))
@@ -1695,7 +1731,8 @@ int fuehreDialogAus(CommandContext& c, Steuer& st, HostWindow& window, const Fen
                                .arg(driver.lastError().isEmpty() ? QString() : QStringLiteral(": ") + driver.lastError()));
     DialogDriver::processEvents();
     int rc = ExitOk;
-    saveCase(c, st, a.fall, &rc);
+    if (!ueberschreitet(c, stand, &rc))
+        saveCase(c, st, a.fall, &rc);
     return rc;
 }
 

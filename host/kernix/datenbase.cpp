@@ -1,6 +1,7 @@
 #include "datenbase.h"
 
 #include "arraydlist.h"
+#include "euro.h"
 #include "logging.h"
 #include "steuer.h"
 #include "tabliste.h"
@@ -33,6 +34,42 @@ int FormularDatenBase::Formular(FormularType&) { return 0; }
 int PrintDatenBase::Print(zPrintString&) { return SetPrintStatus(); }
 
 QString noxStringAusLiteral(const char* literal) { return QString::fromUtf8(literal); }
+
+// ---------------------------------------------------------------------------
+
+namespace {
+// Everything runs on the GUI thread: the object calculating now, and where
+// the first result beyond the range of amounts was formed.
+QPointer<DatenBase> s_rechnend;
+QPointer<DatenBase> s_ersteUeberschreitung;
+bool s_ueberschritten = false;
+
+void merkeUeberschreitung()
+{
+    if (s_ueberschritten)
+        return;
+    s_ueberschritten = true;
+    s_ersteUeberschreitung = s_rechnend;
+}
+
+const bool s_melderGesetzt = (setzeEuroUeberschreitungsMelder(&merkeUeberschreitung), true);
+} // namespace
+
+Rechenort::Rechenort(DatenBase* objekt) : m_vorher(s_rechnend)
+{
+    (void)s_melderGesetzt;
+    s_rechnend = objekt;
+}
+
+Rechenort::~Rechenort() { s_rechnend = m_vorher; }
+
+DatenBase* Rechenort::ersteUeberschreitung() { return s_ersteUeberschreitung.data(); }
+
+void Rechenort::vergiss()
+{
+    s_ueberschritten = false;
+    s_ersteUeberschreitung = nullptr;
+}
 
 // ---------------------------------------------------------------------------
 
@@ -122,6 +159,7 @@ void DatenBase::ClearAll(int mode)
 
 void DatenBase::UpdateAll(int mode)
 {
+    const Rechenort ort(this);
     Set_U();
     // A child's update may delete or unlink a later child: each is updated
     // only while it still exists and hangs where it hung.

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPointer>
 #include <QPair>
 #include <QStringList>
 
@@ -357,3 +358,24 @@ struct KERNIX_EXPORT NoxStringLiteralInit {
     operator QString() const { return QString::fromUtf8(text); }
 };
 KERNIX_EXPORT QString noxStringAusLiteral(const char* literal);
+
+/// The object whose calculation runs: set for its time by each object's
+/// update (UpdateAll) and by the passes of a load, so that a result beyond
+/// the range of amounts names the object that formed it.
+class KERNIX_EXPORT Rechenort {
+public:
+    explicit Rechenort(DatenBase* objekt);
+    ~Rechenort();
+    Rechenort(const Rechenort&) = delete;
+    Rechenort& operator=(const Rechenort&) = delete;
+
+    /// The object at which the first result beyond the range was formed
+    /// since the last `vergiss` (null when none was, when it has gone, or
+    /// when no object's calculation ran then).
+    static DatenBase* ersteUeberschreitung();
+    /// Forgets the object noted.
+    static void vergiss();
+
+private:
+    QPointer<DatenBase> m_vorher;
+};

@@ -3217,6 +3217,36 @@ TEST(GefhostTabellen, AnOwnerOffersTheTablesOfItsPlaceAndOfItsAmountsOnly)
     }
 }
 
+// Each profit kind has its own current-profit sub-form, and its node offers
+// that one only, as its dialog shows only its button: a trade form in the
+// agriculture place is another kind's form.
+TEST_F(Gefhost, EachProfitKindOffersOnlyItsOwnCurrentProfitSubForm)
+{
+    const struct {
+        const char* form;
+        const char* eigenes;
+    } arten[] = {{"Gef0040_[0](400)", "GefGe01_"}, {"Gef0040_[1](600)", "GefLf01_"}, {"Gef0040_[2](500)", "GefFb01_"}};
+    for (const auto& a : arten) {
+        const QString form = QStringLiteral("Gef_[M]\\") + QLatin1String(a.form);
+        ASSERT_EQ(gefhost({QStringLiteral("add"), fall, form}).rc, 0) << a.form;
+        QByteArray vorher = readAll(fall);
+        for (const auto& b : arten) {
+            SCOPED_TRACE(std::string(a.form) + " " + b.eigenes);
+            const Lauf r = gefhost({QStringLiteral("add"), fall, form + QLatin1Char('\\') + QLatin1String(b.eigenes)});
+            if (&a == &b) {
+                EXPECT_EQ(r.rc, 0) << qPrintable(r.err);
+                vorher = readAll(fall);
+                continue;
+            }
+            EXPECT_EQ(r.rc, 3);
+            EXPECT_TRUE(r.err.contains(form + QStringLiteral(" offers no ") + QLatin1String(b.eigenes) +
+                                       QStringLiteral("Ptr")))
+                << qPrintable(r.err);
+            EXPECT_EQ(readAll(fall), vorher);
+        }
+    }
+}
+
 TEST(GefhostUnterformen, ATradePartnershipWithSaleGainPartialIncomeAndARemunerationTable)
 {
     QTemporaryDir dir;

@@ -3,6 +3,7 @@
 
 #include "testklassen.h"
 
+#include "euro.h"
 #include "logging.h"
 #include "steuer.h"
 
@@ -403,4 +404,47 @@ TEST(Flags, IsFlagNeedsEveryBit)
     EXPECT_FALSE(f.isFlag(8, 0x800008));
     f.clearFlag(8);
     EXPECT_FALSE(f.isFlag(8));
+}
+
+// A result beyond the range of amounts is counted, and the object whose
+// calculation formed the first one since the place was forgotten is noted:
+// a nested place hands back to the one around it, and an object deleted
+// since is never named.
+TEST_F(Baum, AResultBeyondTheRangeNamesTheObjectWhoseCalculationFormedIt)
+{
+    const EuroType max = EuroType::fromUnits(EuroType::kMaxUnits);
+    TestWurzel_* r = root();
+    auto* k = new TestKind_(4, 7, 1, 1);
+    k->SetConnectionWithClear(r, &r->kind, 0, 3);
+    Rechenort::vergiss();
+    const quint64 vorher = euroBereichsueberschreitungen();
+    {
+        const Rechenort wurzel(r);
+        {
+            const Rechenort kind(k);
+            EXPECT_EQ((max + max).units(), EuroType::kMaxUnits);
+        }
+        EXPECT_EQ((max + max).units(), EuroType::kMaxUnits);
+    }
+    EXPECT_EQ(euroBereichsueberschreitungen(), vorher + 2);
+    EXPECT_EQ(Rechenort::ersteUeberschreitung(), k) << "the first one is noted";
+
+    Rechenort::vergiss();
+    {
+        const Rechenort wurzel(r);
+        { const Rechenort kind(k); }
+        EXPECT_EQ((max + max).units(), EuroType::kMaxUnits);
+    }
+    EXPECT_EQ(Rechenort::ersteUeberschreitung(), r);
+
+    Rechenort::vergiss();
+    {
+        const Rechenort kind(k);
+        EXPECT_EQ((-max - max).units(), -EuroType::kMaxUnits);
+        delete k;
+        EXPECT_EQ((max + max).units(), EuroType::kMaxUnits);
+    }
+    EXPECT_EQ(Rechenort::ersteUeberschreitung(), nullptr);
+    EXPECT_EQ(euroBereichsueberschreitungen(), vorher + 5);
+    Rechenort::vergiss();
 }
