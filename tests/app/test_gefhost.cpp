@@ -3020,6 +3020,7 @@ TEST(GefhostTabellen, AnOwnerOffersTheTablesOfItsPlaceAndOfItsAmountsOnly)
     const QString staat = QStringLiteral("Gef_[M]\\Gef0080_\\Gef0086_\\Gef0086a_{1}");
     const QString kv11 = QStringLiteral("Gef_[M]\\GefKv03_\\GefKv03a_{1}\\GefKv11_");
     const QString spenden = QStringLiteral("Gef_[M]\\Gef0006_");
+    const QString spendenEU = QStringLiteral("Gef_[M]\\Gef0006EU_");
     struct Angebot {
         const char* beispiel;
         QString besitzer;
@@ -3051,6 +3052,11 @@ TEST(GefhostTabellen, AnOwnerOffersTheTablesOfItsPlaceAndOfItsAmountsOnly)
         {"beispiel-kap.json", kv11, "Gef0493_[4]", nullptr, "Gef0493_[4](5)"},
         {"sonstige-gbr.json", spenden, "Gef0690_[7]", "Gef0690_Ptr[7]", nullptr},
         {"sonstige-gbr.json", spenden, "Gef0690_[6]", nullptr, "Gef0690_[6](7)"},
+        // The donation forms of the EST1D_02 page, one a kind: the first
+        // one's link carries instance 0 beside the numbered others and is
+        // offered all the same.
+        {"beispiel-kg.json", spendenEU, "Sa0016_[0]", nullptr, "Sa0016_[0]"},
+        {"beispiel-kg.json", spendenEU, "Sa0016_[3]", nullptr, "Sa0016_[3](3)"},
     };
     for (const Angebot& a : angebote) {
         const QString pfad = a.besitzer + QLatin1Char('\\') + QLatin1String(a.kind);
@@ -3094,6 +3100,13 @@ TEST(GefhostTabellen, AnOwnerOffersTheTablesOfItsPlaceAndOfItsAmountsOnly)
         for (const QString& l : ort.second ? verkauf : knoten)
             EXPECT_FALSE(knoepfe.contains(l)) << qPrintable(l);
     }
+    ASSERT_EQ(gefhost({QStringLiteral("add"), fall, spendenEU}).rc, 0);
+    const Lauf r = gefhost({QStringLiteral("gui"), fall, QStringLiteral("--open"), spendenEU});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(r.out.contains(QStringLiteral("%1\trsLinkButton\tSa0016_Ptr[%2]\n").arg(800 + i).arg(i)))
+            << i << "\n"
+            << qPrintable(r.out);
 }
 
 TEST(GefhostUnterformen, ATradePartnershipWithSaleGainPartialIncomeAndARemunerationTable)
