@@ -3366,10 +3366,14 @@ TEST(Beispiel, TheCapitalIncomeScriptBuildsTheCaseWhoseFekapPageWasWorkedByHand)
 // by percentages: Eva Lindner 50 %, Jonas Lindner 30 %, Petra Aust 20 %.
 //
 // Other income, distributed by the key in cents with the carry:
-//   private sales 2,500.00: 1,250.00, 750.00, 500.00
+//   private sales 2,500.05: 1,250.025 → 1,250.03 (carry −0.005); 750.015 →
+//     750.02, the carry −0.005 − 0.005 = −0.010 reaches a cent, so Jonas
+//     Lindner gives it back: 750.01 (carry 0); 500.01 exactly; sum 2,500.05
+//     (each rounded alone, 2,500.06)
 //   other services 1,234.56: 617.28; 370.368 → 370.37 (carry −0.002);
 //     246.912 → 246.91 (carry 0.000); sum 1,234.56
-//   SONST: 1,867.28, 1,120.37, 746.91.
+//   SONST: 1,250.03 + 617.28 = 1,867.31, 750.01 + 370.37 = 1,120.38,
+//   500.01 + 246.91 = 746.92.
 // Creditable taxes: capital-income tax 400.00 + 100.00 further = 500.00 →
 // 250.00, 150.00, 100.00; surcharge 22.00 → 11.00, 6.60, 4.40; church tax
 // 36.00 → 18.00, 10.80, 7.20. KAP_02: 500.00 and 22.00, no church tax.
@@ -3378,6 +3382,14 @@ TEST(Beispiel, TheCapitalIncomeScriptBuildsTheCaseWhoseFekapPageWasWorkedByHand)
 // Donations (FE 3): line 4, 1,000.00 → 500.00, 300.00, 200.00; line 6,
 // 300.00 with 200.00 by hand for Eva Lindner, the rest 100.00 by 30 : 20 →
 // 60.00 and 40.00; line 6 is the line entered by hand.
+// EST1D_02 with --est1d, the partnership's donations of Gef0006EU_, each
+// kind's total the two amounts of its donation form: tax-privileged purposes
+// 800.00 + 200.00 = 1,000.00 (800.00 transmitted, 150.00 within other EU
+// states), political parties 250.00 + 50.00 = 300.00 (250.00 transmitted),
+// independent voters' associations 75.00 + 25.00 = 100.00 (75.00
+// transmitted), endowment 2,000.00 + 500.00 = 2,500.00 (2,000.00
+// transmitted, 400.00 within other EU states); revenues, wages and salaries
+// 48,600. The page is written in the EST1D mode only.
 TEST(Beispiel, TheOtherIncomeScriptBuildsTheCaseWhoseFiguresWereWorkedByHand)
 {
     QTemporaryDir dir;
@@ -3387,9 +3399,9 @@ TEST(Beispiel, TheOtherIncomeScriptBuildsTheCaseWhoseFiguresWereWorkedByHand)
 
     const QJsonArray bet = beteiligte(fall);
     ASSERT_EQ(bet.size(), 3);
-    const char* const vonHand[3][4] = {{"1867.28", "250.00", "11.00", "18.00"},
-                                       {"1120.37", "150.00", "6.60", "10.80"},
-                                       {"746.91", "100.00", "4.40", "7.20"}};
+    const char* const vonHand[3][4] = {{"1867.31", "250.00", "11.00", "18.00"},
+                                       {"1120.38", "150.00", "6.60", "10.80"},
+                                       {"746.92", "100.00", "4.40", "7.20"}};
     for (int i = 0; i < 3; ++i) {
         const QJsonObject b = bet.at(i).toObject();
         SCOPED_TRACE(qPrintable(b.value(QStringLiteral("name")).toString()));
@@ -3419,8 +3431,8 @@ TEST(Beispiel, TheOtherIncomeScriptBuildsTheCaseWhoseFiguresWereWorkedByHand)
     auto betrag = [](const QJsonObject& o, const char* feld) { return o.value(QLatin1String(feld)).toString(); };
 
     const QJsonObject fe2 = felder("FE2_01-1-3.json");
-    EXPECT_EQ(betrag(spalte(fe2, 0), "privateVeraeusserungsgewinne"), QStringLiteral("2500.00"));
-    const char* const fe2Hand[3][2] = {{"1250.00", "617.28"}, {"750.00", "370.37"}, {"500.00", "246.91"}};
+    EXPECT_EQ(betrag(spalte(fe2, 0), "privateVeraeusserungsgewinne"), QStringLiteral("2500.05"));
+    const char* const fe2Hand[3][2] = {{"1250.03", "617.28"}, {"750.01", "370.37"}, {"500.01", "246.91"}};
     const QJsonObject fe3 = felder("FE3_01-1-3.json");
     const char* const fe3Hand[3][3] = {
         {"3900.00", "500.00", "200.00"}, {"2340.00", "300.00", "60.00"}, {"1560.00", "200.00", "40.00"}};
@@ -3441,6 +3453,29 @@ TEST(Beispiel, TheOtherIncomeScriptBuildsTheCaseWhoseFiguresWereWorkedByHand)
     const QJsonObject kap2 = felder("KAP_02-1-3.json");
     EXPECT_EQ(betrag(kap2, "kapitalertragsteuer"), QStringLiteral("500.00"));
     EXPECT_EQ(betrag(kap2, "solidaritaetszuschlag"), QStringLiteral("22.00"));
+    EXPECT_FALSE(QFileInfo::exists(aus + QStringLiteral("/EST1D_02-1-3.json")));
+
+    const QString est = dir.filePath(QStringLiteral("est1d"));
+    const Lauf e = gefhost({QStringLiteral("forms"), fall, est, QStringLiteral("--est1d")});
+    ASSERT_EQ(e.rc, 0) << qPrintable(e.err);
+    const QJsonObject seite = QJsonDocument::fromJson(readAll(est + QStringLiteral("/EST1D_02-1-3.json"))).object();
+    EXPECT_EQ(seite.value(QStringLiteral("sourceObject")).toString(), QStringLiteral("Gef_[M]\\Gef0006EU_"));
+    const QJsonObject est1d2 = seite.value(QStringLiteral("fields")).toObject();
+    const char* const spenden[][2] = {
+        {"FoerderungSteuerZweck", "1000.00"},
+        {"FoerderungSteuerZweckUebermittelt", "800.00"},
+        {"FoerderungSteuerZweckDavonEUAusland", "150.00"},
+        {"politParteien", "300.00"},
+        {"politParteienUebermittelt", "250.00"},
+        {"unabhWaehlervereine", "100.00"},
+        {"unabhWaehlervereineUebermittelt", "75.00"},
+        {"Vermoegensstock", "2500.00"},
+        {"VermoegensstockUebermittelt", "2000.00"},
+        {"VermoegensstockDavonEUAusland", "400.00"},
+        {"SummegesUE", "48600.00"},
+    };
+    for (const auto& f : spenden)
+        EXPECT_EQ(betrag(est1d2, f[0]), QLatin1String(f[1])) << f[0];
 }
 
 // examples/vermietung-gbr.sh builds the case from gefhost commands alone; it
