@@ -42,13 +42,13 @@ from collections import Counter, OrderedDict, defaultdict
 
 WURZEL = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
-# A number that looks like an income code but is none (the file and the
-# number): style flags of a table view.
-KEINE_CODES = {("gefbaum/gef0009Dlg.cpp", 210346112)}
+# Numbers that look like income codes but are none (the file's name and
+# the number): style flags of a table view, a denominator of 10^8.
+KEINE_CODES = {("gef0009Dlg.cpp", 210346112), ("gef0008Dlg.cpp", 100000000)}
 
 # Where a file's free functions add items to the partners' lists for a
 # class that has no member function in the file: the root's result run.
-HERAUSGEBER_DER_DATEI = {"gefbaum/gefergebnis.cpp": "Gef_"}
+HERAUSGEBER_DER_DATEI = {"gefergebnis.cpp": "Gef_"}
 
 # The kinds of income by the leading digits of a code.
 EINKUNFTSARTEN = {
@@ -62,6 +62,9 @@ EINKUNFTSARTEN = {
     8: "anrechenbare Steuern",
     11: "Abzugsbeträge",
 }
+
+# The plug-in's sources; "**" also reaches area folders under gefbaum/.
+PLUGIN = ("gefbaum/**/*.h", "gefbaum/**/*.cpp", "form/**/*.h", "form/**/*.cpp", "xxprt/**/*.cpp")
 
 # How many test files a row of the class index names before it counts the rest.
 TESTS_JE_ZEILE = 6
@@ -80,109 +83,81 @@ def lies(relpfad):
 
 
 def dateien(*muster):
-    gefunden = []
+    """The files of the patterns ("**" reaches into subfolders), sorted."""
+    gefunden = set()
     for m in muster:
-        gefunden += glob.glob(os.path.join(WURZEL, m))
+        gefunden.update(glob.glob(os.path.join(WURZEL, m), recursive=True))
     return sorted(rel(p) for p in gefunden)
 
 
-def maskiere(text):
-    """The text with comments, the contents of string and character literals
-    and preprocessor lines blanked (same length, newlines kept): braces and
-    names in it are code."""
+# What starts a comment, a literal or a preprocessor line.
+MERKMAL = re.compile(r'//|/\*|R"|"|\'|^[ \t]*#', re.M)
+
+
+def maskiere(text, literale=True):
+    """The text with comments blanked (same length, newlines kept); with
+    `literale` also the contents of string and character literals and the
+    preprocessor lines, so that braces and names in it are code."""
     out = list(text)
-    i, n = 0, len(text)
-    zeilenanfang = True
-    while i < n:
-        c = text[i]
-        if zeilenanfang and c in " \t":
-            i += 1
-            continue
-        if zeilenanfang and c == "#":
-            # A preprocessor line with its continuations.
-            while i < n and text[i] != "\n":
-                if text[i] == "\\" and i + 1 < n and text[i + 1] == "\n":
-                    out[i] = " "
-                    i += 2
-                    continue
-                out[i] = " "
-                i += 1
-            continue
-        zeilenanfang = c == "\n"
-        if text.startswith("//", i):
-            while i < n and text[i] != "\n":
-                out[i] = " "
-                i += 1
-            continue
-        if text.startswith("/*", i):
-            while i < n and not text.startswith("*/", i):
-                if text[i] != "\n":
-                    out[i] = " "
-                i += 1
-            for k in range(i, min(i + 2, n)):
+    n = len(text)
+
+    def leere(von, bis):
+        for k in range(von, bis):
+            if text[k] != "\n":
                 out[k] = " "
-            i += 2
-            continue
-        if c == 'R' and text.startswith('R"', i):
-            ende = text.find("(", i)
-            trenner = ")" + text[i + 2:ende] + '"'
-            schluss = text.find(trenner, ende)
-            schluss = n if schluss < 0 else schluss + len(trenner)
-            for k in range(i + 2, schluss - 1):
-                if text[k] != "\n":
-                    out[k] = " "
-            i = schluss
-            continue
-        if c in "\"'":
-            # A digit separator is no character literal.
-            if c == "'" and i > 0 and text[i - 1].isalnum():
-                i += 1
+
+    i = 0
+    while True:
+        m = MERKMAL.search(text, i)
+        if not m:
+            break
+        anfang, zeichen = m.start(), m.group()
+        if zeichen.endswith("#"):
+            if not literale:
+                i = m.end()
                 continue
-            k = i + 1
-            while k < n and text[k] != c:
-                if text[k] == "\\":
-                    out[k] = " "
-                    k += 1
-                if k < n and text[k] != "\n":
-                    out[k] = " "
-                k += 1
+            # A preprocessor line with its continuations.
+            ende = m.end()
+            while ende < n and text[ende] != "\n":
+                ende += 2 if text.startswith("\\\n", ende) else 1
+            leere(anfang, ende)
+            i = ende
+        elif zeichen == "//":
+            ende = text.find("\n", anfang)
+            ende = n if ende < 0 else ende
+            leere(anfang, ende)
+            i = ende
+        elif zeichen == "/*":
+            ende = text.find("*/", anfang)
+            ende = n if ende < 0 else ende + 2
+            leere(anfang, ende)
+            i = ende
+        elif zeichen == 'R"':
+            if anfang > 0 and (text[anfang - 1].isalnum() or text[anfang - 1] == "_"):
+                i = anfang + 1  # the R ends a name; the quote starts a plain literal
+                continue
+            auf = text.find("(", anfang)
+            trenner = ")" + text[anfang + 2:auf] + '"'
+            ende = text.find(trenner, auf)
+            ende = n if ende < 0 else ende + len(trenner)
+            if literale:
+                leere(anfang + 2, ende - 1)
+            i = ende
+        elif zeichen == "'" and anfang > 0 and text[anfang - 1].isalnum():
+            i = anfang + 1  # a digit separator is no character literal
+        else:
+            k = anfang + 1
+            while k < n and text[k] != zeichen:
+                k += 2 if text[k] == "\\" else 1
+            if literale:
+                leere(anfang + 1, min(k, n))
             i = k + 1
-            continue
-        i += 1
     return "".join(out)
 
 
 def ohne_kommentare(text):
-    """The text with comments blanked but strings kept."""
-    out = list(text)
-    i, n = 0, len(text)
-    while i < n:
-        c = text[i]
-        if text.startswith("//", i):
-            while i < n and text[i] != "\n":
-                out[i] = " "
-                i += 1
-            continue
-        if text.startswith("/*", i):
-            while i < n and not text.startswith("*/", i):
-                if text[i] != "\n":
-                    out[i] = " "
-                i += 1
-            for k in range(i, min(i + 2, n)):
-                out[k] = " "
-            i += 2
-            continue
-        if c in "\"'":
-            if c == "'" and i > 0 and text[i - 1].isalnum():
-                i += 1
-                continue
-            k = i + 1
-            while k < n and text[k] != c:
-                k += 2 if text[k] == "\\" else 1
-            i = k + 1
-            continue
-        i += 1
-    return "".join(out)
+    """The text with comments blanked but literals and preprocessor lines kept."""
+    return maskiere(text, literale=False)
 
 
 def passende_klammer(maske, auf):
@@ -203,12 +178,11 @@ class Quelle:
     """One source file: its text, its masked text and its blocks at file
     scope (functions, classes, tables)."""
 
-    def __init__(self, relpfad, text=None, herkunft=None):
+    def __init__(self, relpfad, text=None):
         self.pfad = relpfad
         self.text = lies(relpfad) if text is None else text
         self.maske = maskiere(self.text)
         self.code = ohne_kommentare(self.text)
-        self.herkunft = herkunft or relpfad
         self.bloecke = bloecke(self.maske)
 
     def zeile(self, pos):
@@ -327,7 +301,7 @@ def expansionen(quelle, alle_makros):
             spannen, _ = argumente(quelle.maske, auf)
             args = [" ".join(quelle.code[a:b].split()) for a, b in spannen]
             text = expandiere(parameter, koerper, args)
-            ergebnis.append(Quelle(quelle.pfad, text=text, herkunft=quelle.pfad))
+            ergebnis.append(Quelle(quelle.pfad, text=text))
     return ergebnis
 
 
@@ -345,7 +319,7 @@ class Klasse:
 class Modell:
     def __init__(self):
         self.quellen = OrderedDict()
-        for p in dateien("gefbaum/*.h", "gefbaum/*.cpp", "form/*.h", "form/*.cpp", "xxprt/*.cpp"):
+        for p in dateien(*PLUGIN):
             self.quellen[p] = Quelle(p)
         alle_makros = {}
         for q in self.quellen.values():
@@ -353,7 +327,7 @@ class Modell:
         self.expandiert = []
         for q in self.quellen.values():
             self.expandiert += expansionen(q, alle_makros)
-        reg = lies("gefbaum/gefreg.cpp")
+        reg = lies(dateien("gefbaum/**/gefreg.cpp")[0])
         self.datenklassen = re.findall(r'rsAddDatenBaseBuildList\s+\w+\(QStringLiteral\("(\w+)"\)', reg)
         self.dialoge = re.findall(r'rsAddBuildList\s+\w+\(QStringLiteral\("(\w+)"\)', reg)
         self.klassen = {}
@@ -362,7 +336,7 @@ class Modell:
             self._lies_klassen(q)
         self.strukturen = self._strukturen()
         self.tests = OrderedDict()
-        for p in dateien("tests/*/*.cpp", "tests/*/*.h"):
+        for p in dateien("tests/**/*.cpp", "tests/**/*.h"):
             self.tests[p] = lies(p)
 
     def _lies_klassen(self, q):
@@ -420,25 +394,28 @@ class Modell:
 
     def definiert(self, name):
         if name in self.klassen:
-            return self.klassen[name].quelle.herkunft
+            return self.klassen[name].quelle.pfad
         if name in self.aliase:
-            return self.aliase[name][0].herkunft
+            return self.aliase[name][0].pfad
         return None
 
     # ---- form numbers
 
     def formularnummer(self, name):
+        """What the class's ID() returns: its own ID() or FORMULARNUMMER, or
+        those of its nearest base; an ID() of the family base reads the
+        class's record ART."""
         for n in self.kette(name):
             k = self.klassen[n]
-            m = re.search(r"\bFORMULARNUMMER\s*=\s*([\w:]+)\s*;", k.koerper)
-            if m:
-                return self._wert(m.group(1), n)
             m = re.search(r"\bID\s*\(\s*\)\s*const\s*override\s*\{\s*return\s+([\w.:]+)\s*;", k.koerper)
             if m:
                 ausdruck = m.group(1)
                 if "." in ausdruck:
                     return self._aus_satz(name, ausdruck.split(".")[-1])
                 return self._wert(ausdruck, n)
+            m = re.search(r"\bFORMULARNUMMER\s*=\s*([\w:]+)\s*;", k.koerper)
+            if m:
+                return self._wert(m.group(1), n)
         return None
 
     def _wert(self, ausdruck, klasse):
@@ -508,8 +485,9 @@ class Modell:
     def definitionen(self, methode, muster):
         """Class -> file of its definition of `methode` in the files of `muster`."""
         ergebnis = {}
+        dazu = set(dateien(*muster))
         for p, q in self.quellen.items():
-            if not any(re.fullmatch(m.replace("*", "[^/]*"), p) for m in muster):
+            if p not in dazu:
                 continue
             for b in q.bloecke:
                 if b.art == "funktion" and b.name.endswith("::" + methode):
@@ -524,7 +502,7 @@ class Modell:
 
     def texte(self):
         ergebnis = {}
-        for p in dateien("gefbaum/gefvartexte*.cpp"):
+        for p in dateien("gefbaum/**/gefvartexte*.cpp"):
             text = ohne_kommentare(lies(p))
             for name in self.datenklassen:
                 if re.search(r'"%s"|\b%s::ART\b' % (re.escape(name), re.escape(name)), text):
@@ -549,7 +527,8 @@ def seitenzugriffe():
 
 
 def erreichbar(quelle, start, weitere=()):
-    """The blocks of the file that `start` reaches by name, itself included."""
+    """The blocks that `start` reaches by name, itself included: in its own
+    file, and through `weitere` (name -> [block] tables) in others."""
     nach_name = defaultdict(list)
     for b in quelle.bloecke:
         nach_name[b.kurz].append(b)
@@ -575,8 +554,9 @@ def erreichbar(quelle, start, weitere=()):
 def eindeutige_bloecke(modell, muster, mindestlaenge=6):
     """Free functions and tables defined once in the files of `muster`: name -> [block]."""
     ergebnis = defaultdict(list)
+    dazu = set(dateien(*muster))
     for p, q in modell.quellen.items():
-        if any(re.fullmatch(m.replace("*", "[^/]*"), p) for m in muster):
+        if p in dazu:
             for b in q.bloecke:
                 if "::" not in b.name and b.art != "klasse" and len(b.kurz) >= mindestlaenge:
                     ergebnis[b.kurz].append((q, b))
@@ -599,7 +579,7 @@ def zweig_der_klasse(text, klasse, klassen):
 def seiten_des_schreibers(modell, pfad, block, zugriffe, klasse):
     quelle = modell.quellen[pfad]
     if not hasattr(modell, "_formbloecke"):
-        modell._formbloecke = eindeutige_bloecke(modell, ["form/*.cpp", "form/*.h"])
+        modell._formbloecke = eindeutige_bloecke(modell, ["form/**/*.cpp", "form/**/*.h"])
         modell._blockquelle = dict((id(b), q) for q in modell.quellen.values() for b in q.bloecke)
     arten = []
     for b in erreichbar(quelle, block, [modell._formbloecke]):
@@ -647,8 +627,8 @@ def testliste(zaehler):
 
 
 def klassentabelle(modell):
-    variablen = modell.definitionen("initVars", ["gefbaum/*.cpp"])
-    schreiber = modell.definitionen("Formular", ["form/*.cpp", "gefbaum/*.cpp", "xxprt/*.cpp"])
+    variablen = modell.definitionen("initVars", ["gefbaum/**/*.cpp"])
+    schreiber = modell.definitionen("Formular", ["form/**/*.cpp", "gefbaum/**/*.cpp", "xxprt/**/*.cpp"])
     texte = modell.texte()
     zugriffe = seitenzugriffe()
     zeilen = ["| class | defined in | form no. | variable table | texts | dialog | pages (writer) | tests |",
@@ -686,7 +666,7 @@ def dialogtabelle(modell):
         elif name in modell.klassen:
             k = modell.klassen[name]
             wie = "from %s" % ", ".join(k.basen) if k.basen else "—"
-            if k.quelle.pfad != k.quelle.herkunft or k.quelle not in modell.quellen.values():
+            if k.quelle in modell.expandiert:
                 wie += " (macro)"
         else:
             wie = "—"
@@ -728,15 +708,24 @@ class Fundstelle:
         self.basis = False
 
 
+def eigene_datei(quelle, bereich):
+    """The file that a constant of this scope belongs to alone, or ""."""
+    return quelle.pfad if isinstance(bereich, Block) or bereich == "datei" else ""
+
+
 def konstanten(modell):
-    """The named code constants: name -> (code, source, position of the
-    definition, scope), scope the class, "datei" or "global"."""
+    """The named code constants: (name, file) -> (code, source, position of
+    the definition, scope). The scope is the class whose constant it is
+    (used as Class::NAME outside the class's files), the function block it
+    stands in, "datei" (a constant of one source file) or "global" (of a
+    header, used by its name anywhere); the file of the key is empty for a
+    class's or a header's constant."""
     ergebnis = {}
     for q in modell.quellen.values():
         for m in re.finditer(r"\b(?:constexpr|const)\s+(?:static\s+)?(?:unsigned(?:\s+int)?|quint32|uint32_t)\s+(\w+)\s*=\s*" + CODE,
                              q.maske):
             wert = int(m.group(2))
-            if not ist_code(wert):
+            if not ist_code(wert) or (os.path.basename(q.pfad), wert) in KEINE_CODES:
                 continue
             block = q.block_an(m.start())
             if block and block.art == "klasse":
@@ -745,8 +734,24 @@ def konstanten(modell):
                 bereich = block  # a constant of one function: its uses are in it
             else:
                 bereich = "datei" if q.pfad.endswith(".cpp") else "global"
-            ergebnis.setdefault((m.group(1), q.pfad if block and block.art != "klasse" else ""),
-                                (wert, q, m.start(2), bereich))
+            ergebnis.setdefault((m.group(1), eigene_datei(q, bereich)), (wert, q, m.start(2), bereich))
+        # Enumerators: those of an enum class are named with their enum,
+        # the others like a constant of the enclosing class or file.
+        for e in re.finditer(r"\benum\b(\s+class|\s+struct)?\s*(\w*)[^{};()]*\{", q.maske):
+            zu = passende_klammer(q.maske, e.end() - 1)
+            block = q.block_an(e.start())
+            if e.group(1) and e.group(2):
+                bereich = e.group(2)
+            elif block and block.art == "klasse" and block.anfang < e.start():
+                bereich = block.name
+            elif block and block.art != "klasse":
+                bereich = block
+            else:
+                bereich = "datei" if q.pfad.endswith(".cpp") else "global"
+            for m in re.compile(r"\b(\w+)\s*=\s*" + CODE).finditer(q.maske, e.end(), zu):
+                wert = int(m.group(2))
+                if ist_code(wert) and (os.path.basename(q.pfad), wert) not in KEINE_CODES:
+                    ergebnis.setdefault((m.group(1), eigene_datei(q, bereich)), (wert, q, m.start(2), bereich))
     return ergebnis
 
 
@@ -757,7 +762,8 @@ def fundstellen(modell):
     for q in modell.quellen.values():
         for m in re.finditer(CODE, q.maske):
             wert = int(m.group(1))
-            if not ist_code(wert) or (q.pfad, wert) in KEINE_CODES or (q.pfad, m.start(1)) in definitionen:
+            if not ist_code(wert) or (os.path.basename(q.pfad), wert) in KEINE_CODES or \
+                    (q.pfad, m.start(1)) in definitionen:
                 continue
             if rechnerisch(q.maske, m.start(1), m.end()):
                 continue
@@ -868,8 +874,8 @@ def klasse_der_stelle(modell, f):
         return b.name.split("::")[-2]
     if b and b.art == "klasse" and b.name in modell.datenklassen:
         return b.name
-    if f.quelle.pfad in HERAUSGEBER_DER_DATEI:
-        return HERAUSGEBER_DER_DATEI[f.quelle.pfad]
+    if os.path.basename(f.quelle.pfad) in HERAUSGEBER_DER_DATEI:
+        return HERAUSGEBER_DER_DATEI[os.path.basename(f.quelle.pfad)]
     eigene = Counter(b.name.split("::")[-2] for b in f.quelle.bloecke
                      if "::" in b.name and b.name.split("::")[-2] in modell.datenklassen)
     return eigene.most_common(1)[0][0] if eigene else None
@@ -877,7 +883,7 @@ def klasse_der_stelle(modell, f):
 
 def veroeffentlicher(modell):
     """(source, block) of every block that publishes items -> the class."""
-    einmalig = eindeutige_bloecke(modell, ["gefbaum/*.cpp"], 8)
+    einmalig = eindeutige_bloecke(modell, ["gefbaum/**/*.cpp"], 8)
     ergebnis = {}
     for q in modell.quellen.values():
         if not q.pfad.startswith("gefbaum/"):
@@ -893,7 +899,8 @@ def veroeffentlicher(modell):
 
 def codetabelle(modell):
     herausgeber = veroeffentlicher(modell)
-    codes = defaultdict(lambda: {"text": None, "variable": None, "pub": [], "wer": [], "lesen": [], "basis": False})
+    codes = defaultdict(lambda: {"text": None, "variable": None, "pub": [], "wer": [], "mitText": [], "lesen": [],
+                                  "basis": False})
     for f in fundstellen(modell):
         eintrag = codes[f.code]
         q, b = f.quelle, f.block
@@ -916,10 +923,17 @@ def codetabelle(modell):
                 eintrag["text"] = text
             if variable and not eintrag["variable"]:
                 eintrag["variable"] = variable
+            # One place per publisher: where the item gets its caption, if
+            # the publisher names the code at several places.
             wer = ", ".join(k for k in klassen if k)
+            ort = "%s (`%s:%s`)" % (wer, q.pfad, b.name) if wer else "`%s:%s`" % (q.pfad, b.name)
             if wer not in eintrag["wer"]:
                 eintrag["wer"].append(wer)
-                eintrag["pub"].append("%s (`%s:%s`)" % (wer, q.pfad, b.name) if wer else "`%s:%s`" % (q.pfad, b.name))
+                eintrag["pub"].append(ort)
+                eintrag["mitText"].append(bool(text))
+            elif text and not eintrag["mitText"][eintrag["wer"].index(wer)]:
+                i = eintrag["wer"].index(wer)
+                eintrag["pub"][i], eintrag["mitText"][i] = ort, True
         else:
             if text and not eintrag.get("lesetext"):
                 eintrag["lesetext"] = text
@@ -938,7 +952,7 @@ def codetabelle(modell):
             text = "base of its entries' codes: + 10000 per entry (+ 100 per line)"
         zeilen.append("| %d | %s | %s | %s | %s |" % (
             code, zelle(text or "—"), "`%s`" % e["variable"] if e["variable"] else "—",
-            "<br>".join(e["pub"]) or "—", "<br>".join(e["lesen"]) or "—"))
+            "<br>".join(sorted(e["pub"])) or "—", "<br>".join(sorted(e["lesen"])) or "—"))
     return "\n".join(zeilen)
 
 
