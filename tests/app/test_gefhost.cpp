@@ -762,22 +762,6 @@ std::string betraege(const QJsonArray& bet, const char* teil, const char* art)
     return out.join(QLatin1Char(' ')).toStdString();
 }
 
-/// The lines of the block of the partner numbered `nummer` in the text of
-/// `calc`, each with its runs of blanks made single: the partner's line and
-/// the indented lines below it.
-QStringList calcBlock(const QString& out, int nummer)
-{
-    QStringList block;
-    const QString kopf = QStringLiteral("%1 ").arg(nummer);
-    for (const QString& z : out.split(QLatin1Char('\n'))) {
-        if (!block.isEmpty() && !z.startsWith(QLatin1Char(' ')))
-            break;
-        if (!block.isEmpty() || z.startsWith(kopf))
-            block.append(z.simplified());
-    }
-    return block;
-}
-
 const QString kGewerbe = QStringLiteral("Gef_[M]\\Gef0040_[0](400)");
 
 /// A trade partnership of `partner` partners with equal shares, the current
