@@ -11,6 +11,7 @@
 #include "archive.h"
 #include "arraydlist.h"
 #include "datenbase.h"
+#include "jsondom.h"
 #include "registry.h"
 #include "store.h"
 #include "tabliste.h"
@@ -217,6 +218,18 @@ public:
 
     const QByteArray& dokument() const { return m_s; }
 
+    /// A text as a JSON string: quotes, backslashes and control characters
+    /// escaped, every other character in UTF-8.
+    static QByteArray zeichenkette(const QString& v)
+    {
+        QByteArray s;
+        s += '"';
+        for (const char c : v.toUtf8())
+            appendJsonStringByte(s, uchar(c));
+        s += '"';
+        return s;
+    }
+
 private:
     void oeffne(const char* key, char c)
     {
@@ -236,35 +249,7 @@ private:
             m_s += "\": ";
         }
     }
-    /// A text as a JSON string: quotes, backslashes and control characters
-    /// escaped, every other character in UTF-8.
-public:
-    static QByteArray zeichenkette(const QString& v)
-    {
-        QByteArray s;
-        s += '"';
-        for (const char c : v.toUtf8()) {
-            switch (c) {
-            case '"': s += "\\\""; break;
-            case '\\': s += "\\\\"; break;
-            case '\n': s += "\\n"; break;
-            case '\t': s += "\\t"; break;
-            case '\r': s += "\\r"; break;
-            default:
-                if (uchar(c) < 0x20) {
-                    char esc[8];
-                    qsnprintf(esc, sizeof esc, "\\u%04x", unsigned(uchar(c)));
-                    s += esc;
-                } else {
-                    s += c;
-                }
-            }
-        }
-        s += '"';
-        return s;
-    }
 
-private:
     QByteArray m_s;
     bool m_erstes = true;
 };
