@@ -416,7 +416,7 @@ QString typText(const Variable* v)
     case DatenTyp::Link: return QStringLiteral("link to ") + d.className();
     case DatenTyp::List: return QStringLiteral("list of ") + d.className();
     case DatenTyp::Table: return QStringLiteral("table");
-    case DatenTyp::Generic: return QStringLiteral("stored data");
+    case DatenTyp::Generic: return QStringLiteral("list of items");
     default: return QStringLiteral("-");
     }
 }
