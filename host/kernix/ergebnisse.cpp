@@ -17,8 +17,7 @@
 #include "tabliste.h"
 
 #include <QHash>
-#include <QJsonArray>
-#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSet>
 #include <QVector>
 
