@@ -408,15 +408,21 @@ struct FE2Art {
     quint32 schiffe[6];
     bool handelsfelder; ///< animal breeding, futures, REIT (trade only)
     quint32 kapitalkonto, steuerbilanz, feststellung;
+    /// The § 6b gain, the reserves and the transferred gain of lines 22 to
+    /// 24, which the further-findings tables 1 to 3 split where they exist.
+    quint32 zeilen22bis24[3];
 };
 
 const FE2Art kFE2Arten[] = {
     {400, "_GE", "Gef_[M]\\Gef0040_[0](400)\\Gef0043_", 480300000, 480400000, 480310000, 480410000,
-     {470100000, 470110000, 470120000, 470130000, 470140000, 470160000}, true, 442000000, 443000000, 460130000},
+     {470100000, 470110000, 470120000, 470130000, 470140000, 470160000}, true, 442000000, 443000000, 460130000,
+     {480050000, 480100000, 436000000}},
     {500, "_FB", "Gef_[M]\\Gef0040_[2](500)\\Gef0043_", 380300000, 380400000, 380350000, 380450000,
-     {340100000, 340110000, 340120000, 340130000, 340140000, 340160000}, false, 336000000, 337000000, 360130000},
+     {340100000, 340110000, 340120000, 340130000, 340140000, 340160000}, false, 336000000, 337000000, 360130000,
+     {380050000, 380100000, 335000000}},
     {600, "_LF", "Gef_[M]\\Gef0040_[1](600)\\Gef0043_", 580300000, 580400000, 580350000, 580450000,
-     {530100000, 530110000, 530120000, 530130000, 530140000, 530160000}, false, 546000000, 547000000, 570130000},
+     {530100000, 530110000, 530120000, 530130000, 530140000, 530160000}, false, 546000000, 547000000, 570130000,
+     {580050000, 580100000, 525000000}},
 };
 
 using FE2Lauf = Seitenlauf<FE2_01>;
@@ -598,13 +604,18 @@ void fe2Partner(const FE2Gruppen& g, const FE2Art& a, FE2Lauf& lauf, const FE2La
     beideFE2(sp, ei, [&](FE2Spalte& c) { c.zeile20TarifbeguenstigteEinkuenfte = z20; });
     if (!g.feststellung)
         return;
-    const EuroType z22 = man("gef292", "GewinnAbweichend", "GewinnBerechnet", QStringLiteral("[1]"), 22);
-    const EuroType z23 = man("gef292", "GewinnAbweichend", "GewinnBerechnet", QStringLiteral("[2]"), 23);
-    const EuroType z24 = man("gef292", "GewinnAbweichend", "GewinnBerechnet", QStringLiteral("[3]"), 24);
+    // Lines 22 to 24 by their tables where the user made one, else the
+    // partner's share of the finding by the key: a finding without its
+    // table still reaches every partner on its line.
+    EuroType z[3];
+    for (int i = 0; i < 3; ++i)
+        z[i] = g.e45->tabellen[unsigned(i)]
+                   ? man("gef292", "GewinnAbweichend", "GewinnBerechnet", QStringLiteral("[%1]").arg(i + 1), 22 + i)
+                   : einkunftsanteil(b, a.zeilen22bis24[i]);
     beideFE2(sp, ei, [&](FE2Spalte& c) {
-        c.zeile22Veraeusserungsgewinn = z22;
-        c.zeile23StilleReserven = z23;
-        c.zeile24UebertragenerGewinn = z24;
+        c.zeile22Veraeusserungsgewinn = z[0];
+        c.zeile23StilleReserven = z[1];
+        c.zeile24UebertragenerGewinn = z[2];
     });
     if (a.handelsfelder) {
         const Gef0045_& e = *g.e45;
@@ -782,10 +793,14 @@ int artDerGewinnermittlung(const GefLf01_& lf)
     }
 }
 
-/// The partners' special receipts (R) and expenses (E) of agriculture: the
-/// first and second financial year and their shares for the tax year.
+/// The partners' special receipts less their special expenses of
+/// agriculture, per financial year (0 the earlier, 1 the later): the balance
+/// and its share for the tax year. Without a time share the one financial
+/// year lies wholly in the tax year (the calendar year or a short year in
+/// it), whose profit stands on the later year's lines: the partners' first
+/// amounts count there, whole, as the partners are attributed them.
 struct Sonderbetrieb {
-    EuroType r1, r2, ra1, ra2, e1, e2, ea1, ea2;
+    EuroType saldo[2], anteil[2];
 };
 
 Sonderbetrieb sonderbetrieb(Gef0004_& liste)
@@ -799,36 +814,47 @@ Sonderbetrieb sonderbetrieb(Gef0004_& liste)
     GefSummentabelle* einnahmen = tabelle("Gef_[M]\\Gef0040_[1]\\Gef0124_");
     GefSummentabelle* ausgaben = tabelle("Gef_[M]\\Gef0040_[1]\\Gef0125_");
     for (Gef0004a_* b : sortierteBeteiligte(&liste)) {
-        auto summiere = [b](GefSummentabelle* t, const char* stamm, EuroType& s1, EuroType& s2, EuroType& a1,
-                            EuroType& a2) {
+        auto summiere = [b, &s](GefSummentabelle* t, const char* stamm, int vorzeichen) {
             if (!t)
                 return;
             const QString n = QLatin1String(stamm);
-            s1 += getVarEuro(b, n + QStringLiteral("1_LF"));
-            if (t->Zeitanteil == 0.0)
+            auto wert = [&](const char* endung) {
+                const EuroType v = getVarEuro(b, n + QLatin1String(endung));
+                return vorzeichen < 0 ? -v : v;
+            };
+            if (t->Zeitanteil == 0.0) {
+                const EuroType v = wert("1_LF");
+                s.saldo[1] += v;
+                s.anteil[1] += v;
                 return;
-            s2 += getVarEuro(b, n + QStringLiteral("2_LF"));
-            a1 += getVarEuro(b, n + QStringLiteral("_Anteil1_LF"));
-            a2 += getVarEuro(b, n + QStringLiteral("_Anteil2_LF"));
+            }
+            s.saldo[0] += wert("1_LF");
+            s.saldo[1] += wert("2_LF");
+            s.anteil[0] += wert("_Anteil1_LF");
+            s.anteil[1] += wert("_Anteil2_LF");
         };
-        summiere(einnahmen, "gef124_Sondereinnahmen", s.r1, s.r2, s.ra1, s.ra2);
-        summiere(ausgaben, "gef125_Sonderausgaben", s.e1, s.e2, s.ea1, s.ea2);
+        summiere(einnahmen, "gef124_Sondereinnahmen", 1);
+        summiere(ausgaben, "gef125_Sonderausgaben", -1);
     }
     return s;
 }
 
-/// Adds the partners' balance of one financial year to its profit line, or
-/// else to its average-rate line, where that line is in use.
+/// Adds the partners' balance of one financial year to its average-rate
+/// line where only that line is in use, else to its profit line: the
+/// partners' special items are part of the year's profit even when the
+/// partnership's own profit is nil, so they always reach the page.
 void sonderbetriebDazu(EuroType& gewinn, EuroType& anteil, bool gewinnCheck, EuroType& durchschnitt,
                        EuroType& durchschnittAnteil, bool durchschnittCheck, const EuroType& saldo,
                        const EuroType& saldoAnteil)
 {
-    if (!gewinn.isZero() || gewinnCheck) {
-        gewinn += saldo;
-        anteil += saldoAnteil;
-    } else if (!durchschnitt.isZero() || durchschnittCheck) {
+    const bool gewinnGenutzt = !gewinn.isZero() || gewinnCheck;
+    const bool durchschnittGenutzt = !durchschnitt.isZero() || durchschnittCheck;
+    if (durchschnittGenutzt && !gewinnGenutzt) {
         durchschnitt += saldo;
         durchschnittAnteil += saldoAnteil;
+    } else {
+        gewinn += saldo;
+        anteil += saldoAnteil;
     }
 }
 
@@ -870,10 +896,10 @@ int GefLf01_::Formular(FormularType& form)
         const Sonderbetrieb s = sonderbetrieb(*liste);
         sonderbetriebDazu(l1.gewinnVorjahr, l1.gewinnVorjahrAnteil[0], geflf1_GewinnVorjahrAnzusetzenCheck,
                           l1.durchschnittGewinnVorjahr, l1.durchschnittGewinnVorjahrAnteil[0],
-                          geflf1_Durchschnitt_GewinnVorjahrAnzusetzenCheck, s.r1 - s.e1, s.ra1 - s.ea1);
+                          geflf1_Durchschnitt_GewinnVorjahrAnzusetzenCheck, s.saldo[0], s.anteil[0]);
         sonderbetriebDazu(l1.gewinnSteuerjahr, l1.gewinnSteuerjahrAnteil[0], geflf1_GewinnSteuerjahrAnzusetzenCheck,
                           l1.durchschnittGewinnSteuerjahr, l1.durchschnittGewinnSteuerjahrAnteil[0],
-                          geflf1_Durchschnitt_GewinnSteuerjahrAnzusetzenCheck, s.r2 - s.e2, s.ra2 - s.ea2);
+                          geflf1_Durchschnitt_GewinnSteuerjahrAnzusetzenCheck, s.saldo[1], s.anteil[1]);
     }
     if (geflf1_istWeinbau)
         form.WB1(1)->setSeiteAktiv(true);

@@ -226,14 +226,20 @@ int Gef0020_::Formular(FormularType& form)
     GEF_02* gef2 = form.GEF2(kGesellschaft);
     Seitenlauf<FE3_01> lauf([&form](int seite) { return form.FE31(seite, kGesellschaft); }, 1,
                             &gef2->Seitenzaehler.FE3, Zaehlerregel::Groesster);
-    for (Gef0004a_* b : sortierteBeteiligte(liste)) {
+    // The partnership's line is the deduction the partners are attributed:
+    // a company's part of the building's amount lapses.
+    const std::vector<Gef0004a_*> beteiligte = sortierteBeteiligte(liste);
+    EuroType zuzurechnen;
+    for (Gef0004a_* b : beteiligte)
+        zuzurechnen += anteil(*b, Gef0019_::P10F);
+    for (Gef0004a_* b : beteiligte) {
         const auto platz = lauf.naechster();
         if (!platz.seite)
             continue;
         if (platz.neueSeite) {
             platz.seite->setQuellDatenBase(this);
             beide(lauf.gesellschaftsspalte(), lauf.gesellschaftseintrag(),
-                  [&p10f](FE3Spalte& c) { c.abzugsbetragP10f = p10f; });
+                  [&zuzurechnen](FE3Spalte& c) { c.abzugsbetragP10f = zuzurechnen; });
         }
         FE3Spalte* spalte = lauf.spalte(platz);
         FE3Spalte* eintrag = lauf.eintrag(platz);

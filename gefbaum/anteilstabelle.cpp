@@ -37,8 +37,11 @@ int Anteilstabelle::Rechnung()
     // First pass: the fixed amounts and the sum of the weights.
     EuroType festSumme;
     double gewichtSumme = 0.0;
+    // A row is fixed by the mark 1 in both passes, so that every row is
+    // either weighted or fixed and the results add up to the total.
+    auto fest = [](Zeile& z) { return z.data(FEST).toInt() == 1; };
     for (Zeile& z : *this) {
-        if (z.data(FEST).toInt() == 1) {
+        if (fest(z)) {
             festSumme += z.data(FESTBETRAG).toEuro();
             ++anzahlFest;
         } else {
@@ -64,7 +67,7 @@ int Anteilstabelle::Rechnung()
     EuroType uebertrag;
     int k = 0;
     for (Zeile& z : *this) {
-        if (z.data(FEST).toInt() != 0) {
+        if (fest(z)) {
             z.data(ERGEBNIS).setEuro(EuroType());
             continue;
         }

@@ -19,6 +19,42 @@ rsComboBox* neueBundeslandliste(zWinDialog* dialog)
     return laender;
 }
 
+namespace {
+/// Reads an amount as the field's own format does, negatives included, and
+/// refuses a negative one with the reason when there is one.
+class VorzeichenFormatter : public rsValueFormatter {
+public:
+    VorzeichenFormatter(char kind, quint32 flags, const QString& grund)
+        : rsValueFormatter(kind, flags | 0x80000000u), m_grund(grund)
+    {
+    }
+    bool parse(const QString& text, DatenTyp& value, QString* error) const override
+    {
+        DatenTyp probe = DatenTyp::owned(value.typeCode());
+        probe.SetValue(value);
+        if (!rsValueFormatter::parse(text, probe, error))
+            return false;
+        if (!m_grund.isEmpty() && probe.toEuro() < EuroType()) {
+            if (error)
+                *error = m_grund;
+            return false;
+        }
+        value.SetValue(probe);
+        return true;
+    }
+
+private:
+    QString m_grund;
+};
+} // namespace
+
+void setzeVorzeichen(rsEdit* feld, const QString& grund)
+{
+    const auto* bisher = feld ? dynamic_cast<const rsValueFormatter*>(feld->formatter()) : nullptr;
+    if (bisher)
+        feld->setFormatter(new VorzeichenFormatter(bisher->kind(), bisher->flags(), grund), true, true);
+}
+
 void setzeIDNummernFormat(rsEdit* feld)
 {
     if (feld)

@@ -1,13 +1,17 @@
 #pragma once
 // Pieces the declaration's dialogs share: the choice lists that take the
-// place of the host's fields, the identification-number input and the list
-// of the tax offices of a federal state.
+// place of the host's fields, the identification-number input, the list
+// of the tax offices of a federal state and the sign an amount may take.
 
 #include <QString>
 
 class rsComboBox;
 class rsEdit;
 class zWinDialog;
+
+/// The amount field takes negative amounts when `grund` is empty, else it
+/// refuses them with `grund` as the message; its digits and decimals stay.
+void setzeVorzeichen(rsEdit* feld, const QString& grund);
 
 /// The choice list takes the place of the dialog's control `name`; when that
 /// control is missing or already a choice list, the new list is deleted.

@@ -58,7 +58,9 @@ int Gef0005_::initVars()
 int Gef0005_::Clear(int)
 {
     DatenBase::Clear(0);
+    // One row a tax certificate: as many as the user enters.
     gef5_tabellenDaten.create(QStringLiteral("eeeeS"), 1);
+    gef5_tabellenDaten.setUserRows(true);
     gef5_tabellenDaten.setSumDefinition(QStringLiteral("eeee"), QStringLiteral("(1:1)(2:2)(3:3)(4:4)"));
     // The amount columns' format belongs to each object's table.
     Variable* v = getVar(QStringLiteral("gef5_tabellenDaten"));

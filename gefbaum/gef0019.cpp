@@ -221,12 +221,29 @@ void Gef0019_::Set_U()
     gefSetzeVariante(Gef0125_Ptr, vari * 100 + 43);
     // The § 15a node of the letting income: its tables follow kind 100.
     gefSetzeVariante(Gef0027_Ptr, vari);
+    // The amount tables 1 to 4 keep their partners' values in the slots
+    // their Variante names, as those of the profit forms do.
+    for (unsigned i = 0; i < 4; ++i)
+        gefSetzeVariante(Gef0022_Ptr[i], vari * 10 + int(i) + 1);
     for (DatenBase* liste : {Gef0127_Ptr, Gef0117_Ptr}) {
         if (!liste)
             continue;
         gefSetzeVariante(liste, VARIANTE);
         liste->Set_U();
     }
+}
+
+const GefSchaltteil<Gef0019_> Gef0019_::SCHALTTEILE[2] = {
+    {&Gef0019_::gef19_man_verteilen, "gef19_man_verteilen", &Gef0019_::Gef0190_Ptr},
+    {&Gef0019_::gef19_hat_P15a, "gef19_hat_P15a", &Gef0019_::Gef0027_Ptr},
+};
+
+void Gef0019_::kindEntfernt(DatenBase* kind) { gefSchalteTeilAus(*this, kind, SCHALTTEILE); }
+
+int Gef0019_::postEditDB(const QString& name, const int&)
+{
+    gefEntferneAbgeschalteteTeile(*this, name, SCHALTTEILE);
+    return 1;
 }
 
 int Gef0019_::initForNaviTree()
@@ -328,6 +345,12 @@ void Gef0019_::updateEinkuenfte()
         addEinkunft(WOHNEIGENTUM, EuroType(),
                     QStringLiteral("Abzugsbeträge zur Förderung selbstgenutzten Wohneigentums"), EinkunftNichtInSumme);
     }
+}
+
+void Gef0019_::tabellenAufteilungen(QVector<EinkunftAufteilung>& aufteilungen)
+{
+    if (Gef0190_Ptr)
+        aufteilungen.append({ABWEICHEND, Gef0190_Ptr});
 }
 
 void Gef0019_::ioUpdate(unsigned long, RS_Archive& ar, DatenBase*)

@@ -11,6 +11,7 @@
 #include "einkbase.h"
 #include "euro.h"
 #include "gefsatzliste.h"
+#include "gefschaltteil.h"
 #include "sarray.h"
 
 class Gef0019_U : public CEinkunftBasis {
@@ -55,7 +56,8 @@ public:
     /// Surplus, part by key, current income and the subtotal. Always 0.
     int Rechnung(int = 0) override;
     /// The children's variants: the deviating table 131, the time-share
-    /// tables 1002, 10033, 10043, the record lists 100.
+    /// tables 1002, 10033, 10043, the amount tables 1001 to 1004, the
+    /// record lists 100.
     void Set_U() override;
     /// The surplus, the creditable taxes of participations and the tables'
     /// totals; a missing table leaves its value as it is.
@@ -71,8 +73,17 @@ public:
     int initForNaviTree() override;
     QString FName() override { return DatenBase::FName(); }
     void updateEinkuenfte() override;
+    /// The surplus distributed otherwise than by the key, with its table.
+    void tabellenAufteilungen(QVector<EinkunftAufteilung>& aufteilungen) override;
     int initVars() override;
     void ioUpdate(unsigned long version, RS_Archive& ar, DatenBase* parent) override;
+    /// A part that a switch offers goes: its switch goes off.
+    void kindEntfernt(DatenBase* kind) override;
+    /// A switch set off (also without the dialog) takes its parts with it.
+    int postEditDB(const QString& name, const int& id) override;
+    /// The parts its switches offer: the table of the surplus apart from
+    /// the key and the § 15a node.
+    static const GefSchaltteil<Gef0019_> SCHALTTEILE[2];
     /// The rental pages of FE 1 and the § 34 pages of FE 2, then the
     /// children's output. Always 0.
     int Formular(FormularType& form) override;

@@ -130,12 +130,21 @@ bool Gef0022_::datumstabelle() const
            ((m_ID == 400 || m_ID == 500 || m_ID == 600) && m_Index == 4);
 }
 
+bool Gef0022_::fuehrtBeteiligtenwerte() const
+{
+    if (vari < 1 || Gef0004a_::blockDerArt(m_ID) < 0 || m_Index > 4)
+        return false;
+    // Agriculture's tables 3 and 4 would share the second amounts of its
+    // tables 1 and 2: they keep no partner slot.
+    return !(m_ID == 600 && (m_Index == 2 || m_Index == 3));
+}
+
 Gef0022_::Slots Gef0022_::slotsVon(Gef0004a_& b) const
 {
     Slots s;
-    const int k = Gef0004a_::blockDerArt(m_ID);
-    if (k < 0 || m_Index > 4)
+    if (!fuehrtBeteiligtenwerte())
         return s;
+    const int k = Gef0004a_::blockDerArt(m_ID);
     sarray<EuroType, 10>& w = b.werbungskosten(k);
     sarray<zDate, 10>& d = b.zeitpunktVerkaufAnteil(k);
     if (landwirtschaft()) {
@@ -143,10 +152,6 @@ Gef0022_::Slots Gef0022_::slotsVon(Gef0004a_& b) const
         s.zweiter = &w[m_Index + 2];
         return s;
     }
-    // Agriculture's tables 3 and 4 would share the second amounts of its
-    // tables 1 and 2: they keep no partner slot.
-    if (m_ID == 600 && (m_Index == 2 || m_Index == 3))
-        return s;
     s.erster = &w[m_Index];
     if (m_Index == 4 && m_ID >= 400)
         s.zweiter = &w[5];

@@ -11,12 +11,13 @@
 #include "datenbase.h"
 #include "datum.h"
 #include "euro.h"
+#include "umnummerung.h"
 
 #include <QMap>
 
 class Gef0004a_;
 
-class Gef0022_ : public SteuerDatenBase {
+class Gef0022_ : public SteuerDatenBase, public NachLaufenderNummer {
 public:
     static constexpr unsigned short FORMULARNUMMER = 15056;
 
@@ -48,11 +49,22 @@ public:
     void setzeTabelleZurueck(int unused = 0);
     /// Writes the working copy into every partner's slots.
     void schreibeBetraege();
+    /// The working copy's entries move with their partners' numbers.
+    void folgeNeuenNummern(const Umnummerung& wechsel) override
+    {
+        for (auto& m : m_Beteiligtenbetraege)
+            ::folgeNeuenNummern(m, wechsel);
+        for (auto& m : m_Beteiligtendaten)
+            ::folgeNeuenNummern(m, wechsel);
+    }
 
     /// Agriculture's tables 1 and 2 (two financial years).
     bool landwirtschaft() const { return m_ID == 600 && m_Index <= 1; }
     /// The sale tables that keep the two dates.
     bool datumstabelle() const;
+    /// Whether the partners keep slots for this table: its Variante names a
+    /// kind and a table number that hold per-partner amounts.
+    bool fuehrtBeteiligtenwerte() const;
     /// Logs when the stored members differ from the Variante.
     bool pruefeDekodierung(const char* quelle, const char* text) const;
 

@@ -375,6 +375,13 @@ void Gef0024_::copy(DatenBase* target, DatenBase* source)
 int Gef0024_::initForNaviTree()
 {
     gefLassNummerieren(this, vari);
+    // An item built while the case is open (added, or laid by the load
+    // where the partners hold values for it) starts from what the partners
+    // hold, not from an empty copy that its dialog would write back.
+    if (calcIDundIndex(0)) {
+        ladeBeteiligtenWerte();
+        Rechnung();
+    }
     titeltyp = getTitelTyp();
     return titeltyp;
 }

@@ -12,6 +12,7 @@
 
 #include "datenbase.h"
 #include "euro.h"
+#include "umnummerung.h"
 
 #include <QMap>
 
@@ -38,7 +39,7 @@ struct Gef0024Werte {
     EuroType anteil, hev, p8b, pauschBA;
 };
 
-class Gef0024_ : public SteuerDatenBase {
+class Gef0024_ : public SteuerDatenBase, public NachLaufenderNummer {
 public:
     static constexpr unsigned short FORMULARNUMMER = 15058;
 
@@ -52,7 +53,8 @@ public:
     bool IstGleich(DatenBase* other) override;
     DatenBase* build() override { return new Gef0024_(4, 7, 1, 1); }
     void copy(DatenBase* target, DatenBase* source) override;
-    /// Has the parent hand out the Variante first; the title type.
+    /// Has the parent hand out the Variante first, then takes the working
+    /// copy from the partners; the title type.
     int initForNaviTree() override;
     /// The working copy from the partners and the totals. 0.
     int UpdateAfterLoading(unsigned long version) override;
@@ -71,6 +73,12 @@ public:
     void loescheWerte(int kaskade);
     /// The working copy from the partner records.
     void ladeBeteiligtenWerte();
+    /// The working copy's entries move with their partners' numbers.
+    void folgeNeuenNummern(const Umnummerung& wechsel) override
+    {
+        for (auto* m : {&m_mapAnteil, &m_mapBetragHEV, &m_mapBetragP8B, &m_mapBetragPauschBA})
+            ::folgeNeuenNummern(*m, wechsel);
+    }
     /// The time share of the agricultural financial year. −1 without the
     /// agriculture sub-form, 0 without its financial year, else 1.
     int berechneZeitanteil(double& prozent);

@@ -293,6 +293,10 @@ void Gef0044_::Set_U()
 {
     gefSetzeVariante(Gef0152_Ptr, vari);
     gefSetzeVariante(Gef0046_Ptr, vari);
+    // The sale-gains table 5 of the kind: the form's own Variante (kind ×
+    // 10 + 5) names its partners' slots.
+    if (vari != 0)
+        gefSetzeVariante(Gef0022_Ptr, vari);
     nummeriereTabellen();
 }
 

@@ -229,6 +229,21 @@ void Gef0046_::Set_U()
     }
 }
 
+const GefSchaltteil<Gef0046_> Gef0046_::SCHALTTEILE[4] = {
+    {&Gef0046_::gef46_manHEV, "gef46_manHEV", &Gef0046_::Gef0191_Ptr},
+    {&Gef0046_::gef46_manHEV, "gef46_manHEV", &Gef0046_::Gef0193_Ptr},
+    {&Gef0046_::gef46_manP8b, "gef46_manP8b", &Gef0046_::Gef0192_Ptr},
+    {&Gef0046_::gef46_manP8b, "gef46_manP8b", &Gef0046_::Gef0194_Ptr},
+};
+
+void Gef0046_::kindEntfernt(DatenBase* kind) { gefSchalteTeilAus(*this, kind, SCHALTTEILE); }
+
+int Gef0046_::postEditDB(const QString& name, const int&)
+{
+    gefEntferneAbgeschalteteTeile(*this, name, SCHALTTEILE);
+    return 1;
+}
+
 void Gef0046_::ClearAll(int mode)
 {
     for (DatenBase* t : {Gef0191_Ptr, Gef0192_Ptr, Gef0193_Ptr, Gef0194_Ptr, Gef0134_Ptr, Gef0135_Ptr, Gef0144_Ptr,
@@ -282,6 +297,30 @@ int Gef0046_::initForNaviTree()
 {
     gefLassNummerieren(this, vari);
     return 0;
+}
+
+namespace {
+/// The tables that belong to one place of the form: the node's current
+/// profit (`amKnoten`) or the sale gains. A table at the other place gets no
+/// rows from the node's row builder and no variant of its own class.
+const struct {
+    const char* link;
+    bool amKnoten;
+} kOrtstabellen[] = {
+    {"Gef0191_Ptr", true},  {"Gef0192_Ptr", true},  {"Gef0134_Ptr", true},  {"Gef0135_Ptr", true},
+    {"Gef0193_Ptr", false}, {"Gef0194_Ptr", false}, {"Gef0144_Ptr", false}, {"Gef0145_Ptr", false},
+};
+} // namespace
+
+bool Gef0046_::bietetKindAn(const QString& link) const
+{
+    const DatenBase* eltern = GetParentPtr(0);
+    const bool amKnoten = dynamic_cast<const Gef0040_*>(eltern) != nullptr;
+    if (amKnoten || dynamic_cast<const Gef0044_*>(eltern))
+        for (const auto& t : kOrtstabellen)
+            if (link == QLatin1String(t.link))
+                return t.amKnoten == amKnoten;
+    return Gef0046_U::bietetKindAn(link);
 }
 
 void Gef0046_::ioUpdate(unsigned long, RS_Archive& ar, DatenBase* parent)

@@ -96,6 +96,9 @@ public:
     void copy(DatenBase* target, DatenBase* source) override;
     /// The income kind of older data. Always 0.
     int UpdateAfterLoading(unsigned long version) override;
+    /// No table of older data (Gef0525_, taken over into Gef0160_ on load)
+    /// and no spare slot of the area tables.
+    bool bietetKindAn(const QString& link) const override;
     QString FName() override { return DatenBase::FName(); }
     int initVars() override;
     /// The tables of older data.
@@ -132,6 +135,10 @@ public:
 
     /// The amounts of the five area tables, by table index 0 to 4.
     EuroType& flaechenBetrag(int k);
+    /// Whether `betrag` is one of the seven amounts that a table of the
+    /// state distributes (the five area tables and the two two-column
+    /// tables); with `tabelle` the link of that table.
+    static bool istTabellenbetrag(const QString& betrag, QString* tabelle = nullptr);
 };
 
 /// The further findings of the foreign states: ten rows of text, amount

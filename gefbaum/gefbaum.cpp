@@ -165,6 +165,10 @@ void Gef_::UpdateAll(int)
 {
     if (!GetGlobal()->isModiActive(8))
         return;
+    // A partner renumbered since the last update takes the values kept
+    // under his old number along before any table lays its rows anew.
+    if (auto* liste = dynamic_cast<Gef0004_*>(Gef0004_Ptr))
+        liste->folgeNummernwechseln();
     // The settings of the general data first: without a partner list no
     // child asks for them.
     Get_U();

@@ -9,7 +9,10 @@
 #include <QList>
 #include <QVector>
 
+#include <memory>
+
 class CEinkunftBasis;
+class GefLadepruefung;
 class Einkunft;
 class Gef0004_;
 class Gef0004a_;
@@ -162,6 +165,10 @@ public:
     DatenBase* GefSa04_Ptr = nullptr;
 
 private:
+    /// The checks of the load against the partners, from the conversion to
+    /// the end of the after-load pass (Gef_::ioUpdate, UpdateAfterLoading).
+    std::shared_ptr<GefLadepruefung> m_ladepruefung;
+
     void freeCaches();
     /// Percentage shares of one share period that no longer add up to 100 %
     /// after an exit: the last partner gets what is missing, and is named.

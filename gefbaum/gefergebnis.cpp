@@ -307,23 +307,41 @@ void schreibeKapital(Ergebnislauf& lauf, gefergebnis::Quellen& q, Gef0004a_& b, 
     EuroType summe[6];
     for (const Kapitalwert& k : q.kapitalwerte)
         summe[k.summe] += wahlweise(b, k.namen);
-    schreibe(lauf, 4, 200, anzahl, zeile, b, name, (summe[0] + summe[1]) + summe[2],
+    // The receipts are the partner's attributable capital income, as the
+    // result column of the other kinds is theirs.
+    b.gef4a_ZuzurechnendeEinkuenfte_KV = (summe[0] + summe[1]) + summe[2];
+    schreibe(lauf, 4, 200, anzahl, zeile, b, name, b.gef4a_ZuzurechnendeEinkuenfte_KV,
              (summe[3] + summe[4]) + summe[5]);
 }
 
-/// The section 10f deduction shared among the partners by the key.
+/// Whether a partner is a company (salutation "Firma"), not a natural person.
+bool istFirma(const Gef0004a_& b) { return b.gef4a_Anrede == QLatin1String("Firma"); }
+
+/// The section 10f deduction among the partners. It is a deduction of
+/// natural persons for a building they use as their own home or a listed
+/// building: a company partner takes none, and its part lapses rather than
+/// going to the others, who take no more than their own part of the
+/// building. The parts follow the partners' shares: by the key object's key
+/// where the partnership keeps one, else by the shares of the year, as the
+/// distribution gave the item to every partner (not per head).
 void verteileP10f(Ergebnislauf& lauf, Gef_& w, int anzahl, DatenBase* p10f, const QVector<Gef0004a_*>& sortiert)
 {
+    constexpr unsigned kP10f = 1155150000u;
     const EuroType betrag = getVarEuro(p10f, QStringLiteral("gef15_P10f"));
     EuroType uebertrag;
     EuroType summe;
     const auto* schluessel = dynamic_cast<const Gef0008_*>(w.Gef0008_Ptr);
     int i = 0;
     for (Gef0004a_* b : sortiert) {
-        berechneAnteilNachSchluessel(i, anzahl, betrag, b->e_AnteilPar10f, uebertrag, summe, *b, schluessel);
+        if (schluessel)
+            berechneAnteilNachSchluessel(i, anzahl, betrag, b->e_AnteilPar10f, uebertrag, summe, *b, schluessel);
+        else if (!b->sucheBetragZuSchluessel(kP10f, b->e_AnteilPar10f))
+            b->e_AnteilPar10f = EuroType();
+        if (istFirma(*b))
+            b->e_AnteilPar10f = EuroType();
         if (betrag > 0) {
             b->einkunftsListe(Gef0004a_::LISTE_BERECHNET)
-                .fuegeHinzu(Einkunft(1155150000u, b->e_AnteilPar10f, QStringLiteral("nach § 10f EStG"), 0x201));
+                .fuegeHinzu(Einkunft(kP10f, b->e_AnteilPar10f, QStringLiteral("nach § 10f EStG"), 0x201));
             schreibe(lauf, 7, 800, anzahl, i, *b, gefergebnis::anzeigename(*b), b->e_AnteilPar10f);
         }
         ++i;

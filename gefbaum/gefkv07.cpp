@@ -36,7 +36,9 @@ int GefKv07_::initVars()
 int GefKv07_::Clear(int)
 {
     DatenBase::Clear(0);
+    // One row a state: as many as the user enters.
     gefkv7_TableData.create(QStringLiteral("SSe"), 1);
+    gefkv7_TableData.setUserRows(true);
     return 0;
 }
 

@@ -24,7 +24,7 @@ const GefKvKategorieArt GefKv11_::ART = {
     {100, 104, 115, 108, 110},
     false, false,
     107, "was >= GEF_ERTRAG_BASIS && was <= GEF_ERTRAG_NA_VERLUSTE_AUS_AKTIEN",
-    180};
+    180, 4, "EEEVV"};
 
 const GefKvKategorieArt GefKv12_::ART = {
     15290, "GefKv12_", "gefkv12_", "Gef0491", "gef491", 150, 7,
@@ -35,7 +35,7 @@ const GefKvKategorieArt GefKv12_::ART = {
     {}, {}, {}, {},
     true, false,
     125, "was >= GEF_ERTRAG_KEIN_STABZUG_INL_ERTRAG && was <= GEF_ERTRAG_KEIN_STABZUG_AKTIENGEWINNVERLUST",
-    199};
+    199, 9, "EEGVVGG"};
 
 const GefKvKategorieArt GefKv13_::ART = {
     15295, "GefKv13_", "gefkv13_", "Gef0492", "gef492", 160, 3,
@@ -44,7 +44,7 @@ const GefKvKategorieArt GefKv13_::ART = {
     {}, {}, {}, {},
     false, false,
     89, "was >= GEF_TARIF_HINZURECHNUNG && was <= GEF_TARIF_VERAEUSSERUNG",
-    156};
+    156, 16, "EEE"};
 
 const GefKvKategorieArt GefKv14_::ART = {
     15305, "GefKv14_", "gefkv14_", "Gef0490", "gef490", 130, 9,
@@ -55,7 +55,7 @@ const GefKvKategorieArt GefKv14_::ART = {
     {}, {}, {}, {},
     false, true,
     143, "was >= GEF_VERTEILUNG_KAPITALERTRAGSSTEUER && was <= GEF_VERTEILUNG_ANZURECHNENDE_SOLIZUSCHLAG",
-    220};
+    220, 19, "SSSSSSSSS"};
 
 namespace {
 QByteArray quelleVon(const GefKvKategorieArt& a)
@@ -239,6 +239,25 @@ QStringList GefKvKategorie::getSpaltenNamen(const int& n) const
                           "_manuellEingetragen[%1]", "_GewinnAbweichend[%1]"})
         l << (QLatin1String(m_art.spaltenpraefix) + QLatin1String(c)).arg(n);
     return l;
+}
+
+QString GefKvKategorie::ohneMinusGrund(int k) const
+{
+    if (!hatKategorie(k))
+        return QString();
+    const QString zeile = QStringLiteral("Negative Beträge sind hier nicht erlaubt: Zeile %1 der Anlage FE-KAP ")
+                              .arg(m_art.ersteZeile + k - 1);
+    switch (m_art.vorzeichen[k - 1]) {
+    case 'G':
+        return QString();
+    case 'V':
+        return zeile + QStringLiteral("nimmt den Verlust als Betrag ohne Minuszeichen auf.");
+    case 'S':
+        return zeile + QStringLiteral("nimmt einbehaltene oder anrechenbare Steuern auf, die nicht negativ sind.");
+    default:
+        return zeile + QStringLiteral("nimmt Kapitalerträge auf, keinen Verlust. Einen Verlust nehmen die Zeilen "
+                                      "11, 14 und 15 (Gewinne und Verluste aus Veräußerungen) mit Minuszeichen auf.");
+    }
 }
 
 QString GefKvKategorie::getLbText() const

@@ -45,6 +45,13 @@ struct GefKvKategorieArt {
     const char* codeText;
     /// The assertion of a variant of 300 or more: source line, table class.
     int variantenZeile;
+    /// The FE-KAP line of category 1; category k stands in line
+    /// ersteZeile + k - 1.
+    int ersteZeile;
+    /// Per category how its line takes an amount: 'E' income (never
+    /// negative), 'G' a gain or a loss (a loss negative), 'V' a loss entered
+    /// without minus sign, 'S' a tax withheld or credited (never negative).
+    const char* vorzeichen;
 };
 
 /// The shared part of GefKv11_ to GefKv14_.
@@ -83,6 +90,11 @@ public:
     /// The key of the source ("LB(3)") under which the partners keep the
     /// values of this category's tables.
     QString getLbText() const;
+    /// Whether category k (1 to the number of categories) has a table.
+    bool hatKategorie(int k) const { return k >= 1 && k <= m_art.anzahl; }
+    /// Why the amounts of category k may not be negative, as the message
+    /// says it; empty when its line takes a loss as a negative amount.
+    QString ohneMinusGrund(int k) const;
 
     /// The table of category k + 1, or null.
     DatenBase* tabelle(int k) const { return (k >= 0 && k < LINKS) ? Tabelle_Ptr[k] : nullptr; }

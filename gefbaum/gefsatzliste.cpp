@@ -1,10 +1,18 @@
 #include "gefsatzliste.h"
 
+#include "gef0004a.h"
 #include "gef0040.h"
 #include "gefbaum.h"
+#include "gefbeteiligte.h"
 #include "logging.h"
 #include "steuer.h"
 #include "varlist.h"
+
+#include <QSet>
+
+#include <QVector>
+
+#include <algorithm>
 
 // ---- the three families ------------------------------------------------------
 
@@ -202,6 +210,23 @@ int GefSatzBasis::Clear(int)
 
 void GefSatzBasis::ClearPartly(int) { resetEintrag(0); }
 
+int GefSatzBasis::initAfterOpen()
+{
+    ArrayDlist_U* l = ownerList();
+    auto* liste = l ? dynamic_cast<GefSatzlisteBasis*>(l->holder()) : nullptr;
+    // Only a new record: one of a stored case that has no partner keeps its
+    // values to no partner, and the row builder drops it.
+    const bool leer = std::all_of(werte.begin(), werte.end(), [](const SatzWert& w) { return gleich(w, SatzWert()); });
+    if (nr != 0 || !liste || !leer)
+        return 1;
+    if (const Gef0004a_* b = liste->beteiligterOhneEintrag(this)) {
+        nr = b->gef4a_laufendeNummer;
+        name = b->gef4a_ListBoxName;
+        vari = liste->vari;
+    }
+    return 1;
+}
+
 bool GefSatzBasis::IstGleich(DatenBase* other)
 {
     auto* o = dynamic_cast<GefSatzBasis*>(other);
@@ -386,6 +411,28 @@ void GefSatzlisteBasis::frageEintraege(int const& sign)
             e->vari = vari;
 }
 
+void GefSatzlisteBasis::folgeNeuenNummern(const Umnummerung& wechsel)
+{
+    QList<GefSatzBasis*> saetze;
+    QVector<unsigned int> nummern;
+    const int n = eintraege ? eintraege->Dim() : 0;
+    for (int i = 0; i < n; ++i)
+        if (GefSatzBasis* e = eintrag(i)) {
+            saetze.append(e);
+            nummern.append(e->nr);
+        }
+    const QSet<unsigned int> ankommend = wechsel.ankommend(nummern);
+    QList<GefSatzBasis*> weichen;
+    for (GefSatzBasis* e : qAsConst(saetze)) {
+        if (wechsel.zieht(e->nr))
+            e->nr = wechsel.nach(e->nr);
+        else if (ankommend.contains(e->nr))
+            weichen.append(e);
+    }
+    for (GefSatzBasis* e : qAsConst(weichen))
+        eintraege->deleteDB(e);
+}
+
 int GefSatzlisteBasis::initAfterOpen()
 {
     pruefeVariante("initAfterOpen");
@@ -466,14 +513,40 @@ int GefSatzlisteBasis::initForNaviTree()
     return 0;
 }
 
+Gef0004a_* GefSatzlisteBasis::beteiligterOhneEintrag(const GefSatzBasis* ausser) const
+{
+    QSet<unsigned int> belegt;
+    for (int i = 0; eintraege && i < eintraege->Dim(); ++i)
+        if (const GefSatzBasis* e = eintrag(i))
+            if (e != ausser)
+                belegt.insert(e->nr);
+    ArrayDlist_U* partner = gefPartnerArrayVon(this);
+    for (int i = 0; partner && i < partner->Dim(); ++i)
+        if (auto* b = dynamic_cast<Gef0004a_*>(partner->Get(i)))
+            if (!belegt.contains(b->gef4a_laufendeNummer))
+                return b;
+    return nullptr;
+}
+
 bool GefSatzlisteBasis::maxListboxNumberReached()
 {
     Steuer* st = GetSteuerPtr(-1);
     Gef_* wurzel = st ? st->Gef() : nullptr;
-    return !wurzel || !wurzel->Gef0004_Ptr;
+    return !wurzel || !wurzel->Gef0004_Ptr || !beteiligterOhneEintrag();
 }
 
 QString GefSatzlisteBasis::getMaxNumberMessage()
 {
-    return QStringLiteral("Bitte machen Sie zuerst Angaben zu den Beteiligten.");
+    ArrayDlist_U* partner = gefPartnerArrayVon(this);
+    if (!partner || partner->count() == 0)
+        return QStringLiteral("Bitte machen Sie zuerst Angaben zu den Beteiligten.");
+    return QStringLiteral("Jeder Beteiligte hat in dieser Liste bereits einen Eintrag. Ein neuer Eintrag kann erst "
+                          "für einen weiteren Beteiligten angelegt werden.");
+}
+
+QString GefSatzlisteBasis::eintragNichtLoeschbar(const DatenBase*) const
+{
+    return QStringLiteral("Die möglichen Einträge der Beteiligten können an dieser Stelle nicht gelöscht werden.\n"
+                          "Wenn Sie die Daten für den Beteiligten löschen möchten, betreten Sie bitte die "
+                          "Eingabemaske und löschen dort die Daten.");
 }

@@ -14,11 +14,14 @@
 #include "datenbase.h"
 #include "euro.h"
 #include "sarray.h"
+#include "umnummerung.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <vector>
+
+class Gef0004a_;
 
 /// What a record column holds.
 enum class SatzSpaltenTyp {
@@ -117,6 +120,10 @@ public:
     /// The values emptied, the partner kept (resetEintrag).
     void ClearPartly(int mode) override;
     int Rechnung(int = 0) override { return 0; }
+    /// A new record (number 0, no values) in a list belongs to the first
+    /// partner who has none yet: it takes his number, his name and the
+    /// list's kind, so that the row builder keeps it. 1.
+    int initAfterOpen() override;
     /// Equal when every column is equal; the list's kind, the number and
     /// the name do not count.
     bool IstGleich(DatenBase* other) override;
@@ -158,7 +165,7 @@ private:
 };
 
 /// The list of the records of one income kind.
-class GefSatzlisteBasis : public SteuerDatenBase {
+class GefSatzlisteBasis : public SteuerDatenBase, public NachLaufenderNummer {
 public:
     ~GefSatzlisteBasis() override;
 
@@ -186,11 +193,20 @@ public:
     /// The records brought in step and carried by the partners. 1.
     int UpdateAfterLoading(unsigned long version) override;
     QString FName() override { return DatenBase::FName(); }
-    /// No record can be added while the root has no partner list.
+    /// No record can be added while the root has no partner list, nor
+    /// once every partner has his record.
     bool maxListboxNumberReached() override;
     QString getMaxNumberMessage() override;
+    /// A record follows its partner: it is emptied in its own dialog, never
+    /// deleted on its own (the row builder would lay it again, empty).
+    QString eintragNichtLoeschbar(const DatenBase* eintrag) const override;
     /// After a record dialog: the partners take the records over. 0.
     int afterSubListBoxDlgDB() override;
+    /// A renumbered partner's record carries his new number; a record left
+    /// under it by a partner removed goes.
+    void folgeNeuenNummern(const Umnummerung& wechsel) override;
+    /// The partners take the records over again.
+    void nachNeuenNummern() override { frageEintraege(1); }
     /// The list's supplement pages (form/formsatzliste.cpp). 0.
     int Formular(FormularType& form) override;
     int initVars() override;
@@ -208,6 +224,9 @@ public:
     const SatzlistenArt& art() const { return m_art; }
     /// The record at position i, or null.
     GefSatzBasis* eintrag(int i) const;
+    /// The first partner, in the partner list's order, whom no record of
+    /// the list but `ausser` belongs to; null when every partner has one.
+    Gef0004a_* beteiligterOhneEintrag(const GefSatzBasis* ausser = nullptr) const;
     /// The kind suffix of the partners' copies: "_GE", "_FB", "_LF", "_VV";
     /// empty for any other kind.
     QString suffix() const;

@@ -20,14 +20,16 @@ zWinDialog* GefSatzlisteDlg::createEntryDialog()
     return new GefSatzDlg(this, zResId(art->satzFormular, QString()));
 }
 
-bool GefSatzlisteDlg::isDeletingAllowed(QList<DatenBase*>)
+bool GefSatzlisteDlg::isDeletingAllowed(QList<DatenBase*> entries)
 {
-    Hinweis(this,
-            QStringLiteral("Die möglichen Einträge der Beteiligten können an dieser Stelle nicht gelöscht werden.\n"
-                           "Wenn Sie die Daten für den Beteiligten löschen möchten, betreten Sie bitte die "
-                           "Eingabemaske und löschen dort die Daten."),
-            QStringLiteral("Hinweis"));
-    return false;
+    for (DatenBase* e : qAsConst(entries)) {
+        const QString grund = m_daten ? m_daten->eintragNichtLoeschbar(e) : QString();
+        if (!grund.isEmpty()) {
+            Hinweis(this, grund, QStringLiteral("Hinweis"));
+            return false;
+        }
+    }
+    return true;
 }
 
 void GefSatzDlg::DatenBase_Set(int id)
@@ -36,6 +38,16 @@ void GefSatzDlg::DatenBase_Set(int id)
         return;
     m_daten->requestTableEntrys(1);
     zWinDialog::DatenBase_Set(id);
+}
+
+QString GefSatzDlg::refusesVariable(const QString& varName) const
+{
+    // The record belongs to the partner of that number: another number
+    // would leave it to no partner, and the row builder would drop it.
+    if (m_daten && (varName == m_daten->art().nrName() || varName == m_daten->art().nameName()))
+        return QStringLiteral("Die Nummer und der Name des Beteiligten werden aus der Liste der Beteiligten "
+                              "übernommen und können hier nicht geändert werden.");
+    return zWinDialog::refusesVariable(varName);
 }
 
 bool GefSatzDlg::allowedToClick(int id)

@@ -18,7 +18,8 @@ public:
     void resetDatenZeiger() override { m_daten = nullptr; }
     /// The record dialog of the family.
     zWinDialog* createEntryDialog() override;
-    /// Always refused, with a notice where to empty a record instead.
+    /// Refused as the list refuses it (always), with a notice where to
+    /// empty a record instead.
     bool isDeletingAllowed(QList<DatenBase*> entries) override;
 
     GefSatzlisteBasis* daten() const { return m_daten; }
@@ -35,6 +36,8 @@ public:
     void DatenBase_Set(int id) override;
     /// 902 empties the record after the partner-deletion question.
     bool allowedToClick(int id) override;
+    /// The partner's number and name: the record follows the partner list.
+    QString refusesVariable(const QString& varName) const override;
 };
 
 #define GEF_SATZLISTE_DIALOGE(Liste, Satz)                                                       \

@@ -9,6 +9,8 @@
 #include "gefdlgzeiger.h"
 #include "geftabelle.h"
 
+class rsTableView;
+
 class GefTabellenDlg : public GefDatenZeigerDialog<GefTabellenRahmen> {
 public:
     using GefDatenZeigerDialog::GefDatenZeigerDialog;
@@ -22,6 +24,8 @@ private:
     /// The reset of the delete-all button and of accept without an amount.
     void setzeZurueck();
     void zeitanteilZellen();
+    /// The sign the amounts of a capital-income category's table take.
+    void kapitalVorzeichen(rsTableView* tabelle);
 };
 
 using GefZeitanteilDlg = GefTabellenDlg;

@@ -19,6 +19,22 @@ void Gef0045::initAfterShow()
             rs_logAssert("gefbaum/gef0045Dlg", __LINE__, "%s", "_id==d->m_ID");
 }
 
+// ---- the partial income and § 8b amounts ---------------------------------------------
+
+int Gef0046::postEdit(int id)
+{
+    // The controls of the two switches are their variables' ids.
+    static const struct {
+        int id;
+        bool Gef0046_::*schalter;
+    } kSchalter[] = {{120, &Gef0046_::gef46_manHEV}, {121, &Gef0046_::gef46_manP8b}};
+    if (Gef0046_* d = daten())
+        for (const auto& s : kSchalter)
+            if (s.id == id)
+                gefSchalteTeilAb(this, *d, s.schalter, Gef0046_::SCHALTTEILE);
+    return zWinDialog::postEdit(id);
+}
+
 // ---- the partner list ------------------------------------------------------------------
 
 namespace {
@@ -169,6 +185,12 @@ void Gef0024::initAboutToShow()
 {
     if (!d)
         return;
+    // As the amount tables: the working copy is taken from the partners each
+    // time the item is opened, so that its accept writes back what they
+    // hold, also what another table wrote into the same slots since.
+    d->calcIDundIndex(0);
+    d->ladeBeteiligtenWerte();
+    d->Rechnung();
     pruefe();
     m_letzteZeile = zeile();
     QString titel = QStringLiteral("Betrag");
@@ -380,6 +402,19 @@ int Gef0022::postEdit(int id)
     const int z = zeile();
     Gef0004a_* b = beteiligterAn(z);
     const unsigned nr = b ? b->gef4a_laufendeNummer : 0;
+    const bool wert = id == 100 || id == 101 || ((id == 104 || id == 105) && d->datumstabelle());
+    if (wert && !d->fuehrtBeteiligtenwerte()) {
+        // An amount the partners keep no place for would be lost on the
+        // next load: the entry is put back.
+        rsError(this,
+                QStringLiteral("Diese Tabelle kann keine Angaben der Beteiligten aufnehmen: Sie gehört zu keiner "
+                               "Einkunftsart und Tabellennummer, für die die Beteiligten Beträge führen. Die "
+                               "Eingabe wird nicht übernommen."),
+                false, QStringLiteral("Fehler"), 0x2010);
+        zeigeBeteiligten(z);
+        setControlsToDefault();
+        return 1;
+    }
     if (id == 100 || id == 101) {
         if (b) {
             pruefe();

@@ -17,6 +17,15 @@ VariablenText text(const char* variable, const char* label)
     return {QString::fromLatin1(variable), QString::fromUtf8(label), {}};
 }
 
+/// A label of a field whose value is worked out, with what it is worked
+/// out from (told when an entry into it is put back).
+VariablenText berechnet(const char* variable, const char* label, const char* ausWas)
+{
+    VariablenText t = text(variable, label);
+    t.ablehnungsHinweis = QString::fromUtf8(ausWas);
+    return t;
+}
+
 /// The texts of one group of fields: each gets the group's title.
 QList<VariablenText> gruppe(const char* titel, QList<VariablenText> texte)
 {
@@ -65,7 +74,11 @@ const VariablenTexte g_gef0001(
     zusammen({
         gruppe("Gesellschaft / Gemeinschaft",
                {
-                   text("gef1_Einkunftsart", "Einkunftsart"),
+                   VariablenText{QStringLiteral("gef1_Einkunftsart"), QStringLiteral("Einkunftsart"), {}, QString(), -1,
+                                 QStringLiteral("Die Einkunftsart gilt für einen Betrieb. Eine Gemeinschaft mit "
+                                                "Einkünften aus Vermietung und Verpachtung erfasst diese im Formular "
+                                                "„Einkünfte aus Vermietung und Verpachtung“; ihre Einkunftsart hier "
+                                                "bleibt, wie sie ist.")},
                    text("gef1_Name1", "Name der Gesellschaft (Zeile 1)"),
                    text("gef1_Name2", "Name der Gesellschaft (Zeile 2)"),
                    text("gef1_Name3", "Name der Gesellschaft (Zeile 3)"),
@@ -331,8 +344,11 @@ const VariablenTexte g_gef0040(
                {
                    text("gef40_lfd_gewinn", "Laufender Gewinn"),
                    text("gef40_verguetungen", "Sondervergütungen"),
-                   text("gef40_zu_verteilender_gewinn", "Zu verteilender Gewinn"),
-                   text("gef40_gewinn_nach_schluessel", "Davon nach dem allgemeinen Schlüssel verteilt"),
+                   berechnet("gef40_zu_verteilender_gewinn", "Zu verteilender Gewinn",
+                             "Er ist der laufende Gewinn abzüglich der Sondervergütungen."),
+                   berechnet("gef40_gewinn_nach_schluessel", "Davon nach dem allgemeinen Schlüssel verteilt",
+                             "Er ist der zu verteilende Gewinn abzüglich des abweichend vom Schlüssel verteilten "
+                             "Teils."),
                    text("gef40_man_gewinn_nach_schluessel", "Ein Teil wird abweichend vom Schlüssel verteilt"),
                    text("gef40_gewinn_nicht_nach_schluessel", "Davon abweichend vom Schlüssel verteilt"),
                    text("gef40_gewinn_ergaenzungsbilanz", "Ergebnisse aus Ergänzungsbilanzen"),

@@ -115,15 +115,28 @@ bool openCommand(CommandContext& c, const char* name, int minPos, int maxPos, co
     return openCase(c, st, pos->first(), rc);
 }
 
+/// Whether a result left the range of amounts since their count stood at
+/// `stand`: then the edit is refused naming the place (`*rc` the exit
+/// code), before anything is saved; a clamped sum is never kept.
+bool ueberschreitet(CommandContext& c, quint64 stand, int* rc)
+{
+    if (euroBereichsueberschreitungen() == stand)
+        return false;
+    *rc = badInput(c, CaseStore::ueberschreitungsGrund(nullptr));
+    return true;
+}
+
 /// The end of every edit: the recalculation, then the save. An edit through
 /// a dialog was recalculated by the dialog's OK (`recalculated`): the save
-/// follows it without another.
-int commitCase(CommandContext& c, Steuer& st, const QString& path, bool recalculated = false)
+/// follows it without another. `stand` is the count of results beyond the
+/// range of amounts after the load.
+int commitCase(CommandContext& c, Steuer& st, const QString& path, bool recalculated, quint64 stand)
 {
     if (!recalculated)
         CaseStore::recalculate(&st);
     int rc = ExitOk;
-    saveCase(c, st, path, &rc);
+    if (!ueberschreitet(c, stand, &rc))
+        saveCase(c, st, path, &rc);
     return rc;
 }
 
@@ -721,18 +734,28 @@ int editInDialog(CommandContext& c, Steuer& st, DatenBase* obj,
         explicit Recalculation(Steuer* st) { DialogHost::setRecalculation([st] { CaseStore::recalculate(st); }); }
         ~Recalculation() { DialogHost::setRecalculation(nullptr); }
     } recalculation(&st);
+    // An entry may take the object away (the overall update after it lays
+    // the rows anew): it is never read once it is gone.
+    const QPointer<DatenBase> edited(obj);
+    const QString klasse = obj->className();
+    const QString pfad = obj->GetPath(0);
+    auto removed = [&]() {
+        return badInput(c, QStringLiteral("the entries took %1 (%2) away; nothing is saved").arg(pfad, klasse));
+    };
     DialogDriver driver;
     driver.setRefusalsFail(true);
     if (!driver.open(obj))
-        return badInput(c, QStringLiteral("the dialog of %1 cannot be opened: %2").arg(obj->className(), driver.lastError()));
+        return badInput(c, QStringLiteral("the dialog of %1 cannot be opened: %2").arg(klasse, driver.lastError()));
     QString error;
     if (!enter(driver, &error))
-        return badInput(c, error);
+        return edited ? badInput(c, error) : removed();
+    if (!edited)
+        return removed();
     if (driver.dialog() && !driver.click(900))
-        return badInput(c, QStringLiteral("the dialog of %1 does not accept the entries").arg(obj->className()));
+        return badInput(c, QStringLiteral("the dialog of %1 does not accept the entries").arg(klasse));
     driver.closeAll();
     DialogDriver::processEvents();
-    return ExitOk;
+    return edited ? ExitOk : removed();
 }
 
 /// A character that a text entered on the command line may not hold: the
@@ -744,9 +767,12 @@ bool refusedInText(QChar ch)
     return (u < 0x20 && u != '\t' && u != '\n') || (u >= 0x7f && u <= 0x9f);
 }
 
-/// One value entry of `set` or `cell`: the variable and the value read.
+/// One value entry of `set` or `cell`: the variable's name and format and
+/// the value read. No pointer into the object: an entry before this one
+/// may have taken the object away.
 struct ValueEdit {
-    Variable* var;
+    QString name;
+    quint32 formatFlags = 0;
     DatenTyp value;
     /// "ListBox1=ROW": selects that row of the dialog's partner list (the
     /// fields after it take the selected partner's values); -1 for a value.
@@ -819,7 +845,8 @@ bool readValueEdit(CommandContext& c, const char* command, DatenBase* obj, const
         *rc = badInput(c, QStringLiteral("%1 is no choice of %2%3: it takes %4").arg(text.trimmed(), name, label, erlaubt));
         return false;
     }
-    e->var = v;
+    e->name = v->name();
+    e->formatFlags = v->FormatFlags();
     e->value = probe;
     return true;
 }
@@ -827,12 +854,10 @@ bool readValueEdit(CommandContext& c, const char* command, DatenBase* obj, const
 /// Enters a value through the dialog as the user types it.
 bool enterValue(DialogDriver& driver, const ValueEdit& e, QString* error)
 {
-    Variable* v = e.var;
-    const QString name = v->name();
-    const QString text = rsValueFormatter(v->value().typeCode(), v->FormatFlags()).format(e.value);
-    if (driver.edit(name, text))
+    const QString text = rsValueFormatter(e.value.typeCode(), e.formatFlags).format(e.value);
+    if (driver.edit(e.name, text))
         return true;
-    *error = QStringLiteral("%1: %2").arg(name, driver.lastError());
+    *error = QStringLiteral("%1: %2").arg(e.name, driver.lastError());
     return false;
 }
 
@@ -858,21 +883,23 @@ QString taxNumberCheckText(int ergebnis)
 {
     switch (ergebnis) {
     case NOX_Steuernummer::STNR_LEER:
-        return QStringLiteral("the number cannot be put into the 13-digit form of the electronic filing: it fits "
-                              "neither the layout of its tax office's federal state nor has 13 digits");
+        return QStringLiteral("Sie lässt sich nicht in die 13-stellige Form der elektronischen Übermittlung bringen: "
+                              "Sie passt weder zum Aufbau der Steuernummern des Bundeslandes ihres Finanzamts, noch "
+                              "hat sie 13 Stellen.");
     case NOX_Steuernummer::STNR_ZEICHEN:
-        return QStringLiteral("it holds a character other than digits, blanks, '/', '-' and '.'");
-    case NOX_Steuernummer::STNR_LAENGE: return QStringLiteral("its 13-digit form has not 13 digits");
-    case NOX_Steuernummer::STNR_KEINE_NULL: return QStringLiteral("the fifth digit of its 13-digit form is not 0");
+        return QStringLiteral("Sie enthält andere Zeichen als Ziffern, Leerzeichen, „/“, „-“ und „.“.");
+    case NOX_Steuernummer::STNR_LAENGE: return QStringLiteral("Ihre 13-stellige Form hat nicht 13 Stellen.");
+    case NOX_Steuernummer::STNR_KEINE_NULL:
+        return QStringLiteral("Die fünfte Stelle ihrer 13-stelligen Form ist nicht 0.");
     case NOX_Steuernummer::STNR_KEIN_LAND:
-        return QStringLiteral("its tax-office number belongs to no federal state");
-    case NOX_Steuernummer::STNR_PRUEFZIFFER: return QStringLiteral("its check digit does not match");
-    default: return QStringLiteral("the check does not know this result");
+        return QStringLiteral("Ihre Finanzamtsnummer gehört zu keinem Bundesland.");
+    case NOX_Steuernummer::STNR_PRUEFZIFFER: return QStringLiteral("Ihre Prüfziffer stimmt nicht.");
+    default: return QStringLiteral("Die Prüfung gibt ein unbekanntes Ergebnis (%1).").arg(ergebnis);
     }
 }
 
 /// A tax number that fails its check is stored as entered, its check's
-/// result beside it; `set` says so, naming the result.
+/// result beside it; `set` says so, with what the check found.
 QStringList taxNumberCheckWarnings(DatenBase* obj, const QStringList& edited)
 {
     QStringList warnings;
@@ -890,10 +917,9 @@ QStringList taxNumberCheckWarnings(DatenBase* obj, const QStringList& edited)
         const int r = ergebnis->value().toInt();
         if (text->value().toString().trimmed().isEmpty() || r == NOX_Steuernummer::STNR_GUELTIG)
             continue;
-        warnings.append(QStringLiteral("warning: %1 \"%2\" is stored, but the tax-number check gives %3 (%4 = %3): %5")
-                            .arg(nummer, escapedForTerminal(text->value().toString()))
-                            .arg(r)
-                            .arg(QLatin1String(k.ergebnis), taxNumberCheckText(r)));
+        warnings.append(QStringLiteral("Hinweis: %1 „%2“ ist gespeichert, besteht aber die Prüfung nicht. %3")
+                            .arg(VariablenTexte::label(obj->className(), nummer),
+                                 escapedForTerminal(text->value().toString()), taxNumberCheckText(r)));
     }
     return warnings;
 }
@@ -931,7 +957,7 @@ int editSet(CommandContext& c, Edit& ed)
     QList<ValueEdit> edits;
     bool selects = false;
     for (int i = 2; i < pos.size(); ++i) {
-        ValueEdit e{nullptr, DatenTyp()};
+        ValueEdit e;
         const int row = listSelection(pos.at(i));
         if (row == -2)
             return badInput(c, QStringLiteral("ListBox1 takes a row number counted from 0"));
@@ -966,20 +992,29 @@ int editSet(CommandContext& c, Edit& ed)
             return rc;
         ed.recalculated = true;
     } else {
+        // The object's reactions may take it away: each step asks first.
+        const QPointer<DatenBase> ziel(obj);
+        const QString pfad = obj->GetPath(0);
         for (const ValueEdit& e : qAsConst(edits)) {
-            Variable* v = e.var;
+            Variable* v = ziel ? ziel->getVar(e.name) : nullptr;
+            if (!v)
+                return badInput(c, QStringLiteral("the edit before %1 took %2 away; nothing is saved").arg(e.name, pfad));
             v->value().SetValue(e.value);
             v->value().pushHistory(2);
             const int id = v->ControlId();
-            obj->postEditDB(v->name(), id);
-            obj->Set(0);
-            obj->initAfterSet(0);
+            ziel->postEditDB(e.name, id);
+            if (ziel)
+                ziel->Set(0);
+            if (ziel)
+                ziel->initAfterSet(0);
         }
+        if (!ziel)
+            return badInput(c, QStringLiteral("the edit took %1 away; nothing is saved").arg(pfad));
     }
     QStringList edited;
     for (const ValueEdit& e : qAsConst(edits))
-        if (e.var)
-            edited.append(e.var->name());
+        if (e.listRow < 0)
+            edited.append(e.name);
     ed.warnings += taxNumberCheckWarnings(resolve(st, pos.at(1)), edited);
     return ExitOk;
 }
@@ -991,7 +1026,7 @@ struct CellEntry {
     int col = -1;
     QString text;
     bool isValue = false;
-    ValueEdit value{nullptr, DatenTyp()};
+    ValueEdit value;
 };
 
 /// Reads one entry of `cell`; false with the exit code in `*rc`.
@@ -1071,6 +1106,10 @@ int editCell(CommandContext& c, Edit& ed)
 struct FehlenderSchritt {
     DatenBase* owner = nullptr;
     QString klasse, index, variante;
+    /// The path up to and with the missing step.
+    QString pfad;
+    /// Whether the missing step is the path's last.
+    bool letzter = false;
     QString link() const { return klasse + QStringLiteral("Ptr") + index; }
 };
 
@@ -1080,7 +1119,8 @@ bool fehlenderSchritt(Steuer& st, const QString& path, FehlenderSchritt* f)
     const QStringList steps = path.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
     DatenBase* owner = nullptr;
     QString prefix;
-    for (const QString& step : steps) {
+    for (int i = 0; i < steps.size(); ++i) {
+        const QString& step = steps.at(i);
         const QString next = prefix.isEmpty() ? step : prefix + QLatin1Char('\\') + step;
         if (DatenBase* obj = st.GetDB(next, false)) {
             owner = obj;
@@ -1090,7 +1130,7 @@ bool fehlenderSchritt(Steuer& st, const QString& path, FehlenderSchritt* f)
         const QRegularExpressionMatch m = schritt.match(step);
         if (!owner || !m.hasMatch())
             return false;
-        *f = FehlenderSchritt{owner, m.captured(1), m.captured(2), m.captured(3)};
+        *f = FehlenderSchritt{owner, m.captured(1), m.captured(2), m.captured(3), next, i + 1 == steps.size()};
         return true;
     }
     return false;
@@ -1125,7 +1165,9 @@ int editAdd(CommandContext& c, Edit& ed)
     if (DatenBase* holder = st.GetDB(path, false)) {
         ArrayDlist_U** slot = holder->GetListBoxArrayAdr();
         if (!slot)
-            return badInput(c, QStringLiteral("\"%1\" exists and holds no list").arg(path));
+            return badInput(c, QStringLiteral("„%1“ gibt es schon, und es ist keine Liste, der sich ein Eintrag "
+                                              "hinzufügen ließe.")
+                                   .arg(path));
         if (holder->maxListboxNumberReached())
             return badInput(c, holder->getMaxNumberMessage());
         if (st.uniqueLbCounter() > Steuer::kMaxUniqueLb)
@@ -1144,37 +1186,56 @@ int editAdd(CommandContext& c, Edit& ed)
         created = (*slot)->appendNew();
         if (!created)
             return badInput(c, QStringLiteral("no entry can be built for \"%1\"").arg(path));
-        const QPointer<DatenBase> neu(created);
+        const QPointer<DatenBase> halter(holder);
         created->initAfterOpen();
+        if (!halter)
+            return badInput(c, QStringLiteral("the new entry took \"%1\" away; nothing is saved").arg(path));
         holder->afterSubListBoxDlgDB();
-        if (!neu) {
-            // A holder that keeps one entry per partner drops an entry of
-            // no partner and lays the entries of partners that had none:
-            // those are what the add made.
-            ArrayDlist_U* l = holder->GetListBoxArray();
-            for (int i = 0; l && i < l->Dim(); ++i)
-                if (DatenBase* e = l->Get(i))
-                    if (!vorher.contains(e))
-                        ed.printed.append(e->GetPath(0));
-            if (ed.printed.isEmpty())
-                return badInput(c, QStringLiteral("\"%1\" keeps one entry per partner, and every partner has "
-                                                  "one")
-                                       .arg(path));
-            return ExitOk;
-        }
+        if (!halter)
+            return badInput(c, QStringLiteral("the new entry took \"%1\" away; nothing is saved").arg(path));
+        // A holder that keeps one entry per partner gives the new entry to
+        // a partner who had none, lays the entries of the others who had
+        // none and drops an entry of no partner: what is new in the list is
+        // what the add made.
+        ArrayDlist_U* l = holder->GetListBoxArray();
+        for (int i = 0; l && i < l->Dim(); ++i)
+            if (DatenBase* e = l->Get(i))
+                if (!vorher.contains(e))
+                    ed.printed.append(e->GetPath(0));
+        if (ed.printed.isEmpty())
+            return badInput(c, QStringLiteral("\"%1\" keeps one entry per partner, and every partner has one")
+                                   .arg(path));
+        return ExitOk;
     } else {
-        // The navigation makes only what the owner offers at its link.
+        // The navigation makes only what each owner on the way offers at
+        // its link: the objects on the way are made one by one, each told
+        // its variant before its own child is asked for (a refusal saves
+        // nothing).
         FehlenderSchritt f;
-        if (fehlenderSchritt(st, path, &f) && !f.owner->bietetKindAn(f.link()))
-            return badInput(c, QStringLiteral("no object can be created at \"%1\"; %2 offers no %3")
-                                   .arg(path, f.owner->GetPath(0), f.link()));
+        QString gemacht;
+        while (fehlenderSchritt(st, path, &f) && f.pfad != gemacht) {
+            if (!f.owner->bietetKindAn(f.link()))
+                return badInput(c, QStringLiteral("no object can be created at \"%1\"; %2 offers no %3")
+                                       .arg(path, f.owner->GetPath(0), f.link()));
+            DatenBase* zwischen = f.letzter ? nullptr : st.GetDB(f.pfad, true);
+            if (!zwischen)
+                break;
+            zwischen->initForNaviTree();
+            gemacht = f.pfad;
+        }
         created = st.GetDB(path, true);
         if (!created)
             return badInput(c, QStringLiteral("no object can be created at \"%1\"%2").arg(path, whyNoObject(st, path)));
         // As the window does for a child it creates: the owner hands down
         // the variant first, so that the child opens knowing what it is.
+        const QPointer<DatenBase> neu(created);
         created->initForNaviTree();
-        created->initAfterOpen();
+        if (neu)
+            created->initAfterOpen();
+        if (!neu)
+            return badInput(c, QStringLiteral("the object made at \"%1\" was taken away again by its owner; "
+                                              "nothing is saved")
+                                   .arg(path));
     }
     ed.printed.append(created->GetPath(0));
     return ExitOk;
@@ -1191,9 +1252,21 @@ int editRemove(CommandContext& c, Edit& ed)
     // without one.
     if (!obj->ownerList() && !obj->GetParentPtr(0))
         return badInput(c, QStringLiteral("\"%1\" is the root of the declaration and cannot be removed").arg(pos.at(1)));
+    // As the list dialog's delete: the holder of a list is asked first.
+    ArrayDlist_U* liste = obj->ownerList();
+    DatenBase* holder = liste ? liste->holder() : nullptr;
+    const QString grund = holder ? holder->eintragNichtLoeschbar(obj) : QString();
+    if (!grund.isEmpty())
+        return badInput(c, QStringLiteral("\"%1\" cannot be removed: %2").arg(pos.at(1), grund.simplified()));
+    // What the object handed to others it takes back first: the partners'
+    // values of its rows, its owner's switch.
+    const QPointer<DatenBase> weg(obj);
+    obj->vorEntfernen();
+    if (!weg)
+        return ExitOk;
     if (ArrayDlist_U* l = obj->ownerList()) {
-        // As the list dialog's delete: the holder hears of the change.
-        DatenBase* holder = l->holder();
+        // The holder hears of the change.
+        holder = l->holder();
         l->Del(obj, 1);
         if (holder)
             holder->afterSubListBoxDlgDB();
@@ -1252,10 +1325,11 @@ int runEdit(CommandContext& c, const char* name)
     int rc = ExitOk;
     if (!editArguments(c, *e, c.args, &ed, &rc) || !openCase(c, st, ed.pos.first(), &rc))
         return rc;
+    const quint64 stand = euroBereichsueberschreitungen();
     rc = e->edit(c, ed);
     if (rc != ExitOk)
         return rc;
-    rc = commitCase(c, st, ed.pos.first(), ed.recalculated);
+    rc = commitCase(c, st, ed.pos.first(), ed.recalculated, stand);
     if (rc == ExitOk) {
         for (const QString& line : qAsConst(ed.printed))
             *c.out << line << "\n";
@@ -1312,6 +1386,18 @@ int applyScript(CommandContext& c, const QString& path, const QString& scriptNam
     int rc = ExitOk;
     if (!openCase(c, st, path, &rc))
         return rc;
+    const quint64 stand = euroBereichsueberschreitungen();
+    // A recalculation left for the next line, or for the end, belongs to the
+    // edit of the line before: a sum it takes beyond the range refuses that
+    // line.
+    int vorige = 0;
+    auto spaeteUeberschreitung = [&]() {
+        if (!ueberschreitet(c, stand, &rc))
+            return false;
+        *c.err << "gefhost: " << scriptName << ", line " << vorige << ": the edit is refused; " << path
+               << " is not changed\n";
+        return true;
+    };
     bool recalculated = true;
     for (int n = 0; n < lines.size(); ++n) {
         QString line = lines.at(n);
@@ -1331,6 +1417,8 @@ int applyScript(CommandContext& c, const QString& path, const QString& scriptNam
         if (e && !recalculated) {
             CaseStore::recalculate(&st);
             recalculated = true;
+            if (spaeteUeberschreitung())
+                return rc;
         }
         Edit ed(st);
         if (!e) {
@@ -1339,6 +1427,9 @@ int applyScript(CommandContext& c, const QString& path, const QString& scriptNam
             words.first() = path;
             if (editArguments(c, *e, words, &ed, &rc))
                 rc = e->edit(c, ed);
+            // A sum beyond the range of amounts refuses the line that formed it.
+            if (rc == ExitOk)
+                ueberschreitet(c, stand, &rc);
         }
         if (rc != ExitOk) {
             *c.err << "gefhost: " << scriptName << ", line " << (n + 1) << ": "
@@ -1348,12 +1439,16 @@ int applyScript(CommandContext& c, const QString& path, const QString& scriptNam
             return rc;
         }
         recalculated = ed.recalculated;
+        vorige = n + 1;
         *printed += ed.printed;
         for (const QString& w : qAsConst(ed.warnings))
             *c.err << "gefhost: " << scriptName << ", line " << (n + 1) << ": " << w << "\n";
     }
-    if (!recalculated)
+    if (!recalculated) {
         CaseStore::recalculate(&st);
+        if (spaeteUeberschreitung())
+            return rc;
+    }
     *edited = CaseStore::serialize(&st);
     return ExitOk;
 }
@@ -1496,6 +1591,13 @@ int cmdForms(CommandContext& c)
     // its general pages and runs the other objects itself.
     FormularType form(est1d ? 0x800008u : 8u);
     root->Formular(form);
+    // A partner directory that was full drops no value (the partners' columns
+    // hold them), but the user is told which page lacks entries.
+    for (const FormularSeite* s : form.seiten()) {
+        const QString voll = verzeichnisueberlaufText(*s);
+        if (!voll.isEmpty())
+            *c.err << "Hinweis: " << formSeiteDateiname(*s) << ": " << voll << "\n";
+    }
     if (pos.at(1).endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
         return writeFormsPdf(c, form, pos.at(0), pos.at(1));
     const QString outDir = pos.at(1);
@@ -1612,6 +1714,7 @@ bool leseFensterAuftrag(const QStringList& args, FensterAuftrag* a)
 /// picture, then OK and the save.
 int fuehreDialogAus(CommandContext& c, Steuer& st, HostWindow& window, const FensterAuftrag& a)
 {
+    const quint64 stand = euroBereichsueberschreitungen();
     QString error;
     for (const auto& e : a.eingaben)
         if (std::any_of(e.second.begin(), e.second.end(), refusedInText))
@@ -1620,14 +1723,26 @@ int fuehreDialogAus(CommandContext& c, Steuer& st, HostWindow& window, const Fen
                                    .arg(e.first));
     DialogDriver driver;
     driver.setRefusalsFail(true);
-    zWinDialog* dlg = window.openObject(a.oeffnen, &error);
+    // An edit may take the object away and close its dialog: neither is
+    // read once it is gone.
+    const QPointer<zWinDialog> dlg(window.openObject(a.oeffnen, &error));
     if (!dlg)
         return badInput(c, QStringLiteral("the dialog of \"%1\" cannot be opened: %2").arg(a.oeffnen, error));
+    auto geschlossen = [&]() {
+        return badInput(c, QStringLiteral("the entries closed the dialog of \"%1\" (its object is gone); nothing "
+                                          "is saved")
+                               .arg(a.oeffnen));
+    };
     QApplication::processEvents();
-    for (const auto& e : a.eingaben)
+    for (const auto& e : a.eingaben) {
+        if (!dlg || dlg->isClosing())
+            return geschlossen();
         if (!driver.edit(e.first, e.second))
             return badInput(c, QStringLiteral("control %1: %2").arg(e.first).arg(driver.lastError()));
+    }
     QApplication::processEvents();
+    if (!dlg || dlg->isClosing())
+        return geschlossen();
     *c.out << "dialog " << dlg->metaObject()->className() << " " << dlg->resId() << "\n";
     for (QWidget* w : dlg->controls())
         if (w->isVisible())
@@ -1645,7 +1760,8 @@ int fuehreDialogAus(CommandContext& c, Steuer& st, HostWindow& window, const Fen
                                .arg(driver.lastError().isEmpty() ? QString() : QStringLiteral(": ") + driver.lastError()));
     DialogDriver::processEvents();
     int rc = ExitOk;
-    saveCase(c, st, a.fall, &rc);
+    if (!ueberschreitet(c, stand, &rc))
+        saveCase(c, st, a.fall, &rc);
     return rc;
 }
 
@@ -1724,7 +1840,8 @@ const QList<Command> kCommands = {
      "puts back and a refused OK save nothing and exit 3. Questions are answered by --yes or\n"
      "--no (default no) and every message is printed to stderr. Locked cells (the number and name\n"
      "of a partner's row among them) and texts the column does not take are refused; amounts as\n"
-     "for set.",
+     "for set. In a table whose rows the user enters (tax certificates, states) a cell of the row\n"
+     "after the last appends that row.",
      cmdCell},
     {"add", "add CASE PATH",
      "Appends a new entry to the list held by the object at PATH (as a list dialog's \"new\" does),\n"
@@ -1763,8 +1880,11 @@ const QList<Command> kCommands = {
      "The case file is written (atomically) only with --save.",
      cmdCalc},
     {"remove", "remove CASE PATH",
-     "Deletes the object at PATH with its children, runs the overall update and saves; the owner\n"
-     "of a removed table reads it as empty. The declaration's root cannot be removed.",
+     "Deletes the object at PATH with its children, runs the overall update and saves. What the\n"
+     "object handed to the partners goes with it (the values of a table's rows, a record's, a\n"
+     "distribution's amounts by hand), and a part that a switch of its owner offered is switched\n"
+     "off (a deviating table: the whole amount goes by the key). The declaration's root cannot be\n"
+     "removed.",
      cmdRemove},
     {"forms", "forms CASE OUTDIR|OUT.pdf [--est1d]",
      "Runs the form output of the declaration and writes every filled page as JSON into OUTDIR,\n"

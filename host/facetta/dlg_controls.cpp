@@ -305,9 +305,37 @@ bool rsComboBox::setUserText(const QString& text, QString* error)
         }
     }
     if (idx < 0 || itemData(idx, ExtraRole).toBool())
-        return fail(error, QStringLiteral("%1 ist kein Eintrag der Auswahlliste.").arg(quoted(text)));
+        return fail(error, QStringLiteral("%1 ist kein Eintrag der Auswahlliste. %2").arg(quoted(text), erlaubteEintraege()));
     setCurrentIndex(idx);
     return true;
+}
+
+QString rsComboBox::erlaubteEintraege() const
+{
+    // A long list (the tax offices) is named by its first entries.
+    constexpr int kGenannt = 12;
+    QStringList eintraege;
+    int weitere = 0;
+    for (int i = 0; i < count(); ++i) {
+        if (itemData(i, ExtraRole).toBool())
+            continue;
+        if (eintraege.size() < kGenannt)
+            eintraege.append(quoted(itemText(i)));
+        else
+            ++weitere;
+    }
+    QString s = eintraege.isEmpty() ? QStringLiteral("Die Liste hat keine Einträge.")
+                                    : QStringLiteral("Erlaubt: %1").arg(eintraege.join(QStringLiteral(", ")));
+    if (weitere > 0)
+        s += QStringLiteral(" und %1 weitere").arg(weitere);
+    if (!eintraege.isEmpty())
+        s += QLatin1Char('.');
+    if (m_obj) {
+        const QString hinweis = VariablenTexte::ablehnungsHinweis(m_obj->className(), variableName());
+        if (!hinweis.isEmpty())
+            s += QLatin1Char(' ') + hinweis;
+    }
+    return s;
 }
 
 // ---------------------------------------------------------------------------

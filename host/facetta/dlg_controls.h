@@ -147,6 +147,9 @@ private:
     bool hasCodes() const;
     int extraIndex() const;
     void dropExtra();
+    /// The allowed entries for a refusal's message, with the variable's
+    /// hint where a value the list does not offer is marked instead.
+    QString erlaubteEintraege() const;
 };
 
 /// Radio buttons bound to an int variable whose value is the id of the

@@ -578,6 +578,8 @@ bool zWinDialog::hostEdit(QWidget* ctrl, QString* error, bool* kept)
     return true;
 }
 
+QString zWinDialog::refusesVariable(const QString&) const { return QString(); }
+
 bool zWinDialog::hostEditVariable(const QString& varName, const QString& text, QString* error, bool* kept)
 {
     if (!m_obj || m_closing)
@@ -597,6 +599,10 @@ bool zWinDialog::hostEditVariable(const QString& varName, const QString& text, Q
         return refuse(error, QStringLiteral("„%1“ ist kein Wert dieses Dialogs.").arg(varName));
     if (!v->value().isValueKind())
         return refuse(error, QStringLiteral("„%1“ ist kein einzelner Wert.").arg(varName));
+    // Nothing is stored of an entry the dialog does not take.
+    const QString grund = refusesVariable(v->name());
+    if (!grund.isEmpty())
+        return refuse(error, grund);
     const QString name = v->name();
     const int c = v->ControlId();
     QPointer<zWinDialog> self(this);
@@ -789,6 +795,12 @@ void zWinDialog::onTableCellEdited(int row, int col)
         hostTableEdit(w, row, col);
 }
 
+void zWinDialog::onTableRowsChanged(int row)
+{
+    if (auto* w = qobject_cast<QWidget*>(sender()))
+        hostTableEdit(w, row, -1);
+}
+
 void zWinDialog::onButtonClicked()
 {
     if (auto* w = qobject_cast<QWidget*>(sender()))
@@ -805,9 +817,10 @@ void zWinDialog::registerControl(QWidget* w, const QString& name, int id, const 
     labelControl(w, varName.isEmpty() ? name : varName);
     if (!m_controls.contains(QPointer<QWidget>(w)))
         m_controls.append(w);
-    if (auto* t = qobject_cast<rsTableView*>(w))
+    if (auto* t = qobject_cast<rsTableView*>(w)) {
         connect(t, &rsTableView::userCellEdited, this, &zWinDialog::onTableCellEdited, Qt::UniqueConnection);
-    else if (auto* l = qobject_cast<rsListBox*>(w))
+        connect(t, &rsTableView::userRowsChanged, this, &zWinDialog::onTableRowsChanged, Qt::UniqueConnection);
+    } else if (auto* l = qobject_cast<rsListBox*>(w))
         connect(l, &rsListBox::userSelectionChanged, this, &zWinDialog::onListSelection, Qt::UniqueConnection);
     else if (auto* b = qobject_cast<QPushButton*>(w))
         connect(b, &QPushButton::clicked, this, &zWinDialog::onButtonClicked, Qt::UniqueConnection);
@@ -1002,6 +1015,11 @@ void zWinDialog::hostBuildControls()
             continue;
         if (getControl(v->name()))
             continue; // a control of the dialog's own
+        // A link the object does not offer gets no button while it holds
+        // no child (one it holds from older data stays reachable).
+        if (v->value().typeCode() == DatenTyp::Link && v->value().linkSlot() && !*v->value().linkSlot() &&
+            !m_obj->bietetKindAn(v->name()))
+            continue;
         QWidget* w = buildControlFor(v);
         if (!w)
             continue;
@@ -1255,8 +1273,10 @@ bool ListboxDialog::hostDelete(int row)
     DatenBase* entry = entryAt(row);
     if (!entry || !isDeletingAllowed(QList<DatenBase*>{entry}))
         return false;
+    const QPointer<DatenBase> weg(entry);
+    entry->vorEntfernen();
     if (ArrayDlist_U* l = entryList())
-        if (l->indexOf(entry) >= 0)
+        if (weg && l->indexOf(entry) >= 0)
             l->Del(entry, 1);
     DialogHost::recalculate();
     ListBoxUpdate();
@@ -1285,6 +1305,9 @@ bool ListboxDialog::hostDeleteAll(bool confirmed)
     QList<QPointer<DatenBase>> doomed;
     for (DatenBase* e : all)
         doomed.append(e);
+    for (const QPointer<DatenBase>& e : doomed)
+        if (e)
+            e->vorEntfernen();
     l = entryList();
     for (const QPointer<DatenBase>& e : doomed)
         if (l && e && l->indexOf(e) >= 0)

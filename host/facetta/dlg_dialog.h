@@ -199,6 +199,9 @@ public:
     virtual void initAfterShow() {}
     /// A control starts being edited; the result is informational.
     virtual int inEdit(int id);
+    /// Why the dialog takes no entry of the variable `varName`, which it
+    /// shows no control for (hostEditVariable); empty when it takes one.
+    virtual QString refusesVariable(const QString& varName) const;
     /// A value (or the whole dialog, 900) was stored: marks the object edited.
     virtual void DatenBase_Set(int id);
     virtual int postEdit(int id);
@@ -231,7 +234,8 @@ public:
     /// An edit of a variable without a control of this dialog.
     bool hostEditVariable(const QString& varName, const QString& text, QString* error = nullptr,
                           bool* kept = nullptr);
-    /// A table cell was stored; `kept` as for hostEdit, for the cell.
+    /// A table cell was stored; `kept` as for hostEdit, for the cell. A
+    /// row appended or removed by the user comes with the column -1.
     void hostTableEdit(QWidget* table, int row, int col, bool* kept = nullptr);
     /// The user selected a row of a list box.
     void hostListSelection(QWidget* list, int row);
@@ -261,6 +265,7 @@ private slots:
     void onControlEdited();
     void onListSelection(int row);
     void onTableCellEdited(int row, int col);
+    void onTableRowsChanged(int row);
     void onButtonClicked();
 
 private:

@@ -5,12 +5,14 @@
 #include "dlg_host.h"
 #include "dlg_table.h"
 #include "msg.h"
+#include "vartexte.h"
 
 #include "datenbase.h"
 #include "steuer.h"
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QAbstractButton>
 #include <QRadioButton>
 
 DialogDriver::~DialogDriver()
@@ -65,20 +67,35 @@ QWidget* DialogDriver::control(const QString& name) const
     return d ? d->getControl(name) : nullptr;
 }
 
-bool DialogDriver::keptOrFailed(int boxesBefore, bool kept, const QString& shownNow)
+bool DialogDriver::keptOrFailed(int boxesBefore, bool kept, const QString& shownNow, const QString& klasse,
+                                const QString& variable)
 {
     if (!m_refusalsFail)
         return true;
     const QList<MessageRecord>& boxes = MessageAnswers::transcript();
-    for (int i = boxesBefore; i < boxes.size(); ++i)
+    bool gefragt = false;
+    for (int i = boxesBefore; i < boxes.size(); ++i) {
         if (boxes.at(i).kind == QLatin1String("rsError") && !MessageAnswers::isQuestionStyle(boxes.at(i).style))
-            return failed(QStringLiteral("Der Dialog hat die Eingabe mit einer Fehlermeldung abgelehnt."));
-    if (!kept)
-        return failed(shownNow.isNull()
-                          ? QStringLiteral("Der Dialog hat die Eingabe nicht übernommen.")
-                          : QStringLiteral("Der Dialog hat die Eingabe nicht übernommen; der Wert ist jetzt „%1“.")
-                                .arg(shownNow));
-    return true;
+            return failed(QStringLiteral("Der Dialog hat die Eingabe mit einer Fehlermeldung abgelehnt: %1")
+                              .arg(rsMessageDisplayText(boxes.at(i).text, nullptr)));
+        if (MessageAnswers::isQuestionStyle(boxes.at(i).style))
+            gefragt = true;
+    }
+    if (kept)
+        return true;
+    // Why the value is not the one entered: a question's answer put it
+    // back, or the field's value is worked out from other entries.
+    QString grund = gefragt ? QStringLiteral("Nach der Antwort auf die Frage des Dialogs gilt der vorige Wert.")
+                            : QStringLiteral("Der Wert dieses Feldes wird aus anderen Angaben berechnet.");
+    if (!gefragt && !klasse.isEmpty()) {
+        const QString hinweis = VariablenTexte::ablehnungsHinweis(klasse, variable);
+        if (!hinweis.isEmpty())
+            grund += QLatin1Char(' ') + hinweis;
+    }
+    return failed(shownNow.isNull()
+                      ? QStringLiteral("Der Dialog hat die Eingabe nicht übernommen. %1").arg(grund)
+                      : QStringLiteral("Der Dialog hat die Eingabe nicht übernommen; der Wert ist jetzt „%1“. %2")
+                            .arg(shownNow, grund));
 }
 
 bool DialogDriver::driveEdit(QWidget* w, const QString& text)
@@ -97,7 +114,10 @@ bool DialogDriver::driveEdit(QWidget* w, const QString& text)
         return failed(err);
     // The control shows its variable again after the cycle.
     rsCtrlInterface* now = control ? rsControlInterface(control) : nullptr;
-    return keptOrFailed(boxes, kept, now ? now->userText() : QString());
+    Variable* v = now ? now->boundVariable() : nullptr;
+    return keptOrFailed(boxes, kept, now ? now->userText() : QString(),
+                        now && now->boundObject() ? now->boundObject()->className() : QString(),
+                        v ? v->name() : QString());
 }
 
 bool DialogDriver::edit(int controlId, const QString& text)
@@ -128,7 +148,7 @@ bool DialogDriver::edit(const QString& name, const QString& text)
     bool kept = true;
     if (!d->hostEditVariable(name, text, &err, &kept))
         return failed(err);
-    return keptOrFailed(boxes, kept, QString());
+    return keptOrFailed(boxes, kept, QString(), d->GetEditDatenPtr() ? d->GetEditDatenPtr()->className() : QString(), name);
 }
 
 bool DialogDriver::editCell(const QString& tableName, int row, int col, const QString& text)
@@ -184,8 +204,24 @@ bool DialogDriver::click(int buttonId)
         return failed(QStringLiteral("Der Dialog hat keine Schaltfläche %1.").arg(buttonId));
     if (w->isHidden() || !w->isEnabled())
         return failed(QStringLiteral("Die Schaltfläche %1 ist nicht verfügbar.").arg(buttonId));
-    if (!d->hostClick(buttonId))
-        return failed(QStringLiteral("Der Dialog hat die Schaltfläche %1 abgelehnt.").arg(buttonId));
+    const int boxes = MessageAnswers::transcript().size();
+    const auto* knopf = qobject_cast<QAbstractButton*>(w);
+    const QString name = knopf && !knopf->text().isEmpty()
+                             ? QStringLiteral("„%1“ (%2)").arg(knopf->text().remove(QLatin1Char('&'))).arg(buttonId)
+                             : QString::number(buttonId);
+    if (!d->hostClick(buttonId)) {
+        // The dialog's check says why in the box it showed.
+        QString grund;
+        const QList<MessageRecord>& shown = MessageAnswers::transcript();
+        for (int i = boxes; i < shown.size(); ++i)
+            if (!MessageAnswers::isQuestionStyle(shown.at(i).style))
+                grund = rsMessageDisplayText(shown.at(i).text, nullptr);
+        return failed(grund.isEmpty()
+                          ? QStringLiteral("Der Dialog hat die Schaltfläche %1 abgelehnt; seine Prüfung der Angaben "
+                                           "ist nicht bestanden.")
+                                .arg(name)
+                          : QStringLiteral("Der Dialog hat die Schaltfläche %1 abgelehnt: %2").arg(name, grund));
+    }
     return true;
 }
 

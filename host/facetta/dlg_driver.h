@@ -74,7 +74,8 @@ private:
     bool driveEdit(QWidget* w, const QString& text);
     /// True unless refusals fail and the edit begun with `boxesBefore` boxes
     /// in the transcript was refused (`kept` false: the value did not stay).
-    bool keptOrFailed(int boxesBefore, bool kept, const QString& shownNow);
+    bool keptOrFailed(int boxesBefore, bool kept, const QString& shownNow, const QString& klasse = QString(),
+                      const QString& variable = QString());
 
     QString m_error;
     bool m_refusalsFail = false;

@@ -46,8 +46,8 @@ DatenBase* copyTree(DatenBase* source)
         return nullptr;
     DatenBase* slot = nullptr;
     DatenBase* copy = rs_callDatenBaseBuildProc(source->className(), nullptr, &slot, 0, source->getBesitzer(), false);
-    if (!copy)
-        copy = source->build();
+    if (!copy && (copy = source->build()))
+        copy->finishVarTable();
     if (!copy)
         return nullptr;
     copy->SetDBPtr(nullptr);
@@ -347,6 +347,8 @@ DatenBase* DialogHost::linkedChild(DatenBase* parent, Variable* link)
         return nullptr;
     if (*slot)
         return *slot;
+    if (!parent->bietetKindAn(link->name()))
+        return nullptr;
     DatenBase* c =
         rs_callDatenBaseBuildProc(link->value().className(), parent, slot, 0, parent->getBesitzer(), true);
     if (!c)

@@ -74,7 +74,8 @@ public:
     static void install();
 
     /// The child of a link, created through its registered build function
-    /// when the link is empty; null when it cannot be created.
+    /// when the link is empty; null when it cannot be created or the parent
+    /// offers no child at that link.
     static DatenBase* linkedChild(DatenBase* parent, Variable* link);
     /// An owning copy of a list entry for the list's duplicate: built, the
     /// source copied into it, its shared children copied in turn, a fresh

@@ -5,6 +5,7 @@
 #include "tabliste.h"
 #include "varlist.h"
 
+#include <QAction>
 #include <QHeaderView>
 #include <QRegularExpression>
 #include <QStyledItemDelegate>
@@ -225,12 +226,60 @@ QString rsTableModel::cellText(int row, int col) const
     return f ? f->format(cell) : cell.toString();
 }
 
+bool rsTableModel::takesUserRows() const { return m_table && m_table->userRows() && m_visibleRows < 0; }
+
+int rsTableModel::appendUserRow()
+{
+    if (!takesUserRows())
+        return -1;
+    const int row = m_table->getNumRows();
+    beginInsertRows(QModelIndex(), row, row);
+    m_table->appendZeilen(1);
+    m_shownRows = tableRows();
+    endInsertRows();
+    return row;
+}
+
+bool rsTableModel::removeUserRow(int row)
+{
+    if (!takesUserRows() || row < 0 || row >= m_table->getNumRows())
+        return false;
+    if (m_table->getNumRows() == 1) {
+        m_table->zeile(0).Clear();
+        if (m_shownCols > 0)
+            emit dataChanged(index(0, 0), index(0, m_shownCols - 1));
+        return true;
+    }
+    beginRemoveRows(QModelIndex(), row, row);
+    m_table->removeZeile(row);
+    // A locked cell stays with its row.
+    QSet<QPair<int, int>> gesperrt;
+    for (const QPair<int, int>& c : qAsConst(m_disabledCells))
+        if (c.first != row)
+            gesperrt.insert(qMakePair(c.first > row ? c.first - 1 : c.first, c.second));
+    m_disabledCells = gesperrt;
+    m_shownRows = tableRows();
+    endRemoveRows();
+    return true;
+}
+
 bool rsTableModel::setCellText(int row, int col, const QString& text, QString* error)
 {
     m_lastError.clear();
-    if (!isCell(row, col))
+    // A cell of the row after the last begins a new row.
+    const bool neueZeile =
+        takesUserRows() && row == m_table->getNumRows() && col >= 0 && col < m_table->getNumCols();
+    if (neueZeile)
+        appendUserRow();
+    if (!isCell(row, col)) {
         m_lastError = QStringLiteral("Die Zelle (%1, %2) gibt es in dieser Tabelle nicht.").arg(row).arg(col);
-    else if (!isItemEnabled(row, col))
+        if (takesUserRows() && col >= 0 && col < m_table->getNumCols()) {
+            const int n = m_table->getNumRows();
+            m_lastError += (n == 1 ? QStringLiteral(" Die Tabelle hat eine Zeile (0)")
+                                   : QStringLiteral(" Die Tabelle hat %1 Zeilen (0 bis %2)").arg(n).arg(n - 1))
+                           + QStringLiteral("; eine neue Zeile beginnt mit Zeile %1.").arg(n);
+        }
+    } else if (!isItemEnabled(row, col))
         m_lastError = QStringLiteral("Diese Zelle kann nicht bearbeitet werden.");
     if (m_lastError.isEmpty()) {
         DatenTyp& cell = m_table->data(row, col);
@@ -245,6 +294,13 @@ bool rsTableModel::setCellText(int row, int col, const QString& text, QString* e
             return true;
         }
         m_lastError = f ? err : QStringLiteral("Diese Zelle kann nicht bearbeitet werden.");
+    }
+    // A row begun for a refused text does not stay.
+    if (neueZeile && row == m_table->getNumRows() - 1) {
+        beginRemoveRows(QModelIndex(), row, row);
+        m_table->removeZeile(row);
+        m_shownRows = tableRows();
+        endRemoveRows();
     }
     if (error)
         *error = m_lastError;
@@ -304,9 +360,19 @@ QVariant rsTableModel::headerData(int section, Qt::Orientation orientation, int 
 
 rsTableView::rsTableView(QWidget* parent, TabListe* table, const QString& displayFormat, int id,
                          const QStringList& headings, const QStringList& rowHeadings, int rows, int, int)
-    : QTableView(parent), m_model(nullptr), m_displayFormat(displayFormat)
+    : QTableView(parent), m_model(nullptr), m_displayFormat(displayFormat),
+      m_appendRow(new QAction(QStringLiteral("Zeile anfügen"), this)),
+      m_removeRow(new QAction(QStringLiteral("Zeile löschen"), this))
 {
     setProperty("controlId", id);
+    m_appendRow->setShortcut(QKeySequence(Qt::CTRL + Qt::Key_Plus));
+    m_removeRow->setShortcut(QKeySequence(Qt::CTRL + Qt::Key_Minus));
+    for (QAction* a : {m_appendRow, m_removeRow}) {
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(a);
+    }
+    connect(m_appendRow, &QAction::triggered, this, [this]() { appendRow(); });
+    connect(m_removeRow, &QAction::triggered, this, [this]() { removeRow(); });
     m_model = new rsTableModel(this, table);
     buildPrototypes();
     m_model->setHeadings(headings);
@@ -324,6 +390,43 @@ rsTableView::rsTableView(QWidget* parent, TabListe* table, const QString& displa
     setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     // The dialog hears of a cell edit after the editor has closed.
     connect(m_model, &rsTableModel::cellEdited, this, &rsTableView::userCellEdited, Qt::QueuedConnection);
+    updateRowActions();
+}
+
+void rsTableView::updateRowActions()
+{
+    TabListe* t = m_model->table();
+    const bool an = t && t->userRows();
+    m_appendRow->setEnabled(an);
+    m_removeRow->setEnabled(an);
+    // The rows' actions in the context menu; a table of the program's rows
+    // has none.
+    setContextMenuPolicy(an ? Qt::ActionsContextMenu : Qt::DefaultContextMenu);
+    setToolTip(an ? QStringLiteral("Zeilen anfügen und löschen: rechte Maustaste, Strg++ und Strg+-") : QString());
+}
+
+bool rsTableView::appendRow()
+{
+    if (!isEnabled())
+        return false;
+    const int row = m_model->appendUserRow();
+    if (row < 0)
+        return false;
+    setCurrentIndex(m_model->index(row, 0));
+    emit userRowsChanged(row);
+    return true;
+}
+
+bool rsTableView::removeRow(int row)
+{
+    if (!isEnabled())
+        return false;
+    if (row < 0)
+        row = currentIndex().isValid() ? currentIndex().row() : -1;
+    if (!m_model->removeUserRow(row))
+        return false;
+    emit userRowsChanged(row);
+    return true;
 }
 
 rsTableView::~rsTableView() = default;
@@ -337,6 +440,7 @@ void rsTableView::setTable(TabListe* table)
     m_model->setTable(table);
     if (table && table->getNumCols() != m_prototypes.size())
         buildPrototypes();
+    updateRowActions();
 }
 
 void rsTableView::buildPrototypes()

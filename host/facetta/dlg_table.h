@@ -24,6 +24,7 @@
 #include <QStringList>
 #include <QTableView>
 
+class QAction;
 class TabListe;
 class rsTableView;
 
@@ -50,8 +51,18 @@ public:
     void resetModel(bool = true);
 
     /// Reads a text into a cell through the column's formatter. Outside the
-    /// table, on a disabled cell or on a bad text nothing is stored.
+    /// table, on a disabled cell or on a bad text nothing is stored. In a
+    /// table whose rows the user enters (`TabListe::userRows`), a cell of
+    /// the row after the last appends that row (and nothing stays of it
+    /// when the text is refused).
     bool setCellText(int row, int col, const QString& text, QString* error);
+    /// Appends a blank row to a table whose rows the user enters; its index,
+    /// or -1 for any other table.
+    int appendUserRow();
+    /// Removes a row of a table whose rows the user enters; the rows after it
+    /// move up. Its only row is blanked instead: the table keeps one row, as
+    /// a new one has. False for any other table or a row it does not have.
+    bool removeUserRow(int row);
     QString cellText(int row, int col) const;
     /// The fault of the last refused cell text.
     const QString& lastError() const { return m_lastError; }
@@ -69,6 +80,7 @@ signals:
 
 private:
     bool isCell(int row, int col) const;
+    bool takesUserRows() const;
     int tableRows() const;
     int tableCols() const;
 
@@ -130,6 +142,13 @@ public:
     /// reported); false with `error` when it cannot be stored.
     bool setCellText(int row, int col, const QString& text, QString* error);
 
+    /// In a table whose rows the user enters: appends a blank row, or
+    /// removes a row (the current one when -1), as the view's actions
+    /// "Zeile anfügen" and "Zeile löschen" (context menu, Ctrl++ and Ctrl+-)
+    /// do, and reports it (userRowsChanged). False for any other table.
+    bool appendRow();
+    bool removeRow(int row = -1);
+
     void setToDefault() override;
     bool storeValue(QString*) override { return true; }
     QString userText() const override { return QString(); }
@@ -142,17 +161,23 @@ signals:
     void tableIsReady();
     /// The user edited and stored a cell.
     void userCellEdited(int row, int col);
+    /// The user appended (the new row) or removed a row (the row removed).
+    void userRowsChanged(int row);
 
 protected:
     void showEvent(QShowEvent* e) override;
 
 private:
     void buildPrototypes();
+    /// Offers the row actions for a table whose rows the user enters.
+    void updateRowActions();
 
     rsTableModel* m_model;
     QString m_displayFormat;
     QList<QPointer<rsEdit>> m_prototypes;
     QSet<int> m_choiceCols;
     QMap<int, QPointer<rsComboBox>> m_choices;
+    QAction* m_appendRow;
+    QAction* m_removeRow;
     bool m_readySent = false;
 };

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPointer>
 #include <QPair>
 #include <QStringList>
 
@@ -107,7 +108,11 @@ public:
     virtual QString IDname();
     virtual unsigned short ID() const { return 0; }
     /// Host initialisation run by each derived constructor after setting the
-    /// class name: builds the variable table.
+    /// class name. It does not build the variable table: run in a base
+    /// class's constructor, initVars would declare only what that base
+    /// declares (a virtual call reaches no override while a base is being
+    /// built). The table is built on its first use, and the host completes
+    /// every object it builds (`finishVarTable`).
     virtual void init();
 
     // ---- values
@@ -141,12 +146,11 @@ public:
     virtual void initAfterSet(int = 0) {}
     virtual int initForNaviTree() { return 0; }
     /// Whether the navigation offers a new child at the link `link` ("Klasse_Ptr[i]"):
-    /// an owner may hold a link that its kind does not use.
-    virtual bool bietetKindAn(const QString& link) const
-    {
-        Q_UNUSED(link);
-        return true;
-    }
+    /// an owner may hold a link that its kind does not use. By default every
+    /// link but a spare slot of a numbered link array: where the slots of an
+    /// array carry their numbers as Instanznummer (one table per amount of
+    /// the owner), a slot without one holds nothing the owner offers.
+    virtual bool bietetKindAn(const QString& link) const;
     virtual void Initialisierung(int) {}
     virtual void ClearViewPtr(int) {}
     virtual void UpdateDate() {}
@@ -156,6 +160,13 @@ public:
     virtual ArrayDlist_U* GetListBoxArray();
     virtual ArrayDlist_U** GetListBoxArrayAdr();
     virtual bool maxListboxNumberReached() { return false; }
+    /// Why the entry `eintrag` of this holder's list cannot be deleted on
+    /// its own, as the user is told; empty when it can.
+    virtual QString eintragNichtLoeschbar(const DatenBase* eintrag) const
+    {
+        Q_UNUSED(eintrag);
+        return QString();
+    }
     virtual QString getMaxNumberMessage();
     virtual int afterSubListBoxDlgDB() { return 1; }
     virtual bool isEmpty(bool values, bool children);
@@ -256,10 +267,32 @@ public:
     int FormularAll(FormularType& form);
 
     // ---- merged partner variables
+    /// Takes the values of `list` over as variables of this object; each
+    /// remembers the object it came from.
     void integrateVarListSet(Varlist* list, const QString& praefix1, const QString& praefix2);
     void integrateVarListDel(Varlist* list, const QString& praefix1, const QString& praefix2);
     /// The variables added by integrateVarListSet, in the order added.
     QList<Variable*> mergedVars();
+    /// Drops the merged variables whose source object is gone (a table,
+    /// record or category deleted by whatever means): nothing reads a copy
+    /// of an object that is no more. Quick when no source went since the
+    /// object's last sweep. Returns how many went.
+    int entferneVerwaisteKopien();
+
+    // ---- removal by an edit
+    /// Before the object leaves the declaration by an edit (removed, deleted
+    /// from its list, switched off in its owner's dialog) it takes back what
+    /// it keeps in other objects, such as amounts in the partners' own
+    /// records. The default keeps nothing elsewhere.
+    virtual void nimmWerteZurueck() {}
+    /// Before a child leaves by an edit, its owner lets go of what belongs
+    /// to the child, such as the switch that offered it. The default has
+    /// nothing.
+    virtual void kindEntfernt(DatenBase* kind) { Q_UNUSED(kind); }
+    /// Runs right before an edit deletes the object: nimmWerteZurueck of
+    /// every object under it (children first) and of itself, then its
+    /// owner's kindEntfernt.
+    void vorEntfernen();
 
 protected:
     DatenBase* varOwner() override { return this; }
@@ -290,6 +323,10 @@ private:
     bool m_genTemp = false;
     bool m_isNotDialog = false;
     bool m_inDestructor = false;
+    /// Other objects hold merged variables taken from this one.
+    bool m_gabKopien = false;
+    /// The count of gone sources at this object's last sweep of its copies.
+    quint64 m_quellenGeprueft = 0;
 };
 
 class KERNIX_EXPORT SteuerDatenBase : public DatenBase {
@@ -321,3 +358,24 @@ struct KERNIX_EXPORT NoxStringLiteralInit {
     operator QString() const { return QString::fromUtf8(text); }
 };
 KERNIX_EXPORT QString noxStringAusLiteral(const char* literal);
+
+/// The object whose calculation runs: set for its time by each object's
+/// update (UpdateAll) and by the passes of a load, so that a result beyond
+/// the range of amounts names the object that formed it.
+class KERNIX_EXPORT Rechenort {
+public:
+    explicit Rechenort(DatenBase* objekt);
+    ~Rechenort();
+    Rechenort(const Rechenort&) = delete;
+    Rechenort& operator=(const Rechenort&) = delete;
+
+    /// The object at which the first result beyond the range was formed
+    /// since the last `vergiss` (null when none was, when it has gone, or
+    /// when no object's calculation ran then).
+    static DatenBase* ersteUeberschreitung();
+    /// Forgets the object noted.
+    static void vergiss();
+
+private:
+    QPointer<DatenBase> m_vorher;
+};

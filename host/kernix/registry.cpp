@@ -69,7 +69,11 @@ DatenBase* rs_callDatenBaseBuildProc(const QString& className, DatenBase* parent
     BuildFn fn = HostRegistry::buildFunction(className);
     if (!fn || !slot)
         return nullptr;
-    return fn(parent, slot, n, owner, connect);
+    DatenBase* obj = fn(parent, slot, n, owner, connect);
+    // The object is whole now: its table holds its own class's declarations.
+    if (obj)
+        obj->finishVarTable();
+    return obj;
 }
 
 quintptr rs_callAcrossDllBoundaryFunc(const QString& name, void* record)

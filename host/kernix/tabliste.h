@@ -125,6 +125,14 @@ public:
     void setFormatFlags(int col, quint32 flags);
     quint32 formatFlags(int col) const;
 
+    /// A table whose rows the user enters (as many as there are
+    /// certificates, states, ...): the table control appends and removes
+    /// rows, and a cell entered in the row after the last appends one. The
+    /// rows of any other table are laid by the program (one per partner,
+    /// per share period). Kept across `create`.
+    void setUserRows(bool on) { m_userRows = on; }
+    bool userRows() const { return m_userRows; }
+
     /// Columns the table control treats apart, one bit per column.
     void setExceptCols(int mask) { m_exceptCols = mask; }
     int exceptCols() const { return m_exceptCols; }
@@ -152,6 +160,7 @@ private:
     QString m_columns;
     std::vector<Zeile> m_rows;
     int m_defaultRows = 0;
+    bool m_userRows = false;
     QMap<int, quint32> m_formatFlags;
     int m_exceptCols = 0;
     QMap<QString, QString> m_options;

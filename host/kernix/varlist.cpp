@@ -52,6 +52,16 @@ Variable* Variable::dynamisch(DatenBase* owner, const QString& name, const Daten
     return v;
 }
 
+void Variable::setQuelle(QObject* quelle)
+{
+    // A declaration of the class is shared by all its objects: only a
+    // variable that owns its declaration keeps a source.
+    if (!m_ownsDecl)
+        return;
+    m_decl->quelle = quelle;
+    m_decl->mitQuelle = quelle != nullptr;
+}
+
 void Variable::setDefaultValue(const DatenTyp& v)
 {
     // The default is kept in the variable's own kind, so that a text default
@@ -273,6 +283,22 @@ void rsVarListHash::ownSchema(int keep)
     invalidate();
 }
 
+int rsVarListHash::entferneVerwaiste()
+{
+    const auto ende =
+        std::stable_partition(m_dyn.begin(), m_dyn.end(), [](const Variable* v) { return !v->quelleWeg(); });
+    const int anzahl = int(m_dyn.end() - ende);
+    if (anzahl == 0)
+        return 0;
+    for (auto it = ende; it != m_dyn.end(); ++it) {
+        m_dynIndex.remove((*it)->name());
+        delete *it;
+    }
+    m_dyn.erase(ende, m_dyn.end());
+    invalidate();
+    return anzahl;
+}
+
 bool rsVarListHash::remove(const QString& name)
 {
     bool removed = false;
@@ -458,6 +484,7 @@ rsVarListHash* Varlist::varListHash()
     if (!m_table && !m_building) {
         m_building = true;
         DatenBase* o = varOwner();
+        m_tableFor = o ? &typeid(*o) : nullptr;
         VarSchema* klasse = schemas().value(o);
         if (klasse && klasse->teilbar) {
             // Every object of a class declares what its first object declared:
@@ -496,6 +523,28 @@ rsVarListHash* Varlist::varListHash()
     if (!m_table)
         m_table = new rsVarListHash(this, varOwner(), new VarSchema, true);
     return m_table;
+}
+
+void Varlist::finishVarTable()
+{
+    DatenBase* o = varOwner();
+    if (m_table && o && m_tableFor && *m_tableFor != typeid(*o) && !m_building) {
+        std::unique_ptr<rsVarListHash> alt(m_table);
+        m_table = nullptr;
+        rsVarListHash* neu = varListHash();
+        // Members keep their values; values the table keeps itself (and
+        // variables added at run time) would be lost with the old table.
+        for (Variable* v : alt->all()) {
+            if (v->isDynamic()) {
+                addDynamic(v->name(), v->value());
+            } else if (v->deklaration().ownedSlot >= 0) {
+                if (Variable* n = neu->find(v->name()))
+                    if (n->value().typeCode() == v->value().typeCode())
+                        n->value().SetValue(v->value());
+            }
+        }
+    }
+    varListHash();
 }
 
 void Varlist::pruefeObjektzustand(const char* was) const

@@ -9,10 +9,12 @@
 #include <QHash>
 #include <QList>
 #include <QMap>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 #include <deque>
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 class DatenBase;
@@ -50,6 +52,10 @@ struct KERNIX_EXPORT VarDeklaration {
     bool preferred = true;
     /// Added at run time (merged partner variables, old variables).
     bool dynamic = false;
+    /// A merged variable: it was taken from `quelle`, which QPointer nulls
+    /// once that object is gone.
+    bool mitQuelle = false;
+    QPointer<QObject> quelle;
 };
 
 /// A variable of one object: its class's declaration and the object's value.
@@ -92,6 +98,11 @@ public:
     const QString& comboboxStringvariable() const { return m_decl->comboText; }
 
     bool isDynamic() const { return m_decl->dynamic; }
+    /// A variable added at run time remembers the object it was taken
+    /// from (null: none known, as for a value read from a stored case).
+    void setQuelle(QObject* quelle);
+    /// Whether the object the variable was taken from is gone.
+    bool quelleWeg() const { return m_decl->mitQuelle && !m_decl->quelle; }
 
 private:
     friend class rsVarListHash;
@@ -170,6 +181,9 @@ public:
     void append(Variable* v);
     /// Removes and deletes the variable of that name (all declarations).
     bool remove(const QString& name);
+    /// Removes and deletes, in one pass, the variables added at run time
+    /// whose source object is gone; returns how many went.
+    int entferneVerwaiste();
 
     /// One declaration of the object's initVars: recorded while the class's
     /// table is built; on a finished class table checked against the next
@@ -233,6 +247,13 @@ public:
     /// The table, built on first use (by the virtual initVars).
     rsVarListHash* varListHash();
     bool hasVarTable() const { return m_table != nullptr; }
+    /// Once the object's constructors have all run: a table built while a
+    /// base class's constructor ran (a base that used its variables, or
+    /// called a virtual declaration of the class from initVars) holds that
+    /// base's declarations only, so it is built again for the object as it
+    /// now is; values kept in the table itself go over by name. The host
+    /// calls it on every object it builds.
+    void finishVarTable();
     /// Number of variables without building the table (0 when not built);
     /// what an initVars override asks before declaring.
     int varCount() const;
@@ -289,6 +310,8 @@ private:
     void ensureTable();
 
     rsVarListHash* m_table = nullptr;
+    /// The object's dynamic type when its table was built.
+    const std::type_info* m_tableFor = nullptr;
     QSet<QString> m_excludeComp;
     QMap<int, Varlist*> m_due;
     QMap<QString, Varlist*> m_dueSub;

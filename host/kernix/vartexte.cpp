@@ -80,6 +80,8 @@ VariablenTexte::VariablenTexte(const QString& klasse, const QList<VariablenText>
             ziel.gruppe = t.gruppe;
         if (t.auswahlSpalte >= 0)
             ziel.auswahlSpalte = t.auswahlSpalte;
+        if (!t.ablehnungsHinweis.isEmpty())
+            ziel.ablehnungsHinweis = t.ablehnungsHinweis;
     }
 }
 
@@ -118,6 +120,11 @@ int VariablenTexte::auswahlSpalte(const QString& klasse, const QString& variable
     if (f.eigen && f.eigen->auswahlSpalte >= 0)
         return f.eigen->auswahlSpalte;
     return f.array ? f.array->auswahlSpalte : -1;
+}
+
+QString VariablenTexte::ablehnungsHinweis(const QString& klasse, const QString& variable)
+{
+    return teil(klasse, variable, &VariablenText::ablehnungsHinweis, nichtLeer);
 }
 
 QString VariablenTexte::lesbarerName(const QString& variable)

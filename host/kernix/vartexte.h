@@ -36,6 +36,9 @@ struct VariablenText {
     /// that also takes typed texts (its entries are the dialog's); -1 for
     /// none.
     int auswahlSpalte = -1;
+    /// For a choice: what a person looking for a value the list does not
+    /// offer should know (where that case is marked instead); empty for none.
+    QString ablehnungsHinweis = QString();
 };
 
 class KERNIX_EXPORT VariablenTexte {
@@ -61,6 +64,8 @@ public:
     /// The column of a table whose cells are edited with a choice list; -1
     /// when none is registered.
     static int auswahlSpalte(const QString& klasse, const QString& variable);
+    /// What a refused choice adds to its message (see `ablehnungsHinweis`).
+    static QString ablehnungsHinweis(const QString& klasse, const QString& variable);
     /// A variable's name made readable: the class prefix ("gef4b_") and an
     /// array index go, underscores become blanks, "ae/oe/ue" stay as written
     /// ("gef4b_Eintrittsdatum" -> "Eintrittsdatum").

@@ -954,6 +954,39 @@ TEST_F(Gefhost, ControlCharactersAreRefusedInTextsAndEscapedWhenShown)
     EXPECT_FALSE(r.out.contains(QChar(0x1b)));
 }
 
+// A refusal says what was refused and why: a choice lists what it takes
+// (and where a value it does not offer belongs), a computed field that it
+// is computed and from what, a second object at a link that it exists.
+TEST_F(Gefhost, RefusalsSayWhy)
+{
+    const QString kg = dir.filePath(QStringLiteral("kg.json"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(GEF_TEST_DATA_DIR "/../../examples/beispiel-kg.json"), kg));
+    const QByteArray vorher = readAll(kg);
+    struct Fall {
+        QStringList args;
+        const char* grund;
+    };
+    const Fall faelle[] = {
+        {{QStringLiteral("set"), kg, QStringLiteral("Gef_[M]\\Gef0001_"),
+          QStringLiteral("gef1_Einkunftsart=Vermietung und Verpachtung")},
+         "Erlaubt: „Gewerbebetrieb“, „Selbständige Arbeit“, „Land- und Forstwirtschaft“. Die Einkunftsart gilt für "
+         "einen Betrieb. Eine Gemeinschaft mit Einkünften aus Vermietung und Verpachtung erfasst diese im Formular "
+         "„Einkünfte aus Vermietung und Verpachtung“"},
+        {{QStringLiteral("set"), kg, QStringLiteral("Gef_[M]\\Gef0040_[0](400)"),
+          QStringLiteral("gef40_zu_verteilender_gewinn=5")},
+         "Der Wert dieses Feldes wird aus anderen Angaben berechnet. Er ist der laufende Gewinn abzüglich der "
+         "Sondervergütungen."},
+        {{QStringLiteral("add"), kg, QStringLiteral("Gef_[M]\\Gef0001_")},
+         "„Gef_[M]\\Gef0001_“ gibt es schon, und es ist keine Liste"},
+    };
+    for (const Fall& f : faelle) {
+        const Lauf r = gefhost(f.args);
+        EXPECT_EQ(r.rc, 3) << qPrintable(f.args.join(QLatin1Char(' ')));
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(f.grund))) << qPrintable(r.err);
+        EXPECT_EQ(readAll(kg), vorher);
+    }
+}
+
 // A text longer than its field holds is refused, naming the field's
 // length, rather than cut (the text field of the dialog holds 32,767
 // characters).
@@ -1182,14 +1215,15 @@ TEST(Ausgabe, PagesAndOverviewOfTheBundledCases)
     }
 }
 
-// forms CASE OUT.pdf: the bundled example's run fills twelve pages (main form
-// pages 1 and 2; FB 1 and FB 2 for each of the four partners; FE 1 for the
-// trade income; the general attachments), each on a PDF page of its own with
-// "Seite n von 12"; the fields stand by their names with the values in their
-// printed form, the FE 1 partner columns as a table (the shares of the
-// profit by the key, worked by hand below at the example's figures). A run
-// that fills no page writes nothing (exit 3), an unwritable target fails
-// (exit 1).
+// forms CASE OUT.pdf, the check print: the bundled example's run fills
+// thirteen pages (main form pages 1 and 2; FB 1 and FB 2 for each of the
+// four partners; FE 1 for the trade income; FE 5; the general attachments),
+// each on a PDF page of its own with "Seite n von 13" and its title in the
+// form's words. Every field stands by its German caption, with its form
+// line where the page writer knows it; amounts in German notation, shares as
+// reduced fractions; the FE 1 partner columns side by side, headed by the
+// partners' names. A run that fills no page writes nothing (exit 3), an
+// unwritable target fails (exit 1).
 TEST(Ausgabe, TheFormsOfTheBundledExampleAsOnePdf)
 {
     QTemporaryDir dir;
@@ -1211,23 +1245,54 @@ TEST(Ausgabe, TheFormsOfTheBundledExampleAsOnePdf)
         return seite.contains(QRegularExpression(QStringLiteral("\\n") + muster + QStringLiteral("\\s*\\n")));
     };
     const QString& gef01 = seiten.at(0);
-    EXPECT_TRUE(gef01.startsWith(QStringLiteral("GEF_01 Seite 1 (GEF1, Besitzer 3)"))) << qPrintable(gef01);
-    EXPECT_TRUE(feld(gef01, QStringLiteral("finanzamt +Finanzamt Bremen"))) << qPrintable(gef01);
-    EXPECT_TRUE(feld(gef01, QStringLiteral("steuernummer +57 318 04151")));
-    EXPECT_TRUE(feld(gef01, QStringLiteral("zustimmungEmpfangsvollmacht +ja")));
+    EXPECT_TRUE(gef01.startsWith(QStringLiteral("Erklärung zur gesonderten und einheitlichen Feststellung (ESt 1 B), Seite 1\n")))
+        << qPrintable(gef01);
+    EXPECT_TRUE(feld(gef01, QStringLiteral(" +Finanzamt +Finanzamt Bremen"))) << qPrintable(gef01);
+    EXPECT_TRUE(feld(gef01, QStringLiteral(" +Steuernummer +57 318 04151")));
+    EXPECT_TRUE(feld(gef01, QStringLiteral(" +Zustimmung zur Empfangsvollmacht liegt vor +ja")));
+    const QString& fb1 = seiten.at(2);
+    EXPECT_TRUE(fb1.startsWith(QStringLiteral("Anlage FB Nr. 1, Seite 1\n"))) << qPrintable(fb1);
+    // Berger holds 3/6 = 1/2 in the first half and 3/7 from 1 July, when
+    // Kröger's sixth has gone and Dittmer's two sevenths have come.
+    EXPECT_TRUE(feld(fb1, QStringLiteral(" +Anteil 1 am Gewinn / Verlust +1/2 ab 01\\.01\\.2015"))) << qPrintable(fb1);
+    EXPECT_TRUE(feld(fb1, QStringLiteral(" +Anteil 2 am Gewinn / Verlust +3/7 ab 01\\.07\\.2015")));
+    EXPECT_TRUE(feld(fb1, QStringLiteral(" +Die Beteiligung gehört zum Privatvermögen +ja")));
     const QString& fb3 = seiten.at(4);
-    EXPECT_TRUE(fb3.startsWith(QStringLiteral("FB_01 Seite 3"))) << qPrintable(fb3);
-    EXPECT_TRUE(feld(fb3, QStringLiteral("beteiligter.name +Kröger")));
-    EXPECT_TRUE(feld(fb3, QStringLiteral("beteiligter.austrittsdatum +30.06.2015")));
+    EXPECT_TRUE(fb3.startsWith(QStringLiteral("Anlage FB Nr. 3, Seite 1\n"))) << qPrintable(fb3);
+    EXPECT_TRUE(feld(fb3, QStringLiteral(" +Name +Kröger")));
+    EXPECT_TRUE(feld(fb3, QStringLiteral(" +Austritt am +30\\.06\\.2015")));
+    EXPECT_TRUE(feld(fb3, QStringLiteral(" +Anteil 1 am Gewinn / Verlust +1/6 ab 01\\.01\\.2015")));
+
     const QString& fe1 = seiten.at(10);
-    EXPECT_TRUE(fe1.startsWith(QStringLiteral("FE1_01 Seite 1 (FE11, Besitzer 3)"))) << qPrintable(fe1);
-    EXPECT_TRUE(feld(fe1, QStringLiteral("Feld +Spalte 0 +Spalte 1 +Spalte 2 +Spalte 3 +Spalte 4"))) << qPrintable(fe1);
+    EXPECT_TRUE(fe1.startsWith(QStringLiteral("Anlage FE 1 Nr. 1 – Gewerbebetrieb\n"))) << qPrintable(fe1);
+    // The columns side by side: the partnership's total, then the four
+    // partners by name (a name may take two lines of its column) and number.
+    EXPECT_TRUE(fe1.contains(QRegularExpression(QStringLiteral("\\n *Zeile +Bezeichnung +Insgesamt +Klaus +Ines Albers +Tobias +Maren\\s*\\n"))))
+        << qPrintable(fe1);
+    for (const char* name : {"Berger", "Albers", "Kröger", "Dittmer"})
+        EXPECT_TRUE(fe1.contains(QString::fromUtf8(name))) << name;
+    EXPECT_TRUE(feld(fe1, QStringLiteral(" +Lfd\\. Nr\\. lt\\. Anlage FB +1 +2 +3 +4")));
     // 148,800.00 by the key: Berger 69,042.03, Albers 46,028.02, Kröger
     // 12,298.08, Dittmer 21,431.87 (TheKgScriptBuildsTheCaseWhoseFiguresWereWorkedByHand).
-    EXPECT_TRUE(feld(fe1, QStringLiteral("lfdGewinnNachSchluessel +148.800,00 +69.042,03 +46.028,02 +12.298,08 +21.431,87")))
+    EXPECT_TRUE(feld(fe1, QStringLiteral(" +Laufender Gewinn / Verlust nach +148\\.800,00 +69\\.042,03 +46\\.028,02 +12\\.298,08 "
+                                         "+21\\.431,87\\n +Schlüssel zu verteilen")))
         << qPrintable(fe1);
-    EXPECT_TRUE(seiten.at(11).startsWith(QStringLiteral("FE5_01 Seite 1 (FE51, Besitzer 3)"))) << qPrintable(seiten.at(11));
-    EXPECT_TRUE(seiten.at(12).startsWith(QStringLiteral("ANL Seite 1")));
+    // The remunerations entered (examples/beispiel-kg.sh): Berger 24,000.00,
+    // Albers 6,000.00, Kröger 1,200.00, together 31,200.00; the special
+    // business expenses 3,450.00, 1,830.40 and 612.35, together 5,892.75.
+    EXPECT_TRUE(feld(fe1, QStringLiteral(" +Sondervergütungen +31\\.200,00 +24\\.000,00 +6\\.000,00 +1\\.200,00")));
+    EXPECT_TRUE(feld(fe1, QStringLiteral(" +Sonderbetriebseinnahmen +-5\\.892,75 +-3\\.450,00 +-1\\.830,40 +-612,35"
+                                         "\\n +abzüglich")));
+    EXPECT_TRUE(fe1.contains(QStringLiteral("Verteilung nach dem")));
+    EXPECT_TRUE(fe1.contains(QStringLiteral("Beteiligtenverzeichnis des Laufs")));
+    EXPECT_TRUE(seiten.at(11).startsWith(QStringLiteral("Anlage FE 5 Nr. 1\n"))) << qPrintable(seiten.at(11));
+    EXPECT_TRUE(seiten.at(12).startsWith(QStringLiteral("Allgemeine Anlagen\n")));
+    // No field by its internal name, no value of 0 where the form is blank.
+    for (const QString& seite : seiten)
+        for (const char* intern : {"lfdGewinnNachSchluessel", "beteiligter", "betriebsart", "kennzeichenSchluesselverteilung",
+                                   "Beteiligtenspalte", "laufendeNummer", "anteilZaehler", "Seitenzaehler"})
+            EXPECT_FALSE(seite.contains(QLatin1String(intern))) << intern;
+    EXPECT_FALSE(fb1.contains(QStringLiteral("Art des Betriebs"))) << "its key 0 stands for none";
 
     // The other mode's pages go the same way.
     const QString klein = dir.filePath(QStringLiteral("klein.json"));
@@ -1237,8 +1302,9 @@ TEST(Ausgabe, TheFormsOfTheBundledExampleAsOnePdf)
     ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
     const QStringList est1dSeiten = pdfSeiten(est1d, true);
     ASSERT_FALSE(est1dSeiten.isEmpty());
-    EXPECT_TRUE(est1dSeiten.first().startsWith(QStringLiteral("EST1D_01 Seite 1"))) << qPrintable(est1dSeiten.first());
-    EXPECT_TRUE(feld(est1dSeiten.first(), QStringLiteral("finanzamt +Finanzamt Köln-Altstadt")));
+    EXPECT_TRUE(est1dSeiten.first().startsWith(QStringLiteral("Erklärung zur gesonderten Feststellung (ESt 1 D), Seite 1")))
+        << qPrintable(est1dSeiten.first());
+    EXPECT_TRUE(feld(est1dSeiten.first(), QStringLiteral(" +Finanzamt +Finanzamt Köln-Altstadt")));
 
     const QString neu = dir.filePath(QStringLiteral("neu.json"));
     ASSERT_EQ(gefhost({QStringLiteral("new"), neu}).rc, 0);
@@ -1252,6 +1318,71 @@ TEST(Ausgabe, TheFormsOfTheBundledExampleAsOnePdf)
     EXPECT_EQ(r.rc, 1);
     EXPECT_TRUE(r.err.contains(ohneOrdner)) << qPrintable(r.err);
     EXPECT_FALSE(QFile::exists(ohneOrdner));
+}
+
+// Every field that a page of the bundled examples fills, in either mode, is
+// printed by its caption: no field of their JSON pages heads a row of the
+// check print by its name, and no name of the program's own making (with a
+// capital inside or a digit: "lfdGewinnNachSchluessel", "zeile4") appears
+// anywhere; names that are plain words ("name", "Anlagen") may stand in a
+// text, and the supplements' own abbreviations ("FB", "FE1") are the forms'
+// names as well.
+TEST(Ausgabe, TheCheckPrintShowsNoFieldOfTheBundledExamplesByItsName)
+{
+    struct Fall {
+        const char* datei;
+        bool est1d;
+    };
+    const Fall faelle[] = {{"examples/beispiel-kg", false},   {"examples/beispiel-kap", false},
+                           {"examples/sonstige-gbr", false},  {"examples/sonstige-gbr", true},
+                           {"examples/vermietung-gbr", false}, {"examples/ausland", false},
+                           {"examples/ausland", true},        {"cases/beispiel", true}};
+    std::function<void(const QJsonValue&, QSet<QString>&)> namen = [&namen](const QJsonValue& v, QSet<QString>& n) {
+        const QJsonObject o = v.toObject();
+        for (auto it = o.begin(); it != o.end(); ++it) {
+            if (!it.key().at(0).isDigit() && it.key() != it.key().toUpper())
+                n.insert(it.key());
+            namen(it.value(), n);
+        }
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.datei) + (f.est1d ? " --est1d" : ""));
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString fall = dir.filePath(QStringLiteral("fall.json"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(GEF_TEST_DATA_DIR "/../../%1.json").arg(QLatin1String(f.datei)), fall));
+        QStringList modus;
+        if (f.est1d)
+            modus << QStringLiteral("--est1d");
+        const QString ordner = dir.filePath(QStringLiteral("seiten"));
+        const QString pdf = dir.filePath(QStringLiteral("seiten.pdf"));
+        ASSERT_EQ(gefhost(QStringList{QStringLiteral("forms"), fall, ordner} + modus).rc, 0);
+        ASSERT_EQ(gefhost(QStringList{QStringLiteral("forms"), fall, pdf} + modus).rc, 0);
+        QSet<QString> felder;
+        const QJsonArray seiten = QJsonDocument::fromJson(readAll(ordner + QStringLiteral("/index.json")))
+                                      .object()
+                                      .value(QStringLiteral("pages"))
+                                      .toArray();
+        for (const QJsonValue& s : seiten) {
+            const QString datei = ordner + QLatin1Char('/') + s.toObject().value(QStringLiteral("file")).toString();
+            namen(QJsonDocument::fromJson(readAll(datei)).object().value(QStringLiteral("fields")), felder);
+        }
+        ASSERT_FALSE(felder.isEmpty());
+        const QString text = pdfSeiten(pdf, true).join(QLatin1Char('\f'));
+        if (text.isEmpty())
+            GTEST_SKIP() << "pdftotext is not installed; the pages are not checked";
+        const QRegularExpression eigenerName(QStringLiteral("^.+[A-Z0-9]"));
+        for (const QString& name : qAsConst(felder)) {
+            const QString n = QRegularExpression::escape(name);
+            EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("\\n *(\\d+ +)?%1(\\[\\d+\\])?( {2,}|\\n)").arg(n))))
+                << qPrintable(name) << " heads a row";
+            if (eigenerName.match(name).hasMatch()) {
+                EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(n),
+                                                              QRegularExpression::UseUnicodePropertiesOption)))
+                    << qPrintable(name);
+            }
+        }
+    }
 }
 
 // An exit registered through the entry and exit dialog and one stored in the
@@ -1615,13 +1746,13 @@ TEST(Beispiel, TheKgScriptBuildsTheCaseWhoseFiguresWereWorkedByHand)
 }
 
 namespace {
-// A writable copy of the bundled example in `dir`; empty when it cannot be
-// made.
-QString kopieDesBeispiels(const QTemporaryDir& dir)
+// A writable copy of the bundled example `beispiel` in `dir`; empty when it
+// cannot be made.
+QString kopieDesBeispiels(const QTemporaryDir& dir, const char* beispiel = "beispiel-kg.json")
 {
     const QString fall = dir.filePath(QStringLiteral("fall.json"));
     if (!dir.isValid() ||
-        !QFile::copy(QStringLiteral(GEF_TEST_DATA_DIR "/../../examples/beispiel-kg.json"), fall))
+        !QFile::copy(QStringLiteral(GEF_TEST_DATA_DIR "/../../examples/") + QLatin1String(beispiel), fall))
         return QString();
     QFile::setPermissions(fall, QFile::ReadOwner | QFile::WriteOwner);
     return fall;
@@ -1718,7 +1849,8 @@ TEST(Beispiel, AddOnARecordListLaysTheRecordOfANewPartnerOnly)
 
     Lauf r = gefhost({QStringLiteral("add"), fall, liste});
     EXPECT_EQ(r.rc, 3);
-    EXPECT_TRUE(r.err.contains(QStringLiteral("keeps one entry per partner"))) << qPrintable(r.err);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("Jeder Beteiligte hat in dieser Liste bereits einen Eintrag")))
+        << qPrintable(r.err);
     EXPECT_EQ(readAll(fall), vorher);
 
     const QString skript = dir.filePath(QStringLiteral("neu.txt"));
@@ -2368,20 +2500,21 @@ TEST_F(Gefhost, SetWarnsOfATaxNumberThatFailsItsCheckAndStoresIt)
         const char* warnung;
     };
     const Fall faelle[] = {
-        {"123/456/78901", 6, "the tax-number check gives 6 (gef4a_SteuernummerOk = 6): its check digit does not match"},
-        {"12345", 1, "the tax-number check gives 1 (gef4a_SteuernummerOk = 1): the number cannot be put into the "
-                     "13-digit form"},
+        {"123/456/78901", 6, "Ihre Prüfziffer stimmt nicht."},
+        {"12345", 1, "Sie lässt sich nicht in die 13-stellige Form der elektronischen Übermittlung bringen"},
         {"123/456/78903", 0, nullptr},
     };
     for (const Fall& f : faelle) {
         const Lauf r = gefhost({QStringLiteral("set"), fall, p, QStringLiteral("gef4a_Steuernummer=") + QLatin1String(f.nummer)});
         EXPECT_EQ(r.rc, 0) << f.nummer << ": " << qPrintable(r.err);
         if (f.warnung)
-            EXPECT_TRUE(r.err.contains(QStringLiteral("gefhost: warning: gef4a_Steuernummer \"%1\" is stored, but %2")
-                                           .arg(QLatin1String(f.nummer), QLatin1String(f.warnung))))
+            EXPECT_TRUE(r.err.contains(QStringLiteral("Steuernummer „%1“ ist gespeichert, besteht aber die Prüfung "
+                                                      "nicht. %2")
+                                           .arg(QLatin1String(f.nummer), QString::fromUtf8(f.warnung))))
                 << qPrintable(r.err);
         else
-            EXPECT_FALSE(r.err.contains(QStringLiteral("warning"))) << qPrintable(r.err);
+            EXPECT_FALSE(r.err.contains(QStringLiteral("Prüfung"))) << qPrintable(r.err);
+        EXPECT_FALSE(r.err.contains(QStringLiteral("SteuernummerOk"))) << qPrintable(r.err);
         const QJsonObject werte = gespeicherteWerte(fall, p);
         EXPECT_EQ(werte.value(QStringLiteral("gef4a_Steuernummer")).toString(), QLatin1String(f.nummer));
         EXPECT_EQ(werte.value(QStringLiteral("gef4a_SteuernummerOk")).toInt(), f.ergebnis) << f.nummer;
@@ -2390,7 +2523,7 @@ TEST_F(Gefhost, SetWarnsOfATaxNumberThatFailsItsCheckAndStoresIt)
     ASSERT_EQ(gefhost({QStringLiteral("set"), fall, p, QStringLiteral("gef4a_Steuernummer=12345")}).rc, 0);
     const Lauf r = gefhost({QStringLiteral("set"), fall, p, QStringLiteral("gef4a_Name=Berg")});
     EXPECT_EQ(r.rc, 0);
-    EXPECT_FALSE(r.err.contains(QStringLiteral("warning"))) << qPrintable(r.err);
+    EXPECT_FALSE(r.err.contains(QStringLiteral("Prüfung"))) << qPrintable(r.err);
 }
 
 // scripts/check.sh takes the number of parallel jobs (-j N or -jN, by
@@ -2541,6 +2674,29 @@ TEST(Grossfall, TheGeneratedCaseRoundTripsAndKeepsItsFigures)
         EXPECT_EQ(seite.value(QStringLiteral("page")).toInt(), eintrag.value(QStringLiteral("page")).toInt());
         EXPECT_EQ(seite.value(QStringLiteral("accessor")), eintrag.value(QStringLiteral("accessor")));
     }
+
+    // The partner directory of the first FE 1 page holds the partnership and
+    // partners 1 to 998; partners 999 and 1,000 stand in columns 4 and 5 of
+    // page 200 ((999 - 1) / 5 + 1 = 200) with all their values, and the run
+    // says that the directory lacks them. By the generator's rules partner k
+    // has a remuneration of 100.00 + k cents and, when k is a multiple of 3,
+    // special business expenses of 50.00 + k cents: 109.99 and 59.99 for
+    // partner 999, 110.00 and none for partner 1,000.
+    EXPECT_TRUE(r.err.contains(QStringLiteral("Hinweis: FE1_01_GE-1-3.json: Das Beteiligtenverzeichnis dieser Seite ist "
+                                              "voll: für 2 weitere Beteiligte des Laufs hat es keinen Eintrag. Ihre "
+                                              "Angaben stehen vollständig in ihren Spalten auf Seite 200.")))
+        << qPrintable(r.err);
+    const QJsonObject letzte =
+        QJsonDocument::fromJson(readAll(seiten + QStringLiteral("/FE1_01_GE-200-3.json"))).object().value(QStringLiteral("fields")).toObject();
+    const QJsonObject p999 = letzte.value(QStringLiteral("Beteiligtenspalte")).toObject().value(QStringLiteral("4")).toObject();
+    const QJsonObject p1000 = letzte.value(QStringLiteral("Beteiligtenspalte")).toObject().value(QStringLiteral("5")).toObject();
+    EXPECT_EQ(p999.value(QStringLiteral("laufendeNummer")).toInt(), 999);
+    EXPECT_EQ(p999.value(QStringLiteral("verguetungen")).toString(), QStringLiteral("109.99"));
+    EXPECT_EQ(p999.value(QStringLiteral("sonderbetriebSaldo")).toString(), QStringLiteral("-59.99"));
+    EXPECT_EQ(p1000.value(QStringLiteral("laufendeNummer")).toInt(), 1000);
+    EXPECT_EQ(p1000.value(QStringLiteral("verguetungen")).toString(), QStringLiteral("110.00"));
+    EXPECT_FALSE(p1000.contains(QStringLiteral("sonderbetriebSaldo")));
+    EXPECT_FALSE(p999.value(QStringLiteral("lfdGewinnNachSchluessel")).toString().isEmpty());
 #endif
 }
 
@@ -2818,6 +2974,294 @@ TEST_F(Gefhost, AgricultureOffersNoThirdAndFourthTableOfPartnersAmounts)
     r = gefhost({QStringLiteral("add"), fall, QStringLiteral("Gef_[M]\\Gef0040_[0](400)\\Gef0022_[3]")});
     EXPECT_EQ(r.rc, 0) << qPrintable(r.err);
     EXPECT_EQ(r.out.trimmed(), QStringLiteral("Gef_[M]\\Gef0040_[0](400)\\Gef0022_[3](4004)"));
+}
+
+// ---- variants, working copies, records and what an owner offers -------------
+
+namespace {
+/// The stored case changed in place: `aendere` gets the "links" of the
+/// object reached from the root through the link names `weg`. False when
+/// the way is not there.
+bool aendereLinks(const QString& fall, const QStringList& weg, const std::function<void(QJsonObject&)>& aendere)
+{
+    QJsonObject doc = QJsonDocument::fromJson(readAll(fall)).object();
+    QJsonArray module = doc.value(QStringLiteral("modules")).toArray();
+    bool gefunden = true;
+    const std::function<QJsonObject(QJsonObject, int)> tiefer = [&](QJsonObject obj, int i) {
+        QJsonObject links = obj.value(QStringLiteral("links")).toObject();
+        if (i == weg.size()) {
+            aendere(links);
+        } else if (links.contains(weg.at(i))) {
+            links.insert(weg.at(i), tiefer(links.value(weg.at(i)).toObject(), i + 1));
+        } else {
+            gefunden = false;
+        }
+        obj.insert(QStringLiteral("links"), links);
+        return obj;
+    };
+    module[0] = tiefer(module.at(0).toObject(), 0);
+    doc.insert(QStringLiteral("modules"), module);
+    return gefunden && writeAll(fall, QJsonDocument(doc).toJson());
+}
+} // namespace
+
+// A capital-account record belongs to its partner: `remove` asks the list,
+// as its window's delete does, and is refused with the list's notice; the
+// file keeps Albers' record (withdrawals 42,000.00 + 25,500.00 + 31,800.00
+// + 8,500.00 = 107,800.00 in all). Before, it exited 0 and her values were
+// gone, an empty record laid again.
+TEST(Beispiel, ARecordTheListKeepsForItsPartnerIsNotRemoved)
+{
+    QTemporaryDir dir;
+    const QString fall = kopieDesBeispiels(dir);
+    ASSERT_FALSE(fall.isEmpty());
+    const QString liste = QStringLiteral("Gef_[M]\\Gef0040_[0](400)\\Gef0117_");
+    const QByteArray vorher = readAll(fall);
+    Lauf r = gefhost({QStringLiteral("remove"), fall, liste + QStringLiteral("\\Gef0117a_{2}")});
+    EXPECT_EQ(r.rc, 3);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("cannot be removed: Die möglichen Einträge der Beteiligten können an "
+                                              "dieser Stelle nicht gelöscht werden.")))
+        << qPrintable(r.err);
+    EXPECT_EQ(readAll(fall), vorher);
+    r = gefhost({QStringLiteral("show"), fall, liste});
+    EXPECT_TRUE(r.out.contains(QStringLiteral("gef117_SummeEntnahmenGesamthandbilanz = 107800.00"))) << qPrintable(r.out);
+}
+
+// The sale-gains table 5 and the letting tables 1 to 4 get their variant
+// from their owner, as the profit node gives its tables theirs: Berger's
+// (Seidel's) 5,000.00 reaches his slot of the table and the table's total
+// stays on the next load. Before, no variant, 30 assertion lines, nothing
+// written, and the total 0 after the load.
+TEST(GefhostTabellen, AmountTablesOfSaleGainsAndLettingTakeTheirPartnersAmounts)
+{
+    struct Fall {
+        const char* beispiel;
+        const char* tabelle;
+        const char* mitVariante;
+        const char* slot;
+    };
+    const Fall faelle[] = {
+        {"beispiel-kg.json", "Gef_[M]\\Gef0040_[0](400)\\Gef0043_(4005)\\Gef0044_(4005)\\Gef0022_",
+         "Gef_[M]\\Gef0040_[0](400)\\Gef0043_(4005)\\Gef0044_(4005)\\Gef0022_(4005)", "gef4a_Werbungskosten_GE[4]"},
+        {"vermietung-gbr.json", "Gef_[M]\\Gef0019_\\Gef0022_[0]", "Gef_[M]\\Gef0019_(100)\\Gef0022_[0](1001)",
+         "gef4a_Werbungskosten_VV[0]"},
+        {"vermietung-gbr.json", "Gef_[M]\\Gef0019_\\Gef0022_[1]", "Gef_[M]\\Gef0019_(100)\\Gef0022_[1](1002)",
+         "gef4a_Werbungskosten_VV[1]"},
+        {"vermietung-gbr.json", "Gef_[M]\\Gef0019_\\Gef0022_[2]", "Gef_[M]\\Gef0019_(100)\\Gef0022_[2](1003)",
+         "gef4a_Werbungskosten_VV[2]"},
+        {"vermietung-gbr.json", "Gef_[M]\\Gef0019_\\Gef0022_[3]", "Gef_[M]\\Gef0019_(100)\\Gef0022_[3](1004)",
+         "gef4a_Werbungskosten_VV[3]"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.tabelle);
+        QTemporaryDir dir;
+        const QString fall = kopieDesBeispiels(dir, f.beispiel);
+        ASSERT_FALSE(fall.isEmpty());
+        Lauf r = gefhost({QStringLiteral("add"), fall, QLatin1String(f.tabelle)});
+        ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+        EXPECT_EQ(r.out.trimmed(), QLatin1String(f.mitVariante));
+        r = gefhost({QStringLiteral("set"), fall, QLatin1String(f.tabelle), QStringLiteral("ListBox1=0"),
+                     QStringLiteral("gef22_Betrag=5000,00")});
+        ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+        EXPECT_FALSE(r.err.contains(QStringLiteral("ASSERT"))) << qPrintable(r.err);
+        r = gefhost({QStringLiteral("show"), fall, QStringLiteral("Gef_[M]\\Gef0004_\\Gef0004a_{1}")});
+        EXPECT_TRUE(r.out.contains(QLatin1String(f.slot) + QStringLiteral(" = 5000.00"))) << qPrintable(r.out);
+        r = gefhost({QStringLiteral("show"), fall, QLatin1String(f.mitVariante)});
+        EXPECT_TRUE(r.out.contains(QStringLiteral("gef22_Insgesamt = 5000.00"))) << qPrintable(r.out);
+    }
+}
+
+// A table whose partners keep no slot for it (agriculture's table 3, as an
+// older file may hold it) refuses an amount with exit 3 instead of taking
+// it into its copy only, where the next load would lose it.
+TEST_F(Gefhost, AnAmountTableWithoutItsPartnersSlotsRefusesAnAmount)
+{
+    ASSERT_EQ(gefhost({QStringLiteral("add"), fall, QStringLiteral("Gef_[M]\\Gef0004_")}).rc, 0);
+    ASSERT_EQ(gefhost({QStringLiteral("add"), fall, QStringLiteral("Gef_[M]\\Gef0004_")}).rc, 0);
+    ASSERT_EQ(gefhost({QStringLiteral("add"), fall, QStringLiteral("Gef_[M]\\Gef0040_[1](600)\\Gef0022_[1]")}).rc, 0);
+    // The table stored at the link of table 3, which agriculture offers no
+    // more: its node numbers it 6003 on the load.
+    ASSERT_TRUE(aendereLinks(fall, {QStringLiteral("Gef0040_Ptr[1]")}, [](QJsonObject& links) {
+        links.insert(QStringLiteral("Gef0022_Ptr[2]"), links.take(QStringLiteral("Gef0022_Ptr[1]")));
+    }));
+    const QByteArray vorher = readAll(fall);
+    const QString tabelle = QStringLiteral("Gef_[M]\\Gef0040_[1](600)\\Gef0022_[2](6003)");
+    const Lauf r = gefhost({QStringLiteral("set"), fall, tabelle, QStringLiteral("ListBox1=0"),
+                            QStringLiteral("gef22_Betrag=100,00")});
+    EXPECT_EQ(r.rc, 3);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("Diese Tabelle kann keine Angaben der Beteiligten aufnehmen")))
+        << qPrintable(r.err);
+    EXPECT_EQ(readAll(fall), vorher);
+}
+
+// The per-partner item amounts start from what the partners hold, whether
+// the item is added while the case is open or laid by the load: accepting
+// its dialog writes back what the partners hold. Before, the copy was empty
+// and the OK wrote 0 over the partners' values.
+TEST_F(Gefhost, ItemAmountsStartFromWhatThePartnersHold)
+{
+    const QString ge = QStringLiteral("Gef_[M]\\Gef0040_[0](400)");
+    const QString aufteilung = ge + QStringLiteral("\\Gef0046_(4006)\\Gef0024_[0](40061)");
+    const QString skript = dir.filePath(QStringLiteral("skript.txt"));
+    // Table 3 and the special receipts keep Berger's amount in the same
+    // slot: the receipts' OK for Albers keeps Berger's 300.00.
+    ASSERT_TRUE(writeAll(skript, QStringLiteral("add 'Gef_[M]\\Gef0001_'\n"
+                                                "add 'Gef_[M]\\Gef0004_'\n"
+                                                "add 'Gef_[M]\\Gef0004_'\n"
+                                                "add 'Gef_[M]\\Gef0004_'\n"
+                                                "set 'Gef_[M]\\Gef0004_\\Gef0004a_{1}' gef4a_Vorname=Klaus gef4a_Name=Berger\n"
+                                                "set 'Gef_[M]\\Gef0004_\\Gef0004a_{2}' gef4a_Vorname=Ines gef4a_Name=Albers\n"
+                                                "add '%1'\n"
+                                                "add '%1\\Gef0022_[2]'\n"
+                                                "set '%1\\Gef0022_[2](4003)' ListBox1=0 gef22_Betrag=300,00\n"
+                                                "add '%1\\Gef0024_[0]'\n"
+                                                "set '%1\\Gef0024_[0](40033)' ListBox1=1 gef24_Anteil=50,00\n"
+                                                "add '%1\\Gef0046_'\n"
+                                                "add '%1\\Gef0046_(4006)\\Gef0024_[0]'\n"
+                                                "set '%2' ListBox1=0 gef24_BetragHEV=100,00 ListBox1=1 gef24_BetragHEV=50,00\n")
+                                     .arg(ge, aufteilung)
+                                     .toUtf8()));
+    Lauf r = gefhost({QStringLiteral("run"), fall, skript});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    const QString berger = QStringLiteral("Gef_[M]\\Gef0004_\\Gef0004a_{1}");
+    const QString albers = QStringLiteral("Gef_[M]\\Gef0004_\\Gef0004a_{2}");
+    const auto haelt = [&](const QString& partner, const char* zeile) {
+        const Lauf s = gefhost({QStringLiteral("show"), fall, partner});
+        EXPECT_TRUE(s.out.contains(QLatin1String(zeile))) << zeile << "\n" << qPrintable(s.out);
+    };
+    haelt(berger, "gef4a_Werbungskosten_GE[2] = 300.00");
+    haelt(albers, "gef4a_Werbungskosten_GE[2] = 50.00");
+
+    // The profits breakdown as a file may hold it: the partners' values
+    // without the object, which the load lays because they call for it.
+    ASSERT_TRUE(aendereLinks(fall, {QStringLiteral("Gef0040_Ptr[0]"), QStringLiteral("Gef0046_Ptr")},
+                             [](QJsonObject& links) { links.remove(QStringLiteral("Gef0024_Ptr[0]")); }));
+    r = gefhost({QStringLiteral("set"), fall, aufteilung, QStringLiteral("ListBox1=0")});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    haelt(berger, "gef4a_AnteilHEVP8b_GE[0] = 100.00");
+    haelt(albers, "gef4a_AnteilHEVP8b_GE[0] = 50.00");
+    haelt(berger, "gef4a_Werbungskosten_GE[2] = 300.00");
+}
+
+// Each owner offers the tables of its place and of its amounts only: `add`
+// refuses any other, naming the owner and the link, and leaves the file as
+// it was; its dialog shows no button for it. Before, each was made with
+// exit 0 and then logged an assertion on every recalculation, and an amount
+// entered there reached nothing.
+TEST(GefhostTabellen, AnOwnerOffersTheTablesOfItsPlaceAndOfItsAmountsOnly)
+{
+    const QString ge = QStringLiteral("Gef_[M]\\Gef0040_[0](400)");
+    const QString e46 = ge + QStringLiteral("\\Gef0046_(4006)");
+    const QString e43 = ge + QStringLiteral("\\Gef0043_(4005)");
+    const QString e44 = e43 + QStringLiteral("\\Gef0044_(4005)");
+    const QString verkauf46 = e44 + QStringLiteral("\\Gef0046_(4005)");
+    const QString staat = QStringLiteral("Gef_[M]\\Gef0080_\\Gef0086_\\Gef0086a_{1}");
+    const QString kv11 = QStringLiteral("Gef_[M]\\GefKv03_\\GefKv03a_{1}\\GefKv11_");
+    const QString spenden = QStringLiteral("Gef_[M]\\Gef0006_");
+    struct Angebot {
+        const char* beispiel;
+        QString besitzer;
+        const char* kind;
+        const char* link;
+        /// The path `add` prints; null where it refuses.
+        const char* gemacht;
+    };
+    const Angebot angebote[] = {
+        {"beispiel-kg.json", e46, "Gef0193_", "Gef0193_Ptr", nullptr},
+        {"beispiel-kg.json", e46, "Gef0194_", "Gef0194_Ptr", nullptr},
+        {"beispiel-kg.json", e46, "Gef0144_", "Gef0144_Ptr", nullptr},
+        {"beispiel-kg.json", e46, "Gef0145_", "Gef0145_Ptr", nullptr},
+        {"beispiel-kg.json", e46, "Gef0191_", nullptr, "Gef0191_(402)"},
+        {"beispiel-kg.json", verkauf46, "Gef0191_", "Gef0191_Ptr", nullptr},
+        {"beispiel-kg.json", verkauf46, "Gef0192_", "Gef0192_Ptr", nullptr},
+        {"beispiel-kg.json", verkauf46, "Gef0134_", "Gef0134_Ptr", nullptr},
+        {"beispiel-kg.json", verkauf46, "Gef0135_", "Gef0135_Ptr", nullptr},
+        {"beispiel-kg.json", verkauf46, "Gef0193_", nullptr, "Gef0193_(404)"},
+        {"beispiel-kg.json", e43, "Gef0290_[5]", "Gef0290_Ptr[5]", nullptr},
+        {"beispiel-kg.json", e43, "Gef0290_[9]", "Gef0290_Ptr[9]", nullptr},
+        {"beispiel-kg.json", e43, "Gef0290_[4]", nullptr, "Gef0290_[4](5)"},
+        {"beispiel-kg.json", e44, "Gef0291_[3]", "Gef0291_Ptr[3]", nullptr},
+        {"beispiel-kg.json", e43 + QStringLiteral("\\Gef0045_(4005)"), "Gef0292_[3]", "Gef0292_Ptr[3]", nullptr},
+        {"ausland.json", staat, "Gef0590_[5]", "Gef0590_Ptr[5]", nullptr},
+        {"ausland.json", staat, "Gef0525_[0]", "Gef0525_Ptr[0]", nullptr},
+        {"ausland.json", staat, "Gef0590_[4]", nullptr, "Gef0590_[4](5)"},
+        {"beispiel-kap.json", kv11, "Gef0493_[7]", "Gef0493_Ptr[7]", nullptr},
+        {"beispiel-kap.json", kv11, "Gef0493_[4]", nullptr, "Gef0493_[4](5)"},
+        {"sonstige-gbr.json", spenden, "Gef0690_[7]", "Gef0690_Ptr[7]", nullptr},
+        {"sonstige-gbr.json", spenden, "Gef0690_[6]", nullptr, "Gef0690_[6](7)"},
+    };
+    for (const Angebot& a : angebote) {
+        const QString pfad = a.besitzer + QLatin1Char('\\') + QLatin1String(a.kind);
+        SCOPED_TRACE(qPrintable(pfad));
+        QTemporaryDir dir;
+        const QString fall = kopieDesBeispiels(dir, a.beispiel);
+        ASSERT_FALSE(fall.isEmpty());
+        const QByteArray vorher = readAll(fall);
+        const Lauf r = gefhost({QStringLiteral("add"), fall, pfad});
+        if (a.link) {
+            EXPECT_EQ(r.rc, 3);
+            EXPECT_TRUE(r.err.contains(QStringLiteral("; %1 offers no %2").arg(a.besitzer, QLatin1String(a.link))))
+                << qPrintable(r.err);
+            EXPECT_EQ(readAll(fall), vorher);
+        } else {
+            EXPECT_EQ(r.rc, 0) << qPrintable(r.err);
+            EXPECT_EQ(r.out.trimmed(), a.besitzer + QLatin1Char('\\') + QLatin1String(a.gemacht));
+            EXPECT_FALSE(r.err.contains(QStringLiteral("ASSERT"))) << qPrintable(r.err);
+        }
+    }
+
+    // The dialogs of the two places show the buttons of their own tables.
+    QTemporaryDir dir;
+    const QString fall = kopieDesBeispiels(dir, "beispiel-kg.json");
+    ASSERT_FALSE(fall.isEmpty());
+    const QStringList knoten{QStringLiteral("Gef0191_Ptr"), QStringLiteral("Gef0192_Ptr"), QStringLiteral("Gef0134_Ptr"),
+                             QStringLiteral("Gef0135_Ptr")};
+    const QStringList verkauf{QStringLiteral("Gef0193_Ptr"), QStringLiteral("Gef0194_Ptr"),
+                              QStringLiteral("Gef0144_Ptr"), QStringLiteral("Gef0145_Ptr")};
+    for (const auto& ort : {std::make_pair(e46, true), std::make_pair(verkauf46, false)}) {
+        SCOPED_TRACE(qPrintable(ort.first));
+        ASSERT_EQ(gefhost({QStringLiteral("add"), fall, ort.first}).rc, 0);
+        const Lauf r = gefhost({QStringLiteral("gui"), fall, QStringLiteral("--open"), ort.first});
+        ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+        QStringList knoepfe;
+        for (const QString& zeile : r.out.split(QLatin1Char('\n')))
+            if (zeile.section(QLatin1Char('\t'), 1, 1) == QLatin1String("rsLinkButton"))
+                knoepfe << zeile.section(QLatin1Char('\t'), 2);
+        for (const QString& l : ort.second ? knoten : verkauf)
+            EXPECT_TRUE(knoepfe.contains(l)) << qPrintable(l);
+        for (const QString& l : ort.second ? verkauf : knoten)
+            EXPECT_FALSE(knoepfe.contains(l)) << qPrintable(l);
+    }
+}
+
+// Each profit kind has its own current-profit sub-form, and its node offers
+// that one only, as its dialog shows only its button: a trade form in the
+// agriculture place is another kind's form.
+TEST_F(Gefhost, EachProfitKindOffersOnlyItsOwnCurrentProfitSubForm)
+{
+    const struct {
+        const char* form;
+        const char* eigenes;
+    } arten[] = {{"Gef0040_[0](400)", "GefGe01_"}, {"Gef0040_[1](600)", "GefLf01_"}, {"Gef0040_[2](500)", "GefFb01_"}};
+    for (const auto& a : arten) {
+        const QString form = QStringLiteral("Gef_[M]\\") + QLatin1String(a.form);
+        ASSERT_EQ(gefhost({QStringLiteral("add"), fall, form}).rc, 0) << a.form;
+        QByteArray vorher = readAll(fall);
+        for (const auto& b : arten) {
+            SCOPED_TRACE(std::string(a.form) + " " + b.eigenes);
+            const Lauf r = gefhost({QStringLiteral("add"), fall, form + QLatin1Char('\\') + QLatin1String(b.eigenes)});
+            if (&a == &b) {
+                EXPECT_EQ(r.rc, 0) << qPrintable(r.err);
+                vorher = readAll(fall);
+                continue;
+            }
+            EXPECT_EQ(r.rc, 3);
+            EXPECT_TRUE(r.err.contains(form + QStringLiteral(" offers no ") + QLatin1String(b.eigenes) +
+                                       QStringLiteral("Ptr")))
+                << qPrintable(r.err);
+            EXPECT_EQ(readAll(fall), vorher);
+        }
+    }
 }
 
 TEST(GefhostUnterformen, ATradePartnershipWithSaleGainPartialIncomeAndARemunerationTable)
@@ -3174,7 +3618,11 @@ TEST(Beispiel, TheOtherIncomeScriptBuildsTheCaseWhoseFiguresWereWorkedByHand)
 // = 3,330.00.
 // § 34 income 3,650.00, 10.00 a day: 1,810.00 and 1,840.00:
 //   Anna 1,086 + 736 = 1,822.00; Bernd 724 + 736 = 1,460.00; Kuhn 368.00.
-// § 10f 4,500.00: without a distribution key per head, 1,500.00 each.
+// § 10f 4,500.00: without a key object by the shares of the year, Anna
+// 60 % × 181/365 + 40 % × 184/365 = 0.49917808, Bernd 0.40000000, Kuhn
+// 20 % × 184/365 = 0.10082192: Anna 2,246.30136 → 2,246.30, Bernd 1,800.00;
+// the company takes no § 10f deduction, its 453.70 lapse: 4,046.30 on the
+// partnership's line.
 // FE 1: the partnership's special items 2,400.00 − 350.00 = 2,050.00.
 TEST(Beispiel, TheRentalScriptBuildsTheCaseWhoseFiguresWereWorkedByHand)
 {
@@ -3225,14 +3673,15 @@ TEST(Beispiel, TheRentalScriptBuildsTheCaseWhoseFiguresWereWorkedByHand)
     EXPECT_EQ(betrag(spalte(fe2, 0), "einkuenfteP34"), QStringLiteral("3650.00"));
     const char* const fe2Hand[3] = {"1822.00", "1460.00", "368.00"};
     const QJsonObject fe3 = felder("FE3_01-1-3.json");
-    EXPECT_EQ(betrag(spalte(fe3, 0), "abzugsbetragP10f"), QStringLiteral("4500.00"));
+    EXPECT_EQ(betrag(spalte(fe3, 0), "abzugsbetragP10f"), QStringLiteral("4046.30"));
+    const char* const fe3Hand[3] = {"2246.30", "1800.00", "0.00"};
     for (int c = 1; c <= 3; ++c) {
         SCOPED_TRACE(c);
         EXPECT_EQ(betrag(spalte(fe1, c), "lfdGewinnNachSchluessel"), QLatin1String(fe1Hand[c - 1][0]));
         EXPECT_EQ(betrag(spalte(fe1, c), "lfdGewinnAbweichend"), QLatin1String(fe1Hand[c - 1][1]));
         EXPECT_EQ(betrag(spalte(fe1, c), "sonderbetriebSaldo"), QLatin1String(fe1Hand[c - 1][2]));
         EXPECT_EQ(betrag(spalte(fe2, c), "einkuenfteP34"), QLatin1String(fe2Hand[c - 1]));
-        EXPECT_EQ(betrag(spalte(fe3, c), "abzugsbetragP10f"), QStringLiteral("1500.00"));
+        EXPECT_EQ(betrag(spalte(fe3, c), "abzugsbetragP10f"), QLatin1String(fe3Hand[c - 1]));
     }
 }
 

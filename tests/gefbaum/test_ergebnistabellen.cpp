@@ -8,6 +8,7 @@
 #include "dlg_driver.h"
 #include "dlg_table.h"
 #include "gef0001.h"
+#include "gef0008.h"
 #include "gef0009.h"
 #include "gef0009Dlg.h"
 #include "gefergebnis.h"
@@ -243,14 +244,22 @@ TEST_F(Ergebnistabellen, CapitalIncomeSumsEveryEntryAndPair)
     setzeVar(a, QStringLiteral("gef490_GewinnBerechnet[8]") + lb2, "26.38");
     f.rechne();
     EXPECT_EQ(zeile(f, 4, 0), QStringLiteral("Acker, Eva|1|112.00|26.38|0.00|0.00|0.00"));
-    EXPECT_TRUE(a->gef4a_ZuzurechnendeEinkuenfte_KV.isZero());
+    // The receipts are the partner's attributable capital income: 5.00 by
+    // hand and 7.00 of the first entry, 100.00 of the second.
+    EXPECT_EQ(a->gef4a_ZuzurechnendeEinkuenfte_KV, eur("112.00"));
 }
 
 TEST_F(Ergebnistabellen, Section10fSharesAndCreditableTaxes)
 {
     Gef0004a_* a = neu("Acker", 0.0);
-    neu("Berg", 0.0);
+    Gef0004a_* berg = neu("Berg", 0.0);
+    berg->gef4a_Anrede = QStringLiteral("Firma");
+    berg->gef4a_Titel = QStringLiteral("Berg GmbH");
     neu("Chor", 0.0);
+    // The partnership's key object, equal shares per head.
+    auto* schluessel = dynamic_cast<Gef0008_*>(f.wurzel->GetDB(QStringLiteral("Gef0008_"), true));
+    ASSERT_NE(schluessel, nullptr);
+    ASSERT_EQ(schluessel->gef8_Aufteilungsart, 100);
     auto* vv = new Namensform(QStringLiteral("Gef0019_"), {QStringLiteral("Gef0020_Ptr")});
     vv->SetConnectionWithClear(f.wurzel, &f.wurzel->Gef0019_Ptr, 0, 3);
     Namensform* p10f = vv->kind(QStringLiteral("Gef0020_Ptr"), {QStringLiteral("Gef0015_Ptr")})
@@ -268,9 +277,12 @@ TEST_F(Ergebnistabellen, Section10fSharesAndCreditableTaxes)
     p10f->setze(QStringLiteral("gef15_P10f"), "100.00");
     g5->setze(QStringLiteral("gef5_anrechenbar[2]"), "1.00");
     f.rechne();
-    // Shares rounded up to cents; the last partner takes the rest. No
-    // income item: the partner loop does not run, the closing steps do.
-    const QStringList erwartet = {QStringLiteral("33.34"), QStringLiteral("33.34"), QStringLiteral("33.32")};
+    // By the key per head: 100.00 / 3 = 33.333..., rounded up to cents, the
+    // last partner takes the rest: 33.34, 33.34, 100.00 - 66.68 = 33.32. The
+    // company takes no § 10f deduction: its 33.34 lapse, 66.66 are
+    // attributed. No income item: the partner loop does not run, the
+    // closing steps do.
+    const QStringList erwartet = {QStringLiteral("33.34"), QStringLiteral("0.00"), QStringLiteral("33.32")};
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(f.at(i)->e_AnteilPar10f.toString(), erwartet.at(i));
         EuroType posten;
@@ -278,6 +290,7 @@ TEST_F(Ergebnistabellen, Section10fSharesAndCreditableTaxes)
         EXPECT_EQ(posten.toString(), erwartet.at(i));
     }
     EXPECT_EQ(zeile(f, 7, 0), QStringLiteral("Acker, Eva|1|33.34|0.00|0.00|0.00|0.00"));
+    EXPECT_EQ(zeile(f, 7, 1), QStringLiteral("Berg GmbH|2|0.00|0.00|0.00|0.00|0.00"));
     EXPECT_EQ(zeile(f, 8, 0), QStringLiteral("Acker, Eva|1|0.00|4.50|0.00|0.00|0.00"));
     EXPECT_EQ(zeile(f, 8, 2), QStringLiteral("Chor, Eva|3|0.00|0.00|0.00|0.00|0.00"));
     EXPECT_EQ(flaggen(f), (QVector<int>{0, 0, 0, 0, 0, 0, 0, 1, 1}));

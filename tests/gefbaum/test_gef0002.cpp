@@ -37,7 +37,7 @@ TEST_F(Empfaenger, ClearSetsTheDeliveryTargetAndConsent)
     Gef0002_ e(4, 7, 1, 1);
     EXPECT_EQ(e.gef2_BescheidZusendungsZiel, 2);
     EXPECT_FALSE(e.gef2_ZustimmungEmpfangsvollmacht);
-    EXPECT_EQ(e.varCount(), 15);
+    EXPECT_EQ(e.getVars().size(), 15);
     GetGlobal()->SetWelcherFreibetrag(3);
     Gef0002_ einzel(4, 7, 1, 1);
     EXPECT_TRUE(einzel.gef2_ZustimmungEmpfangsvollmacht);

@@ -16,6 +16,7 @@
 #include "store.h"
 #include "varread.h"
 
+#include <QPointer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -287,9 +288,14 @@ TEST_F(Satzlisten, EachListAsksTheOwnerOfItsKind)
     EXPECT_EQ(vm->eintraege->Dim(), vorher + 1);
 }
 
-TEST_F(Satzlisten, NoRecordCanBeAddedBeforeThePartners)
+TEST_F(Satzlisten, NoRecordCanBeAddedBeforeThePartnersNorOnceEveryPartnerHasOne)
 {
     auto* ka = satzliste<Gef0117_>(st, "Gef0117_");
+    // The three partners have their records: a fourth has none yet.
+    EXPECT_TRUE(ka->maxListboxNumberReached());
+    EXPECT_TRUE(ka->getMaxNumberMessage().startsWith(QStringLiteral("Jeder Beteiligte hat in dieser Liste bereits")))
+        << qPrintable(ka->getMaxNumberMessage());
+    neu(4);
     EXPECT_FALSE(ka->maxListboxNumberReached());
     DatenBase* weg = wurzel->Gef0004_Ptr;
     wurzel->Gef0004_Ptr = nullptr;
@@ -402,4 +408,37 @@ TEST_F(SatzlistenDialog, TheRecordDialogHandsOverItsValuesAndEmptiesTheRecordOnD
     EXPECT_EQ(satz->nr, 1u);
     EXPECT_EQ(p1->getVar(QStringLiteral("gef117a_EinlagenSonderbilanz_GE")), nullptr);
     EXPECT_EQ(texte().last(), QStringLiteral("Wollen Sie wirklich alle Angaben zu den Beteiligten löschen?"));
+}
+
+// "Neu" in the list window: the new record belongs to a partner who has none
+// yet, so that its first edit stays (a record of no partner was dropped by
+// the row builder on that edit, its dialog closed and the value lost); once
+// every partner has his record, "Neu" is refused with a notice.
+TEST_F(SatzlistenDialog, NewGivesTheRecordToAPartnerWithoutOneOrIsRefused)
+{
+    auto* dlg = dynamic_cast<ListboxDialog*>(fahrer.open(ka));
+    ASSERT_NE(dlg, nullptr) << qPrintable(fahrer.lastError());
+    EXPECT_EQ(dlg->hostNew(), nullptr);
+    EXPECT_EQ(ka->eintraege->count(), 2);
+    ASSERT_EQ(texte().size(), 1);
+    EXPECT_EQ(texte().first(), QStringLiteral("Jeder Beteiligte hat in dieser Liste bereits einen Eintrag. Ein neuer "
+                                              "Eintrag kann erst für einen weiteren Beteiligten angelegt werden."));
+
+    // A third partner, whose record the list has not laid yet.
+    auto* p3 = dynamic_cast<Gef0004a_*>(fall.partnerliste()->Gef0004a_Arr->appendNew());
+    p3->gef4a_laufendeNummer = 3;
+    p3->gef4a_isAktiv = true;
+    p3->gef4a_ListBoxName = QStringLiteral("P3");
+    const QPointer<DatenBase> satz = dlg->hostNew();
+    ASSERT_NE(satz, nullptr);
+    auto* s = dynamic_cast<GefSatzBasis*>(satz.data());
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->nr, 3u);
+    EXPECT_EQ(s->name, QStringLiteral("P3"));
+    ASSERT_EQ(fahrer.dialog()->GetEditDatenPtr(), satz.data()) << "the new record opens in its dialog";
+    edit(105, QStringLiteral("77,00"));
+    ASSERT_TRUE(satz) << "the record stays after its first edit";
+    ASSERT_TRUE(fahrer.click(900));
+    EXPECT_EQ(ka->eintraege->count(), 3);
+    EXPECT_EQ(getVarEuro(p3, QStringLiteral("gef117a_EinlagenSonderbilanz_GE")), eur("77.00"));
 }

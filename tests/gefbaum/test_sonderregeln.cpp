@@ -275,6 +275,9 @@ TEST_F(Sonderregeln, FE2FurtherFindingsOfEachPartnerAndTheFirstFindingOnEveryPag
     auto* e43 = kind<Gef0043_>(g, "Gef0043_Ptr", "Gef0043_");
     auto* e45 = kind<Gef0045_>(e43, "Gef0045_Ptr", "Gef0045_");
     ASSERT_NE(e45, nullptr);
+    // Lines 22 to 24 come from their tables, which exist.
+    for (const char* link : {"Gef0292_Ptr[0]", "Gef0292_Ptr[1]", "Gef0292_Ptr[2]"})
+        ASSERT_NE(kind<DatenBase>(e45, link, "Gef0292_"), nullptr) << link;
     // The findings' amounts sum to 0; the printed first finding alone gives
     // the group content.
     e45->gef45_gewinn_termingeschaeft = eur("300.00");
@@ -353,6 +356,7 @@ TEST_F(Sonderregeln, FE2FurtherFindingsOfSelfEmploymentLeaveTheTradeFieldsOfTheP
     Gef0040_* g = gewinnKnoten(st, 500);
     auto* e43 = kind<Gef0043_>(g, "Gef0043_Ptr", "Gef0043_");
     auto* e45 = kind<Gef0045_>(e43, "Gef0045_Ptr", "Gef0045_");
+    ASSERT_NE(kind<DatenBase>(e45, "Gef0292_Ptr[0]", "Gef0292_"), nullptr);
     e45->gef45_gewinn_termingeschaeft = eur("300.00");
     e45->gef45_zeile2 = QStringLiteral("17");
     FormularType form;

@@ -484,14 +484,15 @@ TEST_F(Unterformen, ATradeKindWithEverySubFormPublishesItsGoldenList)
     // By hand: the partial income 5,000 splits into 4,000 by the key and
     // 1,000 apart from it; the sale gains recognised are the 20,000 of the
     // joint assets (no tax-free part); the findings row without a text has
-    // lost its amount.
+    // lost its amount. The shipping profit is held in the current profit and
+    // stays out of the kind's total (flag 1).
     const QList<Posten> soll = {
         {405000000, QStringLiteral("Lfd. Gewinn / Verlust nach Schlüssel zu verteilen"), eur("90000.00"), 0x2200},
         {410000000, QStringLiteral("Teileinkünfte nach Schlüssel zu verteilen"), eur("4000.00"), 0x801},
         {411000000, QStringLiteral("Teileinkünfte abweichend vom Schlüssel zu verteilen"), eur("1000.00"), 0x801},
         {480000000, vg, EuroType(), 0},
         {470000000, QStringLiteral("Angaben zum Betrieb von Handelsschiffen"), EuroType(), 0},
-        {470140000, QStringLiteral("Laufender Gewinn"), eur("7.00"), 0},
+        {470140000, QStringLiteral("Laufender Gewinn"), eur("7.00"), 1},
         {480000000, vg, EuroType(), 0},
         {480150000, QStringLiteral("Gesamthandsvermögen"), eur("20000.00"), 1},
         {425000000, QStringLiteral("Gewerbesteuer-Messbetrag Gesellschaft"), eur("1234.00"), 1},

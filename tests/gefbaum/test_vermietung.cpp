@@ -269,6 +269,10 @@ TEST_F(Vermietung, PageRunsOfFE1AndFE3)
     Gef0020_* t = teile();
     auto* g15 = kind<Gef0015_>(t, &t->Gef0015_Ptr, "Gef0015_");
     g15->gef15_P10f = eur("700.00");
+    // The partners' parts of the deduction, as the root attributed them; the
+    // company's lapsed: the partnership's line is their sum, 700.00.
+    liste->beteiligter(1)->Berechnete_Anteil_Liste.fuegeHinzu(Einkunft(1155150000u, eur("300.00"), QString(), 0x201));
+    liste->beteiligter(2)->Berechnete_Anteil_Liste.fuegeHinzu(Einkunft(1155150000u, eur("400.00"), QString(), 0x201));
     vv->vari = 100;
     vv->gef19_schluesselwert = eur("5000.00");
     auto* fest = kind<Gef0047_>(vv, &vv->Gef0047_Ptr, "Gef0047_");
@@ -307,5 +311,6 @@ TEST_F(Vermietung, PageRunsOfFE1AndFE3)
     FE3_01* f1 = form.FE31(1, 3);
     EXPECT_EQ(f1->Beteiligtenspalte[0].abzugsbetragP10f, eur("700.00"));
     EXPECT_EQ(f1->Beteiligtenspalte[1].name, QStringLiteral("Bau GmbH"));
+    EXPECT_EQ(f1->Beteiligtenspalte[2].abzugsbetragP10f, eur("300.00"));
     EXPECT_EQ(form.GEF2(3)->Seitenzaehler.FE3, 4);
 }
