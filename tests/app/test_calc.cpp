@@ -313,31 +313,27 @@ const Abgleich kAbgleiche[] = {
     {"FEAUS21", "K675600800", "negEinkuenfteP2a"},
 };
 
-/// Where `calc` and the pages part today, because a distribution the
-/// partners' items do not follow yet is being mended (issue 31): the
-/// example, the page, the side of `calc` of the comparison and why. Each
-/// row must still differ; a row that agrees is to be removed.
-struct BekannteLuecke {
+/// Items of which the rules give some partner no part, so that the
+/// partners' sum stays below the item: the example, the code and what
+/// reaches no partner.
+struct Verfall {
     const char* beispiel;
-    const char* seite;
-    const char* calc;
-    const char* grund;
+    double code;
+    const char* differenz;
 };
-const BekannteLuecke kBekannteLuecken[] = {
-    {"beispiel-kap", "FEKAP1", "K270050000",
-     "the item of the capital receipts goes by the key; FE-KAP line 4 takes the hand amounts of the source's "
-     "table (issue 31, point 3)"},
-    {"vermietung-gbr", "FE1VV1", "K106000000",
-     "the item of the surplus apart from the key goes by the key; FE 1 takes the hand amounts of the table of "
-     "the deviating surplus (issue 31, point 1)"},
+const Verfall kVerfall[] = {
+    // The company's part of the § 10f deduction of 4,500.00 lapses: the
+    // persons take 4,500.00 × 0.49917808 = 2,246.30 and 4,500.00 × 0.4 =
+    // 1,800.00, and 4,500.00 − 4,046.30 = 453.70 reach no partner.
+    {"vermietung-gbr", 1155150000, "453.70"},
 };
 
-const char* bekannteLuecke(const QString& beispiel, const Abgleich& a)
+QString verfall(const QString& beispiel, double code)
 {
-    for (const BekannteLuecke& l : kBekannteLuecken)
-        if (beispiel == QLatin1String(l.beispiel) && qstrcmp(l.seite, a.seite) == 0 && qstrcmp(l.calc, a.calc) == 0)
-            return l.grund;
-    return nullptr;
+    for (const Verfall& v : kVerfall)
+        if (beispiel == QLatin1String(v.beispiel) && code == v.code)
+            return QLatin1String(v.differenz);
+    return QStringLiteral("0.00");
 }
 
 double betrag(const QJsonValue& v) { return v.isString() ? v.toString().toDouble() : v.toDouble(); }
@@ -396,13 +392,13 @@ double seitenWert(const QJsonObject& spalte, const QString& feld)
 
 // Every bundled example: each partner's figures of `calc --json` are that
 // partner's lines on the pages of its kinds, and every item and every
-// income form reached the partners in full.
+// income form reached the partners in full, but for what a rule gives no
+// partner.
 TEST(Calc, AgreesWithThePagesOfEveryBundledExample)
 {
     const QDir beispiele(QStringLiteral(GEF_TEST_DATA_DIR "/../../examples"));
     const QStringList dateien = beispiele.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name);
     ASSERT_FALSE(dateien.isEmpty());
-    QSet<QString> gebrauchteLuecken;
     for (const QString& datei : dateien) {
         const QString beispiel = QFileInfo(datei).completeBaseName();
         SCOPED_TRACE(qPrintable(beispiel));
@@ -417,9 +413,11 @@ TEST(Calc, AgreesWithThePagesOfEveryBundledExample)
         const Lauf f = gefhost({QStringLiteral("forms"), fall, seiten});
         ASSERT_EQ(f.rc, 0) << qPrintable(f.err);
 
-        // The sums of every item and of every income form hold.
+        // The sums of every item and of every income form hold, but where a
+        // rule gives some partner no part.
         for (const QJsonValue& e : o.value(QStringLiteral("einkuenfte")).toArray())
-            EXPECT_EQ(e.toObject().value(QStringLiteral("differenz")).toString(), QStringLiteral("0.00"))
+            EXPECT_EQ(e.toObject().value(QStringLiteral("differenz")).toString(),
+                      verfall(beispiel, e.toObject().value(QStringLiteral("code")).toDouble()))
                 << e.toObject().value(QStringLiteral("code")).toDouble();
         for (const QJsonValue& e : o.value(QStringLiteral("formen")).toArray())
             EXPECT_EQ(e.toObject().value(QStringLiteral("differenz")).toString(), QStringLiteral("0.00"))
@@ -457,23 +455,14 @@ TEST(Calc, AgreesWithThePagesOfEveryBundledExample)
                         continue;
                     const double ist = summe(a.calc, [&](const QString& t) { return calcWert(partner[nummer], t); });
                     const double soll = summe(a.zeilen, [&](const QString& t) { return seitenWert(spalte, t); });
-                    const bool gleich = qAbs(ist - soll) < 0.006;
                     ++verglichen;
-                    if (bekannteLuecke(beispiel, a)) {
-                        if (!gleich)
-                            gebrauchteLuecken.insert(beispiel + QLatin1Char(' ') + QLatin1String(a.calc));
-                        continue;
-                    }
-                    EXPECT_TRUE(gleich) << zugriff.toStdString() << " partner " << nummer << ": calc " << a.calc
-                                        << " = " << ist << ", page " << a.zeilen << " = " << soll;
+                    EXPECT_TRUE(qAbs(ist - soll) < 0.006)
+                        << zugriff.toStdString() << " partner " << nummer << ": calc " << a.calc << " = " << ist
+                        << ", page " << a.zeilen << " = " << soll;
                 }
             }
         }
         EXPECT_GT(verglichen, 0) << "no page of the example was compared";
         EXPECT_LE(quellen.size(), 1) << "the rows of FEAUS 1 name the first source's codes only";
     }
-    for (const BekannteLuecke& l : kBekannteLuecken)
-        EXPECT_TRUE(gebrauchteLuecken.contains(QLatin1String(l.beispiel) + QLatin1Char(' ') + QLatin1String(l.calc)))
-            << l.beispiel << " " << l.calc << " agrees with the pages now: remove it from the known gaps (" << l.grund
-            << ")";
 }
