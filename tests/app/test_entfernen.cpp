@@ -74,18 +74,20 @@ void PrintTo(const Entfernung& e, std::ostream* os) { *os << e.name; }
 const Entfernung kFaelle[] = {
     // The rental example (examples/vermietung-gbr.sh) without its table of
     // the surplus apart from the key: the part goes off with it, and the
-    // whole surplus 42,500.00 goes by the key. The quotas over the two share
+    // whole surplus 42,500.23 goes by the key. The quotas over the two share
     // periods of 181 and 184 days: Anna 0.6 × 181/365 + 0.4 × 184/365 =
     // 0.49917808, Bernd 0.4, the company 0.2 × 184/365 = 0.10082192.
-    // 42,500 × 0.49917808 = 21,215.07; × 0.4 = 17,000.00; the rest
-    // 4,284.93. Attributable: Bernd with his special income 2,400.00 →
-    // 19,400.00, the company less its special expense 350.00 → 3,934.93.
+    // 42,500.23 × 0.49917808 = 21,215.1832109584 → 21,215.18 (carry
+    // +0.0032109584); × 0.4 = 17,000.092 → 17,000.09 (carry +0.0052109584);
+    // × 0.10082192 = 4,284.9547890416 → 4,284.95, the carry +0.01 a cent:
+    // 4,284.96. Attributable: Bernd with his special income 2,400.00 →
+    // 19,400.09, the company less its special expense 350.00 → 3,934.96.
     {"RentalTableOfTheSurplusApartFromTheKey",
      "vermietung-gbr.json",
      nullptr,
      {{"remove", "Gef_[M]\\Gef0019_(100)\\Gef0190_(131)"}},
-     {{Pruefung::Calc, "zuzurechnen VV", "21215.07 19400.00 3934.93"},
-      {Pruefung::Seite, "FE1_01_VV-1-3.json lfdGewinnNachSchluessel", "42500.00 21215.07 17000.00 4284.93"},
+     {{Pruefung::Calc, "zuzurechnen VV", "21215.18 19400.09 3934.96"},
+      {Pruefung::Seite, "FE1_01_VV-1-3.json lfdGewinnNachSchluessel", "42500.23 21215.18 17000.09 4284.96"},
       {Pruefung::Seite, "FE1_01_VV-1-3.json lfdGewinnAbweichend", "- - - -"},
       {Pruefung::Objekt, "Gef_[M]\\Gef0019_ gef19_man_verteilen", "false"},
       {Pruefung::Objekt, "Gef_[M]\\Gef0004_\\Gef0004a_{2} gef190_GewinnAbweichend_VV", "-"}}},
@@ -109,16 +111,18 @@ const Entfernung kFaelle[] = {
       {Pruefung::Tabelle, "Gef_[M]\\Gef0009b_\\Gef0009_[4] gef9_tabellenDaten 3", "6.18 6.18 1.39"}}},
     // The call-money account's category of income with tax deduction goes,
     // and with it the source's interest of 1,000.00: left are the depot's
-    // dividends 3,000.00, 500.00 of them to Claussen by hand, the rest
-    // 2,500.00 to the two others by their equal quotas, 1,250.00 each.
+    // dividends 2,999.99, 500.00 of them to Claussen by hand, the rest
+    // 2,499.99 to the two others by their equal quotas, 1,249.995 each:
+    // 1,250.00 (carry −0.005), then 1,249.995 → 1,250.00 would make the
+    // carry −0.010, so the second gives the cent back: 1,249.99.
     {"CapitalCategory",
      "beispiel-kap.json",
      nullptr,
      {{"remove", "Gef_[M]\\GefKv03_\\GefKv03a_{1}\\GefKv11_"}},
-     {{Pruefung::Objekt, "Gef_[M]\\GefKv03_ gefkv03_KEmitSteuer[0]", "3000.00"},
+     {{Pruefung::Objekt, "Gef_[M]\\GefKv03_ gefkv03_KEmitSteuer[0]", "2999.99"},
       {Pruefung::Objekt, "Gef_[M]\\GefKv03_\\GefKv03a_{1} gefkv3a_Kapitalertraege_StB", "0.00"},
-      {Pruefung::Seite, "FEKAP_01-1-3.json zeile4", "3000.00 1250.00 1250.00 500.00"},
-      {Pruefung::Tabelle, "Gef_[M]\\Gef0009b_\\Gef0009_[4] gef9_tabellenDaten 2", "1250.00 1250.00 500.00"}}},
+      {Pruefung::Seite, "FEKAP_01-1-3.json zeile4", "2999.99 1250.00 1249.99 500.00"},
+      {Pruefung::Tabelle, "Gef_[M]\\Gef0009b_\\Gef0009_[4] gef9_tabellenDaten 2", "1250.00 1249.99 500.00"}}},
     // The trade example (examples/beispiel-kg.sh) without its list of
     // capital-account records: the partners' copies of the records go, the
     // first partner's withdrawals of 42,000.00 among them.

@@ -263,10 +263,12 @@ TEST(GefhostHandbetraege, AFindingGivenWhollyToOnePartnerReachesNoOther)
 
 // examples/beispiel-kap.json: shares 0.44958904, 0.44958904, 0.10082192.
 // Interest 1,000.00 by the key: 449.58904 → 449.59 twice, 100.82192 →
-// 100.82 (sum 1,000.00). Dividends 3,000.00, Claussen 500.00 by hand, the
-// rest 2,500.00 by the others' weights, 1,250.00 each. FE-KAP line 4 and
-// each partner's capital income: 1,699.59, 1,699.59, 600.82, together
-// 4,000.00; the attributable capital income is the same (no other receipts).
+// 100.82 (sum 1,000.00). Dividends 2,999.99, Claussen 500.00 by hand, the
+// rest 2,499.99 by the others' equal weights, 1,249.995 each: the first
+// rounds to 1,250.00, the carry −0.005 leaves 1,249.99 to the second.
+// FE-KAP line 4 and each partner's capital income: 449.59 + 1,250.00 =
+// 1,699.59, 449.59 + 1,249.99 = 1,699.58, 100.82 + 500.00 = 600.82, together
+// 3,999.99; the attributable capital income is the same (no other receipts).
 TEST(GefhostHandbetraege, CapitalIncomeTakesTheHandAmountsOfTheSourcesTablesAsFekapDoes)
 {
     QTemporaryDir dir;
@@ -275,7 +277,7 @@ TEST(GefhostHandbetraege, CapitalIncomeTakesTheHandAmountsOfTheSourcesTablesAsFe
     ASSERT_TRUE(writeAll(fall, readAll(QLatin1String(kBeispiele) + QStringLiteral("beispiel-kap.json"))));
     const QJsonObject calc = rechne(fall);
     const QString aus = seiten(fall, dir);
-    const char* const soll[3] = {"1699.59", "1699.59", "600.82"};
+    const char* const soll[3] = {"1699.59", "1699.58", "600.82"};
     qint64 summe = 0;
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
@@ -286,7 +288,7 @@ TEST(GefhostHandbetraege, CapitalIncomeTakesTheHandAmountsOfTheSourcesTablesAsFe
         summe += cent(nachArt(calc, i, "zuzurechnen", "KV"));
     }
     EXPECT_EQ(summe, cent(feld(aus, "FEKAP_01-1-3.json", 0, "zeile4")));
-    EXPECT_EQ(summe, 400000);
+    EXPECT_EQ(summe, 399999);
 }
 
 // ---- foreign income ---------------------------------------------------------------------
