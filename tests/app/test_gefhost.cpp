@@ -2976,11 +2976,11 @@ TEST(Beispiel, TheForeignIncomeScriptBuildsTheCaseWhoseFiguresWereWorkedByHand)
         }
         EXPECT_EQ(anteile, soll[i].anteile);
     }
-    // The foreign node's amounts, 1,000.00 + 600.00, all reached the
-    // partners.
+    // The foreign node's amounts, 1,000.00 + 600.00 + 1,250.51 = 2,850.51,
+    // all reached the partners.
     const QJsonArray formen = o.value(QStringLiteral("formen")).toArray();
     ASSERT_EQ(formen.size(), 1);
-    EXPECT_EQ(formen.at(0).toObject().value(QStringLiteral("zuzurechnen")).toString(), QStringLiteral("1600.00"));
+    EXPECT_EQ(formen.at(0).toObject().value(QStringLiteral("zuzurechnen")).toString(), QStringLiteral("2850.51"));
     EXPECT_EQ(formen.at(0).toObject().value(QStringLiteral("differenz")).toString(), QStringLiteral("0.00"));
     // The text output gives each partner's part in the partner's block, and
     // each amount with the partners' sum.
@@ -2991,8 +2991,8 @@ TEST(Beispiel, TheForeignIncomeScriptBuildsTheCaseWhoseFiguresWereWorkedByHand)
     EXPECT_TRUE(r.out.contains(QRegularExpression(
         QStringLiteral("\n  260600300 ausländische Quellensteuer: +1000.00, Summe der Beteiligten 1000.00\n"))))
         << qPrintable(r.out);
-    EXPECT_TRUE(r.out.contains(QStringLiteral("Ausländische Einkünfte, alle Beträge: 1600.00, Summe der Beteiligten "
-                                              "1600.00\n")))
+    EXPECT_TRUE(r.out.contains(QStringLiteral("Ausländische Einkünfte, alle Beträge: 2850.51, Summe der Beteiligten "
+                                              "2850.51\n")))
         << qPrintable(r.out);
 }
 
