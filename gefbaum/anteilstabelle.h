@@ -43,7 +43,4 @@ public:
     int nachkommastellen = 2;
     int rundungsart = 0;
     int anzahlFest = 0;
-
-private:
-    EuroType runde(const EuroType& betrag) const;
 };
