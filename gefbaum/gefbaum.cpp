@@ -256,6 +256,26 @@ void Gef_::erstelleEinkuenfte()
     }
 }
 
+void GefVeroeffentlichteEinkuenfte::io(RS_Archive& ar)
+{
+    if (!ar.good() || !ar.isOutput())
+        return;
+    // The forms as the distribution takes them: the cache lists exactly the
+    // forms that exist, in the root's order.
+    const QList<CEinkunftBasis*> formen = *m_wurzel->getEinkuenfteListe();
+    ar << static_cast<unsigned int>(formen.size());
+    for (CEinkunftBasis* f : formen) {
+        QVector<const Einkunft*> posten;
+        if (f->einkuenfte)
+            for (const Einkunft* e : *f->einkuenfte)
+                if (e)
+                    posten.append(e);
+        ar << f->GetPath(0) << f->className() << int(f->GetVariante()) << static_cast<unsigned int>(posten.size());
+        for (const Einkunft* e : qAsConst(posten))
+            ar << e->id << e->text << e->betrag << e->flag;
+    }
+}
+
 void Gef_::Get_U(int)
 {
     const int jahr = GetGlobal()->getSteuerjahr_4(0);

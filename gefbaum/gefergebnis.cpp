@@ -453,7 +453,7 @@ Gef0009_* Ergebnislauf::tabelle(int k, int variante, int anzahl)
     t = dynamic_cast<Gef0009_*>(holeOderErzeuge(h, &h->Gef0009_Ptr[k], QStringLiteral("Gef0009_")));
     if (!t)
         return nullptr;
-    t->SetVariante(quint16(variante));
+    t->setzeArt(variante);
     // The first row of this run: the rows of the last run are blanked and
     // taken again, as many as there are partners now.
     TabListeSum& daten = t->gef9_tabellenDaten;

@@ -62,6 +62,7 @@ int Gef_::initVars()
     declare(QStringLiteral("istSonderfall_LundF"), DatenTyp(istSonderfall_LundF));
     declare(QStringLiteral("gef1_hat_DUE_Frage_Betriebsaufgabe_beantwortet"),
             DatenTyp(gef1_hat_DUE_Frage_Betriebsaufgabe_beantwortet));
+    declare(QStringLiteral("VeroeffentlichteEinkuenfte"), DatenTyp(VeroeffentlichteEinkuenfte));
     return varCount();
 }
 

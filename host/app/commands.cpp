@@ -429,7 +429,7 @@ QString typText(const Variable* v)
     case DatenTyp::Link: return QStringLiteral("link to ") + d.className();
     case DatenTyp::List: return QStringLiteral("list of ") + d.className();
     case DatenTyp::Table: return QStringLiteral("table");
-    case DatenTyp::Generic: return QStringLiteral("stored data");
+    case DatenTyp::Generic: return QStringLiteral("list of items");
     default: return QStringLiteral("-");
     }
 }
@@ -492,8 +492,19 @@ int cmdVars(CommandContext& c)
     return ExitOk;
 }
 
-/// The figures of the overall update as text: per partner its amounts and
-/// totals, per income item the partners' sum.
+/// The text of a JSON member that is a text.
+QString jsonText(const QJsonObject& o, const char* key) { return o.value(QLatin1String(key)).toString(); }
+
+/// An item's code as the JSON holds it (a number).
+QString codeText(const QJsonObject& e) { return QString::number(e.value(QStringLiteral("code")).toDouble(), 'f', 0); }
+
+/// The figures of the overall update as text, one block per partner and one
+/// line per item, the amounts of the item lines right-aligned in one column
+/// behind the widest caption, so that the blocks of many partners read
+/// alike: per partner its share, its part of every item, its totals and
+/// attributable income by kind, its rows of the result tables and its
+/// creditable taxes; then every item with the partners' sum, then every
+/// income form's attributable total beside the partners' sum.
 void calcText(CommandContext& c, const QJsonObject& o)
 {
     // The kinds of income the totals are kept by, named once.
@@ -501,19 +512,38 @@ void calcText(CommandContext& c, const QJsonObject& o)
                              "SE Selbständige Arbeit, FW Land- und Forstwirtschaft, SONST Sonstige Einkünfte")
            << "\n";
     const QJsonArray partners = o.value(QStringLiteral("beteiligte")).toArray();
+    const QJsonArray einkuenfte = o.value(QStringLiteral("einkuenfte")).toArray();
+    // The caption column is as wide as the widest code and caption, the
+    // amount column as the widest amount of any item line.
+    int codebreite = 0;
+    for (const QJsonValue& ev : einkuenfte)
+        codebreite = std::max(codebreite, int(codeText(ev.toObject()).size()));
+    int breite = 0;
+    int betragsbreite = 0;
+    QStringList kopf;
+    for (const QJsonValue& ev : einkuenfte) {
+        const QJsonObject e = ev.toObject();
+        kopf.append(codeText(e).leftJustified(codebreite) + QLatin1Char(' ') + escapedForTerminal(jsonText(e, "text")) +
+                    QLatin1Char(':'));
+        breite = std::max(breite, int(kopf.last().size()));
+        betragsbreite = std::max(betragsbreite, int(jsonText(e, "betrag").size()));
+    }
+    for (const QJsonValue& pv : partners)
+        for (const QJsonValue& ev : pv.toObject().value(QStringLiteral("einkuenfte")).toArray())
+            betragsbreite = std::max(betragsbreite, int(jsonText(ev.toObject(), "betrag").size()));
+    auto postenzeile = [&](int j, const QString& betrag) {
+        return QStringLiteral("  ") + kopf.value(j).leftJustified(breite) + QLatin1Char(' ') +
+               betrag.rightJustified(betragsbreite);
+    };
+
     for (const QJsonValue& pv : partners) {
         const QJsonObject p = pv.toObject();
-        *c.out << p.value(QStringLiteral("laufendeNummer")).toInt() << " "
-               << escapedForTerminal(p.value(QStringLiteral("name")).toString())
+        *c.out << p.value(QStringLiteral("laufendeNummer")).toInt() << " " << escapedForTerminal(jsonText(p, "name"))
                << (p.value(QStringLiteral("aktiv")).toBool() ? "" : " (inaktiv)") << "  Anteil "
-               << p.value(QStringLiteral("anteil")).toString() << "  " << p.value(QStringLiteral("path")).toString()
-               << "\n";
-        for (const QJsonValue& ev : p.value(QStringLiteral("einkuenfte")).toArray()) {
-            const QJsonObject e = ev.toObject();
-            *c.out << "  " << QString::number(e.value(QStringLiteral("code")).toDouble(), 'f', 0) << " "
-                   << e.value(QStringLiteral("text")).toString() << ": " << e.value(QStringLiteral("betrag")).toString()
-                   << "\n";
-        }
+               << jsonText(p, "anteil") << "  " << jsonText(p, "path") << "\n";
+        const QJsonArray teile = p.value(QStringLiteral("einkuenfte")).toArray();
+        for (int j = 0; j < teile.size(); ++j)
+            *c.out << postenzeile(j, jsonText(teile.at(j).toObject(), "betrag")) << "\n";
         const QJsonObject sum = p.value(QStringLiteral("summen")).toObject();
         *c.out << "  Summen:";
         for (const char* k : {"VV", "KV", "GE", "SE", "FW", "SONST", "gesamt"})
@@ -524,7 +554,17 @@ void calcText(CommandContext& c, const QJsonObject& o)
         for (const char* k : {"VV", "KV", "GE", "SE", "FW", "SONST"})
             *c.out << " " << k << " " << zu.value(QLatin1String(k)).toString();
         *c.out << "\n";
-        // The creditable taxes, which no kind total holds.
+        // The partner's rows of the result tables with their column titles;
+        // the creditable taxes on a line of their own below.
+        for (const QJsonValue& tv : p.value(QStringLiteral("ergebnisse")).toArray()) {
+            const QJsonObject t = tv.toObject();
+            if (t.value(QStringLiteral("variante")).toInt() == 900)
+                continue;
+            *c.out << "  " << jsonText(t, "titel");
+            for (const QJsonValue& sv : t.value(QStringLiteral("spalten")).toArray())
+                *c.out << " | " << jsonText(sv.toObject(), "titel") << " " << jsonText(sv.toObject(), "betrag");
+            *c.out << "\n";
+        }
         const QJsonObject steuern = p.value(QStringLiteral("anrechenbareSteuern")).toObject();
         if (!steuern.isEmpty()) {
             *c.out << "  Anrechenbare Steuern:";
@@ -533,44 +573,33 @@ void calcText(CommandContext& c, const QJsonObject& o)
             *c.out << "\n";
         }
     }
-    // The income items with the partners' sum, under a heading only when
-    // there are any.
-    const QJsonArray einkuenfte = o.value(QStringLiteral("einkuenfte")).toArray();
+    // Every item with the partners' sum, under a heading only when there
+    // are any; a difference is an amount that reached no partner.
     if (!einkuenfte.isEmpty())
         *c.out << QStringLiteral("Einkünfte:") << "\n";
-    for (const QJsonValue& ev : einkuenfte) {
-        const QJsonObject e = ev.toObject();
-        *c.out << "  " << QString::number(e.value(QStringLiteral("code")).toDouble(), 'f', 0) << " "
-               << e.value(QStringLiteral("text")).toString() << ": Summe der Beteiligten "
-               << e.value(QStringLiteral("summeBeteiligte")).toString() << "\n";
-    }
-    // The foreign income as the node published it: headers, amounts and
-    // totals, each amount with every partner's share.
-    const QJsonArray ausland = o.value(QStringLiteral("auslaendischeEinkuenfte")).toArray();
-    if (!ausland.isEmpty())
-        *c.out << QStringLiteral("Ausländische Einkünfte:") << "\n";
-    for (const QJsonValue& ev : ausland) {
-        const QJsonObject e = ev.toObject();
-        *c.out << "  " << QString::number(e.value(QStringLiteral("code")).toDouble(), 'f', 0) << " "
-               << escapedForTerminal(e.value(QStringLiteral("text")).toString()) << ": "
-               << e.value(QStringLiteral("betrag")).toString();
-        const QJsonArray anteile = e.value(QStringLiteral("anteile")).toArray();
-        if (e.value(QStringLiteral("betrag")).toString() != QLatin1String("0.00")) {
-            *c.out << QStringLiteral(", je Beteiligten");
-            for (int i = 0; i < anteile.size() && i < partners.size(); ++i)
-                *c.out << " " << partners.at(i).toObject().value(QStringLiteral("laufendeNummer")).toInt() << " "
-                       << anteile.at(i).toString();
-        }
+    for (int j = 0; j < einkuenfte.size(); ++j) {
+        const QJsonObject e = einkuenfte.at(j).toObject();
+        const QString differenz = jsonText(e, "differenz");
+        *c.out << postenzeile(j, jsonText(e, "betrag")) << QStringLiteral(", Summe der Beteiligten ")
+               << jsonText(e, "summeBeteiligte");
+        if (differenz != QLatin1String("0.00"))
+            *c.out << QStringLiteral(", Differenz ") << differenz;
         *c.out << "\n";
     }
-    // Each profit kind's attributable total beside what its partners were
-    // attributed; a difference means an amount that reached no partner.
-    for (const QJsonValue& gv : o.value(QStringLiteral("gewinnarten")).toArray()) {
-        const QJsonObject g = gv.toObject();
-        const QString differenz = g.value(QStringLiteral("differenz")).toString();
-        *c.out << QStringLiteral("Zuzurechnen ") << g.value(QStringLiteral("art")).toString() << ": "
-               << g.value(QStringLiteral("zuzurechnen")).toString() << QStringLiteral(", Summe der Beteiligten ")
-               << g.value(QStringLiteral("summeBeteiligte")).toString();
+    // Each income form's attributable total beside what its partners were
+    // attributed; a profit form's tax-free part of its partial income is
+    // named, as the partners' figures are without it.
+    for (const QJsonValue& fv : o.value(QStringLiteral("formen")).toArray()) {
+        const QJsonObject f = fv.toObject();
+        const QString art = jsonText(f, "art");
+        const QString differenz = jsonText(f, "differenz");
+        if (art == QLatin1String("AUS"))
+            *c.out << QStringLiteral("Ausländische Einkünfte, alle Beträge: ") << jsonText(f, "zuzurechnen");
+        else
+            *c.out << QStringLiteral("Zuzurechnen ") << art << ": " << jsonText(f, "zuzurechnen");
+        if (f.contains(QStringLiteral("steuerfrei")))
+            *c.out << QStringLiteral(", davon steuerfrei (40 % der Teileinkünfte) ") << jsonText(f, "steuerfrei");
+        *c.out << QStringLiteral(", Summe der Beteiligten ") << jsonText(f, "summeBeteiligte");
         if (differenz != QLatin1String("0.00"))
             *c.out << QStringLiteral(", Differenz ") << differenz;
         *c.out << "\n";
@@ -1832,17 +1861,22 @@ const QList<Command> kCommands = {
     {"calc", "calc CASE [--json] [--save]",
      "Runs the overall update as after an edit and prints the kinds of income once (VV Vermietung\n"
      "und Verpachtung, KV Kapitalvermögen, GE Gewerbebetrieb, SE Selbständige Arbeit, FW Land- und\n"
-     "Forstwirtschaft, SONST Sonstige Einkünfte), then every partner in the partner list's order:\n"
-     "running number, name (as on the form pages: a company by its title, any other partner by its\n"
-     "list-box name), overall share, its amount for every income item and its totals by kind\n"
-     "(VV, KV, GE, SE, FW, SONST, gesamt) and its attributable income by kind with the special\n"
-     "remunerations and special business items (Zuzurechnen); then every income item with the\n"
-     "amount distributed and the sum of the partners' amounts (a difference is marked).\n"
+     "Forstwirtschaft, SONST Sonstige Einkünfte), then one block for every partner in the partner\n"
+     "list's order: running number, name (as on the form pages: a company by its title, any other\n"
+     "partner by its list-box name), overall share and path; its part of every item the income forms\n"
+     "publish, one a line (code, text, amount; by the key, rest shares and amounts by hand alike),\n"
+     "the amounts aligned; its totals by kind (VV, KV, GE, SE, FW, SONST, gesamt) and its\n"
+     "attributable income by kind (Zuzurechnen); its row of every result table with the table's\n"
+     "column titles; its creditable taxes. Then every item with its amount and the partners' sum,\n"
+     "and every income form of letting, capital, other income, the profit kinds and foreign income\n"
+     "with its attributable total beside the partners' sum (\"Zuzurechnen GE: ..., Summe der\n"
+     "Beteiligten ...\"; a profit form's tax-free 40 % of its partial income named); a difference\n"
+     "(\"Differenz\") is an amount that reached no partner.\n"
      "The update's notices, such as a share period whose present partners' shares do not make up\n"
      "the whole, go to stderr.\n"
-     "--json prints one JSON document\n"
-     "{\"beteiligte\": [...], \"einkuenfte\": [...], \"hinweise\": [...]}, amounts with two places,\n"
-     "shares with eight, the notices' texts in \"hinweise\".\n"
+     "--json prints the same as one JSON document\n"
+     "{\"beteiligte\": [...], \"einkuenfte\": [...], \"formen\": [...], \"hinweise\": [...]}, amounts with\n"
+     "two places, shares with eight, the notices' texts in \"hinweise\".\n"
      "The case file is written (atomically) only with --save.",
      cmdCalc},
     {"remove", "remove CASE PATH",

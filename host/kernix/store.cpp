@@ -181,24 +181,7 @@ private:
         }
         out += '"';
     }
-    void escapeByte(unsigned char c)
-    {
-        switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default:
-            if (c < 0x20) {
-                char buf[8];
-                qsnprintf(buf, sizeof buf, "\\u%04x", c);
-                out += buf;
-            } else {
-                out += char(c);
-            }
-        }
-    }
+    void escapeByte(unsigned char c) { appendJsonStringByte(out, c); }
     void integer(qint64 v)
     {
         char buf[24];

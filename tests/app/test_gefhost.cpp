@@ -2933,10 +2933,10 @@ TEST(Beispiel, TheForeignIncomeScriptBuildsTheCaseWhoseFiguresWereWorkedByHand)
 
     Lauf r = gefhost({QStringLiteral("calc"), fall, QStringLiteral("--json")});
     ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
-    const QJsonArray posten = QJsonDocument::fromJson(r.out.toUtf8())
-                                  .object()
-                                  .value(QStringLiteral("auslaendischeEinkuenfte"))
-                                  .toArray();
+    const QJsonObject o = QJsonDocument::fromJson(r.out.toUtf8()).object();
+    const QJsonArray posten = o.value(QStringLiteral("einkuenfte")).toArray();
+    const QJsonArray bet = o.value(QStringLiteral("beteiligte")).toArray();
+    ASSERT_EQ(bet.size(), 3);
     struct Soll {
         double code;
         const char* text;
@@ -2964,19 +2964,36 @@ TEST(Beispiel, TheForeignIncomeScriptBuildsTheCaseWhoseFiguresWereWorkedByHand)
         SCOPED_TRACE(soll[i].code);
         EXPECT_EQ(e.value(QStringLiteral("code")).toDouble(), soll[i].code);
         EXPECT_EQ(e.value(QStringLiteral("text")).toString(), QString::fromUtf8(soll[i].text));
+        EXPECT_EQ(e.value(QStringLiteral("form")).toString(), QStringLiteral("Gef_[M]\\Gef0080_"));
         EXPECT_EQ(e.value(QStringLiteral("betrag")).toString(), QLatin1String(soll[i].betrag));
+        EXPECT_EQ(e.value(QStringLiteral("summeBeteiligte")).toString(), QLatin1String(soll[i].betrag));
+        // Each partner's part of the item, in its own list of items.
         QStringList anteile;
-        for (const QJsonValue& a : e.value(QStringLiteral("anteile")).toArray())
-            anteile << a.toString();
+        for (const QJsonValue& b : bet) {
+            const QJsonObject teil = b.toObject().value(QStringLiteral("einkuenfte")).toArray().at(i).toObject();
+            EXPECT_EQ(teil.value(QStringLiteral("code")).toDouble(), soll[i].code);
+            anteile << teil.value(QStringLiteral("betrag")).toString();
+        }
         EXPECT_EQ(anteile, soll[i].anteile);
     }
-    // The text output names each amount's shares by the partners' numbers.
+    // The foreign node's amounts, 1,000.00 + 600.00 + 1,250.51 = 2,850.51,
+    // all reached the partners.
+    const QJsonArray formen = o.value(QStringLiteral("formen")).toArray();
+    ASSERT_EQ(formen.size(), 1);
+    EXPECT_EQ(formen.at(0).toObject().value(QStringLiteral("zuzurechnen")).toString(), QStringLiteral("2850.51"));
+    EXPECT_EQ(formen.at(0).toObject().value(QStringLiteral("differenz")).toString(), QStringLiteral("0.00"));
+    // The text output gives each partner's part in the partner's block, and
+    // each amount with the partners' sum.
     r = gefhost({QStringLiteral("calc"), fall});
     ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
-    EXPECT_TRUE(r.out.contains(QStringLiteral(
-        "260600300 ausländische Quellensteuer: 1000.00, je Beteiligten 1 333.33 2 333.33 3 333.34")))
+    EXPECT_TRUE(calcBlock(r.out, 3).contains(QStringLiteral("260600300 ausländische Quellensteuer: 333.34")))
         << qPrintable(r.out);
-    EXPECT_TRUE(r.out.contains(QStringLiteral("675600000 Schweiz: 0.00"))) << qPrintable(r.out);
+    EXPECT_TRUE(r.out.contains(QRegularExpression(
+        QStringLiteral("\n  260600300 ausländische Quellensteuer: +1000.00, Summe der Beteiligten 1000.00\n"))))
+        << qPrintable(r.out);
+    EXPECT_TRUE(r.out.contains(QStringLiteral("Ausländische Einkünfte, alle Beträge: 2850.51, Summe der Beteiligten "
+                                              "2850.51\n")))
+        << qPrintable(r.out);
 }
 
 TEST_F(Gefhost, AgricultureOffersNoThirdAndFourthTableOfPartnersAmounts)
@@ -3344,10 +3361,11 @@ set 'Gef_[M]\Gef0040_[0](400)\Gef0046_(4006)\Gef0024_[0](40061)' ListBox1=1 'gef
     // trade income; the sale gain of 40,000.00 is distributed beside it.
     // Berger: 66,000.00 − 2,400.00 + 12,000.00 = 75,600.00; Albers:
     // 22,000.00 − 800.00 = 21,200.00. The kind's current income of
-    // 100,000.00 is the partners' 96,800.00 and the tax-free 3,200.00.
+    // 100,000.00 is the partners' 96,800.00 and the tax-free 3,200.00: the
+    // tax-free part is named, and no amount is missing, so no difference.
     const Lauf calc = gefhost({QStringLiteral("calc"), fall});
-    EXPECT_TRUE(calc.out.contains(QStringLiteral("Zuzurechnen GE: 100000.00, Summe der Beteiligten 96800.00, "
-                                                 "Differenz 3200.00")))
+    EXPECT_TRUE(calc.out.contains(QStringLiteral("Zuzurechnen GE: 100000.00, davon steuerfrei (40 % der "
+                                                 "Teileinkünfte) 3200.00, Summe der Beteiligten 96800.00\n")))
         << qPrintable(calc.out);
     EXPECT_EQ(betraege(beteiligte(fall), "zuzurechnen", "GE"), "75600.00 21200.00");
     // The profits breakdown entered for Albers (row 1) is in her record.
@@ -3402,9 +3420,10 @@ TEST_F(Gefhost, OneItemSplitByHandThroughTheDialogOfItsDistribution)
     EXPECT_EQ(v.value(QStringLiteral("gef90_Summe")).toString(), QStringLiteral("3000.00"));
     const QString posten = QStringLiteral("406000000 Lfd. Gewinn / Verlust abweichend vom Schlüssel zu verteilen: ");
     r = gefhost({QStringLiteral("calc"), fall});
-    EXPECT_TRUE(r.out.contains(QStringLiteral("Gef0004a_{1}\n  ") + posten + QStringLiteral("2000.00")))
-        << qPrintable(r.out);
-    EXPECT_TRUE(r.out.contains(QStringLiteral("Gef0004a_{2}\n  ") + posten + QStringLiteral("1000.00")))
+    EXPECT_TRUE(calcBlock(r.out, 1).contains(posten + QStringLiteral("2000.00"))) << qPrintable(r.out);
+    EXPECT_TRUE(calcBlock(r.out, 2).contains(posten + QStringLiteral("1000.00"))) << qPrintable(r.out);
+    EXPECT_TRUE(r.out.contains(QRegularExpression(QStringLiteral("\n  ") + QRegularExpression::escape(posten) +
+                                                  QStringLiteral(" *3000.00, Summe der Beteiligten 3000.00\n"))))
         << qPrintable(r.out);
 
     // Loaded and recalculated again, the dialog shows Alt's amount by hand.

@@ -49,17 +49,14 @@ std::string nachArt(const QJsonObject& calc, int i, const char* block, const cha
         .toStdString();
 }
 
-/// Partner i's part of the item `code` as calc shows it: among the
-/// partner's items, else among the foreign items' shares.
+/// Partner i's part of the item `code` as calc shows it among the
+/// partner's items.
 std::string teil(const QJsonObject& calc, int i, quint32 code)
 {
     const QJsonObject b = calc.value(QStringLiteral("beteiligte")).toArray().at(i).toObject();
     for (const QJsonValue& e : b.value(QStringLiteral("einkuenfte")).toArray())
         if (quint32(e.toObject().value(QStringLiteral("code")).toDouble()) == code)
             return e.toObject().value(QStringLiteral("betrag")).toString().toStdString();
-    for (const QJsonValue& e : calc.value(QStringLiteral("auslaendischeEinkuenfte")).toArray())
-        if (quint32(e.toObject().value(QStringLiteral("code")).toDouble()) == code)
-            return e.toObject().value(QStringLiteral("anteile")).toArray().at(i).toString().toStdString();
     return std::string();
 }
 

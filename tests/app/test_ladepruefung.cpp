@@ -125,7 +125,7 @@ Rechnung rechne(const QString& fall, bool speichern = false)
     for (const QJsonValue& b : o.value(QStringLiteral("beteiligte")).toArray())
         ge << b.toObject().value(QStringLiteral("zuzurechnen")).toObject().value(QStringLiteral("GE")).toString();
     e.gewerbe = ge.join(QLatin1Char(' '));
-    const QJsonArray arten = o.value(QStringLiteral("gewinnarten")).toArray();
+    const QJsonArray arten = o.value(QStringLiteral("formen")).toArray();
     e.summenStimmen = !arten.isEmpty();
     for (const QJsonValue& a : arten)
         e.summenStimmen = e.summenStimmen && a.toObject().value(QStringLiteral("differenz")).toString() == "0.00";
