@@ -88,6 +88,11 @@ add 'Gef_[M]\Gef0040_[0](400)\Gef0046_(4006)\Gef0192_'
 cell 'Gef_[M]\Gef0040_[0](400)\Gef0046_(4006)\Gef0192_(403)' tabellenDaten 2,3=1 2,4=1000,00
 )";
 
+/// The special remunerations as the example enters them.
+const std::string kKgVerguetungen = R"(add 'Gef_[M]\Gef0040_[0](400)\Gef0122_'
+cell 'Gef_[M]\Gef0040_[0](400)\Gef0122_(4001)' tabellenDaten 0,2=24000,00 1,2=6000,00 2,2=1200,00
+)";
+
 /// The capital-account records as the example enters them.
 const std::string kKgKapitalkonten = R"(add 'Gef_[M]\Gef0040_[0](400)\Gef0117_'
 set 'Gef_[M]\Gef0040_[0](400)\Gef0117_\Gef0117a_{1}' 'gef117a_EntnahmenGesamthandbilanz=42000,00' 'gef117a_EinlagenGesamthandbilanz=10000,00' 'gef117a_EntnahmenSonderbilanz=24000,00' 'gef117a_NABetriebsausgaben=640,00'
@@ -136,6 +141,19 @@ set 'Gef_[M]\Gef0019_\Gef0020_\Gef0015_\Fw0001_\SelbstgenutztesHaus' 'sh_EK_fuer
 set 'Gef_[M]\Gef0019_\Gef0020_' 'gef20_einkuenfte_p34=3650,00'
 )";
 
+/// 6,000.00 of the surplus apart from the key, all to Bernd Seidel by hand.
+const std::string kVvAbweichend = R"(set 'Gef_[M]\Gef0019_' 'gef19_man_verteilen=1' 'gef19_einkuenfte_abweichend=6000,00'
+add 'Gef_[M]\Gef0019_\Gef0190_'
+cell 'Gef_[M]\Gef0019_\Gef0190_(131)' tabellenDaten 1,3=1 1,4=6000,00
+)";
+
+/// Bernd Seidel's special income and the company's special expense.
+const std::string kVvSonder = R"(add 'Gef_[M]\Gef0019_\Gef0124_'
+cell 'Gef_[M]\Gef0019_\Gef0124_(10033)' tabellenDaten 1,2=2400,00
+add 'Gef_[M]\Gef0019_\Gef0125_'
+cell 'Gef_[M]\Gef0019_\Gef0125_(10043)' tabellenDaten 2,2=350,00
+)";
+
 // ---- the foreign-income example (examples/ausland.sh) -------------------
 
 const std::string kAusQuellen = R"(add 'Gef_[M]\Gef0080_\Gef0035_'
@@ -171,10 +189,7 @@ cell 'Gef_[M]\Gef0060_' gef60_tabellenDaten 0,0=3 1,0=2 2,0=1 0,1=3 1,1=2 3,1=2
     {"CapitalAccountRecordsRemovedAndEnteredAgain", "beispiel-kg.json", "",
      "remove 'Gef_[M]\\Gef0040_[0](400)\\Gef0117_(400)'\n" + kKgKapitalkonten},
     {"SpecialRemunerationsRemovedAndEnteredAgain", "beispiel-kg.json", "",
-     R"(remove 'Gef_[M]\Gef0040_[0](400)\Gef0122_(4001)'
-add 'Gef_[M]\Gef0040_[0](400)\Gef0122_'
-cell 'Gef_[M]\Gef0040_[0](400)\Gef0122_(4001)' tabellenDaten 0,2=24000,00 1,2=6000,00 2,2=1200,00
-)"},
+     "remove 'Gef_[M]\\Gef0040_[0](400)\\Gef0122_(4001)'\n" + kKgVerguetungen},
     // Switched off, the question answered Yes: the table goes.
     {"ProfitApartFromTheKeySwitchedOnAndOff", "beispiel-kg.json", "",
      kKgNichtNachSchluessel + R"(set 'Gef_[M]\Gef0040_[0](400)' gef40_man_gewinn_nach_schluessel=0 --yes
@@ -261,9 +276,7 @@ set 'Gef_[M]\Gef0040_[0](400)' gef40_hat_Anganben_FE4=0 --yes
 add 'Gef_[M]\Gef0040_[0](400)'
 add 'Gef_[M]\Gef0040_[0](400)\GefGe01_'
 set 'Gef_[M]\Gef0040_[0](400)\GefGe01_' 'gefge1_lfd_gewinn=180000,00'
-add 'Gef_[M]\Gef0040_[0](400)\Gef0122_'
-cell 'Gef_[M]\Gef0040_[0](400)\Gef0122_(4001)' tabellenDaten 0,2=24000,00 1,2=6000,00 2,2=1200,00
-add 'Gef_[M]\Gef0040_[0](400)\Gef0125_'
+)" + kKgVerguetungen + R"(add 'Gef_[M]\Gef0040_[0](400)\Gef0125_'
 cell 'Gef_[M]\Gef0040_[0](400)\Gef0125_(40043)' tabellenDaten 0,2=3450,00 1,2=1830,40 3,2=612,35
 )" + kKgKapitalkonten},
     {"PartnerAddedAndRemoved", "beispiel-kg.json", "",
@@ -393,19 +406,11 @@ cell 'Gef_[M]\Gef0060_' gef60_tabellenDaten 'gef60_art[0]=102' 'gef60_art[1]=102
 set 'Gef_[M]\Gef0004_\Gef0004a_{3}\Gef0004b_' 'gef4b_Eintrittsdatum=01.07.2015' --yes
 )"},
     {"SurplusApartFromTheKeySwitchedOffAndOnWithItsRowAgain", "vermietung-gbr.json", "",
-     R"(set 'Gef_[M]\Gef0019_' gef19_man_verteilen=0 --yes
-set 'Gef_[M]\Gef0019_' gef19_man_verteilen=1 gef19_einkuenfte_abweichend=6000,00
-add 'Gef_[M]\Gef0019_\Gef0190_'
-cell 'Gef_[M]\Gef0019_\Gef0190_(131)' tabellenDaten 1,3=1 1,4=6000,00
-)"},
+     "set 'Gef_[M]\\Gef0019_' gef19_man_verteilen=0 --yes\n" + kVvAbweichend},
     {"SpecialIncomeAndExpensesRemovedAndEnteredAgain", "vermietung-gbr.json", "",
      R"(remove 'Gef_[M]\Gef0019_\Gef0124_(10033)'
 remove 'Gef_[M]\Gef0019_\Gef0125_(10043)'
-add 'Gef_[M]\Gef0019_\Gef0124_'
-cell 'Gef_[M]\Gef0019_\Gef0124_(10033)' tabellenDaten 1,2=2400,00
-add 'Gef_[M]\Gef0019_\Gef0125_'
-cell 'Gef_[M]\Gef0019_\Gef0125_(10043)' tabellenDaten 2,2=350,00
-)"},
+)" + kVvSonder},
     // Anna Seidel's 5,000.00 in table 1, Bernd Seidel's 300.00 in table 2
     // and the company's 700.00 in table 4 live in the partners' own
     // records: they go with the tables.
@@ -434,14 +439,7 @@ set 'Gef_[M]\Gef0019_\Gef0020_\Gef0015_\Fw0001_\SelbstgenutztesHaus' 'sh_EK_fuer
 )"},
     {"RentalFormRemovedAndEnteredAgain", "vermietung-gbr.json", "",
      "remove 'Gef_[M]\\Gef0019_'\nadd 'Gef_[M]\\Gef0019_'\n" + kVvGebaeude +
-     R"(set 'Gef_[M]\Gef0019_' 'gef19_man_verteilen=1' 'gef19_einkuenfte_abweichend=6000,00'
-add 'Gef_[M]\Gef0019_\Gef0190_'
-cell 'Gef_[M]\Gef0019_\Gef0190_(131)' tabellenDaten 1,3=1 1,4=6000,00
-add 'Gef_[M]\Gef0019_\Gef0124_'
-cell 'Gef_[M]\Gef0019_\Gef0124_(10033)' tabellenDaten 1,2=2400,00
-add 'Gef_[M]\Gef0019_\Gef0125_'
-cell 'Gef_[M]\Gef0019_\Gef0125_(10043)' tabellenDaten 2,2=350,00
-)"},
+     kVvAbweichend + kVvSonder},
 
     // ---- ausland
     // The example has no share table (equal shares): the shares entered as
