@@ -281,7 +281,9 @@ void Gef0022_::setzeTabelleZurueck(int)
     pruefeDekodierung(kQuelle, kPruefung);
     // The emptied working copy written back: every partner's slots are 0.
     schreibeBetraege();
-    if (m_Index != 1)
+    // Table 2 of a profit kind takes its profits breakdown along; the
+    // letting tables have none.
+    if (m_Index != 1 || m_ID == 100)
         return;
     const int n = m_ID == 400 ? 0 : m_ID == 600 ? 1 : m_ID == 500 ? 2 : -1;
     if (n < 0) {

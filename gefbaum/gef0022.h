@@ -47,6 +47,10 @@ public:
     void ladeBetraege();
     /// The table and every partner's slots of it emptied.
     void setzeTabelleZurueck(int unused = 0);
+    /// Before the table goes by an edit: the partners' slots of it are
+    /// emptied, so that no later table of the same kind and number finds
+    /// them again.
+    void nimmWerteZurueck() override { setzeTabelleZurueck(); }
     /// Writes the working copy into every partner's slots.
     void schreibeBetraege();
     /// The working copy's entries move with their partners' numbers.

@@ -71,6 +71,9 @@ public:
     /// 0 also removes the profits breakdown that belonged to a receipts or
     /// expenses item that is gone.
     void loescheWerte(int kaskade);
+    /// Before the item goes by an edit: the partners' slots of it are
+    /// emptied, so that no later item of the same Variante finds them again.
+    void nimmWerteZurueck() override { loescheWerte(0); }
     /// The working copy from the partner records.
     void ladeBeteiligtenWerte();
     /// The working copy's entries move with their partners' numbers.
