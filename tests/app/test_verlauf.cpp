@@ -120,7 +120,7 @@ std::string nummerZurueck(int partner)
 const std::string kKapDepot = R"(set 'Gef_[M]\GefKv03_\GefKv03a_{2}' 'gefkv3a_Bezeichnung=Hanse Invest, Wertpapierdepot'
 add 'Gef_[M]\GefKv03_\GefKv03a_{2}\GefKv11_'
 add 'Gef_[M]\GefKv03_\GefKv03a_{2}\GefKv11_\Gef0493_[0]'
-cell 'Gef_[M]\GefKv03_\GefKv03a_{2}\GefKv11_\Gef0493_[0](1)' tabellenDaten 'Verteilungsbetrag=3000,00' 2,3=1 2,4=500,00
+cell 'Gef_[M]\GefKv03_\GefKv03a_{2}\GefKv11_\Gef0493_[0](1)' tabellenDaten 'Verteilungsbetrag=2999,99' 2,3=1 2,4=500,00
 add 'Gef_[M]\GefKv03_\GefKv03a_{2}\GefKv14_'
 add 'Gef_[M]\GefKv03_\GefKv03a_{2}\GefKv14_\Gef0490_[3]'
 set 'Gef_[M]\GefKv03_\GefKv03a_{2}\GefKv14_\Gef0490_[3](4)' 'Verteilungsbetrag=150,00'
@@ -133,7 +133,7 @@ cell 'Gef_[M]\GefKv03_\GefKv03a_{2}\GefKv14_\GefKv07_' gefkv7_TableData 0,0=Öst
 const std::string kVvGebaeude = R"(add 'Gef_[M]\Gef0019_\Gef0020_'
 add 'Gef_[M]\Gef0019_\Gef0020_\Vv0001_'
 add 'Gef_[M]\Gef0019_\Gef0020_\Vv0001_'
-set 'Gef_[M]\Gef0019_\Gef0020_\Vv0001_\Vv0001a_{1}' 'vv1a_Bezeichnung=Mietshaus Gartenstraße 12' 'vv1a_Einkuenfte=41300,00'
+set 'Gef_[M]\Gef0019_\Gef0020_\Vv0001_\Vv0001a_{1}' 'vv1a_Bezeichnung=Mietshaus Gartenstraße 12' 'vv1a_Einkuenfte=41300,23'
 add 'Gef_[M]\Gef0019_\Gef0020_\Gef0015_'
 add 'Gef_[M]\Gef0019_\Gef0020_\Gef0015_\Fw0001_'
 add 'Gef_[M]\Gef0019_\Gef0020_\Gef0015_\Fw0001_\SelbstgenutztesHaus'
@@ -165,7 +165,7 @@ set 'Gef_[M]\Gef0080_\Gef0035_\Gef0035a_{1}\Gef0390_[2](3)' 'Verteilungsbetrag=1
 
 const std::string kAusStaat = R"(set 'Gef_[M]\Gef0080_\Gef0086_\Gef0086a_{1}' 'gef86a_Staat=Schweiz' 'gef86a_EKArt=Gewerbebetrieb'
 add 'Gef_[M]\Gef0080_\Gef0086_\Gef0086a_{1}\Gef0093b_'
-set 'Gef_[M]\Gef0080_\Gef0086_\Gef0086a_{1}\Gef0093b_' 'gef93b_posLaufendeEinkuenfte=600,00' 'gef93b_AbsNr1=3'
+set 'Gef_[M]\Gef0080_\Gef0086_\Gef0086a_{1}\Gef0093b_' 'gef93b_posLaufendeEinkuenfte=600,00' 'gef93b_AbsNr1=3' 'gef93b_posausserordentlicheEinkuenfte=1250,51' 'gef93b_AbsNr2=3'
 )";
 
 const std::string kAusDrittel = R"(add 'Gef_[M]\Gef0060_'
@@ -247,15 +247,14 @@ remove 'Gef_[M]\Gef0040_[0](400)\Gef0022_[1](4002)'
     // Berger's sale-gains amount of 5,000.00 and his tax-free part of
     // 50.00 go with the sale gains.
     {"SaleGainsAddedAndRemoved", "beispiel-kg.json", "",
-     R"(add 'Gef_[M]\Gef0040_[0](400)\Gef0043_'
-add 'Gef_[M]\Gef0040_[0](400)\Gef0043_(4005)\Gef0044_'
+     R"(add 'Gef_[M]\Gef0040_[0](400)\Gef0043_(4005)\Gef0044_'
 set 'Gef_[M]\Gef0040_[0](400)\Gef0043_(4005)\Gef0044_(4005)' gef44_AnfangVAGewinne=40000,00
 add 'Gef_[M]\Gef0040_[0](400)\Gef0043_(4005)\Gef0044_(4005)\Gef0022_'
 set 'Gef_[M]\Gef0040_[0](400)\Gef0043_(4005)\Gef0044_(4005)\Gef0022_(4005)' ListBox1=0 gef22_Betrag=5000,00
 add 'Gef_[M]\Gef0040_[0](400)\Gef0043_(4005)\Gef0044_(4005)\Gef0046_'
 add 'Gef_[M]\Gef0040_[0](400)\Gef0043_(4005)\Gef0044_(4005)\Gef0046_(4005)\Gef0024_[1]'
 set 'Gef_[M]\Gef0040_[0](400)\Gef0043_(4005)\Gef0044_(4005)\Gef0046_(4005)\Gef0024_[1]' ListBox1=0 gef24_BetragHEV=50,00
-remove 'Gef_[M]\Gef0040_[0](400)\Gef0043_(4005)'
+remove 'Gef_[M]\Gef0040_[0](400)\Gef0043_(4005)\Gef0044_(4005)'
 )"},
     {"FurtherRecordListsAddedAndRemoved", "beispiel-kg.json", "",
      R"(add 'Gef_[M]\Gef0040_[0](400)\Gef0127_'
@@ -278,6 +277,11 @@ add 'Gef_[M]\Gef0040_[0](400)\GefGe01_'
 set 'Gef_[M]\Gef0040_[0](400)\GefGe01_' 'gefge1_lfd_gewinn=180000,00'
 )" + kKgVerguetungen + R"(add 'Gef_[M]\Gef0040_[0](400)\Gef0125_'
 cell 'Gef_[M]\Gef0040_[0](400)\Gef0125_(40043)' tabellenDaten 0,2=3450,00 1,2=1830,40 3,2=612,35
+add 'Gef_[M]\Gef0040_[0](400)\Gef0043_'
+add 'Gef_[M]\Gef0040_[0](400)\Gef0043_(4005)\Gef0290_[0]'
+set 'Gef_[M]\Gef0040_[0](400)\Gef0043_(4005)\Gef0290_[0](1)' 'Verteilungsbetrag=5061,00'
+add 'Gef_[M]\Gef0040_[0](400)\Gef0043_(4005)\Gef0290_[1]'
+set 'Gef_[M]\Gef0040_[0](400)\Gef0043_(4005)\Gef0290_[1](2)' 'Verteilungsbetrag=23786,70'
 )" + kKgKapitalkonten},
     {"PartnerAddedAndRemoved", "beispiel-kg.json", "",
      R"(add 'Gef_[M]\Gef0004_'
@@ -375,7 +379,7 @@ cell 'Gef_[M]\Gef0005_' gef5_tabellenDaten 0,0=400,00 0,1=36,00 0,3=22,00 '0,4=S
      R"(remove 'Gef_[M]\Gef0071_'
 add 'Gef_[M]\Gef0071_'
 add 'Gef_[M]\Gef0071_\Spe0000_'
-set 'Gef_[M]\Gef0071_\Spe0000_' 'spe0_Ergebnis[0]=2500,00'
+set 'Gef_[M]\Gef0071_\Spe0000_' 'spe0_Ergebnis[0]=2500,05'
 add 'Gef_[M]\Gef0071_\Le0001_'
 set 'Gef_[M]\Gef0071_\Le0001_' 'le1_Ergebnis=1234,56'
 )"},
@@ -428,7 +432,7 @@ remove 'Gef_[M]\Gef0019_(100)\Gef0022_[3](1004)'
     {"BuildingRemovedAndEnteredAgain", "vermietung-gbr.json", "",
      R"(remove 'Gef_[M]\Gef0019_\Gef0020_\Vv0001_\Vv0001a_{1}'
 add 'Gef_[M]\Gef0019_\Gef0020_\Vv0001_'
-set 'Gef_[M]\Gef0019_\Gef0020_\Vv0001_\Vv0001a_{1}' 'vv1a_Bezeichnung=Mietshaus Gartenstraße 12' 'vv1a_Einkuenfte=41300,00'
+set 'Gef_[M]\Gef0019_\Gef0020_\Vv0001_\Vv0001a_{1}' 'vv1a_Bezeichnung=Mietshaus Gartenstraße 12' 'vv1a_Einkuenfte=41300,23'
 )"},
     {"OwnerOccupiedHomeRemovedAndEnteredAgain", "vermietung-gbr.json", "",
      R"(remove 'Gef_[M]\Gef0019_\Gef0020_\Gef0015_'
