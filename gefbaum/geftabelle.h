@@ -107,6 +107,8 @@ public:
     QString FName() override { return DatenBase::FName(); }
     /// The parent forms' output reads the partners' values: nothing here.
     int Formular(FormularType&) override { return 1; }
+    /// A table is labelled in the words of its owner's kind.
+    QString textArt() const override { return parentObject() ? parentObject()->textArt() : QString(); }
 
     const GefTabellenArt& rahmenArt() const { return m_rahmen; }
 

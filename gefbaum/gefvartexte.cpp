@@ -4,6 +4,7 @@
 // lists of keys, modes and states. They stand beside the variable tables
 // (gefvars and the classes' initVars) and are registered with the classes.
 
+#include "gefvartexthilfe.h"
 #include "vartexte.h"
 
 #include <QList>
@@ -21,9 +22,7 @@ VariablenText text(const char* variable, const char* label)
 /// out from (told when an entry into it is put back).
 VariablenText berechnet(const char* variable, const char* label, const char* ausWas)
 {
-    VariablenText t = text(variable, label);
-    t.ablehnungsHinweis = QString::fromUtf8(ausWas);
-    return t;
+    return gefBerechnet(variable, label, ausWas);
 }
 
 /// The texts of one group of fields: each gets the group's title.
@@ -341,8 +340,8 @@ const VariablenTexte g_gef0040(
     zusammen({
         gruppe("Laufender Gewinn",
                {
-                   text("gef40_lfd_gewinn", "Laufender Gewinn"),
-                   text("gef40_verguetungen", "Sondervergütungen"),
+                   text("gef40_lfd_gewinn", "Laufender Gewinn einschließlich Sondervergütungen"),
+                   text("gef40_verguetungen", "abzüglich Sondervergütungen"),
                    berechnet("gef40_zu_verteilender_gewinn", "Zu verteilender Gewinn",
                              "Er ist der laufende Gewinn abzüglich der Sondervergütungen."),
                    berechnet("gef40_gewinn_nach_schluessel", "Davon nach dem allgemeinen Schlüssel verteilt",
@@ -366,8 +365,10 @@ const VariablenTexte g_gef0040(
                }),
         gruppe("Einzelne Angaben",
                {
-                   text("GefGe01_Ptr", "Laufender Gewinn aus Gewerbebetrieb"),
-                   text("GefFb01_Ptr", "Laufender Gewinn aus selbständiger Arbeit"),
+                   // The profit entered there includes the special
+                   // remunerations: the node takes them off before the key.
+                   text("GefGe01_Ptr", "Laufender Gewinn aus Gewerbebetrieb einschließlich Sondervergütungen"),
+                   text("GefFb01_Ptr", "Laufender Gewinn aus selbständiger Arbeit einschließlich Sondervergütungen"),
                    text("GefLf01_Ptr", "Gewinn aus Land- und Forstwirtschaft"),
                    text("Gef0122_Ptr", "Sondervergütungen je Beteiligten"),
                    text("Gef0190_Ptr", "Abweichende Verteilung des Gewinns"),
@@ -387,11 +388,18 @@ const VariablenTexte g_gef0040(
                }),
     }));
 
+// The current profit is the profit before the special remunerations (the
+// balance sheet's profit with the remunerations it deducted added back):
+// the node deducts them before the key distributes the rest.
+constexpr const char* kLaufenderGewinn =
+    "Laufender Gewinn einschließlich Sondervergütungen (Gewinn der Gesamthandsbilanz zuzüglich der dort "
+    "abgezogenen Sondervergütungen; Verlust: mit Minus)";
+
 const VariablenTexte g_gefge01(QStringLiteral("GefGe01_"), {text("gefge1_GewerbeArt", "Art des Gewerbebetriebs"),
-                                                           text("gefge1_lfd_gewinn", "Laufender Gewinn (Verlust: mit Minus)")});
+                                                           text("gefge1_lfd_gewinn", kLaufenderGewinn)});
 
 const VariablenTexte g_geffb01(QStringLiteral("GefFb01_"), {text("geffb1_GewerbeArt", "Art der Tätigkeit"),
-                                                           text("geffb1_lfd_gewinn", "Laufender Gewinn (Verlust: mit Minus)")});
+                                                           text("geffb1_lfd_gewinn", kLaufenderGewinn)});
 
 const VariablenTexte g_geflf01(
     QStringLiteral("GefLf01_"),
@@ -425,7 +433,7 @@ const VariablenTexte g_geflf01(
                    text("geflf1_Durchschnitt_GewinnSteuerjahr", "Gewinn des späteren Wirtschaftsjahres"),
                    text("geflf1_Durchschnitt_GewinnSteuerjahrAnzusetzenCheck", "Anzusetzenden Teil selbst eingeben"),
                    text("geflf1_Durchschnitt_GewinnSteuerjahrAnzusetzen", "davon im Steuerjahr anzusetzen"),
-                   text("geflf1_LaufenderGewinnSumme", "Laufender Gewinn im Steuerjahr"),
+                   text("geflf1_LaufenderGewinnSumme", "Laufender Gewinn im Steuerjahr einschließlich Sondervergütungen"),
                }),
         gruppe("Betrieb",
                {
@@ -485,6 +493,16 @@ const VariablenTexte g_gef0125(QStringLiteral("Gef0125_"),
                                zeitanteilTexte("gef125_Nr", "gef125_Name", "gef125_Sonderausgaben1",
                                                "gef125_Sonderausgaben_Anteil1", "gef125_Sonderausgaben2",
                                                "gef125_Sonderausgaben_Anteil2", "Sonderbetriebsausgaben"));
+// Under the letting form the same tables hold special receipts and
+// expenses of a letting, in its words.
+const VariablenTexte g_gef0124vv(QStringLiteral("Gef0124_/VV"),
+                                 zeitanteilTexte("gef124_Nr", "gef124_Name", "gef124_Sondereinnahmen1",
+                                                 "gef124_Sondereinnahmen_Anteil1", "gef124_Sondereinnahmen2",
+                                                 "gef124_Sondereinnahmen_Anteil2", "Sondereinnahmen"));
+const VariablenTexte g_gef0125vv(QStringLiteral("Gef0125_/VV"),
+                                 zeitanteilTexte("gef125_Nr", "gef125_Name", "gef125_Sonderausgaben1",
+                                                 "gef125_Sonderausgaben_Anteil1", "gef125_Sonderausgaben2",
+                                                 "gef125_Sonderausgaben_Anteil2", "Sonderwerbungskosten"));
 
 // ---- per-partner record lists: each record's columns, the list's totals ----
 

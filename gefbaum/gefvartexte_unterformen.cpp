@@ -3,6 +3,7 @@
 // findings, partial income and § 8b, findings rows, merchant shipping, the
 // per-partner item amounts and the remuneration, profit and sale tables.
 
+#include "gefvartexthilfe.h"
 #include "vartexte.h"
 
 #include <QList>
@@ -194,12 +195,29 @@ const VariablenTexte g_gef0024(QStringLiteral("Gef0024_"),
                                    text("ListBox1", "Beteiligte"),
                                    text("gef24_Anteil", "Betrag des Beteiligten"),
                                    text("gef24_BetragHEV", "Betrag nach Teileinkünfteverfahren"),
-                                   text("gef24_Betrag50P", "davon steuerfrei (40 %)"),
+                                   gefBerechnet("gef24_Betrag50P", "davon steuerfrei (40 %)",
+                                                "Er ist 40 % des Betrags nach dem Teileinkünfteverfahren, auf "
+                                                "volle Euro aufgerundet."),
                                    text("gef24_BetragP8B", "Betrag nach § 8b KStG"),
                                    text("gef24_BetragPauschBA", "Pauschaler Betriebsausgabenabzug"),
                                    text("gef24_Insgesamt", "Summe"),
                                    text("gef24_Insgesamt2", "Summe § 8b KStG"),
                                });
+
+// Agriculture's receipts and expenses: one amount per financial year and
+// its part of the tax year, worked out by the financial year's time share.
+const VariablenTexte g_gef0024lf(
+    QStringLiteral("Gef0024_/LF"),
+    {
+        text("gef24_Anteil", "Betrag des Beteiligten (1. Wirtschaftsjahr)"),
+        gefBerechnet("gef24_Betrag50P", "davon im Steuerjahr anzusetzen (1. Wirtschaftsjahr)",
+                  "Er ist der zeitanteilige Teil des Betrags des ersten Wirtschaftsjahres."),
+        text("gef24_BetragP8B", "Betrag des Beteiligten (2. Wirtschaftsjahr)"),
+        gefBerechnet("gef24_BetragPauschBA", "davon im Steuerjahr anzusetzen (2. Wirtschaftsjahr)",
+                  "Er ist der zeitanteilige Teil des Betrags des zweiten Wirtschaftsjahres."),
+        text("gef24_Insgesamt", "Im Steuerjahr anzusetzen"),
+        text("gef24_Insgesamt2", "Summe der im Steuerjahr anzusetzenden Beträge"),
+    });
 
 const VariablenTexte g_gef0022(QStringLiteral("Gef0022_"),
                                {

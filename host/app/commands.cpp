@@ -285,7 +285,7 @@ QList<VariablenAuswahl> zahlenauswahl(DatenBase* obj, const Variable* v)
     const char kind = v->value().typeCode();
     if (kind != DatenTyp::Int && kind != DatenTyp::UInt)
         return {};
-    return VariablenTexte::auswahl(obj->className(), v->name());
+    return VariablenTexte::auswahl(VariablenTexte::klasseVon(obj), v->name());
 }
 
 // ---- commands ----------------------------------------------------------------
@@ -440,7 +440,7 @@ QString varsWert(DatenBase* obj, Variable* v)
     }
     QString text = escapedForTerminal(showText(showJson(obj, v)));
     if (!zahlenauswahl(obj, v).isEmpty()) {
-        const QString auswahl = VariablenTexte::auswahlText(obj->className(), v->name(), d.toInt());
+        const QString auswahl = VariablenTexte::auswahlText(VariablenTexte::klasseVon(obj), v->name(), d.toInt());
         if (!auswahl.isEmpty())
             text += QStringLiteral(" (%1)").arg(escapedForTerminal(auswahl));
     }
@@ -784,8 +784,8 @@ bool readValueEdit(CommandContext& c, const char* command, DatenBase* obj, const
     if (!auswahl.isEmpty() && std::none_of(auswahl.begin(), auswahl.end(), [&probe](const VariablenAuswahl& a) {
             return a.wert == probe.toInt();
         })) {
-        const QString label = VariablenTexte::hatLabel(obj->className(), name)
-                                  ? QStringLiteral(" (%1)").arg(escapedForTerminal(VariablenTexte::label(obj->className(), name)))
+        const QString label = VariablenTexte::hatLabel(VariablenTexte::klasseVon(obj), name)
+                                  ? QStringLiteral(" (%1)").arg(escapedForTerminal(VariablenTexte::label(VariablenTexte::klasseVon(obj), name)))
                                   : QString();
         *rc = badInput(c, QStringLiteral("%1 is no choice of %2%3: it takes %4").arg(text.trimmed(), name, label, erlaubt));
         return false;
@@ -864,7 +864,7 @@ QStringList taxNumberCheckWarnings(DatenBase* obj, const QStringList& edited)
         if (text->value().toString().trimmed().isEmpty() || r == NOX_Steuernummer::STNR_GUELTIG)
             continue;
         warnings.append(QStringLiteral("Hinweis: %1 „%2“ ist gespeichert, besteht aber die Prüfung nicht. %3")
-                            .arg(VariablenTexte::label(obj->className(), nummer),
+                            .arg(VariablenTexte::label(VariablenTexte::klasseVon(obj), nummer),
                                  escapedForTerminal(text->value().toString()), taxNumberCheckText(r)));
     }
     return warnings;

@@ -63,11 +63,14 @@ QString shownKeyText(DatenBase* e, const SortKey& key)
 {
     if (key.kind == 'e') {
         const EuroType a = rsFormel::evaluateAmount(key.text, rsFormel::variablesOf(e));
-        return rsFormatNumber(DatenTyp::ofEuro(a), 2);
+        return rsFormatGrouped(DatenTyp::ofEuro(a), 2);
     }
     Variable* v = e->getVar(key.text);
     if (!v)
         return QString();
+    // An amount in euros and cents, its thousands grouped.
+    if (v->value().typeCode() == DatenTyp::Euro)
+        return rsFormatGrouped(v->value(), 2);
     return rsValueFormatter(v->value().typeCode(), v->FormatFlags()).format(v->value());
 }
 
@@ -249,7 +252,7 @@ QList<QWidget*> zWinDialog::controls() const
 
 QString zWinDialog::labelOf(const QString& varName) const
 {
-    return m_obj ? VariablenTexte::label(m_obj->className(), varName) : VariablenTexte::lesbarerName(varName);
+    return m_obj ? VariablenTexte::label(VariablenTexte::klasseVon(m_obj), varName) : VariablenTexte::lesbarerName(varName);
 }
 
 void zWinDialog::fitToContents()
@@ -586,7 +589,7 @@ bool zWinDialog::hostEditVariable(const QString& varName, const QString& text, Q
         rsCtrlInterface* ci = rsControlInterface(w);
         if (ci && ci->variableName() == varName) {
             if (!w->isEnabled())
-                return refuse(error, QStringLiteral("Das Feld „%1“ ist gesperrt.").arg(varName));
+                return refuse(error, QStringLiteral("Das Feld „%1“ ist gesperrt.").arg(labelOf(varName)));
             if (!ci->setUserText(text, error))
                 return false;
             return hostEdit(w, error, kept);
@@ -866,7 +869,7 @@ void zWinDialog::labelControl(QWidget* w, const QString& name)
 
 void zWinDialog::addToLayout(QWidget* w, const QString& name)
 {
-    QFormLayout* form = formOf(m_obj ? VariablenTexte::gruppe(m_obj->className(), name) : QString());
+    QFormLayout* form = formOf(m_obj ? VariablenTexte::gruppe(VariablenTexte::klasseVon(m_obj), name) : QString());
     if (qobject_cast<QCheckBox*>(w) || qobject_cast<QPushButton*>(w) || qobject_cast<rsRadioGroup*>(w)) {
         // These carry their label themselves.
         form->addRow(w);
@@ -967,7 +970,7 @@ QWidget* zWinDialog::buildControlFor(Variable* v)
         auto* t = new rsTableView(this, v->value().table(), QString(), id);
         // The column its class registered as a choice (VariablenTexte).
         if (m_obj)
-            t->setChoiceColumn(VariablenTexte::auswahlSpalte(m_obj->className(), v->name()));
+            t->setChoiceColumn(VariablenTexte::auswahlSpalte(VariablenTexte::klasseVon(m_obj), v->name()));
         return t;
     }
     case DatenTyp::Bool:

@@ -224,6 +224,19 @@ QString rsFormatNumber(const DatenTyp& value, int decimals)
     return s;
 }
 
+QString rsFormatGrouped(const DatenTyp& value, int decimals)
+{
+    QString s = rsFormatNumber(value, decimals);
+    if (value.typeCode() != DatenTyp::Euro || !s.contains(QLatin1Char(',')))
+        return s;
+    // Dots between the groups of three digits before the comma.
+    int ende = s.indexOf(QLatin1Char(','));
+    const int anfang = s.startsWith(QLatin1Char('-')) ? 1 : 0;
+    for (int i = ende - 3; i > anfang; i -= 3)
+        s.insert(i, QLatin1Char('.'));
+    return s;
+}
+
 // ---------------------------------------------------------------------------
 
 rsValueFormatter::rsValueFormatter(char kind, quint32 formatFlags) : rsFormatter(formatFlags), m_kind(kind) {}

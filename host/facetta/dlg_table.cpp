@@ -314,6 +314,15 @@ QVariant rsTableModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || !isCell(index.row(), index.column()))
         return QVariant();
+    if (role == Qt::DisplayRole) {
+        // An amount is shown with its thousands grouped; the editor takes
+        // the field's own text.
+        const DatenTyp& zelle = m_table->data(index.row(), index.column());
+        rsFormatter* f = m_view->columnFormatter(index.column());
+        auto* wert = dynamic_cast<rsValueFormatter*>(f);
+        if (zelle.typeCode() == DatenTyp::Euro && (!f || wert))
+            return rsFormatGrouped(zelle, wert ? wert->decimals() : 2);
+    }
     if (role == Qt::DisplayRole || role == Qt::EditRole)
         return cellText(index.row(), index.column());
     if (role == Qt::TextAlignmentRole) {

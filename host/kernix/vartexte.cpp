@@ -1,5 +1,7 @@
 #include "vartexte.h"
 
+#include "datenbase.h"
+
 #include <QHash>
 #include <QRegularExpression>
 
@@ -44,17 +46,29 @@ Fundstellen finde(const QString& klasse, const QString& variable)
     return f;
 }
 
+/// The keys whose texts apply to `klasse`, the first found winning: the
+/// texts of its kind ("Gef0125_/VV") before those of its class.
+QStringList schluessel(const QString& klasse)
+{
+    const int strich = klasse.indexOf(QLatin1Char('/'));
+    if (strich < 0)
+        return {klasse};
+    return {klasse, klasse.left(strich)};
+}
+
 /// One part of a variable's texts: an array element's own where it has
 /// one, else its array's (an element may have a label of its own and share
-/// its array's group or choices).
+/// its array's group or choices); the texts of the object's kind first.
 template <typename T>
 T teil(const QString& klasse, const QString& variable, T VariablenText::*feld, bool (*gesetzt)(const T&))
 {
-    const Fundstellen f = finde(klasse, variable);
-    if (f.eigen && gesetzt(f.eigen->*feld))
-        return f.eigen->*feld;
-    if (f.array && gesetzt(f.array->*feld))
-        return f.array->*feld;
+    for (const QString& k : schluessel(klasse)) {
+        const Fundstellen f = finde(k, variable);
+        if (f.eigen && gesetzt(f.eigen->*feld))
+            return f.eigen->*feld;
+        if (f.array && gesetzt(f.array->*feld))
+            return f.array->*feld;
+    }
     return T();
 }
 
@@ -116,10 +130,14 @@ QString VariablenTexte::gruppe(const QString& klasse, const QString& variable)
 
 int VariablenTexte::auswahlSpalte(const QString& klasse, const QString& variable)
 {
-    const Fundstellen f = finde(klasse, variable);
-    if (f.eigen && f.eigen->auswahlSpalte >= 0)
-        return f.eigen->auswahlSpalte;
-    return f.array ? f.array->auswahlSpalte : -1;
+    for (const QString& k : schluessel(klasse)) {
+        const Fundstellen f = finde(k, variable);
+        if (f.eigen && f.eigen->auswahlSpalte >= 0)
+            return f.eigen->auswahlSpalte;
+        if (f.array && f.array->auswahlSpalte >= 0)
+            return f.array->auswahlSpalte;
+    }
+    return -1;
 }
 
 QString VariablenTexte::ablehnungsHinweis(const QString& klasse, const QString& variable)
@@ -137,4 +155,12 @@ QString VariablenTexte::lesbarerName(const QString& variable)
     if (!s.isEmpty())
         s[0] = s[0].toUpper();
     return s.isEmpty() ? variable : s;
+}
+
+QString VariablenTexte::klasseVon(const DatenBase* objekt)
+{
+    if (!objekt)
+        return QString();
+    const QString art = objekt->textArt();
+    return art.isEmpty() ? objekt->className() : objekt->className() + QLatin1Char('/') + art;
 }

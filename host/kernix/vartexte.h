@@ -41,12 +41,22 @@ struct VariablenText {
     QString ablehnungsHinweis = QString();
 };
 
+class DatenBase;
+
 class KERNIX_EXPORT VariablenTexte {
 public:
     /// Registers (or extends) the texts of a class; a later label, choice
     /// list, group or choice column for the same variable replaces the
-    /// earlier one, an empty one (a column of -1) leaves it.
+    /// earlier one, an empty one (a column of -1) leaves it. The texts of
+    /// the objects of one kind of a class are registered under the class
+    /// and the kind, "Gef0125_/VV" (see `klasseVon`): they go before the
+    /// class's own, which fill in what they leave out.
     VariablenTexte(const QString& klasse, const QList<VariablenText>& texte);
+
+    /// The key an object's texts are looked up by: its class name, and the
+    /// kind its texts take (`DatenBase::textArt`) after a "/" when it has
+    /// one. Every look-up below takes such a key where it takes a class.
+    static QString klasseVon(const DatenBase* objekt);
 
     /// The label of a variable of the class; without a registered label a
     /// readable form of the name (`lesbarerName`).
