@@ -14,6 +14,7 @@
 #include "dlg_driver.h"
 #include "dlg_format.h"
 #include "dlg_host.h"
+#include "dlg_table.h"
 #include "form.h"
 #include "logging.h"
 #include "lookup.h"
@@ -32,6 +33,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QMap>
 #include <QRegularExpression>
 #include <QTextCodec>
@@ -447,35 +449,107 @@ QString varsWert(DatenBase* obj, Variable* v)
     return text;
 }
 
+/// One line of `vars`: name, type (a field the dialog only shows marked
+/// read-only), control id, label, default, current value, allowed values.
+void varsZeile(CommandContext& c, DatenBase* obj, const NeuesObjekt& neu, Variable* v, const QString& label,
+               bool nurAnzeige, int id)
+{
+    Variable* vorgabe = neu.entsprechung(v);
+    const bool mitVorgabe = vorgabe && vorgabe->value().isValueKind();
+    const QList<VariablenAuswahl> auswahl = VariablenTexte::auswahl(VariablenTexte::klasseVon(obj), v->name());
+    *c.out << v->name() << "\t" << typText(v) << (nurAnzeige ? ", read-only" : "") << "\t"
+           << (id != 0 ? QString::number(id) : QStringLiteral("-")) << "\t" << escapedForTerminal(label) << "\t" << (mitVorgabe ? varsWert(neu.objekt(), vorgabe) : QStringLiteral("-"))
+           << "\t" << varsWert(obj, v) << "\t" << (auswahl.isEmpty() ? QStringLiteral("-") : auswahlListe(auswahl))
+           << "\n";
+}
+
+/// The lines of `vars` for what the object's dialog shows: its controls in
+/// the dialog's order, each group of fields after its heading ("[Anschrift
+/// der Gesellschaft]"; "[]" where fields outside any group follow a group).
+/// A list of rows (the partners of a dialog that edits one at a time) is
+/// listed with its rows, a table with its columns. False with the reason
+/// when the dialog cannot be opened.
+bool varsDesDialogs(CommandContext& c, DatenBase* obj, const NeuesObjekt& neu, QString* warum)
+{
+    DialogDriver driver;
+    zWinDialog* dlg = driver.open(obj);
+    if (!dlg) {
+        *warum = driver.lastError();
+        return false;
+    }
+    DialogDriver::processEvents();
+    QString gruppe;
+    for (QWidget* w : dlg->shownControls()) {
+        const QString g = dlg->groupOf(w);
+        if (g != gruppe) {
+            *c.out << "[" << escapedForTerminal(g) << "]\n";
+            gruppe = g;
+        }
+        rsCtrlInterface* ci = rsControlInterface(w);
+        Variable* v = ci ? ci->boundVariable() : nullptr;
+        const QString label = dlg->captionOf(w).trimmed();
+        if (v) {
+            auto* zeile = qobject_cast<QLineEdit*>(w);
+            varsZeile(c, obj, neu, v,
+                      label.isEmpty() ? VariablenTexte::label(VariablenTexte::klasseVon(obj), v->name()) : label,
+                      !w->isEnabled() || (zeile && zeile->isReadOnly()), zWinDialog::controlId(w));
+            if (auto* tabelle = qobject_cast<rsTableView*>(w)) {
+                QStringList spalten;
+                for (int k = 0; k < tabelle->model()->columnCount(); ++k)
+                    if (!tabelle->isColumnHidden(k))
+                        spalten << QStringLiteral("%1 = %2").arg(k).arg(
+                            tabelle->model()->headerData(k, Qt::Horizontal, Qt::DisplayRole).toString().simplified());
+                *c.out << "  columns: " << escapedForTerminal(spalten.join(QStringLiteral(", "))) << "\n";
+            }
+        } else if (auto* liste = qobject_cast<rsListBox*>(w)) {
+            // A list of rows: a row is selected by its number (LIST=ROW).
+            QStringList zeilen;
+            for (int r = 0; r < liste->count(); ++r)
+                zeilen << QStringLiteral("%1 = %2").arg(r).arg(
+                    liste->rowText(r).split(QLatin1Char('\t')).replaceInStrings(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" ")).join(QStringLiteral(" | ")));
+            QStringList kopf;
+            for (int k = 0; k < liste->columnCount(); ++k)
+                kopf << liste->headerItem()->text(k);
+            *c.out << w->objectName() << "\tlist (a row from 0)\t" << zWinDialog::controlId(w) << "\t"
+                   << escapedForTerminal(label.isEmpty() ? kopf.join(QStringLiteral(", ")) : label) << "\t-\t"
+                   << QStringLiteral("%1 rows").arg(liste->count()) << "\t"
+                   << (zeilen.isEmpty() ? QStringLiteral("-") : escapedForTerminal(zeilen.join(QStringLiteral("; "))))
+                   << "\n";
+        }
+    }
+    driver.closeAll();
+    DialogDriver::processEvents();
+    return true;
+}
+
 int cmdVars(CommandContext& c)
 {
     Steuer st;
     QStringList pos, flags;
     int rc = ExitOk;
-    if (!openCommand(c, "vars", 2, 2, {}, st, &pos, &flags, &rc))
+    if (!openCommand(c, "vars", 2, 2, {QStringLiteral("--all")}, st, &pos, &flags, &rc))
         return rc;
     DatenBase* obj = resolve(st, pos.at(1));
     if (!obj)
         return badInput(c, QStringLiteral("no object at \"%1\"").arg(pos.at(1)));
     const NeuesObjekt neu(obj);
-    const QString klasse = obj->className();
-    *c.out << "class: " << klasse << "\n";
+    *c.out << "class: " << obj->className() << "\n";
     *c.out << "variante: " << obj->GetVariante() << "\n";
     *c.out << "path: " << obj->GetPath(0) << "\n";
     *c.out << "name\ttype\tcontrol\tlabel\tdefault\tvalue\tallowed values\n";
-    rsVarListHash* t = obj->varListHash();
-    for (Variable* v : t->all()) {
-        if (!t->isPreferred(v))
-            continue;
-        Variable* vorgabe = neu.entsprechung(v);
-        const bool mitVorgabe = vorgabe && vorgabe->value().isValueKind();
-        const QList<VariablenAuswahl> auswahl = VariablenTexte::auswahl(klasse, v->name());
-        *c.out << v->name() << "\t" << typText(v) << "\t"
-               << (v->ControlId() != 0 ? QString::number(v->ControlId()) : QStringLiteral("-")) << "\t"
-               << escapedForTerminal(VariablenTexte::label(klasse, v->name())) << "\t"
-               << (mitVorgabe ? varsWert(neu.objekt(), vorgabe) : QStringLiteral("-")) << "\t" << varsWert(obj, v)
-               << "\t" << (auswahl.isEmpty() ? QStringLiteral("-") : auswahlListe(auswahl)) << "\n";
+    if (!flags.contains(QStringLiteral("--all"))) {
+        const std::shared_ptr<void> meldungen = loadMessagesToStderr(c);
+        QString warum;
+        if (varsDesDialogs(c, obj, neu, &warum))
+            return ExitOk;
+        *c.err << "gefhost: the dialog of " << obj->className() << " cannot be opened (" << warum
+               << "); every variable is listed\n";
     }
+    rsVarListHash* t = obj->varListHash();
+    for (Variable* v : t->all())
+        if (t->isPreferred(v))
+            varsZeile(c, obj, neu, v, VariablenTexte::label(VariablenTexte::klasseVon(obj), v->name()), false,
+                      v->ControlId());
     return ExitOk;
 }
 
@@ -1684,11 +1758,16 @@ const QList<Command> kCommands = {
      "(\\n, \\t, \\x1b). --json prints one JSON object {\"class\", \"path\", \"variante\", \"vars\",\n"
      "\"children\"} with every variable.",
      cmdShow},
-    {"vars", "vars CASE PATH",
-     "Lists the variables of the object at PATH, one a line, tab-separated: name, type (with the\n"
-     "form a value is written in), control id (- for none), label, default (the value of a new\n"
-     "object), current value and, for a choice, its allowed values with their texts\n"
-     "(16 = Bayern). A list or a table is shown by its size.",
+    {"vars", "vars CASE PATH [--all]",
+     "Lists what the dialog of the object at PATH shows, in the dialog's order: each control\n"
+     "bound to a variable one a line, tab-separated: name, type (with the form a value is\n"
+     "written in; \"read-only\" for a field that shows a value worked out), control id (- for\n"
+     "none), label as the dialog shows it, default (the value of a new object), current value\n"
+     "and, for a choice, its allowed values with their texts (16 = Bayern). A table is shown by\n"
+     "its size, its columns on the line after it; a list of rows (ListBox1) with its rows, for\n"
+     "LIST=ROW. The fields of a group follow its heading in brackets ([Anschrift]; [] where\n"
+     "fields outside any group follow). --all lists every variable of the object instead, in\n"
+     "the order of its variable table, labelled by its class's texts.",
      cmdVars},
     {"set", "set CASE PATH NAME=VALUE... [--yes|--no] [--no-dialog]",
      "Stores each value into its variable as an edit would, runs the object's reaction and the\n"

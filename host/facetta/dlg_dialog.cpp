@@ -255,6 +255,48 @@ QString zWinDialog::labelOf(const QString& varName) const
     return m_obj ? VariablenTexte::label(VariablenTexte::klasseVon(m_obj), varName) : VariablenTexte::lesbarerName(varName);
 }
 
+QList<QWidget*> zWinDialog::shownControls() const
+{
+    QList<QWidget*> out;
+    for (QWidget* w : controls())
+        if (w->isVisibleTo(const_cast<zWinDialog*>(this)))
+            out.append(w);
+    // By their place in the dialog: rows top to bottom, a row left to right.
+    const auto ort = [this](QWidget* w) { return w->mapTo(const_cast<zWinDialog*>(this), QPoint(0, 0)); };
+    std::stable_sort(out.begin(), out.end(), [&ort](QWidget* a, QWidget* b) {
+        const QPoint pa = ort(a), pb = ort(b);
+        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
+    return out;
+}
+
+QString zWinDialog::captionOf(QWidget* ctrl) const
+{
+    if (!ctrl)
+        return QString();
+    if (auto* b = qobject_cast<QAbstractButton*>(ctrl))
+        return b->text();
+    if (auto* g = qobject_cast<QGroupBox*>(ctrl))
+        return g->title();
+    for (QFormLayout* form : findChildren<QFormLayout*>())
+        if (auto* l = qobject_cast<QLabel*>(form->labelForField(ctrl)))
+            return l->text();
+    // A table's or a list's title stands above it, its buddy.
+    for (QLabel* l : findChildren<QLabel*>())
+        if (l->buddy() == ctrl)
+            return l->text();
+    return QString();
+}
+
+QString zWinDialog::groupOf(QWidget* ctrl) const
+{
+    for (QWidget* p = ctrl ? ctrl->parentWidget() : nullptr; p && p != this; p = p->parentWidget())
+        if (auto* g = qobject_cast<QGroupBox*>(p))
+            if (!qobject_cast<rsRadioGroup*>(g))
+                return g->title();
+    return QString();
+}
+
 void zWinDialog::fitToContents()
 {
     if (QLayout* l = layout())

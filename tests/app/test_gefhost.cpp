@@ -2178,11 +2178,11 @@ TEST_F(Gefhost, VarsListsAPartnersVariablesWithWhatTheyTake)
     ASSERT_EQ(gefhost({QStringLiteral("set"), fall, p, QStringLiteral("gef4a_Name=Öztürk"), QStringLiteral("gef4a_Bundesland=16")})
                   .rc,
               0);
-    const Lauf r = gefhost({QStringLiteral("vars"), fall, p});
+    const Lauf r = gefhost({QStringLiteral("vars"), fall, p, QStringLiteral("--all")});
     ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
     EXPECT_TRUE(r.out.startsWith(QStringLiteral("class: Gef0004a_\n"))) << qPrintable(r.out.left(200));
-    // Every variable once, one a line after the three head lines and the
-    // line of the column names.
+    // With --all every variable once, one a line after the three head lines
+    // and the line of the column names.
     EXPECT_EQ(r.out.trimmed().split(QLatin1Char('\n')).size() - 4, gespeicherteWerte(fall, p).size());
 
     struct Fall {
@@ -2212,8 +2212,10 @@ TEST_F(Gefhost, VarsListsAPartnersVariablesWithWhatTheyTake)
     EXPECT_TRUE(staaten.endsWith(QStringLiteral("16 = Bayern, 17 = kein Bundesland"))) << qPrintable(staaten);
     EXPECT_FALSE(varsZeile(r.out, QStringLiteral("gef4a_Name")).value(QStringLiteral("label")).isEmpty());
 
-    // The keys of a share period, with the texts of its key list.
-    const Lauf anteile = gefhost({QStringLiteral("vars"), fall, QStringLiteral("Gef_[M]\\Gef0060_")});
+    // The keys of a share period, with the texts of its key list (the
+    // fourth period's key, which the dialog does not show, with --all).
+    const Lauf anteile =
+        gefhost({QStringLiteral("vars"), fall, QStringLiteral("Gef_[M]\\Gef0060_"), QStringLiteral("--all")});
     ASSERT_EQ(anteile.rc, 0) << qPrintable(anteile.err);
     EXPECT_TRUE(varsZeile(anteile.out, QStringLiteral("gef60_art[3]"))
                     .value(QStringLiteral("allowed values"))
@@ -2223,6 +2225,65 @@ TEST_F(Gefhost, VarsListsAPartnersVariablesWithWhatTheyTake)
 
     EXPECT_EQ(gefhost({QStringLiteral("vars"), fall, liste + QStringLiteral("\\Gef0004a_{7}")}).rc, 3);
     EXPECT_EQ(gefhost({QStringLiteral("vars"), fall}).rc, 2);
+}
+
+// Without --all, vars lists what the object's dialog shows: the controls
+// the window shows (as `gui --open` lists them), each once, under the
+// headings of their groups, labelled as the dialog labels them; a variable
+// the dialog does not show only with --all.
+TEST_F(Gefhost, VarsListsWhatTheDialogShowsUnderItsHeadings)
+{
+    const QString liste = QStringLiteral("Gef_[M]\\Gef0004_");
+    const QString p = liste + QStringLiteral("\\Gef0004a_{1}");
+    for (const QString& pfad : {liste, liste})
+        ASSERT_EQ(gefhost({QStringLiteral("add"), fall, pfad}).rc, 0) << qPrintable(pfad);
+    const Lauf r = gefhost({QStringLiteral("vars"), fall, p});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    const QStringList zeilen = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_GE(zeilen.size(), 4);
+    EXPECT_TRUE(zeilen.at(3).startsWith(QStringLiteral("name\ttype\t")));
+    QStringList namen;
+    QMap<QString, QString> gruppeVon;
+    QString gruppe;
+    for (const QString& z : zeilen.mid(4)) {
+        if (z.startsWith(QLatin1Char('['))) {
+            ASSERT_TRUE(z.endsWith(QLatin1Char(']'))) << qPrintable(z);
+            gruppe = z.mid(1, z.size() - 2);
+            continue;
+        }
+        const QStringList spalten = z.split(QLatin1Char('\t'));
+        ASSERT_EQ(spalten.size(), 7) << qPrintable(z);
+        namen << spalten.first();
+        gruppeVon.insert(spalten.first(), gruppe);
+    }
+    // The same controls as the window shows, each once.
+    const QString kopie = dir.filePath(QStringLiteral("kopie.json"));
+    ASSERT_TRUE(QFile::copy(fall, kopie));
+    const Lauf fenster = gefhost({QStringLiteral("gui"), kopie, QStringLiteral("--open"), p});
+    ASSERT_EQ(fenster.rc, 0) << qPrintable(fenster.err);
+    QStringList gezeigt;
+    for (const QString& z : fenster.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(1)) {
+        const QStringList spalten = z.split(QLatin1Char('\t'));
+        if (spalten.value(1) != QLatin1String("QPushButton"))
+            gezeigt << spalten.value(2);
+    }
+    QStringList sortiertNamen = namen, sortiertGezeigt = gezeigt;
+    sortiertNamen.sort();
+    sortiertGezeigt.sort();
+    EXPECT_EQ(sortiertNamen, sortiertGezeigt);
+    EXPECT_EQ(QSet<QString>(namen.begin(), namen.end()).size(), namen.size()) << "a control twice";
+    // Far fewer than the partner's variables (hundreds of amounts by kind).
+    const Lauf alle = gefhost({QStringLiteral("vars"), fall, p, QStringLiteral("--all")});
+    ASSERT_EQ(alle.rc, 0);
+    EXPECT_LT(namen.size() * 5, alle.out.count(QLatin1Char('\n')));
+    EXPECT_FALSE(namen.contains(QStringLiteral("gef4a_SteuernummerOk")));
+    EXPECT_TRUE(alle.out.contains(QStringLiteral("\ngef4a_SteuernummerOk\t")));
+    // In the dialog's order, under its headings.
+    EXPECT_LT(namen.indexOf(QStringLiteral("gef4a_Name")), namen.indexOf(QStringLiteral("gef4a_NurStrasse")));
+    EXPECT_EQ(gruppeVon.value(QStringLiteral("gef4a_NurStrasse")), QStringLiteral("Anschrift"));
+    EXPECT_EQ(gruppeVon.value(QStringLiteral("gef4a_Name")), QStringLiteral("Beteiligter"));
+    EXPECT_EQ(varsZeile(r.out, QStringLiteral("gef4a_Bundesland")).value(QStringLiteral("label")),
+              QStringLiteral("Bundesland"));
 }
 
 // show lists what differs from a new object; --all and --json every variable.
