@@ -392,8 +392,7 @@ const VariablenTexte g_gef0040(
 // balance sheet's profit with the remunerations it deducted added back):
 // the node deducts them before the key distributes the rest.
 constexpr const char* kLaufenderGewinn =
-    "Laufender Gewinn einschließlich Sondervergütungen (Gewinn der Gesamthandsbilanz zuzüglich der dort "
-    "abgezogenen Sondervergütungen; Verlust: mit Minus)";
+    "Laufender Gewinn einschließlich der Sondervergütungen (vor ihrem Abzug; Verlust: mit Minus)";
 
 const VariablenTexte g_gefge01(QStringLiteral("GefGe01_"), {text("gefge1_GewerbeArt", "Art des Gewerbebetriebs"),
                                                            text("gefge1_lfd_gewinn", kLaufenderGewinn)});

@@ -19,3 +19,13 @@ inline QList<VariablenText> gefGruppe(const char* titel, QList<VariablenText> te
         t.gruppe = QString::fromUtf8(titel);
     return texte;
 }
+
+/// The values a field takes (see Wertebereich), registered beside its
+/// label: "0" to "100" for a percentage, "01.01.1900" to "31.12.2015" for a
+/// date of the past.
+inline VariablenText gefBereich(const char* variable, const char* von, const char* bis)
+{
+    VariablenText t{QString::fromLatin1(variable), QString(), {}};
+    t.bereich = {QString::fromLatin1(von), QString::fromLatin1(bis)};
+    return t;
+}

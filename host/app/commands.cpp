@@ -864,17 +864,44 @@ bool readValueEdit(CommandContext& c, const char* command, DatenBase* obj, const
         *rc = badInput(c, QStringLiteral("%1 is no choice of %2%3: it takes %4").arg(text.trimmed(), name, label, erlaubt));
         return false;
     }
+    // The values the field takes, registered beside its label.
+    const QString ausserhalb = VariablenTexte::bereichsFehler(VariablenTexte::klasseVon(obj), name, probe);
+    if (!ausserhalb.isEmpty()) {
+        *rc = badInput(c, QStringLiteral("%1: %2").arg(name, escapedForTerminal(ausserhalb)));
+        return false;
+    }
     e->var = v;
     e->value = probe;
     return true;
 }
 
-/// Enters a value through the dialog as the user types it.
+/// Enters a value through the dialog as the user types it. A number with
+/// more decimal places than the field takes is refused, naming what the
+/// field would hold: the dialog corrects no entry without a word.
 bool enterValue(DialogDriver& driver, const ValueEdit& e, QString* error)
 {
     Variable* v = e.var;
     const QString name = v->name();
-    const QString text = rsValueFormatter(v->value().typeCode(), v->FormatFlags()).format(e.value);
+    const rsValueFormatter feld(v->value().typeCode(), v->FormatFlags());
+    const QString text = feld.format(e.value);
+    const char kind = e.value.typeCode();
+    if (kind == DatenTyp::Euro || kind == DatenTyp::Double) {
+        // The text the field is given, read back as any number: what the
+        // field's places make of the value (its sign and size the dialog
+        // checks itself).
+        DatenTyp gelesen = DatenTyp::owned(kind);
+        if (rsParseNumber(text, gelesen, 0, -1, true, nullptr) && !gelesen.valueEquals(e.value)) {
+            const int stellen = feld.decimals();
+            *error = QStringLiteral("%1: „%2“ hat mehr Nachkommastellen, als das Feld „%3“ nimmt (%4); gespeichert "
+                                    "würde %5. Geben Sie den Wert so ein, wie er gelten soll.")
+                         .arg(name, rsFormatNumber(e.value, -1),
+                              escapedForTerminal(VariablenTexte::label(VariablenTexte::klasseVon(v->owner()), name)),
+                              stellen == 0 ? QStringLiteral("es nimmt nur ganze Zahlen")
+                                           : QStringLiteral("höchstens %1").arg(stellen),
+                              text);
+            return false;
+        }
+    }
     if (driver.edit(name, text))
         return true;
     *error = QStringLiteral("%1: %2").arg(name, driver.lastError());

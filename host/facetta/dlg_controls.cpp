@@ -135,6 +135,14 @@ bool rsFormattedEdit::storeValue(QString* error)
     DatenTyp probe = probeOf(v->value());
     if (!formatter()->parse(text(), probe, error))
         return false;
+    // The values the field takes (VariablenTexte): one outside them is
+    // refused, naming them.
+    const QString ausserhalb = VariablenTexte::bereichsFehler(VariablenTexte::klasseVon(m_obj), m_var, probe);
+    if (!ausserhalb.isEmpty()) {
+        if (error)
+            *error = ausserhalb;
+        return false;
+    }
     v->value().SetValue(probe);
     setModified(false);
     return true;

@@ -1011,8 +1011,12 @@ QWidget* zWinDialog::buildControlFor(Variable* v)
     case DatenTyp::Table: {
         auto* t = new rsTableView(this, v->value().table(), QString(), id);
         // The column its class registered as a choice (VariablenTexte).
-        if (m_obj)
-            t->setChoiceColumn(VariablenTexte::auswahlSpalte(VariablenTexte::klasseVon(m_obj), v->name()));
+        if (m_obj) {
+            const QString klasse = VariablenTexte::klasseVon(m_obj);
+            const int spalte = VariablenTexte::auswahlSpalte(klasse, v->name());
+            t->setChoiceColumn(spalte);
+            t->setChoiceOnly(spalte, VariablenTexte::nurAuswahl(klasse, v->name()));
+        }
         return t;
     }
     case DatenTyp::Bool:

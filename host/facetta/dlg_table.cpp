@@ -281,6 +281,22 @@ bool rsTableModel::setCellText(int row, int col, const QString& text, QString* e
         }
     } else if (!isItemEnabled(row, col))
         m_lastError = QStringLiteral("Diese Zelle kann nicht bearbeitet werden.");
+    if (m_lastError.isEmpty() && m_view->isChoiceOnly(col) && !text.trimmed().isEmpty()) {
+        // A column that takes the entries of its list only.
+        const rsComboBox* liste = m_view->choicePrototype(col);
+        if (liste && liste->count() > 0 && liste->findText(text.trimmed()) < 0) {
+            QStringList beispiele;
+            // A prompt ("Bitte auswählen...") is no example of a value.
+            for (int i = 0; i < liste->count() && beispiele.size() < 5; ++i)
+                if (!liste->itemText(i).endsWith(QLatin1String("...")))
+                    beispiele << QStringLiteral("„%1“").arg(liste->itemText(i));
+            m_lastError = QStringLiteral("„%1“ steht nicht in der Liste dieser Spalte (%2 Einträge, etwa %3); die "
+                                         "Spalte nimmt nur deren Einträge.")
+                              .arg(text.trimmed())
+                              .arg(liste->count())
+                              .arg(beispiele.join(QStringLiteral(", ")));
+        }
+    }
     if (m_lastError.isEmpty()) {
         DatenTyp& cell = m_table->data(row, col);
         DatenTyp probe = DatenTyp::owned(cell.typeCode());
@@ -502,6 +518,14 @@ void rsTableView::setChoiceColumn(int col)
 }
 
 rsComboBox* rsTableView::choicePrototype(int col) const { return m_choices.value(col); }
+
+void rsTableView::setChoiceOnly(int col, bool only)
+{
+    if (only)
+        m_choiceOnly.insert(col);
+    else
+        m_choiceOnly.remove(col);
+}
 
 rsFormatter* rsTableView::columnFormatter(int col)
 {

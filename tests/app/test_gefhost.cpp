@@ -923,8 +923,10 @@ TEST_F(Gefhost, EveryShareKeyOfThePeriodDialogCanBeEnteredHeadless)
 }
 
 // Texts take tab and line break, no other control character: set refuses
-// an escape sequence, and show prints the control characters a stored text
-// holds as escapes, so that no case can drive the terminal.
+// an escape sequence, show prints tab and line break escaped, and a case
+// file whose text holds one is refused naming the place, its message
+// escaped, so that no case can drive the terminal or reach the pages with
+// it.
 TEST_F(Gefhost, ControlCharactersAreRefusedInTextsAndEscapedWhenShown)
 {
     const QString allg = QStringLiteral("Gef_[M]\\Gef0001_");
@@ -943,15 +945,17 @@ TEST_F(Gefhost, ControlCharactersAreRefusedInTextsAndEscapedWhenShown)
               QStringLiteral("Muster\tKG\nBremen"));
     EXPECT_TRUE(gefhost({QStringLiteral("show"), fall, allg}).out.contains(QStringLiteral("gef1_Name1 = Muster\\tKG\\nBremen")));
 
-    // A text that came into the file by another way is shown escaped.
+    // A text that came into the file by another way is refused at the load.
     QByteArray datei = readAll(fall);
     ASSERT_TRUE(datei.contains("Muster\\tKG\\nBremen"));
     datei.replace("Muster\\tKG\\nBremen", "Muster\\u001b[2JKG\\u0007");
     ASSERT_TRUE(writeAll(fall, datei));
     r = gefhost({QStringLiteral("show"), fall, allg});
-    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
-    EXPECT_TRUE(r.out.contains(QStringLiteral("gef1_Name1 = Muster\\x1b[2JKG\\x07"))) << qPrintable(r.out);
-    EXPECT_FALSE(r.out.contains(QChar(0x1b)));
+    EXPECT_EQ(r.rc, 3);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("at modules[0]/links/Gef0001_Ptr/vars/gef1_Name1: text holds the control "
+                                              "character U+001b at character 7")))
+        << qPrintable(r.err);
+    EXPECT_FALSE(r.out.contains(QChar(0x1b)) || r.err.contains(QChar(0x1b)));
 }
 
 // A refusal says what was refused and why: a choice lists what it takes
