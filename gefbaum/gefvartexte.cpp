@@ -55,6 +55,9 @@ const VariablenTexte g_wurzel(QStringLiteral("Gef_"),
                                   text("Gef0009b_Ptr", "Ergebnisse je Beteiligten"),
                                   text("GefKv03_Ptr", "Einkünfte aus Kapitalvermögen"),
                                   text("Gef0040_Ptr", "Gewinneinkünfte"),
+                                  text("Gef0040_Ptr[0]", "Einkünfte aus Gewerbebetrieb"),
+                                  text("Gef0040_Ptr[1]", "Einkünfte aus Land- und Forstwirtschaft"),
+                                  text("Gef0040_Ptr[2]", "Einkünfte aus selbständiger Arbeit"),
                                   text("Gef0060_Ptr", "Aufteilung der Anteile der Beteiligten"),
                                   text("Gef0080_Ptr", "Ausländische Einkünfte"),
                                   text("Gef0090_Ptr", "Abweichende Verteilung einer Einkunft"),
@@ -331,7 +334,20 @@ const VariablenTexte g_gef0060(QStringLiteral("Gef0060_"),
 const VariablenTexte g_gef0009(QStringLiteral("Gef0009_"),
                                {text("gef9_tabellenDaten", "Ergebnisse je Beteiligten")});
 
-const VariablenTexte g_gef0009b(QStringLiteral("Gef0009b_"), {text("Gef0009_Ptr", "Ergebnistabelle")});
+// A result table per kind, in the order of the slots' kinds.
+const VariablenTexte g_gef0009b(QStringLiteral("Gef0009b_"),
+                                {
+                                    text("Gef0009_Ptr", "Ergebnistabelle"),
+                                    text("Gef0009_Ptr[0]", "Ergebnisse: Land- und Forstwirtschaft"),
+                                    text("Gef0009_Ptr[1]", "Ergebnisse: Gewerbebetrieb"),
+                                    text("Gef0009_Ptr[2]", "Ergebnisse: Selbständige Arbeit"),
+                                    text("Gef0009_Ptr[3]", "Ergebnisse: Vermietung und Verpachtung"),
+                                    text("Gef0009_Ptr[4]", "Ergebnisse: Kapitalvermögen"),
+                                    text("Gef0009_Ptr[5]", "Ergebnisse: Sonstige Einkünfte"),
+                                    text("Gef0009_Ptr[6]", "Ergebnisse: Eigenheimzulage"),
+                                    text("Gef0009_Ptr[7]", "Ergebnisse: § 10f EStG"),
+                                    text("Gef0009_Ptr[8]", "Ergebnisse: Anrechenbare Steuern"),
+                                });
 
 // ---- profit income -------------------------------------------------------------
 
@@ -386,6 +402,16 @@ const VariablenTexte g_gef0040(
                    text("Gef0048_Ptr", "Begünstigung nicht entnommener Gewinne (§ 34a EStG)"),
                    text("Gef0017_Ptr", "Weitere Beträge je Beteiligten"),
                }),
+        // The tables the node lays itself, shown in the navigation.
+        {
+            text("Gef0022_Ptr[0]", "Vergütungen je Beteiligten (Tabelle 1)"),
+            text("Gef0022_Ptr[1]", "Gewinne und Verluste je Beteiligten (Tabelle 2)"),
+            text("Gef0022_Ptr[2]", "Beträge je Beteiligten (Tabelle 3)"),
+            text("Gef0022_Ptr[3]", "Beträge je Beteiligten (Tabelle 4)"),
+            text("Gef0024_Ptr[0]", "Sonderbetriebseinnahmen je Beteiligten: Teileinkünfte und § 8b KStG"),
+            text("Gef0024_Ptr[1]", "Sonderbetriebsausgaben je Beteiligten: Teileinkünfte und § 8b KStG"),
+            text("Gef0090_Ptr", "Abweichende Verteilung einer Einkunft"),
+        },
     }));
 
 // The current profit is the profit before the special remunerations (the
@@ -418,20 +444,27 @@ const VariablenTexte g_geflf01(
         gruppe("Gewinn",
                {
                    text("geflf1_GewinnVorjahr", "Gewinn des Wirtschaftsjahres, das im Steuerjahr endet"),
-                   text("geflf1_GewinnVorjahrAnzusetzenCheck", "Anzusetzenden Teil selbst eingeben"),
-                   text("geflf1_GewinnVorjahrAnzusetzen", "davon im Steuerjahr anzusetzen"),
+                   text("geflf1_GewinnVorjahrAnzusetzenCheck",
+                        "Anzusetzenden Teil des Wirtschaftsjahres, das im Steuerjahr endet, selbst eingeben"),
+                   text("geflf1_GewinnVorjahrAnzusetzen", "davon im Steuerjahr anzusetzen (endendes Wirtschaftsjahr)"),
                    text("geflf1_GewinnSteuerjahr", "Gewinn des Wirtschaftsjahres, das im Steuerjahr beginnt"),
-                   text("geflf1_GewinnSteuerjahrAnzusetzenCheck", "Anzusetzenden Teil selbst eingeben"),
-                   text("geflf1_GewinnSteuerjahrAnzusetzen", "davon im Steuerjahr anzusetzen"),
+                   text("geflf1_GewinnSteuerjahrAnzusetzenCheck",
+                        "Anzusetzenden Teil des Wirtschaftsjahres, das im Steuerjahr beginnt, selbst eingeben"),
+                   text("geflf1_GewinnSteuerjahrAnzusetzen",
+                        "davon im Steuerjahr anzusetzen (beginnendes Wirtschaftsjahr)"),
                }),
         gruppe("Gewinn nach Durchschnittssätzen",
                {
                    text("geflf1_Durchschnitt_GewinnVorjahr", "Gewinn des früheren Wirtschaftsjahres"),
-                   text("geflf1_Durchschnitt_GewinnVorjahrAnzusetzenCheck", "Anzusetzenden Teil selbst eingeben"),
-                   text("geflf1_Durchschnitt_GewinnVorjahrAnzusetzen", "davon im Steuerjahr anzusetzen"),
+                   text("geflf1_Durchschnitt_GewinnVorjahrAnzusetzenCheck",
+                        "Anzusetzenden Teil des früheren Wirtschaftsjahres selbst eingeben"),
+                   text("geflf1_Durchschnitt_GewinnVorjahrAnzusetzen",
+                        "davon im Steuerjahr anzusetzen (früheres Wirtschaftsjahr)"),
                    text("geflf1_Durchschnitt_GewinnSteuerjahr", "Gewinn des späteren Wirtschaftsjahres"),
-                   text("geflf1_Durchschnitt_GewinnSteuerjahrAnzusetzenCheck", "Anzusetzenden Teil selbst eingeben"),
-                   text("geflf1_Durchschnitt_GewinnSteuerjahrAnzusetzen", "davon im Steuerjahr anzusetzen"),
+                   text("geflf1_Durchschnitt_GewinnSteuerjahrAnzusetzenCheck",
+                        "Anzusetzenden Teil des späteren Wirtschaftsjahres selbst eingeben"),
+                   text("geflf1_Durchschnitt_GewinnSteuerjahrAnzusetzen",
+                        "davon im Steuerjahr anzusetzen (späteres Wirtschaftsjahr)"),
                    text("geflf1_LaufenderGewinnSumme", "Laufender Gewinn im Steuerjahr einschließlich Sondervergütungen"),
                }),
         gruppe("Betrieb",

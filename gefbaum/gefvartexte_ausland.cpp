@@ -154,10 +154,17 @@ const VariablenTexte g_staat(
         text("Gef0093b_Ptr", "Einkünfte nach § 2a Abs. 1 EStG"),
     });
 
+// The dialog's three rows, each by its number.
 const VariablenTexte g_feststellungen(QStringLiteral("Gef0037_"),
                                       {
                                           text("gef37_weitereFeststellungenText", "Feststellung"),
                                           text("gef37_weitereFeststellungenBetrag", "Betrag"),
+                                          text("gef37_weitereFeststellungenText[0]", "Feststellung 1"),
+                                          text("gef37_weitereFeststellungenBetrag[0]", "Betrag 1"),
+                                          text("gef37_weitereFeststellungenText[1]", "Feststellung 2"),
+                                          text("gef37_weitereFeststellungenBetrag[1]", "Betrag 2"),
+                                          text("gef37_weitereFeststellungenText[2]", "Feststellung 3"),
+                                          text("gef37_weitereFeststellungenBetrag[2]", "Betrag 3"),
                                       });
 
 const VariablenTexte g_p2a(QStringLiteral("Gef0093b_"),

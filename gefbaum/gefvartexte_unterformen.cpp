@@ -91,6 +91,8 @@ const VariablenTexte g_gef0044(
                    text("Gef0291_Ptr[1]", "Verteilung des Veräußerungsgewinns neben § 5a EStG"),
                    text("Gef0291_Ptr[2]", "Verteilung des gewerbesteuerpflichtigen Gewinns"),
                }),
+        // The sale table the form lays itself, shown in the navigation.
+        {text("Gef0022_Ptr", "Veräußerungen je Beteiligten (Tabelle 5)")},
     }));
 
 const VariablenTexte g_gef0045(
@@ -143,9 +145,9 @@ const VariablenTexte g_gef0046(
                    text("gef46_manP8b", "Ein Teil wird abweichend vom Schlüssel verteilt"),
                    text("gef46_VAGewinneP8b[2]", "davon abweichend vom Schlüssel zu verteilen"),
                    text("gef46_VAGewinneP8bBA[0]", "Pauschaler Betriebsausgabenabzug insgesamt"),
-                   text("gef46_VAGewinneP8bBA[1]", "davon nach dem Schlüssel zu verteilen"),
+                   text("gef46_VAGewinneP8bBA[1]", "davon Abzug nach dem Schlüssel zu verteilen"),
                    text("gef46_manP8bBA", "Ein Teil des Abzugs wird abweichend vom Schlüssel verteilt"),
-                   text("gef46_VAGewinneP8bBA[2]", "davon abweichend vom Schlüssel zu verteilen"),
+                   text("gef46_VAGewinneP8bBA[2]", "davon Abzug abweichend vom Schlüssel zu verteilen"),
                }),
         gruppe("Summen",
                {
@@ -168,7 +170,24 @@ const VariablenTexte g_gef0046(
                    text("Gef0135_Ptr", "Teileinkünfte aus Sonderbilanzen je Beteiligten"),
                    text("Gef0145_Ptr", "Teileinkünfte aus Veräußerungsgewinnen je Beteiligten"),
                }),
+        // The item tables and the distributions of older data, shown in the
+        // navigation.
+        {
+            text("Gef0024_Ptr[0]", "Gewinne je Beteiligten: Teileinkünfte und § 8b KStG"),
+            text("Gef0024_Ptr[1]", "Gewinne aus Sonderbetriebseinnahmen je Beteiligten: Teileinkünfte und § 8b KStG"),
+            text("Gef0090_Ptr[0]", "Abweichende Verteilung der Teileinkünfte (frühere Angaben)"),
+            text("Gef0090_Ptr[1]", "Abweichende Verteilung der Einkünfte nach § 8b KStG (frühere Angaben)"),
+        },
     }));
+
+// Under the sale gains the item tables hold the tax-free disposals and
+// sale gains.
+const VariablenTexte g_gef0046va(
+    QStringLiteral("Gef0046_/VA"),
+    {
+        text("Gef0024_Ptr[0]", "Steuerfreie Buchwertabgänge je Beteiligten: Teileinkünfte und § 8b KStG"),
+        text("Gef0024_Ptr[1]", "Steuerfreie Veräußerungsgewinne je Beteiligten: Teileinkünfte und § 8b KStG"),
+    });
 
 const VariablenTexte g_gef0047(QStringLiteral("Gef0047_"),
                                {
@@ -225,7 +244,7 @@ const VariablenTexte g_gef0022(QStringLiteral("Gef0022_"),
                                    text("gef22_Betrag", "Betrag des Beteiligten"),
                                    text("gef22_BetragAnteil", "davon im Steuerjahr anzusetzen"),
                                    text("gef22_Betrag2", "Zweiter Betrag des Beteiligten"),
-                                   text("gef22_Betrag2Anteil", "davon im Steuerjahr anzusetzen"),
+                                   text("gef22_Betrag2Anteil", "davon im Steuerjahr anzusetzen (zweiter Betrag)"),
                                    text("gef22_ZVA", "Zeitpunkt der Veräußerung des ganzen Anteils"),
                                    text("gef22_ZVA2", "Zeitpunkt der Veräußerung eines Teilanteils"),
                                    text("gef22_Insgesamt", "Summe"),

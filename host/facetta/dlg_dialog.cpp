@@ -285,7 +285,8 @@ QString zWinDialog::captionOf(QWidget* ctrl) const
     for (QLabel* l : findChildren<QLabel*>())
         if (l->buddy() == ctrl)
             return l->text();
-    return QString();
+    // A control the dialog placed itself names itself.
+    return ctrl->accessibleName();
 }
 
 QString zWinDialog::groupOf(QWidget* ctrl) const

@@ -150,7 +150,8 @@ public:
     QList<QWidget*> shownControls() const;
     /// What a person reads for a control: the label of its row, a check
     /// box's or button's own text, a radio group's title, the title above a
-    /// table or list; empty when it has none.
+    /// table or list, else the name the dialog gave a control it placed
+    /// itself (its accessible name); empty when it has none.
     QString captionOf(QWidget* ctrl) const;
     /// The heading of the group of fields a control stands in (the title of
     /// the frame around it); empty outside any group.
