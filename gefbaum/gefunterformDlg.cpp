@@ -274,8 +274,10 @@ void Gef0024::zeigeBeteiligten(int z)
         d->gef24_BetragHEV = d->m_mapBetragHEV.value(nr);
         d->gef24_BetragP8B = d->m_mapBetragP8B.value(nr);
         d->gef24_BetragPauschBA = d->m_mapBetragPauschBA.value(nr);
-        // The partner's 40 % part, rounded up to whole euros.
-        d->gef24_Betrag50P = (d->gef24_BetragHEV * 4.0 / 10.0).RundenAuf(0, 0);
+        // The partner's 40 % part, rounded up to cents as the object's
+        // computation after each edit rounds it: the field shows one figure
+        // whether a partner was chosen or an amount entered.
+        d->gef24_Betrag50P = (d->gef24_BetragHEV * 4.0 / 10.0).RundenAuf2(0);
     }
     d->static0Text = entfallendText(*b);
     setControlsToDefault();

@@ -216,7 +216,7 @@ const VariablenTexte g_gef0024(QStringLiteral("Gef0024_"),
                                    text("gef24_BetragHEV", "Betrag nach Teileinkünfteverfahren"),
                                    gefBerechnet("gef24_Betrag50P", "davon steuerfrei (40 %)",
                                                 "Er ist 40 % des Betrags nach dem Teileinkünfteverfahren, auf "
-                                                "volle Euro aufgerundet."),
+                                                "volle Cent aufgerundet."),
                                    text("gef24_BetragP8B", "Betrag nach § 8b KStG"),
                                    text("gef24_BetragPauschBA", "Pauschaler Betriebsausgabenabzug"),
                                    text("gef24_Insgesamt", "Summe"),
@@ -228,12 +228,14 @@ const VariablenTexte g_gef0024(QStringLiteral("Gef0024_"),
 const VariablenTexte g_gef0024lf(
     QStringLiteral("Gef0024_/LF"),
     {
-        text("gef24_Anteil", "Betrag des Beteiligten (1. Wirtschaftsjahr)"),
-        gefBerechnet("gef24_Betrag50P", "davon im Steuerjahr anzusetzen (1. Wirtschaftsjahr)",
-                  "Er ist der zeitanteilige Teil des Betrags des ersten Wirtschaftsjahres."),
-        text("gef24_BetragP8B", "Betrag des Beteiligten (2. Wirtschaftsjahr)"),
-        gefBerechnet("gef24_BetragPauschBA", "davon im Steuerjahr anzusetzen (2. Wirtschaftsjahr)",
-                  "Er ist der zeitanteilige Teil des Betrags des zweiten Wirtschaftsjahres."),
+        text("gef24_Anteil", "Betrag des Beteiligten (Wirtschaftsjahr, das im Steuerjahr endet)"),
+        gefBerechnet("gef24_Betrag50P", "davon im Steuerjahr anzusetzen (endendes Wirtschaftsjahr)",
+                     "Er ist der Teil des Betrags des Wirtschaftsjahres, das im Steuerjahr endet, der nach "
+                     "Monaten auf das Steuerjahr entfällt."),
+        text("gef24_BetragP8B", "Betrag des Beteiligten (Wirtschaftsjahr, das im Steuerjahr beginnt)"),
+        gefBerechnet("gef24_BetragPauschBA", "davon im Steuerjahr anzusetzen (beginnendes Wirtschaftsjahr)",
+                     "Er ist der Teil des Betrags des Wirtschaftsjahres, das im Steuerjahr beginnt, der nach "
+                     "Monaten auf das Steuerjahr entfällt."),
         text("gef24_Insgesamt", "Im Steuerjahr anzusetzen"),
         text("gef24_Insgesamt2", "Summe der im Steuerjahr anzusetzenden Beträge"),
     });

@@ -410,9 +410,15 @@ QString typText(const Variable* v)
     case DatenTyp::Int: return QStringLiteral("int");
     case DatenTyp::UInt: return QStringLiteral("unsigned int");
     case DatenTyp::Bool: return QStringLiteral("bool (1/0)");
-    case DatenTyp::Double: return QStringLiteral("number (12,5)");
+    case DatenTyp::Double:
+        return rsValueFormatter(DatenTyp::Double, v->FormatFlags()).decimals() == 0 ? QStringLiteral("number, whole (12)")
+                                                                                   : QStringLiteral("number (12,5)");
     case DatenTyp::String: return QStringLiteral("text");
-    case DatenTyp::Euro: return QStringLiteral("amount (1.234,56)");
+    case DatenTyp::Euro:
+        // The places the field takes: whole euros where its format says so.
+        return rsValueFormatter(DatenTyp::Euro, v->FormatFlags()).decimals() == 0
+                   ? QStringLiteral("amount in whole euros (1234)")
+                   : QStringLiteral("amount (1.234,56)");
     case DatenTyp::Date: return QStringLiteral("date (TT.MM.JJJJ)");
     case DatenTyp::Period: return QStringLiteral("period (TT.MM.JJJJ..TT.MM.JJJJ)");
     case DatenTyp::Link: return QStringLiteral("link to ") + d.className();

@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QTreeWidget>
 
@@ -287,6 +288,70 @@ TEST_F(Fenster, TheAgricultureApplicationOffersBothKinds)
     ASSERT_NE(fahrer.control(120), nullptr) << "the second kind has no button";
     ASSERT_TRUE(edit(120, QString()));
     EXPECT_EQ(lf->getVar(QStringLiteral("geflf1_AntragNachArt"))->value().toInt(), 120);
+}
+
+// Amounts in the tables and lists of the window show their thousands
+// grouped, right-aligned, and every column is as wide as its texts: the
+// remunerations table of the example (Berger 24,000.00) and the list of the
+// special receipts by partner, whose amounts come from the working copy
+// (Berger 12,345.67 entered), open showing every column whole.
+TEST_F(Fenster, AmountColumnsShowTheirThousandsAndFitTheirTexts)
+{
+    DatenBase* tabelle = st.GetDB(QStringLiteral("Gef_[M]\\Gef0040_[0](400)\\Gef0122_"), false);
+    ASSERT_NE(tabelle, nullptr);
+    zWinDialog* dlg = fahrer.open(tabelle);
+    ASSERT_NE(dlg, nullptr) << qPrintable(fahrer.lastError());
+    DialogDriver::processEvents();
+    auto* sicht = qobject_cast<rsTableView*>(dlg->getControl(QStringLiteral("tabellenDaten")));
+    ASSERT_NE(sicht, nullptr);
+    EXPECT_EQ(sicht->model()->data(sicht->model()->index(0, 2), Qt::DisplayRole).toString(), QStringLiteral("24.000,00"));
+    EXPECT_EQ(sicht->model()->data(sicht->model()->index(0, 2), Qt::EditRole).toString(), QStringLiteral("24000,00"));
+    for (int c = 0; c < sicht->model()->columnCount(); ++c)
+        for (int r = 0; r < sicht->model()->rowCount() && !sicht->isColumnHidden(c); ++r) {
+            const QString text = sicht->model()->data(sicht->model()->index(r, c), Qt::DisplayRole).toString();
+            EXPECT_GT(sicht->columnWidth(c), sicht->fontMetrics().horizontalAdvance(text)) << r << "," << c;
+        }
+    schliesseDialoge();
+
+    DatenBase* posten = st.GetDB(QStringLiteral("Gef_[M]\\Gef0040_[0](400)\\Gef0024_[0]"), true);
+    ASSERT_NE(posten, nullptr);
+    posten->initForNaviTree(); // its owner hands out its variant, as `add` has it
+    ASSERT_EQ(posten->GetVariante(), 40033);
+    dlg = fahrer.open(posten);
+    ASSERT_NE(dlg, nullptr) << qPrintable(fahrer.lastError());
+    ASSERT_TRUE(fahrer.selectRow(QStringLiteral("ListBox1"), 0));
+    ASSERT_TRUE(edit(100, QStringLiteral("12345,67")));
+    DialogDriver::processEvents();
+    dlg->fitToContents();
+    auto* liste = qobject_cast<rsListBox*>(dlg->getControl(QStringLiteral("ListBox1")));
+    ASSERT_NE(liste, nullptr);
+    EXPECT_EQ(liste->rowText(0).section(QLatin1Char('\t'), 2), QStringLiteral("12.345,67"));
+    EXPECT_EQ(liste->topLevelItem(0)->textAlignment(2) & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    EXPECT_EQ(liste->horizontalScrollBar()->maximum(), 0) << "a column of the list is cut";
+    schliesseDialoge();
+
+    // A list of entries with a long text: the pensions, one with a long
+    // legal ground and 12,345.00 a year.
+    DatenBase* renten = st.GetDB(QStringLiteral("Gef_[M]\\GefSa04_"), true);
+    ASSERT_NE(renten, nullptr);
+    ASSERT_NE(renten->GetListBoxArray(), nullptr);
+    DatenBase* eintrag = renten->GetListBoxArray()->appendNew();
+    ASSERT_NE(eintrag, nullptr);
+    eintrag->getVar(QStringLiteral("gefsa4a_Art"))->value().SetValue(DatenTyp::ofInt(2));
+    eintrag->getVar(QStringLiteral("gefsa4a_ArtString"))->value().SetValue(DatenTyp::ofString(QStringLiteral("Dauernde Last")));
+    eintrag->getVar(QStringLiteral("gefsa4a_Rechtsgrund"))
+        ->value()
+        .SetValue(DatenTyp::ofString(QStringLiteral("Vermögensübergabe gegen Versorgungsleistungen")));
+    eintrag->getVar(QStringLiteral("gefsa4a_Zahlungen"))->value().SetValue(DatenTyp::ofEuro(EuroType::fromUnits(1234500000000LL)));
+    eintrag->Rechnung();
+    dlg = fahrer.open(renten);
+    ASSERT_NE(dlg, nullptr) << qPrintable(fahrer.lastError());
+    DialogDriver::processEvents();
+    liste = qobject_cast<rsListBox*>(dlg->getControl(QStringLiteral("ListBox1")));
+    ASSERT_NE(liste, nullptr);
+    ASSERT_EQ(liste->count(), 1);
+    EXPECT_EQ(liste->rowText(0).section(QLatin1Char('\t'), 2), QStringLiteral("12.345,00"));
+    EXPECT_EQ(liste->horizontalScrollBar()->maximum(), 0) << "a column of the list is cut";
 }
 
 // Every registered class, in every place the bundled example cases and the
