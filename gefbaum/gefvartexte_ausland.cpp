@@ -144,6 +144,10 @@ const VariablenTexte g_staat(
         text("gef86a_GewinneP2aa3s3", "Gewinne nach § 2a Abs. 3 Satz 3 EStG"),
         text("gef86a_EinkuenfteP2aa1", "Einkünfte nach § 2a Abs. 1 EStG"),
         text("gef86a_LBText", "Staat"),
+        // The slots after the five amounts hold no table; the tables of
+        // older data are converted when they are loaded.
+        text("Gef0590_Ptr", "Verteilung (freier Platz)"),
+        text("Gef0525_Ptr", "Sondereinnahmen und -ausgaben je Beteiligten (frühere Angaben)"),
         text("Gef0590_Ptr[0]", "Verteilung: laufende Einkünfte"),
         text("Gef0590_Ptr[1]", "Verteilung: Summe der ausländischen Einkünfte"),
         text("Gef0590_Ptr[2]", "Verteilung: außerordentliche Einkünfte"),

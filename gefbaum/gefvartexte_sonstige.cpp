@@ -45,7 +45,8 @@ QList<VariablenText> spendenTexte()
         "gef6_unabhWaehlervereine",   "gef6_Vermoegensstock",               "gef6_VermoegensstockAnteilEU",
         "gef6_SummegesUE",
     };
-    QList<VariablenText> t;
+    // The slots after the seven kinds hold no table.
+    QList<VariablenText> t{text("Gef0690_Ptr", "Verteilung (freier Platz)")};
     for (int k = 0; k < 7; ++k) {
         t.append(text(QStringLiteral("Gef0690_Ptr[%1]").arg(k), arten[k]));
         t.append(text(betraege[k], arten[k]));
