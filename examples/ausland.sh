@@ -15,7 +15,8 @@
 # - A foreign income source in France: the creditable French withholding
 #   tax of 1,000.00 is entered as the amount of its distribution table.
 # - A foreign state, Switzerland, with income under § 2a (1) EStG: positive
-#   current income of 600.00 (provision no. 3).
+#   current income of 600.00 and positive extraordinary income of 1,250.51
+#   (both provision no. 3).
 set -eu
 
 GEFHOST=${1:-${GEFHOST:-}}
@@ -57,7 +58,7 @@ add 'Gef_[M]\Gef0080_\Gef0086_'
 add 'Gef_[M]\Gef0080_\Gef0086_'
 set 'Gef_[M]\Gef0080_\Gef0086_\Gef0086a_{1}' 'gef86a_Staat=Schweiz' 'gef86a_EKArt=Gewerbebetrieb'
 add 'Gef_[M]\Gef0080_\Gef0086_\Gef0086a_{1}\Gef0093b_'
-set 'Gef_[M]\Gef0080_\Gef0086_\Gef0086a_{1}\Gef0093b_' 'gef93b_posLaufendeEinkuenfte=600,00' 'gef93b_AbsNr1=3'
+set 'Gef_[M]\Gef0080_\Gef0086_\Gef0086a_{1}\Gef0093b_' 'gef93b_posLaufendeEinkuenfte=600,00' 'gef93b_AbsNr1=3' 'gef93b_posausserordentlicheEinkuenfte=1250,51' 'gef93b_AbsNr2=3'
 EDITS
 
 mv "$NEW" "$CASE"

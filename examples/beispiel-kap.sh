@@ -19,7 +19,7 @@
 # - Two capital-income sources:
 #   1. a call-money account at the Sparkasse: interest 1,000.00 on the tax
 #      certificate, capital-income tax 250.00, solidarity surcharge 13.75;
-#   2. a securities depot: dividends 3,000.00 on the tax certificate, of
+#   2. a securities depot: dividends 2,999.99 on the tax certificate, of
 #      which the partners agreed 500.00 to Claussen (entered by hand), the
 #      rest by the shares; foreign taxes credited 150.00; withholding tax
 #      under the ZIV of 35.00 on bond interest paid in Austria.
@@ -78,7 +78,7 @@ add 'Gef_[M]\GefKv03_'
 set 'Gef_[M]\GefKv03_\GefKv03a_{2}' 'gefkv3a_Bezeichnung=Hanse Invest, Wertpapierdepot'
 add 'Gef_[M]\GefKv03_\GefKv03a_{2}\GefKv11_'
 add 'Gef_[M]\GefKv03_\GefKv03a_{2}\GefKv11_\Gef0493_[0]'
-cell 'Gef_[M]\GefKv03_\GefKv03a_{2}\GefKv11_\Gef0493_[0](1)' tabellenDaten 'Verteilungsbetrag=3000,00' 2,3=1 2,4=500,00
+cell 'Gef_[M]\GefKv03_\GefKv03a_{2}\GefKv11_\Gef0493_[0](1)' tabellenDaten 'Verteilungsbetrag=2999,99' 2,3=1 2,4=500,00
 add 'Gef_[M]\GefKv03_\GefKv03a_{2}\GefKv14_'
 add 'Gef_[M]\GefKv03_\GefKv03a_{2}\GefKv14_\Gef0490_[3]'
 set 'Gef_[M]\GefKv03_\GefKv03a_{2}\GefKv14_\Gef0490_[3](4)' 'Verteilungsbetrag=150,00'

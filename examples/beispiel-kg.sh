@@ -29,6 +29,10 @@
 #   Kröger 1,200.00); Albers and Dittmer pay their special business expenses
 #   into them (1,830.40 and 612.35). Berger's non-deductible business
 #   expenses are 640.00.
+# - Trade tax, for the reduction of the partners' income tax (§ 35 EStG): the
+#   measurement amount 5,061.00 and the trade tax actually payable on it,
+#   23,786.70 (470 %, Bremen's rate); each is distributed among the partners
+#   by its table, by their shares.
 # - The partnership is assessed by the Finanzamt Bremen (2457) under the tax
 #   number 57 318 04151 (fictitious; its check digit is valid).
 # - The notices go to the authorised recipient, the partnership's adviser.
@@ -94,6 +98,14 @@ add 'Gef_[M]\Gef0040_[0](400)\Gef0122_'
 cell 'Gef_[M]\Gef0040_[0](400)\Gef0122_(4001)' tabellenDaten 0,2=24000,00 1,2=6000,00 2,2=1200,00
 add 'Gef_[M]\Gef0040_[0](400)\Gef0125_'
 cell 'Gef_[M]\Gef0040_[0](400)\Gef0125_(40043)' tabellenDaten 0,2=3450,00 1,2=1830,40 3,2=612,35
+
+# The trade tax: the measurement amount and the trade tax actually payable,
+# each the amount of its distribution table.
+add 'Gef_[M]\Gef0040_[0](400)\Gef0043_'
+add 'Gef_[M]\Gef0040_[0](400)\Gef0043_(4005)\Gef0290_[0]'
+set 'Gef_[M]\Gef0040_[0](400)\Gef0043_(4005)\Gef0290_[0](1)' 'Verteilungsbetrag=5061,00'
+add 'Gef_[M]\Gef0040_[0](400)\Gef0043_(4005)\Gef0290_[1]'
+set 'Gef_[M]\Gef0040_[0](400)\Gef0043_(4005)\Gef0290_[1](2)' 'Verteilungsbetrag=23786,70'
 
 # The partners' capital accounts of the trade income (supplement FE 5): the
 # list holds one record per partner, in the partners' order.

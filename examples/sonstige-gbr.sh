@@ -15,13 +15,22 @@
 # - A permanent burden: payments of 6,000.00 to the former owner under the
 #   transfer contract of 1 April 2009, all deductible; and a pension of
 #   10,000.00 paid, taxable share 18 %, so 1,800.00 deductible.
-# - Other income: gains from private sales transactions 2,500.00 and income
+# - Other income: gains from private sales transactions 2,500.05 and income
 #   from other services 1,234.56 (the host's two forms of the case).
 # - Creditable taxes: capital-income tax 400.00, church tax on it 36.00 and
 #   solidarity surcharge 22.00 withheld by the bank, and 100.00 further
 #   capital-income tax.
 # - Donations: 1,000.00 for tax-privileged purposes, split by the shares;
 #   300.00 to political parties, of which Eva Lindner bears 200.00.
+# - The donations of the EST1D_02 page (Gef0006EU_), taken from the case's
+#   donation forms, one a kind (Sa0016_: two amounts making the kind's total
+#   and its part transmitted electronically): tax-privileged purposes 800.00
+#   and 200.00, 800.00 transmitted; political parties 250.00 and 50.00,
+#   250.00 transmitted; independent voters' associations 75.00 and 25.00,
+#   75.00 transmitted; the endowment of a foundation 2,000.00 and 500.00,
+#   2,000.00 transmitted. Given to recipients in other EU states: 150.00 of
+#   the tax-privileged donations and 400.00 of the endowment. The total of
+#   revenues, wages and salaries is 48,600.
 set -eu
 
 GEFHOST=${1:-${GEFHOST:-}}
@@ -64,7 +73,7 @@ set 'Gef_[M]\GefSa04_\GefSa04a_{2}' 'gefsa4a_Art=1' 'gefsa4a_Rechtsgrund=Kaufpre
 # Other income from the host's forms of the case.
 add 'Gef_[M]\Gef0071_'
 add 'Gef_[M]\Gef0071_\Spe0000_'
-set 'Gef_[M]\Gef0071_\Spe0000_' 'spe0_Ergebnis[0]=2500,00'
+set 'Gef_[M]\Gef0071_\Spe0000_' 'spe0_Ergebnis[0]=2500,05'
 add 'Gef_[M]\Gef0071_\Le0001_'
 set 'Gef_[M]\Gef0071_\Le0001_' 'le1_Ergebnis=1234,56'
 
@@ -81,6 +90,20 @@ add 'Gef_[M]\Gef0006_\Gef0690_[0]'
 set 'Gef_[M]\Gef0006_\Gef0690_[0](1)' 'Verteilungsbetrag=1000,00'
 add 'Gef_[M]\Gef0006_\Gef0690_[2]'
 cell 'Gef_[M]\Gef0006_\Gef0690_[2](3)' tabellenDaten 'Verteilungsbetrag=300,00' 0,3=1 0,4=200,00
+
+# The donations of the EST1D_02 page: each kind's donation form of the case
+# (the kind's number in brackets) and the parts given within other EU
+# states with the total of revenues, wages and salaries on the form.
+add 'Gef_[M]\Gef0006EU_'
+add 'Gef_[M]\Gef0006EU_\Sa0016_[0]'
+set 'Gef_[M]\Gef0006EU_\Sa0016_[0]' 'sa16_Betrag=800,00' 'sa16_BetragWeitere=200,00' 'sa16_Uebermittelt=800,00'
+add 'Gef_[M]\Gef0006EU_\Sa0016_[1]'
+set 'Gef_[M]\Gef0006EU_\Sa0016_[1]' 'sa16_Betrag=250,00' 'sa16_BetragWeitere=50,00' 'sa16_Uebermittelt=250,00'
+add 'Gef_[M]\Gef0006EU_\Sa0016_[2]'
+set 'Gef_[M]\Gef0006EU_\Sa0016_[2]' 'sa16_Betrag=75,00' 'sa16_BetragWeitere=25,00' 'sa16_Uebermittelt=75,00'
+add 'Gef_[M]\Gef0006EU_\Sa0016_[3]'
+set 'Gef_[M]\Gef0006EU_\Sa0016_[3]' 'sa16_Betrag=2000,00' 'sa16_BetragWeitere=500,00' 'sa16_Uebermittelt=2000,00'
+set 'Gef_[M]\Gef0006EU_' 'gef6EU_FoerderungSteuerZweckDavonEUAusland=150,00' 'gef6EU_VermoegensstockDavonEUAusland=400,00' 'gef6EU_SummegesUE=48600'
 EDITS
 
 mv "$NEW" "$CASE"

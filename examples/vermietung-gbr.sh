@@ -17,7 +17,7 @@
 #   and 1 July to 31 December (184 days), with the shares 60 % and 40 %,
 #   then 40 %, 40 % and 20 % (by percentages).
 # - The rented building Gartenstraße 12 (the host's built-on properties) has
-#   a surplus of 41,300.00; the flat in it that a partner uses himself (the
+#   a surplus of 41,300.23; the flat in it that a partner uses himself (the
 #   host's owner-occupied home) adds 800.00 and 400.00 of income counted as
 #   rental income and carries a § 10f deduction of 4,500.00.
 # - 6,000.00 of the surplus go to Bernd Seidel alone, who manages the
@@ -68,7 +68,7 @@ add 'Gef_[M]\Gef0019_'
 add 'Gef_[M]\Gef0019_\Gef0020_'
 add 'Gef_[M]\Gef0019_\Gef0020_\Vv0001_'
 add 'Gef_[M]\Gef0019_\Gef0020_\Vv0001_'
-set 'Gef_[M]\Gef0019_\Gef0020_\Vv0001_\Vv0001a_{1}' 'vv1a_Bezeichnung=Mietshaus Gartenstraße 12' 'vv1a_Einkuenfte=41300,00'
+set 'Gef_[M]\Gef0019_\Gef0020_\Vv0001_\Vv0001a_{1}' 'vv1a_Bezeichnung=Mietshaus Gartenstraße 12' 'vv1a_Einkuenfte=41300,23'
 add 'Gef_[M]\Gef0019_\Gef0020_\Gef0015_'
 add 'Gef_[M]\Gef0019_\Gef0020_\Gef0015_\Fw0001_'
 add 'Gef_[M]\Gef0019_\Gef0020_\Gef0015_\Fw0001_\SelbstgenutztesHaus'

@@ -262,7 +262,9 @@ void seitenlauf(FormularType& form, GefSatzlisteBasis& l, const Beilage<Seite, S
         if (zeilen)
             zeilen(lauf, w);
     }
-    if (zeilenFeld)
+    // Without an active partner the run has no page, and the line list
+    // fetches none.
+    if (zeilenFeld && lauf.anzahl() > 0)
         lauf.schreibeZeilenliste(form, seitenId, zeilenFeld);
 }
 

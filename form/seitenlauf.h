@@ -14,7 +14,8 @@
 // continued counter takes the page number, a largest counter only a larger
 // one. A directory index beyond the last entry gives no record (the caller
 // writes nothing there) and is logged once per run, so no partner ever
-// overwrites the partnership's entry 0.
+// overwrites the partnership's entry 0; the first page notes how many
+// partners found no entry and on which pages their columns stand.
 //
 // Forms that mark hand-entered lines collect the line numbers in the run
 // ("4, 10, ", each number once); after the last partner the sorted list goes
@@ -165,7 +166,8 @@ public:
     }
 
     /// The partner's directory entry on the first page; null without a first
-    /// page or when the index lies beyond the directory (logged once).
+    /// page or when the index lies beyond the directory (logged once, and
+    /// noted on the first page, whose check print and run say so).
     template <class S = Seite>
     auto eintrag(const Platz& p) -> decltype(&std::declval<S&>().Beteiligtenverzeichnis[0])
     {
@@ -174,6 +176,7 @@ public:
             return nullptr;
         using V = std::decay_t<decltype(s->Beteiligtenverzeichnis)>;
         if (p.verzeichnisindex >= V::size()) {
+            s->vermerkeVerzeichnisueberlauf(p.verzeichnisindex, unsigned(V::size()), p.seitennummer);
             if (!m_ueberlaufGemeldet) {
                 formVerzeichnisUeberlauf();
                 m_ueberlaufGemeldet = true;

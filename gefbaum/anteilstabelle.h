@@ -16,6 +16,9 @@ public:
     /// Column letters of the table.
     static QString spalten() { return QStringLiteral("uSeied"); }
     enum Spalte { NUMMER = 0, NAME = 1, ERGEBNIS = 2, FEST = 3, FESTBETRAG = 4, GEWICHT = 5 };
+    /// The values the fixed mark takes: 0 (the row's share by its weight)
+    /// and 1 (the row keeps its fixed amount).
+    static bool istMarke(int wert) { return wert == 0 || wert == 1; }
 
     Anteilstabelle();
     ~Anteilstabelle() override;
@@ -40,7 +43,4 @@ public:
     int nachkommastellen = 2;
     int rundungsart = 0;
     int anzahlFest = 0;
-
-private:
-    EuroType runde(const EuroType& betrag) const;
 };

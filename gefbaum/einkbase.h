@@ -89,6 +89,16 @@ private:
     QVector<Einkunft*>* m_liste;
 };
 
+/// One amount of an income item that a per-partner distribution table
+/// splits among the partners: the item's code and the table. The root gives
+/// each partner its row's part of the table (the amount entered by hand, or
+/// its share of the rest by the key) as its part of the item, and what of
+/// the item no table splits by the key.
+struct EinkunftAufteilung {
+    unsigned id = 0;
+    DatenBase* tabelle = nullptr;
+};
+
 /// Base class of every income form's data class. It owns the form's current
 /// items, which the form rebuilds in updateEinkuenfte from its own fields;
 /// they are not stored.
@@ -110,6 +120,9 @@ public:
 
     /// Rebuilds the items through addEinkunft; nothing here.
     virtual void updateEinkuenfte() {}
+    /// Appends the tables that split amounts of the form's items, as the
+    /// form holds them now; nothing here.
+    virtual void tabellenAufteilungen(QVector<EinkunftAufteilung>& aufteilungen) { Q_UNUSED(aufteilungen) }
 
     /// Deletes the current items; the list stays for new ones.
     void leereEinkuenfte();

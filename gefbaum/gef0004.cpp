@@ -13,6 +13,7 @@
 #include "msg.h"
 #include "tabliste.h"
 
+#include <QHash>
 #include <QVector>
 
 #include <algorithm>
@@ -312,6 +313,35 @@ bool Gef0004_::istLaufendeNummerFrei(unsigned int nummer, int ausser) const
             return false;
     }
     return true;
+}
+
+Umnummerung Gef0004_::folgeNummernwechseln()
+{
+    const int n = anzahlPositionen();
+    QHash<unsigned int, int> traeger;
+    QHash<unsigned int, int> bisherige;
+    for (int i = 0; i < n; ++i)
+        if (const Gef0004a_* b = beteiligter(i)) {
+            ++traeger[b->gef4a_laufendeNummer];
+            if (b->bekannteNummer != 0)
+                ++bisherige[b->bekannteNummer];
+        }
+    Umnummerung wechsel;
+    for (int i = 0; i < n; ++i) {
+        Gef0004a_* b = beteiligter(i);
+        if (!b)
+            continue;
+        const unsigned int alt = b->bekannteNummer;
+        const unsigned int neu = b->gef4a_laufendeNummer;
+        if (alt != 0 && neu != 0 && alt != neu && traeger.value(neu) == 1 && bisherige.value(alt) == 1)
+            wechsel.setze(alt, neu);
+        b->bekannteNummer = neu;
+    }
+    if (!wechsel.isEmpty()) {
+        DatenBase* baum = wurzel();
+        ::folgeNeuenNummern(baum ? baum : this, wechsel);
+    }
+    return wechsel;
 }
 
 // ===== entries and exits ======================================================

@@ -10,6 +10,7 @@
 #include "anteildaten.h"
 #include "arraydlist.h"
 #include "datenbase.h"
+#include "umnummerung.h"
 
 #include <QList>
 #include <QMap>
@@ -102,6 +103,12 @@ public:
     unsigned int getFreieLaufendeNummer(int ausser = -1) const;
     /// True when no partner other than the one at `ausser` has the number.
     bool istLaufendeNummerFrei(unsigned int nummer, int ausser = -1) const;
+    /// The values kept under the running number a partner had when the
+    /// declaration last saw it move to his current number, in every table,
+    /// record list and working copy of the declaration. A new number that
+    /// another partner holds as well moves nothing (whose values they are
+    /// is not known). Returns the moves made.
+    Umnummerung folgeNummernwechseln();
 
     // ---- entries and exits
     /// Whether an active partner has an accepted entry or exit on the date

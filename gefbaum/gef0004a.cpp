@@ -1,6 +1,7 @@
 #include "gef0004a.h"
 
 #include "archive.h"
+#include "gef0004.h"
 #include "gefbaum.h"
 #include "gefreg.h"
 #include "global.h"
@@ -487,6 +488,15 @@ void Gef0004a_::Get_U(int)
     const zDate austritt = getVarDate(ea, QStringLiteral("gef4b_Austrittsdatum"));
     if (leseBool(ea, "gef4b_hatAustrittsdatum") && austritt.isValid())
         AnwesenheitsZeitraum.setBis(austritt);
+}
+
+int Gef0004a_::postEditDB(const QString& name, const int& id)
+{
+    const int ergebnis = DatenBase::postEditDB(name, id);
+    if (name == QLatin1String("gef4a_laufendeNummer"))
+        if (auto* liste = dynamic_cast<Gef0004_*>(partnerListe()))
+            liste->folgeNummernwechseln();
+    return ergebnis;
 }
 
 void Gef0004a_::Set_U()

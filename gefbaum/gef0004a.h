@@ -54,6 +54,9 @@ public:
     int Clear(int mode) override;
     int Rechnung(int = 0) override;
     void Set_U() override;
+    /// A new running number: the values the declaration keeps under the
+    /// old one follow the partner (Gef0004_::folgeNummernwechseln).
+    int postEditDB(const QString& name, const int& id) override;
     void Get_U(int = 0) override;
     bool IstGleich(DatenBase* other) override;
     bool ParentUpdateAllowed() override { return false; }
@@ -333,6 +336,10 @@ public:
     /// Set by the partner list's conversion: 1 when it converted the
     /// partner's entry and exit data.
     int konvertierungsMarke = 0;
+    /// The running number under which the declaration's tables knew the
+    /// partner when the partner list last looked (0: not yet). Neither
+    /// stored nor copied: a copy is a partner of its own.
+    unsigned int bekannteNummer = 0;
 
     // ===== kinds of the per-kind blocks ======================================
     /// Number of per-kind blocks.

@@ -8,6 +8,7 @@
 // the partner list, and brings the registration into line with the edit.
 
 #include "datenbase.h"
+#include "umnummerung.h"
 
 #include <QString>
 
@@ -17,7 +18,7 @@ class QWidget;
 class Gef0004_;
 class Gef0004a_;
 
-class Gef0004b_ : public SteuerDatenBase {
+class Gef0004b_ : public SteuerDatenBase, public NachLaufenderNummer {
 public:
     static constexpr unsigned short FORMULARNUMMER = 15020;
     /// Kinds of a date (aktualisiereAnteilswechsel).
@@ -57,6 +58,12 @@ public:
     /// Values set without the dialog are confirmed at once
     /// (uebernehmeAnteilswechsel).
     void initAfterSet(int = 0) override;
+    /// The partners a share was acquired from are named by their numbers.
+    void folgeNeuenNummern(const Umnummerung& wechsel) override
+    {
+        gef4b_UnentgeldlicherErwerbVon = wechsel.nach(gef4b_UnentgeldlicherErwerbVon);
+        gef4b_EntgeldlicherErwerbVon = wechsel.nach(gef4b_EntgeldlicherErwerbVon);
+    }
 
     Gef0004b_& operator=(const Gef0004b_& other);
 

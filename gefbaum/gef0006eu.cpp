@@ -128,6 +128,16 @@ void Gef0006EU_::copy(DatenBase* target, DatenBase* source)
         *t->betraegeInSeitenfolge(i) = *s->betraegeInSeitenfolge(i);
 }
 
+bool Gef0006EU_::bietetKindAn(const QString& link) const
+{
+    // The first kind's link carries instance 0 beside the numbered others,
+    // as a spare slot of a numbered link array would; it is none.
+    for (unsigned i = 0; i < 4; ++i)
+        if (link == QStringLiteral("Sa0016_Ptr[%1]").arg(i))
+            return true;
+    return Gef0006EU_U::bietetKindAn(link);
+}
+
 void Gef0006EU_::updateEinkuenfte()
 {
     leereEinkuenfte();

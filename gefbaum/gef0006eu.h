@@ -41,6 +41,8 @@ public:
     void ioUpdate(unsigned long version, RS_Archive& ar, DatenBase* parent) override;
     /// The donation block of EST1D_02 in the EST1D mode. Always 1.
     int Formular(FormularType& form) override;
+    /// Each of the four donation forms, the first one (instance 0) too.
+    bool bietetKindAn(const QString& link) const override;
 
     /// The amounts in the order of the page's donation block.
     static constexpr int ANZAHL = 11;

@@ -61,6 +61,59 @@ void Gef0009_::copy(DatenBase* target, DatenBase* source)
         *t = *s;
 }
 
+QStringList Gef0009_::spaltentitel(int variante)
+{
+    switch (variante) {
+    case 600:
+    case 400:
+    case 500:
+        return {QStringLiteral("Anteil an\nEinkünften"), QStringLiteral("Sonder-\nbetriebs-\neinnahmen/\nausgaben"),
+                QStringLiteral("Zuzu-\nrechnende\nEinkünfte")};
+    case 100:
+        return {QStringLiteral("Anteil an\nEinkünften"), QStringLiteral("Sonder-\neinnahmen/\n-werbungs-\nkosten"),
+                QStringLiteral("Zuzu-\nrechnende\nEinkünfte")};
+    case 200: return {QStringLiteral("Einnahmen"), QStringLiteral("anzurechnende\ninländische\nSteuern")};
+    case 300: return {QStringLiteral("Einkünften"), QStringLiteral("davon unterliegen dem\nTeileinkünfteverfahren")};
+    case 700:
+        return {QStringLiteral("Eigenheimzulage"), QStringLiteral("nach § 10e\nAbs.1 oder 2 EStG"),
+                QStringLiteral("für ökologische\nZusatzförderung")};
+    case 800: return {QStringLiteral("§ 10f EStG")};
+    case 900:
+        return {QStringLiteral("Kapitalertrag-\nsteuer"), QStringLiteral("Kirchensteuer"),
+                QStringLiteral("Solidaritäts-\nzuschlag"), QStringLiteral("Quellensteuer\nnach ZIV")};
+    default: return {};
+    }
+}
+
+QString Gef0009_::titel(int variante)
+{
+    const char* art = nullptr;
+    switch (variante) {
+    case 100: art = "Vermietung und Verpachtung"; break;
+    case 200: art = "Kapitalvermögen"; break;
+    case 300: art = "Sonstige Einkünfte"; break;
+    case 400: art = "Gewerbebetrieb"; break;
+    case 500: art = "Selbständige Arbeit"; break;
+    case 600: art = "Land- und Forstwirtschaft"; break;
+    case 700: art = "Eigenheimzulage"; break;
+    case 800: art = "§ 10f EStG"; break;
+    case 900: art = "Anrechenbare Steuern"; break;
+    default: return QStringLiteral("Ergebnisse je Beteiligten");
+    }
+    return QStringLiteral("Ergebnisse: ") + QString::fromUtf8(art);
+}
+
+void Gef0009_::setzeArt(int variante)
+{
+    SetVariante(quint16(variante));
+    // Keyed texts are not stored: each run that writes the table names its
+    // columns again.
+    gef9_tabellenDaten.text(titelSchluessel()) = titel(variante);
+    const QStringList spalten = spaltentitel(variante);
+    for (int c = 2; c <= 6; ++c)
+        gef9_tabellenDaten.text(spaltenSchluessel(c)) = spalten.value(c - 2);
+}
+
 void Gef0009_::setTabellenZeile(const int& zeile, const QString& name, const unsigned int& nr, const EuroType& b1,
                                 const EuroType& b2, const EuroType& b3, const EuroType& b4, const EuroType& b5)
 {

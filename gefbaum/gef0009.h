@@ -10,6 +10,8 @@
 #include "sarray.h"
 #include "tabliste.h"
 
+#include <QStringList>
+
 /// The table of a result: column 0 the partner's name, 1 the running
 /// number, 2 to 6 amounts.
 class gef9_TabListeSum : public TabListeSum {
@@ -37,6 +39,18 @@ public:
     int Formular(FormularType&) override { return 1; }
 
     Gef0009_& operator=(const Gef0009_& other);
+
+    /// The headings of the amount columns 2 on of a kind (variant), with the
+    /// line breaks of the table's dialog; none for an unknown kind.
+    static QStringList spaltentitel(int variante);
+    /// What the table of a kind holds ("Ergebnisse: Gewerbebetrieb").
+    static QString titel(int variante);
+    /// Keys of the table's keyed texts that carry its title and the heading
+    /// of amount column c (2 to 6), for readers without the dialog.
+    static QString titelSchluessel() { return QStringLiteral("Titel"); }
+    static QString spaltenSchluessel(int c) { return QStringLiteral("Spalte %1").arg(c); }
+    /// Sets the variant and gives the table its title and headings.
+    void setzeArt(int variante);
 
     /// Writes one row; the row must exist (the caller appends rows first).
     void setTabellenZeile(const int& zeile, const QString& name, const unsigned int& nr, const EuroType& b1,

@@ -12,56 +12,17 @@ const QString kFormat4 = QStringLiteral("SI(2,0)E(7,2)E(7,2)E(7,2)E(7,2)");
 
 Gef0009::Darstellung Gef0009::darstellung(int variante)
 {
-    const QStringList gewinn = {QStringLiteral("Anteil an\nEinkünften"),
-                                QStringLiteral("Sonder-\nbetriebs-\neinnahmen/\nausgaben"),
-                                QStringLiteral("Zuzu-\nrechnende\nEinkünfte")};
-    switch (variante) {
-    case 600:
-    case 400:
-    case 500: return {gewinn, kFormat3, 5};
-    case 100:
-        return {{QStringLiteral("Anteil an\nEinkünften"), QStringLiteral("Sonder-\neinnahmen/\n-werbungs-\nkosten"),
-                 QStringLiteral("Zuzu-\nrechnende\nEinkünfte")},
-                kFormat3,
-                5};
-    case 200:
-        return {{QStringLiteral("Einnahmen"), QStringLiteral("anzurechnende\ninländische\nSteuern")}, kFormat2, 4};
-    case 300:
-        return {{QStringLiteral("Einkünften"), QStringLiteral("davon unterliegen dem\nTeileinkünfteverfahren")},
-                kFormat2,
-                4};
-    case 700:
-        return {{QStringLiteral("Eigenheimzulage"), QStringLiteral("nach § 10e\nAbs.1 oder 2 EStG"),
-                 QStringLiteral("für ökologische\nZusatzförderung")},
-                kFormat3,
-                5};
-    case 800: return {{QStringLiteral("§ 10f EStG")}, kFormat4, 3};
-    case 900:
-        return {{QStringLiteral("Kapitalertrag-\nsteuer"), QStringLiteral("Kirchensteuer"),
-                 QStringLiteral("Solidaritäts-\nzuschlag"), QStringLiteral("Quellensteuer\nnach ZIV")},
-                kFormat4,
-                6};
-    default: return {{}, kFormat3, 0};
+    const QStringList ueberschriften = Gef0009_::spaltentitel(variante);
+    switch (ueberschriften.size()) {
+    case 0: return {{}, kFormat3, 0};
+    case 1: return {ueberschriften, kFormat4, 3};
+    case 2: return {ueberschriften, kFormat2, 4};
+    case 3: return {ueberschriften, kFormat3, 5};
+    default: return {ueberschriften, kFormat4, 6};
     }
 }
 
-QString Gef0009::titel(int variante)
-{
-    const char* art = nullptr;
-    switch (variante) {
-    case 100: art = "Vermietung und Verpachtung"; break;
-    case 200: art = "Kapitalvermögen"; break;
-    case 300: art = "Sonstige Einkünfte"; break;
-    case 400: art = "Gewerbebetrieb"; break;
-    case 500: art = "Selbständige Arbeit"; break;
-    case 600: art = "Land- und Forstwirtschaft"; break;
-    case 700: art = "Eigenheimzulage"; break;
-    case 800: art = "§ 10f EStG"; break;
-    case 900: art = "Anrechenbare Steuern"; break;
-    default: return QStringLiteral("Ergebnisse je Beteiligten");
-    }
-    return QStringLiteral("Ergebnisse: ") + QString::fromUtf8(art);
-}
+QString Gef0009::titel(int variante) { return Gef0009_::titel(variante); }
 
 Gef0009::Gef0009(QWidget* parent, const zResId& res) : zWinDialog(parent, res) {}
 

@@ -233,6 +233,19 @@ void Gef0019_::Set_U()
     }
 }
 
+const GefSchaltteil<Gef0019_> Gef0019_::SCHALTTEILE[2] = {
+    {&Gef0019_::gef19_man_verteilen, "gef19_man_verteilen", &Gef0019_::Gef0190_Ptr},
+    {&Gef0019_::gef19_hat_P15a, "gef19_hat_P15a", &Gef0019_::Gef0027_Ptr},
+};
+
+void Gef0019_::kindEntfernt(DatenBase* kind) { gefSchalteTeilAus(*this, kind, SCHALTTEILE); }
+
+int Gef0019_::postEditDB(const QString& name, const int&)
+{
+    gefEntferneAbgeschalteteTeile(*this, name, SCHALTTEILE);
+    return 1;
+}
+
 int Gef0019_::initForNaviTree()
 {
     if (vari == 0)
@@ -332,6 +345,12 @@ void Gef0019_::updateEinkuenfte()
         addEinkunft(WOHNEIGENTUM, EuroType(),
                     QStringLiteral("Abzugsbeträge zur Förderung selbstgenutzten Wohneigentums"), EinkunftNichtInSumme);
     }
+}
+
+void Gef0019_::tabellenAufteilungen(QVector<EinkunftAufteilung>& aufteilungen)
+{
+    if (Gef0190_Ptr)
+        aufteilungen.append({ABWEICHEND, Gef0190_Ptr});
 }
 
 void Gef0019_::ioUpdate(unsigned long, RS_Archive& ar, DatenBase*)

@@ -11,6 +11,7 @@
 #include "einkbase.h"
 #include "euro.h"
 #include "gefsatzliste.h"
+#include "gefschaltteil.h"
 #include "sarray.h"
 
 class Gef0019_U : public CEinkunftBasis {
@@ -75,8 +76,17 @@ public:
     QString textArt() const override { return QStringLiteral("VV"); }
     QString FName() override { return DatenBase::FName(); }
     void updateEinkuenfte() override;
+    /// The surplus distributed otherwise than by the key, with its table.
+    void tabellenAufteilungen(QVector<EinkunftAufteilung>& aufteilungen) override;
     int initVars() override;
     void ioUpdate(unsigned long version, RS_Archive& ar, DatenBase* parent) override;
+    /// A part that a switch offers goes: its switch goes off.
+    void kindEntfernt(DatenBase* kind) override;
+    /// A switch set off (also without the dialog) takes its parts with it.
+    int postEditDB(const QString& name, const int& id) override;
+    /// The parts its switches offer: the table of the surplus apart from
+    /// the key and the § 15a node.
+    static const GefSchaltteil<Gef0019_> SCHALTTEILE[2];
     /// The rental pages of FE 1 and the § 34 pages of FE 2, then the
     /// children's output. Always 0.
     int Formular(FormularType& form) override;

@@ -1,10 +1,8 @@
 #include "gef0019Dlg.h"
 
-#include "gefbeteiligtenwerte.h"
 #include "geftabelle.h"
 
 #include "dlg_controls.h"
-#include "msg.h"
 
 Gef0019::Gef0019(QWidget* parent, const zResId& res) : zWinDialog(parent, res) {}
 
@@ -25,15 +23,6 @@ void Gef0019::hostBuildControls()
         addControl(getControl(name), name, kP15a, name);
 }
 
-bool Gef0019::fortfahren()
-{
-    rsError frage(this,
-                  QStringLiteral("Durch diese Änderung verlieren Sie alle Ihre alten Eingaben.\nMöchten Sie "
-                                 "fortfahren?"),
-                  false, QStringLiteral("Achtung"), 0x2034);
-    return frage.isYes();
-}
-
 int Gef0019::postEdit(int id)
 {
     if (m_daten) {
@@ -48,30 +37,15 @@ int Gef0019::postEdit(int id)
             }
             break;
         case kManVerteilen:
-            if (!m_daten->gef19_man_verteilen && m_daten->Gef0190_Ptr) {
-                if (fortfahren()) {
-                    // The partners drop the table's values before it goes.
-                    if (auto* tabelle = dynamic_cast<GefTabellenRahmen*>(m_daten->Gef0190_Ptr))
-                        tabelle->resetTabelle();
-                    m_daten->KillAppendingDialog(&m_daten->Gef0190_Ptr);
-                    m_daten->gef19_einkuenfte_abweichend = EuroType();
-                } else {
-                    m_daten->gef19_man_verteilen = true;
-                }
-            }
+            // The table goes after the question, the partners dropping its
+            // values (it empties itself first), and so does its amount.
+            if (gefSchalteTeilAb(this, *m_daten, &Gef0019_::gef19_man_verteilen, Gef0019_::SCHALTTEILE))
+                m_daten->gef19_einkuenfte_abweichend = EuroType();
             break;
         case kP15a:
-            if (!m_daten->gef19_hat_P15a && m_daten->Gef0027_Ptr) {
-                if (fortfahren()) {
-                    // The partners' § 15a values of the letting income go
-                    // with the node.
-                    if (auto* p15a = dynamic_cast<Gef0027_*>(m_daten->Gef0027_Ptr))
-                        p15a->updateGef0028(100);
-                    m_daten->KillAppendingDialog(&m_daten->Gef0027_Ptr);
-                }
-                else
-                    m_daten->gef19_hat_P15a = true;
-            }
+            // The partners' § 15a values of the letting income go with the
+            // node.
+            gefSchalteTeilAb(this, *m_daten, &Gef0019_::gef19_hat_P15a, Gef0019_::SCHALTTEILE);
             break;
         default: break;
         }

@@ -30,8 +30,6 @@ protected:
     void hostBuildControls() override;
 
 private:
-    /// The question before the user's entries go; true for Yes.
-    bool fortfahren();
     Gef0019_* m_daten = nullptr;
 };
 

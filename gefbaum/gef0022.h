@@ -11,12 +11,13 @@
 #include "datenbase.h"
 #include "datum.h"
 #include "euro.h"
+#include "umnummerung.h"
 
 #include <QMap>
 
 class Gef0004a_;
 
-class Gef0022_ : public SteuerDatenBase {
+class Gef0022_ : public SteuerDatenBase, public NachLaufenderNummer {
 public:
     static constexpr unsigned short FORMULARNUMMER = 15056;
 
@@ -48,6 +49,14 @@ public:
     void setzeTabelleZurueck(int unused = 0);
     /// Writes the working copy into every partner's slots.
     void schreibeBetraege();
+    /// The working copy's entries move with their partners' numbers.
+    void folgeNeuenNummern(const Umnummerung& wechsel) override
+    {
+        for (auto& m : m_Beteiligtenbetraege)
+            ::folgeNeuenNummern(m, wechsel);
+        for (auto& m : m_Beteiligtendaten)
+            ::folgeNeuenNummern(m, wechsel);
+    }
 
     /// Agriculture's tables 1 and 2 (two financial years).
     bool landwirtschaft() const { return m_ID == 600 && m_Index <= 1; }

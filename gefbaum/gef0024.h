@@ -12,6 +12,7 @@
 
 #include "datenbase.h"
 #include "euro.h"
+#include "umnummerung.h"
 
 #include <QMap>
 
@@ -38,7 +39,7 @@ struct Gef0024Werte {
     EuroType anteil, hev, p8b, pauschBA;
 };
 
-class Gef0024_ : public SteuerDatenBase {
+class Gef0024_ : public SteuerDatenBase, public NachLaufenderNummer {
 public:
     static constexpr unsigned short FORMULARNUMMER = 15058;
 
@@ -75,6 +76,12 @@ public:
     void loescheWerte(int kaskade);
     /// The working copy from the partner records.
     void ladeBeteiligtenWerte();
+    /// The working copy's entries move with their partners' numbers.
+    void folgeNeuenNummern(const Umnummerung& wechsel) override
+    {
+        for (auto* m : {&m_mapAnteil, &m_mapBetragHEV, &m_mapBetragP8B, &m_mapBetragPauschBA})
+            ::folgeNeuenNummern(*m, wechsel);
+    }
     /// The time share of the agricultural financial year. −1 without the
     /// agriculture sub-form, 0 without its financial year, else 1.
     int berechneZeitanteil(double& prozent);

@@ -349,12 +349,36 @@ int Gef0040_::initForNaviTree()
     return 0;
 }
 
+const char* Gef0040_::gewinnUnterformular(int variante)
+{
+    switch (variante) {
+    case 400: return "GefGe01_Ptr";
+    case 500: return "GefFb01_Ptr";
+    case 600: return "GefLf01_Ptr";
+    default: return nullptr;
+    }
+}
+
 bool Gef0040_::bietetKindAn(const QString& link) const
 {
     const int art = vari != 0 ? vari : GetVariante();
-    return !(art == 600 && (link == QLatin1String("Gef0022_Ptr[2]") || link == QLatin1String("Gef0022_Ptr[3]"))) &&
-           Gef0040_U::bietetKindAn(link);
+    if (art == 600 && (link == QLatin1String("Gef0022_Ptr[2]") || link == QLatin1String("Gef0022_Ptr[3]")))
+        return false;
+    const char* eigenes = gewinnUnterformular(art);
+    for (int k : {400, 500, 600})
+        if (link == QLatin1String(gewinnUnterformular(k)) && eigenes && link != QLatin1String(eigenes))
+            return false;
+    return Gef0040_U::bietetKindAn(link);
 }
+
+const GefSchaltteil<Gef0040_> Gef0040_::SCHALTTEILE[4] = {
+    {&Gef0040_::gef40_man_gewinn_nach_schluessel, "gef40_man_gewinn_nach_schluessel", &Gef0040_::Gef0190_Ptr},
+    {&Gef0040_::gef40_hat_P15a, "gef40_hat_P15a", &Gef0040_::Gef0027_Ptr},
+    {&Gef0040_::gef40_hat_Anganben_FE4, "gef40_hat_Anganben_FE4", &Gef0040_::Gef0137_Ptr},
+    {&Gef0040_::gef40_hat_Zinsschranke, "gef40_hat_Zinsschranke", &Gef0040_::Eue0010_Ptr},
+};
+
+void Gef0040_::kindEntfernt(DatenBase* kind) { gefSchalteTeilAus(*this, kind, SCHALTTEILE); }
 
 int Gef0040_::postEditDB(const QString& name, const int&)
 {
@@ -367,6 +391,8 @@ int Gef0040_::postEditDB(const QString& name, const int&)
         }
         gef40_NachversteurungsArt = 0;
     }
+    // Any other switch set off takes its part with it as well.
+    gefEntferneAbgeschalteteTeile(*this, name, SCHALTTEILE);
     return 1;
 }
 
@@ -448,12 +474,14 @@ int Gef0040_::createGef0024Childs(int)
 
 namespace {
 
-/// Where an item's amount is held.
-enum class Halter { Knoten, E46, E43, E44, E45, E47, E49 };
+/// Where an item's amount is held: the node, its sub-forms, and the
+/// partial-income form of the sale gains (E44E46).
+enum class Halter { Knoten, E46, E43, E44, E45, E47, E49, E44E46 };
 
 /// One value item of the profit list: codes per kind (0 = not published by
 /// that kind), texts (the self-employment and trade texts only where they
-/// differ), the amount's variable and the flag.
+/// differ), the amount's variable and the flag; where a per-partner table
+/// splits the amount, its holder and link.
 struct GewinnPosten {
     Halter halter;
     const char* variable;
@@ -462,6 +490,8 @@ struct GewinnPosten {
     const char* textFB;
     const char* textGE;
     int flag;
+    Halter tabellenHalter = Halter::Knoten;
+    const char* tabelle = nullptr;
 };
 
 /// Group A: current profit and partial income (the rows after the first two
@@ -472,15 +502,16 @@ const GewinnPosten kGruppeA[] = {
      nullptr, 0x200},
     {Halter::Knoten, "gef40_gewinn_nicht_nach_schluessel", 506000000, 306000000, 406000000,
      "Lfd. Gewinn / Verlust abweichend vom Schlüssel zu verteilen",
-     "Lfd. Gewinn/Verlust abweichend vom Schlüssel zu verteilen", nullptr, 1},
+     "Lfd. Gewinn/Verlust abweichend vom Schlüssel zu verteilen", nullptr, 1, Halter::Knoten, "Gef0190_Ptr"},
     {Halter::E46, "gef46_VAGewinneHEV[1]", 510000000, 310000000, 410000000,
      "Teileinkünfte nach Schlüssel zu verteilen", nullptr, nullptr, 0x801},
     {Halter::E46, "gef46_VAGewinneHEV[2]", 511000000, 311000000, 411000000,
-     "Teileinkünfte abweichend vom Schlüssel zu verteilen", nullptr, nullptr, 0x801},
+     "Teileinkünfte abweichend vom Schlüssel zu verteilen", nullptr, nullptr, 0x801, Halter::E46, "Gef0191_Ptr"},
     {Halter::E46, "gef46_VAGewinneP8b[1]", 512000000, 312000000, 412000000,
      "Einkünfte nach § 8b KStG nach Schlüssel zu verteilen", nullptr, nullptr, 0x11},
     {Halter::E46, "gef46_VAGewinneP8b[2]", 513000000, 313000000, 413000000,
-     "Einkünfte nach § 8b KStG abweichend vom Schlüssel zu verteilen", nullptr, nullptr, 0x11},
+     "Einkünfte nach § 8b KStG abweichend vom Schlüssel zu verteilen", nullptr, nullptr, 0x11, Halter::E46,
+     "Gef0192_Ptr"},
     {Halter::E46, "gef46_VAGewinneP8bBA[1]", 514000000, 314000000, 414000000,
      "Pauschaler Betriebsausgabenabzug nach Schlüssel zu verteilen", nullptr, nullptr, 0x201},
     {Halter::E46, "gef46_VAGewinneP8bBA[2]", 515000000, 315000000, 415000000,
@@ -497,10 +528,10 @@ const GewinnPosten kGruppeA[] = {
 const GewinnPosten kGruppeB[] = {
     {Halter::E45, "gef45_veraeusserungsgewinn", 580050000, 380050000, 480050000,
      "Nach § 6b EStG übertragener Veräußerungsgewinn", "nach § 6b EStG übertragener Veräußerungsgewinn", nullptr,
-     EinkunftNichtInSumme},
+     EinkunftNichtInSumme, Halter::E45, "Gef0292_Ptr[0]"},
     {Halter::E45, "gef45_stille_reserven", 580100000, 380100000, 480100000,
      "Andere nicht versteuerte stille Reserven", "andere nicht versteuerte stille Reserven", nullptr,
-     EinkunftNichtInSumme},
+     EinkunftNichtInSumme, Halter::E45, "Gef0292_Ptr[1]"},
 };
 
 /// Group C: merchant shipping under § 5a. The profit by tonnage takes the
@@ -529,9 +560,10 @@ const GewinnPosten kGruppeC[] = {
 /// Group D: sale and cessation gains.
 const GewinnPosten kGruppeD[] = {
     {Halter::E44, "gef44_AnfangVAGewinne", 580150000, 380150000, 480150000, "Gesamthandvermögen", nullptr,
-     "Gesamthandsvermögen", 1},
+     "Gesamthandsvermögen", 1, Halter::E44, "Gef0291_Ptr[0]"},
     {Halter::E44, "gef44_Veraeusserungsgewinn5a", 580250000, 380250000, 480250000,
-     "Veräußerungsgewinn, der neben dem Gewinn nach § 5a EStG anzusetzen ist", nullptr, nullptr, 1},
+     "Veräußerungsgewinn, der neben dem Gewinn nach § 5a EStG anzusetzen ist", nullptr, nullptr, 1, Halter::E44,
+     "Gef0291_Ptr[1]"},
     {Halter::E44, "gef44_PMVermoegenErgaenzBilanz", 580200000, 380200000, 480200000, "Ergänzungsbilanz", nullptr,
      nullptr, 1},
     {Halter::E44, "gef44_46_VAGewinneHEVSteuerpflSchluessel", 580300000, 380300000, 480300000,
@@ -540,27 +572,27 @@ const GewinnPosten kGruppeD[] = {
     {Halter::E44, "gef44_46_VAGewinneHEVSteuerpflAbwSchluessel", 580350000, 380350000, 480310000,
      "Steuerpflichtiger Teil der Veräußerungsgewinne nach Teileinkünfteverfahren abweichend vom Schlüssel zu "
      "verteilen",
-     nullptr, nullptr, 1},
+     nullptr, nullptr, 1, Halter::E44E46, "Gef0193_Ptr"},
     {Halter::E44, "gef44_46_VAGewinneP8bSteuerfreiSchluessel", 580400000, 380400000, 480400000,
      "Steuerfreier Teil der Veräußerungsgewinne nach § 8b KStG nach Schlüssel zu verteilen", nullptr, nullptr, 1},
     {Halter::E44, "gef44_46_VAGewinneP8bSteuerfreiAbwSchluessel", 580450000, 380450000, 480410000,
      "Steuerfreier Teil der Veräußerungsgewinne nach § 8b KStG abweichend vom Schlüssel zu verteilen", nullptr,
-     nullptr, 1},
+     nullptr, 1, Halter::E44E46, "Gef0194_Ptr"},
     {Halter::E44, "gef44_davonGewSteuerVAGewinne", 545000000, 316000000, 446000000,
      "Gewerbesteuerpflichtiger Veräußerungs- / Aufgabegewinn", nullptr,
-     "gewerbesteuerpflichtiger Veräußerungs- / Aufgabegewinn", 1},
+     "gewerbesteuerpflichtiger Veräußerungs- / Aufgabegewinn", 1, Halter::E44, "Gef0291_Ptr[2]"},
 };
 
 /// Group E: trade tax, controlled companies and § 34 (all flag 1).
 const GewinnPosten kGruppeE[] = {
     {Halter::E43, "gef43_gewerbesteuermessbetrag1", 0, 320000000, 425000000, "Gewerbesteuer-Messbetrag Gesellschaft",
-     nullptr, nullptr, 1},
+     nullptr, nullptr, 1, Halter::E43, "Gef0290_Ptr[0]"},
     {Halter::E43, "gef43_gewerbesteuermessbetrag2", 516000000, 321000000, 426000000,
-     "Anteiliger Gewerbesteuer-Messbetrag Beteiligungen", nullptr, nullptr, 1},
+     "Anteiliger Gewerbesteuer-Messbetrag Beteiligungen", nullptr, nullptr, 1, Halter::E43, "Gef0290_Ptr[2]"},
     {Halter::E43, "gef43_tatsaechlicheGewerbesteuer1", 0, 322000000, 427000000,
-     "Tatsächlicher Gewerbesteuer-Messbetrag der Gesellschaft", nullptr, nullptr, 1},
+     "Tatsächlicher Gewerbesteuer-Messbetrag der Gesellschaft", nullptr, nullptr, 1, Halter::E43, "Gef0290_Ptr[1]"},
     {Halter::E43, "gef43_tatsaechlicheGewerbesteuer2", 518000000, 323000000, 428000000,
-     "Tatsächlicher Gewerbesteuer-Messbetrag bei Beteiligungen", nullptr, nullptr, 1},
+     "Tatsächlicher Gewerbesteuer-Messbetrag bei Beteiligungen", nullptr, nullptr, 1, Halter::E43, "Gef0290_Ptr[3]"},
     {Halter::E43, "gef43_zuzurechnendes_EK_Organgesellschaft", 528000000, 325000000, 430000000,
      "Einkommen der Organgesellschaft", nullptr, nullptr, 1},
     {Halter::E43, "gef43_Organeinkommen_nach_HEV", 530000000, 327000000, 432000000,
@@ -568,7 +600,7 @@ const GewinnPosten kGruppeE[] = {
     {Halter::E43, "gef43_Organeinkommen", 531000000, 328000000, 433000000,
      "Anteil am Organeinkommen nach Anwendung des § 15a EStG", nullptr, nullptr, 1},
     {Halter::E43, "gef43_tarifbeguenstigte_einkunft", 520000000, 330000000, 431000000,
-     "Einkünfte nach § 34 Abs. 2 EStG (z.B. Entschädigungen)", nullptr, nullptr, 1},
+     "Einkünfte nach § 34 Abs. 2 EStG (z.B. Entschädigungen)", nullptr, nullptr, 1, Halter::E43, "Gef0290_Ptr[4]"},
 };
 
 /// Group F: other findings (all flag 1); the last row takes its text from a
@@ -576,7 +608,7 @@ const GewinnPosten kGruppeE[] = {
 const GewinnPosten kGruppeF[] = {
     {Halter::E45, "gef45_uebertragener_gewinn", 525000000, 335000000, 436000000,
      "Übertragener Gewinn in Betriebsvermögen Beteiligter", nullptr,
-     "übertragener Gewinn in Betriebsvermögen Beteiligter", 1},
+     "übertragener Gewinn in Betriebsvermögen Beteiligter", 1, Halter::E45, "Gef0292_Ptr[2]"},
     {Halter::E45, "gef45_gewinn_tierzucht", 0, 0, 440000000, "Gewinne / Verluste gewerblicher Tierzucht", nullptr,
      nullptr, 1},
     {Halter::E45, "gef45_gewinn_termingeschaeft", 0, 0, 441000000, "Gewinne / Verluste gewerblicher Termingeschäfte",
@@ -600,6 +632,40 @@ const GewinnPosten kGruppeG[] = {
     {Halter::E47, "gef47_weitereFeststellungenBetrag[2]", 570120000, 360120000, 460120000, nullptr, nullptr,
      nullptr, 1},
 };
+
+/// The object that holds the amounts of `h` under the node, or null.
+DatenBase* halterVon(Gef0040_& knoten, Halter h)
+{
+    DatenBase* e43 = knoten.Gef0043_Ptr;
+    switch (h) {
+    case Halter::Knoten: return &knoten;
+    case Halter::E46: return knoten.Gef0046_Ptr;
+    case Halter::E43: return e43;
+    case Halter::E44: return kind(e43, "Gef0044_Ptr");
+    case Halter::E45: return kind(e43, "Gef0045_Ptr");
+    case Halter::E47: return knoten.Gef0047_Ptr;
+    case Halter::E49: return kind(e43, "Gef0049_Ptr");
+    case Halter::E44E46: return kind(kind(e43, "Gef0044_Ptr"), "Gef0046_Ptr");
+    }
+    return nullptr;
+}
+
+/// Every value item of the profit list, group by group.
+template <class F>
+void fuerJedenPosten(F f)
+{
+    auto gruppe = [&f](const auto& posten) {
+        for (const GewinnPosten& p : posten)
+            f(p);
+    };
+    gruppe(kGruppeA);
+    gruppe(kGruppeB);
+    gruppe(kGruppeC);
+    gruppe(kGruppeD);
+    gruppe(kGruppeE);
+    gruppe(kGruppeF);
+    gruppe(kGruppeG);
+}
 
 /// The text variable of a findings row: the amount's name with "Text" in
 /// place of "Betrag".
@@ -626,24 +692,12 @@ void Gef0040_::updateEinkuenfte()
     DatenBase* e44 = kind(e43, "Gef0044_Ptr");
     DatenBase* e45 = kind(e43, "Gef0045_Ptr");
     DatenBase* e49 = kind(e43, "Gef0049_Ptr");
-    auto halterVon = [&](Halter h) -> DatenBase* {
-        switch (h) {
-        case Halter::Knoten: return this;
-        case Halter::E46: return Gef0046_Ptr;
-        case Halter::E43: return e43;
-        case Halter::E44: return e44;
-        case Halter::E45: return e45;
-        case Halter::E47: return Gef0047_Ptr;
-        case Halter::E49: return e49;
-        }
-        return nullptr;
-    };
     auto code = [art](unsigned lf, unsigned fb, unsigned ge) { return art == 0 ? lf : art == 1 ? fb : ge; };
 
     bool veroeffentlicht = false;
     auto gruppe = [&](const GewinnPosten* anfang, const GewinnPosten* ende) {
         for (const GewinnPosten* p = anfang; p != ende; ++p) {
-            DatenBase* h = halterVon(p->halter);
+            DatenBase* h = halterVon(*this, p->halter);
             const unsigned id = code(p->lf, p->fb, p->ge);
             if (!h || id == 0)
                 continue;
@@ -690,6 +744,20 @@ void Gef0040_::updateEinkuenfte()
                                              "Einkünfte aus selbständiger Arbeit", "Einkünfte aus Gewerbebetrieb"};
         addEinkunft(code(500000000, 300000000, 400000000), EuroType(), QString::fromUtf8(summen[art]), 1);
     }
+}
+
+void Gef0040_::tabellenAufteilungen(QVector<EinkunftAufteilung>& aufteilungen)
+{
+    const int art = vari == 600 ? 0 : vari == 500 ? 1 : vari == 400 ? 2 : -1;
+    if (art < 0)
+        return;
+    fuerJedenPosten([&](const GewinnPosten& p) {
+        const unsigned id = art == 0 ? p.lf : art == 1 ? p.fb : p.ge;
+        if (!p.tabelle || id == 0)
+            return;
+        if (DatenBase* t = kind(halterVon(*this, p.tabellenHalter), p.tabelle))
+            aufteilungen.append({id, t});
+    });
 }
 
 // ---- partner rows of the tables beneath the node -----------------------------

@@ -9,6 +9,7 @@
 
 #include "einkbase.h"
 #include "euro.h"
+#include "gefschaltteil.h"
 #include "sarray.h"
 
 class Gef_;
@@ -71,12 +72,24 @@ public:
     void copy(DatenBase* target, DatenBase* source) override;
     int initForNaviTree() override;
     /// Agriculture offers no tables 3 and 4 of per-partner amounts: its
-    /// tables 1 and 2 keep their second amounts where those would go.
+    /// tables 1 and 2 keep their second amounts where those would go. Of
+    /// the three current-profit sub-forms each kind offers its own.
     bool bietetKindAn(const QString& link) const override;
+    /// The link of the current-profit sub-form of a kind (400, 500, 600),
+    /// null for any other variant.
+    static const char* gewinnUnterformular(int variante);
     QString FName() override { return DatenBase::FName(); }
     int postEditDB(const QString& name, const int& id) override;
+    /// A part that a switch offers goes: its switch goes off.
+    void kindEntfernt(DatenBase* kind) override;
+    /// The parts its switches offer: the table of the profit apart from the
+    /// key, the § 15a node, the FE 4 data and the interest barrier.
+    static const GefSchaltteil<Gef0040_> SCHALTTEILE[4];
     /// The node's amounts as income items of its kind.
     void updateEinkuenfte() override;
+    /// The deviating tables of the node and its sub-forms, each with the
+    /// item whose amount it splits.
+    void tabellenAufteilungen(QVector<EinkunftAufteilung>& aufteilungen) override;
     int initVars() override;
     void ioUpdate(unsigned long version, RS_Archive& ar, DatenBase* parent) override;
 

@@ -4,8 +4,6 @@
 
 #include "dlg_controls.h"
 #include "gef0040.h"
-#include "gefbeteiligtenwerte.h"
-#include "msg.h"
 
 #include <utility>
 
@@ -23,15 +21,14 @@ void Gef0040::initDatenZeiger()
     const struct {
         int variante;
         const char* titel;
-        const char* gewinn;
-    } arten[] = {{400, "Einkünfte aus Gewerbebetrieb", "GefGe01_Ptr"},
-                 {500, "Einkünfte aus selbständiger Arbeit", "GefFb01_Ptr"},
-                 {600, "Einkünfte aus Land- und Forstwirtschaft", "GefLf01_Ptr"}};
+    } arten[] = {{400, "Einkünfte aus Gewerbebetrieb"},
+                 {500, "Einkünfte aus selbständiger Arbeit"},
+                 {600, "Einkünfte aus Land- und Forstwirtschaft"}};
     for (const auto& a : arten) {
         const bool eigene = m_daten->GetVariante() == a.variante;
         if (eigene)
             setWindowTitle(QString::fromUtf8(a.titel));
-        if (QWidget* knopf = getControl(QLatin1String(a.gewinn)))
+        if (QWidget* knopf = getControl(QLatin1String(Gef0040_::gewinnUnterformular(a.variante))))
             knopf->setVisible(eigene);
     }
 }
@@ -60,21 +57,9 @@ void Gef0040::hostBuildControls()
         addControl(getControl(QLatin1String(b.second)), QLatin1String(b.second), b.first, QLatin1String(b.second));
 }
 
-void Gef0040::frageVorDemLoeschen(bool& angaben, DatenBase*& unterformular, const std::function<void()>& vorher)
+void Gef0040::abschalten(bool Gef0040_::*schalter)
 {
-    if (angaben || !unterformular)
-        return;
-    rsError frage(this,
-                  QStringLiteral("Durch diese Änderung verlieren Sie alle Ihre alten Eingaben.\nMöchten Sie "
-                                 "fortfahren?"),
-                  false, QStringLiteral("Achtung"), 0x2034);
-    if (frage.isYes()) {
-        if (vorher)
-            vorher();
-        m_daten->KillAppendingDialog(&unterformular);
-    }
-    else
-        angaben = true;
+    gefSchalteTeilAb(this, *m_daten, schalter, Gef0040_::SCHALTTEILE);
 }
 
 int Gef0040::postEdit(int id)
@@ -91,15 +76,14 @@ int Gef0040::postEdit(int id)
                     tabelle->requestTableEntrys(1);
             }
             break;
-        case kP15a:
-            // The partners' § 15a values of the kind go with the node.
-            frageVorDemLoeschen(m_daten->gef40_hat_P15a, m_daten->Gef0027_Ptr, [this] {
-                if (auto* p15a = dynamic_cast<Gef0027_*>(m_daten->Gef0027_Ptr))
-                    p15a->updateGef0028(m_daten->vari);
-            });
-            break;
-        case kAngabenFE4: frageVorDemLoeschen(m_daten->gef40_hat_Anganben_FE4, m_daten->Gef0137_Ptr); break;
-        case kZinsschranke: frageVorDemLoeschen(m_daten->gef40_hat_Zinsschranke, m_daten->Eue0010_Ptr); break;
+        // A part switched off goes after the question, taking its values
+        // from the partners: the table of the profit apart from the key,
+        // the § 15a node with the partners' § 15a values of the kind, the
+        // FE 4 data, the interest barrier.
+        case kManGewinn: abschalten(&Gef0040_::gef40_man_gewinn_nach_schluessel); break;
+        case kP15a: abschalten(&Gef0040_::gef40_hat_P15a); break;
+        case kAngabenFE4: abschalten(&Gef0040_::gef40_hat_Anganben_FE4); break;
+        case kZinsschranke: abschalten(&Gef0040_::gef40_hat_Zinsschranke); break;
         default: break;
         }
     }

@@ -1,11 +1,9 @@
 #pragma once
 // The dialog of a profit income kind: current profit, special items and the
 // split by and apart from the distribution key. Unticking a box whose data
-// live in a sub-form asks before the sub-form is deleted.
+// live in a sub-form or table asks before it is deleted.
 
 #include "dlg_dialog.h"
-
-#include <functional>
 
 class Gef0040_;
 
@@ -21,9 +19,10 @@ public:
     /// Reserved for a later use; nothing calls it.
     virtual void reserviert(int) {}
 
-    /// Controls: the part apart from the key, the §15a box, the FE 4 box and
-    /// the interest-barrier box.
+    /// Controls: the part apart from the key and its switch, the §15a box,
+    /// the FE 4 box and the interest-barrier box.
     static constexpr int kNichtNachSchluessel = 104;
+    static constexpr int kManGewinn = 121;
     static constexpr int kP15a = 120;
     static constexpr int kAngabenFE4 = 123;
     static constexpr int kZinsschranke = 125;
@@ -34,11 +33,8 @@ protected:
     void hostBuildControls() override;
 
 private:
-    /// A box just unticked while its sub-form exists: the question; Yes
-    /// deletes the sub-form, No ticks the box again.
-    /// Before a sub-form is deleted: the question; `vorher` runs on Yes
-    /// before the deletion.
-    void frageVorDemLoeschen(bool& angaben, DatenBase*& unterformular,
-                             const std::function<void()>& vorher = {});
+    /// A box just unticked while its part exists: the question; Yes
+    /// removes the part, No ticks the box again.
+    void abschalten(bool Gef0040_::*schalter);
     Gef0040_* m_daten = nullptr;
 };

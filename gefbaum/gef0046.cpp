@@ -234,6 +234,21 @@ void Gef0046_::Set_U()
     }
 }
 
+const GefSchaltteil<Gef0046_> Gef0046_::SCHALTTEILE[4] = {
+    {&Gef0046_::gef46_manHEV, "gef46_manHEV", &Gef0046_::Gef0191_Ptr},
+    {&Gef0046_::gef46_manHEV, "gef46_manHEV", &Gef0046_::Gef0193_Ptr},
+    {&Gef0046_::gef46_manP8b, "gef46_manP8b", &Gef0046_::Gef0192_Ptr},
+    {&Gef0046_::gef46_manP8b, "gef46_manP8b", &Gef0046_::Gef0194_Ptr},
+};
+
+void Gef0046_::kindEntfernt(DatenBase* kind) { gefSchalteTeilAus(*this, kind, SCHALTTEILE); }
+
+int Gef0046_::postEditDB(const QString& name, const int&)
+{
+    gefEntferneAbgeschalteteTeile(*this, name, SCHALTTEILE);
+    return 1;
+}
+
 void Gef0046_::ClearAll(int mode)
 {
     for (DatenBase* t : {Gef0191_Ptr, Gef0192_Ptr, Gef0193_Ptr, Gef0194_Ptr, Gef0134_Ptr, Gef0135_Ptr, Gef0144_Ptr,

@@ -8,6 +8,7 @@
 
 #include "datenbase.h"
 #include "euro.h"
+#include "gefschaltteil.h"
 #include "sarray.h"
 
 class Gef0046_U : public SteuerDatenBase {
@@ -57,6 +58,13 @@ public:
     void ioUpdate(unsigned long version, RS_Archive& ar, DatenBase* parent) override;
     /// Hands the object to the agriculture page L 1 (agriculture only).
     int Formular(FormularType& form) override;
+    /// A deviating table goes: the switch of its part goes off.
+    void kindEntfernt(DatenBase* kind) override;
+    /// A switch set off (also without the dialog) takes its parts with it.
+    int postEditDB(const QString& name, const int& id) override;
+    /// The deviating tables its switches offer: of the partial income and
+    /// of the § 8b income, under the node and under the sale gains.
+    static const GefSchaltteil<Gef0046_> SCHALTTEILE[4];
 
     /// The Variante of a table from its kind code (1, 2: deviating tables,
     /// 4, 8: partial-income tables); 0 for an unknown code or parent.

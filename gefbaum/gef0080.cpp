@@ -57,6 +57,25 @@ QVector<unsigned> Gef0080_::feststellungsKennziffern(const Gef0037_& f)
     return codes;
 }
 
+namespace {
+/// The code of line k (1 to 10; 0 the heading) of entry i of a group.
+unsigned eintrag(unsigned basis, int i, unsigned k) { return basis + 10000u * unsigned(i) + 100u * k; }
+/// The group of the foreign income sources.
+constexpr unsigned kQuellen = 260600000u;
+} // namespace
+
+void Gef0080_::tabellenAufteilungen(QVector<EinkunftAufteilung>& aufteilungen)
+{
+    auto* quellen = dynamic_cast<Gef0035_*>(Gef0035_Ptr);
+    if (!quellen)
+        return;
+    for (int i = 0; i < quellen->positionen(); ++i)
+        if (const Gef0035a_* q = quellen->eintrag<Gef0035a_>(i))
+            for (unsigned k = 0; k < 10; ++k)
+                if (DatenBase* t = q->Gef0390_Ptr[k])
+                    aufteilungen.append({eintrag(kQuellen, i, k + 1), t});
+}
+
 void Gef0080_::updateEinkuenfte()
 {
     // The item list is rebuilt from scratch.
@@ -73,7 +92,6 @@ void Gef0080_::updateEinkuenfte()
         mitBetrag = true;
     };
     auto kopf = [this](unsigned code, const QString& text) { addEinkunft(code, EuroType(), text, kKopf); };
-    auto eintrag = [](unsigned basis, int i, unsigned k) { return basis + 10000u * unsigned(i) + 100u * k; };
 
     // A: the foreign income sources, among the capital income.
     if (auto* quellen = dynamic_cast<Gef0035_*>(Gef0035_Ptr)) {
@@ -82,7 +100,7 @@ void Gef0080_::updateEinkuenfte()
             const Gef0035a_* q = quellen->eintrag<Gef0035a_>(i);
             if (!q)
                 continue;
-            kopf(eintrag(260600000, i, 0), QStringLiteral("Einkünfte aus ") + q->herkunft().name());
+            kopf(eintrag(kQuellen, i, 0), QStringLiteral("Einkünfte aus ") + q->herkunft().name());
             const struct {
                 const EuroType& e;
                 const char* text;
@@ -100,7 +118,7 @@ void Gef0080_::updateEinkuenfte()
                 {q->gef35a3_weitereFeststellungenBetrag[0], "weitere Feststellungen"},
             };
             for (unsigned k = 0; k < 10; ++k)
-                betrag(eintrag(260600000, i, k + 1), zeilen[k].e, QString::fromUtf8(zeilen[k].text));
+                betrag(eintrag(kQuellen, i, k + 1), zeilen[k].e, QString::fromUtf8(zeilen[k].text));
         }
         if (mitBetrag)
             addEinkunft(200000000, EuroType(), QStringLiteral("Einkünfte aus Kapitalvermögen"), kBetrag);

@@ -41,6 +41,8 @@ public:
     QString FName() override { return DatenBase::FName(); }
     /// The items of the four children, groups A to E and the total.
     void updateEinkuenfte() override;
+    /// Each amount of a source with the table that splits it.
+    void tabellenAufteilungen(QVector<EinkunftAufteilung>& aufteilungen) override;
     int initVars() override;
     /// The pages of the sources (FEAUS 1) and of the additions (FEAUS 2),
     /// or their FGAUS pages in the EST1D mode, then the pages of the states

@@ -155,6 +155,31 @@ int Gef0086a_::initVars()
 
 int Gef0086a_::Clear(int) { return DatenBase::Clear(0); }
 
+bool Gef0086a_::istTabellenbetrag(const QString& betrag, QString* tabelle)
+{
+    // The amounts reach the partners only through their tables' rows.
+    static const struct {
+        const char* betrag;
+        const char* tabelle;
+    } kBetraege[7] = {
+        {"gef86a_laufendeEinkuenfte", "Gef0590_Ptr[0]"},
+        {"gef86a_SummeAuslEinkuenfte", "Gef0590_Ptr[1]"},
+        {"gef86a_ausserordentlicheEinkuenfte", "Gef0590_Ptr[2]"},
+        {"gef86a_VerlusteP2aa3s1", "Gef0590_Ptr[3]"},
+        {"gef86a_GewinneP2aa3s3", "Gef0590_Ptr[4]"},
+        {"gef86a_SonderEinAusLaufendeEK", "Gef0160_Ptr[0]"},
+        {"gef86a_SonderEinAusAusserordentlicheEK", "Gef0160_Ptr[1]"},
+    };
+    for (const auto& b : kBetraege) {
+        if (betrag != QLatin1String(b.betrag))
+            continue;
+        if (tabelle)
+            *tabelle = QLatin1String(b.tabelle);
+        return true;
+    }
+    return false;
+}
+
 EuroType& Gef0086a_::flaechenBetrag(int k)
 {
     EuroType* const betraege[5] = {&gef86a_laufendeEinkuenfte, &gef86a_SummeAuslEinkuenfte,

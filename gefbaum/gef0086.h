@@ -135,6 +135,10 @@ public:
 
     /// The amounts of the five area tables, by table index 0 to 4.
     EuroType& flaechenBetrag(int k);
+    /// Whether `betrag` is one of the seven amounts that a table of the
+    /// state distributes (the five area tables and the two two-column
+    /// tables); with `tabelle` the link of that table.
+    static bool istTabellenbetrag(const QString& betrag, QString* tabelle = nullptr);
 };
 
 /// The further findings of the foreign states: ten rows of text, amount

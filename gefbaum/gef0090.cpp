@@ -147,6 +147,17 @@ Gef0004a_* Gef0090_::beteiligterAn(int slot) const
     return arr && slot >= 0 && slot < arr->Dim() ? dynamic_cast<Gef0004a_*>(arr->Get(slot)) : nullptr;
 }
 
+void Gef0090_::entferneHandbetraege()
+{
+    const unsigned code = vari != 0 ? festerCode() : unsigned(gef90_Einkunfts_ID);
+    for (int i = 0, n = anzahlSlots(); i < n; ++i) {
+        if (Gef0004a_* p = beteiligterAn(i)) {
+            liste(*p, Gef0004a_::LISTE_REST).entferne(posten(code));
+            liste(*p, Gef0004a_::LISTE_ABWEICHEND).entferne(posten(code));
+        }
+    }
+}
+
 bool Gef0090_::pruefeManuelleVerteilung() const { return !(allesManuell == 1 && gef90_noch_zu_verteilen != 0); }
 
 int Gef0090_::Rechnung(int)

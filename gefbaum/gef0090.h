@@ -47,6 +47,13 @@ public:
     /// False when every partner has an amount by hand and they do not add
     /// up to the item (something is left to distribute).
     bool pruefeManuelleVerteilung() const;
+    /// The partners drop this distribution's amounts by hand and their
+    /// shares of the rest: a fixed distribution those of its key's code,
+    /// the free one those of the item chosen.
+    void entferneHandbetraege();
+    /// Before the distribution goes by an edit: its amounts leave the
+    /// partners' lists, and the item goes by the key again.
+    void nimmWerteZurueck() override { entferneHandbetraege(); }
 
     /// The bit of the root's istAbweichendeAufteilung that a distribution
     /// with this vari marks: 2 rental, 16 trade, 32 self-employment, 64

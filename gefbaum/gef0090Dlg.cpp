@@ -262,15 +262,7 @@ bool Gef0090::allowedToClick(int id)
     setControlsToDefault();
     if (EinkunftBaum)
         EinkunftBaum->setToDefault();
-    // A fixed distribution removes the items of its key's code; the free
-    // one, which has no key, those of the item chosen.
-    const unsigned code = d->vari != 0 ? d->festerCode() : unsigned(d->gef90_Einkunfts_ID);
-    for (int i = 0, n = d->anzahlSlots(); i < n; ++i) {
-        if (Gef0004a_* p = d->beteiligterAn(i)) {
-            p->einkunftsListe(Gef0004a_::LISTE_REST).entferne(Gef0090_::posten(code));
-            p->einkunftsListe(Gef0004a_::LISTE_ABWEICHEND).entferne(Gef0090_::posten(code));
-        }
-    }
+    d->entferneHandbetraege();
     d->Rechnung();
     zeigeBeteiligten(aktuelleZeile());
     setControlsToDefault();

@@ -16,6 +16,7 @@
 #include "gef0043.h"
 #include "gef0046.h"
 #include "gefbeteiligtenwerte.h"
+#include "gefladepruefung.h"
 #include "gefsatzliste.h"
 #include "geftabelle.h"
 #include "kindaufbau.h"
@@ -28,6 +29,7 @@
 #include "mainwin.h"
 #include "msg.h"
 #include "steuer.h"
+#include "store.h"
 #include "tabliste.h"
 #include "vartexte.h"
 
@@ -572,7 +574,7 @@ void loescheHalter(DatenBase* form, std::initializer_list<const char*> halter)
 
 // ---- loading -----------------------------------------------------------------
 
-void Gef_::ioUpdate(unsigned long, RS_Archive&, DatenBase*)
+void Gef_::ioUpdate(unsigned long, RS_Archive& ar, DatenBase*)
 {
     GlobalInst* global = GetGlobal();
     // 1. The tax-office data of older files move into the tax-office object.
@@ -643,6 +645,13 @@ void Gef_::ioUpdate(unsigned long, RS_Archive&, DatenBase*)
         for (int i = 0; i < 6; ++i)
             if (DatenBase* t = ergebnisse->Gef0009_Ptr[i])
                 t->clearFlag(0x4000000);
+    // 7. The stored case against its partners, before anything brings the
+    // tables in step: the running numbers and the variants of the places in
+    // every file; the rows and records in a file of this data version (the
+    // conversions of older data lay their tables afterwards, and a takeover
+    // of the previous year drops the partners who left).
+    m_ladepruefung = std::make_shared<GefLadepruefung>(
+        *this, !IstDatenVersionAelter(CaseStore::datenVersion()) && ar.GetDatenVorjahr() == 0);
 }
 
 int Gef_::UpdateAfterLoading(unsigned long)
@@ -700,6 +709,12 @@ int Gef_::UpdateAfterLoading(unsigned long)
     // 7. Older per-partner values into the per-partner tables.
     if (Gef0004_* l = uebernahme())
         uebernimmAlteTabellen(*l);
+    // 8. What the load's checks mended, or a mended variant that the
+    // update contradicts.
+    if (m_ladepruefung) {
+        m_ladepruefung->schliesseAb();
+        m_ladepruefung.reset();
+    }
     return 0;
 }
 

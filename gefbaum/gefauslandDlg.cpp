@@ -7,6 +7,9 @@
 #include "gef0080.h"
 #include "gef0086.h"
 #include "lookup.h"
+#include "msg.h"
+#include "varread.h"
+#include "vartexte.h"
 
 // ---- shared parts ---------------------------------------------------------------
 
@@ -121,6 +124,33 @@ void Gef0086a::initAboutToShow()
         return;
     auto* liste = dynamic_cast<Gef0086_*>(m_daten->GetParentPtr(0));
     m_daten->gef86a_lfdNr = liste ? liste->naechsteNummer() : 0;
+}
+
+int Gef0086a::inEdit(int id)
+{
+    if (Variable* v = m_daten ? m_daten->getVarByControlId(quint16(id)) : nullptr)
+        m_vorher = v->value().toEuro();
+    return GefStaatDialog::inEdit(id);
+}
+
+int Gef0086a::postEdit(int id)
+{
+    Variable* v = m_daten ? m_daten->getVarByControlId(quint16(id)) : nullptr;
+    QString link;
+    // Taking an amount back to 0 is no entry of an amount.
+    if (v && Gef0086a_::istTabellenbetrag(v->name(), &link) && v->value().toEuro() != m_vorher &&
+        !v->value().toEuro().isZero()) {
+        const QString klasse = m_daten->className();
+        const bool tabelle = getVarLink(m_daten, link) != nullptr;
+        v->value().setEuro(m_vorher);
+        Hinweis(this, QStringLiteral("Der Betrag „%1“ wird nicht hier, sondern in seiner Verteilungstabelle „%2“ "
+                                     "eingegeben: nur so wird er auf die Beteiligten verteilt. Bitte %3 den "
+                                     "Betrag dort ein.")
+                          .arg(VariablenTexte::label(klasse, v->name()), VariablenTexte::label(klasse, link),
+                               tabelle ? QStringLiteral("tragen Sie")
+                                       : QStringLiteral("legen Sie die Tabelle an und tragen Sie")));
+    }
+    return GefStaatDialog::postEdit(id);
 }
 
 // ---- the family foundation -----------------------------------------------------------

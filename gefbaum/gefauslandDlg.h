@@ -5,6 +5,7 @@
 // lines under section 2a (1) and the family foundation.
 
 #include "dlg_dialog.h"
+#include "euro.h"
 #include "lookup_stringlist.h"
 
 #include <QPointer>
@@ -129,9 +130,16 @@ public:
     void initAboutToShow() override;
     void initDatenZeiger() override;
     void resetDatenZeiger() override { m_daten = nullptr; }
+    /// Keeps the value of an amount before it is edited.
+    int inEdit(int id) override;
+    /// An amount that a table of the state distributes is entered in that
+    /// table: without the table the entry is refused with a notice and the
+    /// amount is put back.
+    int postEdit(int id) override;
 
 private:
     Gef0086a_* m_daten = nullptr;
+    EuroType m_vorher;
 };
 
 class Gef0037 : public zWinDialog {

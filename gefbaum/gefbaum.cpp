@@ -165,6 +165,10 @@ void Gef_::UpdateAll(int)
 {
     if (!GetGlobal()->isModiActive(8))
         return;
+    // A partner renumbered since the last update takes the values kept
+    // under his old number along before any table lays its rows anew.
+    if (auto* liste = dynamic_cast<Gef0004_*>(Gef0004_Ptr))
+        liste->folgeNummernwechseln();
     // The settings of the general data first: without a partner list no
     // child asks for them.
     Get_U();
@@ -249,6 +253,26 @@ void Gef_::erstelleEinkuenfte()
         for (Einkunft* e : *f->einkuenfte)
             if (e)
                 Einkuenfteliste->append(e);
+    }
+}
+
+void GefVeroeffentlichteEinkuenfte::io(RS_Archive& ar)
+{
+    if (!ar.good() || !ar.isOutput())
+        return;
+    // The forms as the distribution takes them: the cache lists exactly the
+    // forms that exist, in the root's order.
+    const QList<CEinkunftBasis*> formen = *m_wurzel->getEinkuenfteListe();
+    ar << static_cast<unsigned int>(formen.size());
+    for (CEinkunftBasis* f : formen) {
+        QVector<const Einkunft*> posten;
+        if (f->einkuenfte)
+            for (const Einkunft* e : *f->einkuenfte)
+                if (e)
+                    posten.append(e);
+        ar << f->GetPath(0) << f->className() << int(f->GetVariante()) << static_cast<unsigned int>(posten.size());
+        for (const Einkunft* e : qAsConst(posten))
+            ar << e->id << e->text << e->betrag << e->flag;
     }
 }
 

@@ -3,15 +3,42 @@
 // links, the partnership-wide settings the distribution needs, and the
 // caches of income forms and income items.
 
+#include "archive.h"
 #include "datenbase.h"
 
 #include <QList>
 #include <QVector>
 
+#include <memory>
+
 class CEinkunftBasis;
+class GefLadepruefung;
 class Einkunft;
 class Gef0004_;
 class Gef0004a_;
+
+class Gef_;
+
+/// The items every income form publishes, for the host to read by name
+/// ("VeroeffentlichteEinkuenfte"): a view of the forms' current items in the
+/// order the root distributes them. It is never stored, as the items are
+/// not: every recalculation publishes them anew. Its stream, as `io` writes
+/// it: the number of forms, then per form its object path, class name,
+/// variant and number of items, and per item code, caption, amount and
+/// flag. Reading a stream changes nothing.
+class GefVeroeffentlichteEinkuenfte : public GenericData {
+public:
+    explicit GefVeroeffentlichteEinkuenfte(Gef_& wurzel) : m_wurzel(&wurzel) {}
+    GefVeroeffentlichteEinkuenfte(const GefVeroeffentlichteEinkuenfte&) = delete;
+    GefVeroeffentlichteEinkuenfte& operator=(const GefVeroeffentlichteEinkuenfte&) = delete;
+
+    /// Never written into a case file.
+    bool isEmptyData() const override { return true; }
+    void io(RS_Archive& ar) override;
+
+private:
+    Gef_* m_wurzel;
+};
 
 class Gef_ : public SteuerDatenBase {
 public:
@@ -87,6 +114,8 @@ public:
     // Caches (not stored, not shared by copies).
     QVector<Einkunft*>* Einkuenfteliste = nullptr;
     QList<CEinkunftBasis*>* Einkunftsformenliste = nullptr;
+    /// The forms' current items as the host reads them (not stored).
+    GefVeroeffentlichteEinkuenfte VeroeffentlichteEinkuenfte{*this};
 
     // ---- income caches
     /// Every income item of every income form, grouped by form in the order
@@ -136,6 +165,10 @@ public:
     DatenBase* GefSa04_Ptr = nullptr;
 
 private:
+    /// The checks of the load against the partners, from the conversion to
+    /// the end of the after-load pass (Gef_::ioUpdate, UpdateAfterLoading).
+    std::shared_ptr<GefLadepruefung> m_ladepruefung;
+
     void freeCaches();
     /// Percentage shares of one share period that no longer add up to 100 %
     /// after an exit: the last partner gets what is missing, and is named.

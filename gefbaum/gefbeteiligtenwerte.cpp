@@ -192,6 +192,13 @@ void GefBeteiligtenwerte::loescheWerte(int art)
     leerePartner(unsigned(art), 0);
 }
 
+void GefBeteiligtenwerte::nimmWerteZurueck()
+{
+    // The kind is the Variante's: kind × 10 + index + 1.
+    if (calcIDundIndex(0) == 1)
+        loescheWerte(vari / 10);
+}
+
 void GefBeteiligtenwerte::merkeZeile(unsigned nr)
 {
     for (int j = 0; j < m_art.spalten; ++j)

@@ -20,6 +20,7 @@
 #include "einkbase.h"
 #include "euro.h"
 #include "sarray.h"
+#include "umnummerung.h"
 
 #include <QMap>
 #include <QString>
@@ -51,7 +52,7 @@ struct GefWerteArt {
     bool verlustfelder;
 };
 
-class GefBeteiligtenwerte : public SteuerDatenBase {
+class GefBeteiligtenwerte : public SteuerDatenBase, public NachLaufenderNummer {
 public:
     static constexpr int MAX_SPALTEN = 12;
 
@@ -86,6 +87,10 @@ public:
     /// The table's values and every partner's array of this table emptied
     /// (nothing for a kind below 1).
     virtual void loescheWerte(int art);
+    /// Before the table goes by an edit: the partners' rows of it are
+    /// emptied, so that no later table of the same kind and index finds
+    /// them again.
+    void nimmWerteZurueck() override;
 
     /// The partner's array of kind `art` and index `index`, null where none.
     EuroType* partnerzeile(Gef0004a_& b, unsigned art, unsigned index) const;
@@ -96,6 +101,12 @@ public:
     virtual void merkeZeile(unsigned nr);
     /// Shows the partner's row of the working copy in the amount fields.
     virtual void zeigeZeile(unsigned nr);
+    /// The working copy's rows move with their partners' numbers.
+    void folgeNeuenNummern(const Umnummerung& wechsel) override
+    {
+        for (auto& spalte : m_werte)
+            ::folgeNeuenNummern(spalte, wechsel);
+    }
 
     sarray<EuroType, MAX_SPALTEN> betrag;
     EuroType gefuellt;

@@ -307,7 +307,10 @@ void schreibeKapital(Ergebnislauf& lauf, gefergebnis::Quellen& q, Gef0004a_& b, 
     EuroType summe[6];
     for (const Kapitalwert& k : q.kapitalwerte)
         summe[k.summe] += wahlweise(b, k.namen);
-    schreibe(lauf, 4, 200, anzahl, zeile, b, name, (summe[0] + summe[1]) + summe[2],
+    // The receipts are the partner's attributable capital income, as the
+    // result column of the other kinds is theirs.
+    b.gef4a_ZuzurechnendeEinkuenfte_KV = (summe[0] + summe[1]) + summe[2];
+    schreibe(lauf, 4, 200, anzahl, zeile, b, name, b.gef4a_ZuzurechnendeEinkuenfte_KV,
              (summe[3] + summe[4]) + summe[5]);
 }
 
@@ -450,7 +453,7 @@ Gef0009_* Ergebnislauf::tabelle(int k, int variante, int anzahl)
     t = dynamic_cast<Gef0009_*>(holeOderErzeuge(h, &h->Gef0009_Ptr[k], QStringLiteral("Gef0009_")));
     if (!t)
         return nullptr;
-    t->SetVariante(quint16(variante));
+    t->setzeArt(variante);
     // The first row of this run: the rows of the last run are blanked and
     // taken again, as many as there are partners now.
     TabListeSum& daten = t->gef9_tabellenDaten;

@@ -9,6 +9,14 @@
 namespace {
 constexpr int BEREICH_KV = 200;
 
+// The elements of the list's totals that the categories' amounts go into,
+// by the category's index: the five certificate categories (GefKv11_), the
+// seven untaxed ones (GefKv12_) and the three at the standard tariff
+// (GefKv13_); the nine taxes (GefKv14_) keep their index.
+const unsigned kMit[5] = {0, 2, 4, 5, 6};
+const unsigned kOhne[7] = {0, 8, 2, 3, 4, 6, 7};
+const unsigned kTarif[3] = {2, 0, 1};
+
 QString mitPraefix(const char* praefix, const char* rest) { return QLatin1String(praefix) + QLatin1String(rest); }
 QString quellName(const char* rest) { return mitPraefix("gefkv3a_", rest); }
 
@@ -118,11 +126,6 @@ EuroType GefKv03_::v(int k) const
 void GefKv03_::Get_U(int)
 {
     Clear(0);
-    // The elements of the five certificate categories, of the seven untaxed
-    // ones and of the three at the standard tariff, by the source's index.
-    static const unsigned kMit[5] = {0, 2, 4, 5, 6};
-    static const unsigned kOhne[7] = {0, 8, 2, 3, 4, 6, 7};
-    static const unsigned kTarif[3] = {2, 0, 1};
     const int m = GefKv03a_Arr ? GefKv03a_Arr->Dim() : 0;
     for (int i = 0; i < m; ++i) {
         auto* q = dynamic_cast<GefKv03a_*>(GefKv03a_Arr->Get(i));
@@ -271,6 +274,43 @@ void veroeffentlicheKapitalPosten(CEinkunftBasis& form, const GefKv03_* liste, b
 
 void GefKv03_::updateEinkuenfte() { veroeffentlicheKapitalPosten(*this, this, false); }
 
+void GefKv03_::tabellenAufteilungen(QVector<EinkunftAufteilung>& aufteilungen)
+{
+    // The item code of each element of the four totals the categories add to.
+    struct Kategorie {
+        DatenBase* GefKv03a_U::*link;
+        GefKapitalPosten::Quelle summe;
+        const unsigned* element; ///< null: the category's index
+        int anzahl;
+    };
+    static const Kategorie kKategorien[4] = {
+        {&GefKv03a_U::GefKv11_Ptr, GefKapitalPosten::Verteilung, kMit, 5},
+        {&GefKv03a_U::GefKv12_Ptr, GefKapitalPosten::OhneSteuer, kOhne, 7},
+        {&GefKv03a_U::GefKv13_Ptr, GefKapitalPosten::Tarif, kTarif, 3},
+        {&GefKv03a_U::GefKv14_Ptr, GefKapitalPosten::Steuer, nullptr, 9},
+    };
+    unsigned code[4][10] = {};
+    for (const GefKapitalPosten& p : gefKapitalPosten())
+        for (int c = 0; c < 4; ++c)
+            if (p.quelle == kKategorien[c].summe && p.element >= 0 && p.element < 10)
+                code[c][p.element] = p.code;
+    const int m = GefKv03a_Arr ? GefKv03a_Arr->Dim() : 0;
+    for (int i = 0; i < m; ++i) {
+        auto* q = dynamic_cast<GefKv03a_*>(GefKv03a_Arr->Get(i));
+        if (!q)
+            continue;
+        for (int c = 0; c < 4; ++c) {
+            const Kategorie& kat = kKategorien[c];
+            auto* kategorie = dynamic_cast<GefKvKategorie*>(q->*kat.link);
+            for (int k = 0; kategorie && k < kat.anzahl; ++k) {
+                const unsigned e = kat.element ? kat.element[k] : unsigned(k);
+                if (DatenBase* t = kategorie->tabelle(k); t && code[c][e] != 0)
+                    aufteilungen.append({code[c][e], t});
+            }
+        }
+    }
+}
+
 // ===== the source ============================================================
 
 GefKv03a_::GefKv03a_(int a, int b, int c, int d) : GefKv03a_U(a, b, c, d)
@@ -414,6 +454,32 @@ void GefKv03a_::Get_U(int)
         for (int k = 0; k < 9; ++k)
             steuer[k] = c->betrag[k];
         gefkv3a_ZIV = c->ZIV;
+    }
+}
+
+void GefKv03a_::kindEntfernt(DatenBase* kind)
+{
+    if (!kind)
+        return;
+    if (kind == GefKv11_Ptr) {
+        for (int k = 0; k < 5; ++k) {
+            stb[k] = kb[k] = verteilung[k] = EuroType();
+            abweichend[k] = false;
+        }
+        gefkv3a_Sparerpauschbetrag = EuroType();
+        gefkv3a_Erlaeuterung.clear();
+    } else if (kind == GefKv12_Ptr) {
+        for (EuroType& e : keinStabzug)
+            e = EuroType();
+        for (QString& t : veraeusserung)
+            t.clear();
+    } else if (kind == GefKv13_Ptr) {
+        for (EuroType& e : tarif)
+            e = EuroType();
+    } else if (kind == GefKv14_Ptr) {
+        for (EuroType& e : steuer)
+            e = EuroType();
+        gefkv3a_ZIV = EuroType();
     }
 }
 

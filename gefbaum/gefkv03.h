@@ -58,6 +58,9 @@ public:
     int initVars() override;
     /// The capital-income items from the totals of the last Get_U.
     void updateEinkuenfte() override;
+    /// Each source's distribution tables, each with the item its amount
+    /// goes into.
+    void tabellenAufteilungen(QVector<EinkunftAufteilung>& aufteilungen) override;
     /// The FE-KAP pages (form/formkap).
     int Formular(FormularType& form) override;
 
@@ -138,6 +141,9 @@ public:
     void Set_U() override;
     /// The categories' amounts into the source's fields.
     void Get_U(int = 0) override;
+    /// A category goes by an edit: the source's fields of that category go
+    /// with it (the source's dialog shows them but takes no entry).
+    void kindEntfernt(DatenBase* kind) override;
     void ClearAll(int mode) override;
     bool IstGleich(DatenBase* other) override;
     DatenBase* build() override { return new GefKv03a_(4, 7, 1, 1); }

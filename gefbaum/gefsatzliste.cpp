@@ -10,6 +10,8 @@
 
 #include <QSet>
 
+#include <QVector>
+
 #include <algorithm>
 
 // ---- the three families ------------------------------------------------------
@@ -407,6 +409,28 @@ void GefSatzlisteBasis::frageEintraege(int const& sign)
     for (int i = 0; i < n; ++i)
         if (GefSatzBasis* e = eintrag(i))
             e->vari = vari;
+}
+
+void GefSatzlisteBasis::folgeNeuenNummern(const Umnummerung& wechsel)
+{
+    QList<GefSatzBasis*> saetze;
+    QVector<unsigned int> nummern;
+    const int n = eintraege ? eintraege->Dim() : 0;
+    for (int i = 0; i < n; ++i)
+        if (GefSatzBasis* e = eintrag(i)) {
+            saetze.append(e);
+            nummern.append(e->nr);
+        }
+    const QSet<unsigned int> ankommend = wechsel.ankommend(nummern);
+    QList<GefSatzBasis*> weichen;
+    for (GefSatzBasis* e : qAsConst(saetze)) {
+        if (wechsel.zieht(e->nr))
+            e->nr = wechsel.nach(e->nr);
+        else if (ankommend.contains(e->nr))
+            weichen.append(e);
+    }
+    for (GefSatzBasis* e : qAsConst(weichen))
+        eintraege->deleteDB(e);
 }
 
 int GefSatzlisteBasis::initAfterOpen()

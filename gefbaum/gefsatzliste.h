@@ -14,6 +14,7 @@
 #include "datenbase.h"
 #include "euro.h"
 #include "sarray.h"
+#include "umnummerung.h"
 
 #include <QString>
 #include <QStringList>
@@ -164,7 +165,7 @@ private:
 };
 
 /// The list of the records of one income kind.
-class GefSatzlisteBasis : public SteuerDatenBase {
+class GefSatzlisteBasis : public SteuerDatenBase, public NachLaufenderNummer {
 public:
     ~GefSatzlisteBasis() override;
 
@@ -201,6 +202,11 @@ public:
     QString eintragNichtLoeschbar(const DatenBase* eintrag) const override;
     /// After a record dialog: the partners take the records over. 0.
     int afterSubListBoxDlgDB() override;
+    /// A renumbered partner's record carries his new number; a record left
+    /// under it by a partner removed goes.
+    void folgeNeuenNummern(const Umnummerung& wechsel) override;
+    /// The partners take the records over again.
+    void nachNeuenNummern() override { frageEintraege(1); }
     /// The list's supplement pages (form/formsatzliste.cpp). 0.
     int Formular(FormularType& form) override;
     int initVars() override;

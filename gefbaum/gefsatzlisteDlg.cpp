@@ -40,6 +40,16 @@ void GefSatzDlg::DatenBase_Set(int id)
     zWinDialog::DatenBase_Set(id);
 }
 
+QString GefSatzDlg::refusesVariable(const QString& varName) const
+{
+    // The record belongs to the partner of that number: another number
+    // would leave it to no partner, and the row builder would drop it.
+    if (m_daten && (varName == m_daten->art().nrName() || varName == m_daten->art().nameName()))
+        return QStringLiteral("Die Nummer und der Name des Beteiligten werden aus der Liste der Beteiligten "
+                              "übernommen und können hier nicht geändert werden.");
+    return zWinDialog::refusesVariable(varName);
+}
+
 bool GefSatzDlg::allowedToClick(int id)
 {
     if (id != 902)

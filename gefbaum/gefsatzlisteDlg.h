@@ -36,6 +36,8 @@ public:
     void DatenBase_Set(int id) override;
     /// 902 empties the record after the partner-deletion question.
     bool allowedToClick(int id) override;
+    /// The partner's number and name: the record follows the partner list.
+    QString refusesVariable(const QString& varName) const override;
 };
 
 #define GEF_SATZLISTE_DIALOGE(Liste, Satz)                                                       \

@@ -15,6 +15,7 @@
 #include "gef0008.h"
 #include "gef0060.h"
 #include "gefergebnis.h"
+#include "gefverteilung.h"
 #include "geflf01.h"
 #include "global.h"
 #include "hoststub.h"
@@ -651,6 +652,93 @@ private:
     qint64 m_gesamt = 0;
 };
 
+/// The parts of the items that per-partner distribution tables split: for
+/// each such item code the amount the tables split and each partner's part
+/// of it (by the partner's position), in units of 10^-8. A row of a partner
+/// who is not in the list counts for nobody: its part stays with the key.
+class Tabellenteile {
+public:
+    Tabellenteile(Gef_& w, const QVector<Gef0004a_*>& beteiligte)
+    {
+        QVector<EinkunftAufteilung> aufteilungen;
+        for (CEinkunftBasis* f : *w.getEinkuenfteListe())
+            f->tabellenAufteilungen(aufteilungen);
+        if (aufteilungen.isEmpty())
+            return;
+        QHash<unsigned, int> position;
+        position.reserve(beteiligte.size());
+        for (int i = 0; i < beteiligte.size(); ++i)
+            if (const Gef0004a_* b = beteiligte.at(i))
+                position.insert(b->gef4a_laufendeNummer, i);
+        for (const EinkunftAufteilung& a : qAsConst(aufteilungen)) {
+            const auto* t = dynamic_cast<const GefVerteilungstabelle*>(a.tabelle);
+            if (!t || a.id == 0)
+                continue;
+            auto it = m_nachCode.constFind(a.id);
+            const int k = it != m_nachCode.constEnd() ? *it : int(m_summe.size());
+            if (k == int(m_summe.size())) {
+                m_nachCode.insert(a.id, k);
+                m_summe.push_back(0);
+                m_teil.emplace_back(size_t(beteiligte.size()), 0);
+            }
+            const TabListeSum& zeilen = t->tabellenDaten;
+            for (int r = 0; r < zeilen.getNumRows(); ++r) {
+                const int i = position.value(zeilen.data(r, Anteilstabelle::NUMMER).toUInt(), -1);
+                if (i < 0)
+                    continue;
+                const qint64 x = t->partnerteil(r).units();
+                m_teil[size_t(k)][size_t(i)] = einheitenSumme(m_teil[size_t(k)][size_t(i)], x);
+                m_summe[size_t(k)] = einheitenSumme(m_summe[size_t(k)], x);
+            }
+        }
+    }
+
+    /// The index of the code's parts, -1 where no table splits the item.
+    int index(quint32 code) const { return m_nachCode.value(code, -1); }
+    /// What the tables of index k split, and partner i's part of it.
+    qint64 summe(int k) const { return m_summe[size_t(k)]; }
+    qint64 teil(int k, int i) const { return m_teil[size_t(k)][size_t(i)]; }
+    /// Whether a table gives any partner a part of index k.
+    bool hatTeile(int k) const
+    {
+        for (qint64 x : m_teil[size_t(k)])
+            if (x != 0)
+                return true;
+        return false;
+    }
+
+private:
+    QHash<quint32, int> m_nachCode;
+    std::vector<qint64> m_summe;
+    std::vector<std::vector<qint64>> m_teil;
+};
+
+/// The index of the table parts of each item to distribute (-1: none); an
+/// item whose code came before takes none, so that the parts count once.
+std::vector<int> tabellenIndizes(const QVector<const Einkunft*>& verteilt, const Tabellenteile& tabellen)
+{
+    std::vector<int> index(size_t(verteilt.size()), -1);
+    QSet<quint32> gesehen;
+    for (int j = 0; j < verteilt.size(); ++j) {
+        const quint32 code = verteilt.at(j)->id;
+        if (!gesehen.contains(code)) {
+            index[size_t(j)] = tabellen.index(code);
+            gesehen.insert(code);
+        }
+    }
+    return index;
+}
+
+/// Whether the item goes to the partners: an amount, the mark to
+/// distribute it even at zero, or a table that gives a partner a part.
+bool wirdVerteilt(const Einkunft& e, const Tabellenteile& tabellen)
+{
+    if (wirdVerteilt(e))
+        return true;
+    const int k = tabellen.index(e.id);
+    return k >= 0 && tabellen.hatTeile(k);
+}
+
 /// Every partner gets its share of every item in its computed-share list;
 /// amounts entered by hand are discarded. Partner by partner, with one
 /// carry per item: each item's carry still runs over the partners in list
@@ -661,7 +749,7 @@ private:
 /// totals that a search of the partner's lists would give afterwards (an
 /// item that is not distributed has no share and adds nothing).
 void verteileNormal(const QVector<Gef0004a_*>& beteiligte, const QVector<Einkunft*>& posten, bool gleicheAnteile,
-                    std::vector<Artsummen>* summen = nullptr)
+                    const Tabellenteile& tabellen, std::vector<Artsummen>* summen = nullptr)
 {
     if (summen)
         summen->assign(size_t(beteiligte.size()), Artsummen());
@@ -673,10 +761,18 @@ void verteileNormal(const QVector<Gef0004a_*>& beteiligte, const QVector<Einkunf
     verteilt.reserve(posten.size());
     rundung.reserve(size_t(posten.size()));
     for (const Einkunft* e : posten) {
-        if (!wirdVerteilt(*e))
+        if (!wirdVerteilt(*e, tabellen))
             continue;
         verteilt.append(e);
         rundung.emplace_back(e->flag);
+    }
+    // Of an item that tables split, what they leave goes by the key.
+    const std::vector<int> tabelle = tabellenIndizes(verteilt, tabellen);
+    std::vector<EuroType> nachSchluessel(size_t(verteilt.size()));
+    for (int j = 0; j < verteilt.size(); ++j) {
+        const int k = tabelle[size_t(j)];
+        nachSchluessel[size_t(j)] =
+            k < 0 ? verteilt.at(j)->betrag : verteilt.at(j)->betrag - EuroType::fromUnits(tabellen.summe(k));
     }
     // Per item a caption known to equal the item's: the partners' copies
     // mostly share it, which a pointer comparison finds.
@@ -701,13 +797,16 @@ void verteileNormal(const QVector<Gef0004a_*>& beteiligte, const QVector<Einkunf
         const bool aktiv = b->gef4a_isAktiv;
         for (int j = 0; j < verteilt.size(); ++j) {
             const Einkunft* e = verteilt.at(j);
+            const EuroType& betrag = nachSchluessel[size_t(j)];
             EuroFein exakt = 0;
             if (!gleicheAnteile)
-                exakt = exakterAnteil(e->betrag, anteil);
+                exakt = exakterAnteil(betrag, anteil);
             else if (aktiv)
                 // Equal shares per head go to the active partners only.
-                exakt = exakterAnteil(e->betrag, aktive);
-            const qint64 gerundet = rundung[size_t(j)].naechster(exakt);
+                exakt = exakterAnteil(betrag, aktive);
+            qint64 gerundet = rundung[size_t(j)].naechster(exakt);
+            if (const int k = tabelle[size_t(j)]; k >= 0)
+                gerundet = einheitenSumme(gerundet, tabellen.teil(k, i));
             if (summe)
                 summe->zu(*e, gerundet);
             if (!gleicheCodes) {
@@ -724,35 +823,44 @@ void verteileNormal(const QVector<Gef0004a_*>& beteiligte, const QVector<Einkunf
 
 /// Amounts entered by hand per partner and code stay; what remains of an
 /// item goes to the partners without a hand amount by their shares. An
-/// item nobody entered by hand is distributed by the shares alone.
+/// item nobody entered by hand is distributed by the shares alone. A
+/// partner without a hand amount of an item that tables split gets his
+/// parts of the tables beside his share of what they leave.
 ///
 /// Partner by partner: a first walk sums the hand amounts and the shares
 /// of the others per item, a second one writes each partner's lists, with
 /// one carry per item that runs over the partners in list order. Each
 /// partner's lists see the same steps in the same order as item by item.
-void verteileAbweichend(Gef_& w, const QVector<Gef0004a_*>& beteiligte, const QVector<Einkunft*>& posten)
+void verteileAbweichend(Gef_& w, const QVector<Gef0004a_*>& beteiligte, const QVector<Einkunft*>& posten,
+                        const Tabellenteile& tabellen)
 {
     QVector<const Einkunft*> verteilt;
     verteilt.reserve(posten.size());
     for (const Einkunft* e : posten)
-        if (wirdVerteilt(*e))
+        if (wirdVerteilt(*e, tabellen))
             verteilt.append(e);
     const int m = verteilt.size();
     w.Zeilenreferenzliste.clear();
+    const std::vector<int> tabelle = tabellenIndizes(verteilt, tabellen);
 
-    std::vector<EuroType> summeHand(static_cast<size_t>(m));
+    // Per item what the hand amounts and the table parts of the partners
+    // without one take: the rest goes by the shares.
+    std::vector<EuroType> vorweg(static_cast<size_t>(m));
     std::vector<double> restAnteil(size_t(m), 0.0);
     std::vector<char> handbetraege(size_t(m), 0);
-    for (const Gef0004a_* b : beteiligte) {
+    for (int i = 0; i < beteiligte.size(); ++i) {
+        const Gef0004a_* b = beteiligte.at(i);
         if (!b)
             continue;
         for (int j = 0; j < m; ++j) {
             EuroType hand;
             if (b->getBetragZuSchluessel(verteilt.at(j)->id, hand) == 1) {
-                summeHand[size_t(j)] += hand;
+                vorweg[size_t(j)] += hand;
                 handbetraege[size_t(j)] = 1;
             } else {
                 restAnteil[size_t(j)] += b->Berechneter_Anteil;
+                if (const int k = tabelle[size_t(j)]; k >= 0)
+                    vorweg[size_t(j)] += EuroType::fromUnits(tabellen.teil(k, i));
             }
         }
     }
@@ -761,7 +869,8 @@ void verteileAbweichend(Gef_& w, const QVector<Gef0004a_*>& beteiligte, const QV
     rundung.reserve(size_t(m));
     for (const Einkunft* e : qAsConst(verteilt))
         rundung.emplace_back(e->flag);
-    for (Gef0004a_* b : beteiligte) {
+    for (int i = 0; i < beteiligte.size(); ++i) {
+        Gef0004a_* b = beteiligte.at(i);
         if (!b)
             continue;
         leere(b->Berechnete_Anteil_Liste);
@@ -770,6 +879,8 @@ void verteileAbweichend(Gef_& w, const QVector<Gef0004a_*>& beteiligte, const QV
         for (int j = 0; j < m; ++j) {
             const Einkunft* e = verteilt.at(j);
             const size_t jj = size_t(j);
+            const int k = tabelle[jj];
+            const qint64 teil = k >= 0 ? tabellen.teil(k, i) : 0;
             EuroType hand;
             if (b->getBetragZuSchluessel(e->id, hand) == 1) {
                 // The hand amount alone stands for the partner.
@@ -777,14 +888,15 @@ void verteileAbweichend(Gef_& w, const QVector<Gef0004a_*>& beteiligte, const QV
             } else if (handbetraege[jj]) {
                 const double r = restAnteil[jj];
                 const EuroFein exakt = (r > 0.0000001 || r < -0.0000001)
-                                           ? exakterAnteil(e->betrag - summeHand[jj],
+                                           ? exakterAnteil(e->betrag - vorweg[jj],
                                                            EuroFaktor(b->Berechneter_Anteil / r))
                                            : EuroFein(0);
-                rest.fuegeHinzu(Einkunft(e->id, EuroType::fromUnits(rundung[jj].naechster(exakt)), e->text, e->flag));
+                const qint64 anteil = einheitenSumme(rundung[jj].naechster(exakt), teil);
+                rest.fuegeHinzu(Einkunft(e->id, EuroType::fromUnits(anteil), e->text, e->flag));
             } else {
-                const EuroFein exakt = exakterAnteil(e->betrag, EuroFaktor(b->Berechneter_Anteil));
-                berechnet.fuegeHinzu(
-                    Einkunft(e->id, EuroType::fromUnits(rundung[jj].naechster(exakt)), e->text, e->flag));
+                const EuroFein exakt = exakterAnteil(e->betrag - vorweg[jj], EuroFaktor(b->Berechneter_Anteil));
+                const qint64 anteil = einheitenSumme(rundung[jj].naechster(exakt), teil);
+                berechnet.fuegeHinzu(Einkunft(e->id, EuroType::fromUnits(anteil), e->text, e->flag));
                 rest.entferne(e->id);
                 // No partner holds a hand amount of this code: the list of
                 // hand amounts has nothing to give up.
@@ -902,6 +1014,17 @@ void uebernehmeMietsteuern(Gef_& w)
             v->value().setEuro(getVarEuro(kv, QLatin1String(kQuelle[k])));
 }
 
+/// The partners let go of their copies of tables, records and categories
+/// that are gone, before the distribution and the result tables read them.
+void entferneVerwaisteKopienDerBeteiligten(Gef_& w)
+{
+    auto* liste = dynamic_cast<Gef0004_*>(w.Gef0004_Ptr);
+    ArrayDlist_U* partner = liste ? liste->Gef0004a_Arr : nullptr;
+    for (int i = 0; partner && i < partner->Dim(); ++i)
+        if (DatenBase* b = partner->Get(i))
+            b->entferneVerwaisteKopien();
+}
+
 /// The partner's mode of equal shares: one share period, with equal shares
 /// per head for the profit period.
 bool gleicheAnteileProKopf(const Gef_& w, const Gef0004a_* erster)
@@ -927,6 +1050,7 @@ void Gef_::folgeGewinnermittlungszeitraum(const rsPeriod& zeitraum)
 void Gef_::Set_U()
 {
     setzeErklaerungsart(*this);
+    entferneVerwaisteKopienDerBeteiligten(*this);
     uebernehmeAllgemeineDaten(*this);
     setzeWirtschaftsjahrLF(*this);
 
@@ -1000,13 +1124,16 @@ void Gef_::Set_U()
     // each item has a code of its own.
     std::vector<Artsummen> summen;
     if (!posten.isEmpty()) {
+        // The parts of the items that per-partner tables split, as the
+        // tables hold them now.
+        const Tabellenteile tabellen(*this, beteiligte);
         // The normal distribution rebuilds all three lists from the current
         // items: only the deviating one can leave outdated items behind.
         if (istAbweichendeAufteilung == 0) {
-            verteileNormal(beteiligte, posten, gleicheAnteileProKopf(*this, beteiligte.value(0)),
+            verteileNormal(beteiligte, posten, gleicheAnteileProKopf(*this, beteiligte.value(0)), tabellen,
                            codesEindeutig && !codes.contains(0) ? &summen : nullptr);
         } else {
-            verteileAbweichend(*this, beteiligte, posten);
+            verteileAbweichend(*this, beteiligte, posten, tabellen);
             entferneVeraltete(beteiligte, posten);
         }
     }

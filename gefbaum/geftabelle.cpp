@@ -7,6 +7,8 @@
 
 #include <QHash>
 #include <QPointer>
+#include <QSet>
+#include <QVector>
 
 #include <functional>
 
@@ -217,6 +219,22 @@ int GefTabellenRahmen::initAfterOpen()
     if (calcIDundIndex(0) != 1)
         nox_logAssert(m_quelle.constData(), __LINE__, QStringLiteral("calcIDundIndex()==1 initAfterOpen"));
     return requestTableEntrys(0);
+}
+
+void GefTabellenRahmen::folgeNeuenNummern(const Umnummerung& wechsel)
+{
+    TabListeSum& t = tabelle();
+    QVector<unsigned int> nummern;
+    for (int r = 0; r < t.getNumRows(); ++r)
+        nummern.append(t.data(r, 0).toUInt());
+    const QSet<unsigned int> ankommend = wechsel.ankommend(nummern);
+    for (int r = t.getNumRows() - 1; r >= 0; --r) {
+        const unsigned int alt = nummern.at(r);
+        if (wechsel.zieht(alt))
+            t.data(r, 0).SetValue(DatenTyp::ofUInt(wechsel.nach(alt)));
+        else if (ankommend.contains(alt))
+            t.removeZeile(r, false);
+    }
 }
 
 int GefTabellenRahmen::UpdateAfterLoading(unsigned long)

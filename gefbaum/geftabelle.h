@@ -11,6 +11,7 @@
 
 #include "datenbase.h"
 #include "euro.h"
+#include "umnummerung.h"
 
 #include <QStringList>
 
@@ -85,7 +86,7 @@ GefZeilenBauer finde(const QString& klasse);
 } // namespace GefZeilenBauerListe
 
 /// The shared part of every per-partner table.
-class GefTabellenRahmen : public SteuerDatenBase {
+class GefTabellenRahmen : public SteuerDatenBase, public NachLaufenderNummer {
 public:
     ~GefTabellenRahmen() override;
 
@@ -104,11 +105,19 @@ public:
     int initForNaviTree() override;
     /// The rows brought in step and handed to the partners. Always 1.
     int UpdateAfterLoading(unsigned long version) override;
+    /// A renumbered partner's row carries his new number; a row left under
+    /// it by a partner removed goes.
+    void folgeNeuenNummern(const Umnummerung& wechsel) override;
+    /// The rows handed to the partners again.
+    void nachNeuenNummern() override { requestTableEntrys(1); }
     QString FName() override { return DatenBase::FName(); }
     /// The parent forms' output reads the partners' values: nothing here.
     int Formular(FormularType&) override { return 1; }
     /// A table is labelled in the words of its owner's kind.
     QString textArt() const override { return parentObject() ? parentObject()->textArt() : QString(); }
+    /// Before the table goes by an edit: it empties itself, and the
+    /// partners drop the values of its rows.
+    void nimmWerteZurueck() override { resetTabelle(); }
 
     const GefTabellenArt& rahmenArt() const { return m_rahmen; }
 

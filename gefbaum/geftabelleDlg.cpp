@@ -1,18 +1,50 @@
 #include "geftabelleDlg.h"
 
+#include "anteilstabelle.h"
 #include "anteilsync.h"
 #include "arraydlist.h"
 #include "dlg_controls.h"
+#include "dlg_format.h"
 #include "dlg_table.h"
 #include "dlghilfe.h"
 #include "gef0004a.h"
 #include "gefbeteiligte.h"
 #include "gefkvkategorie.h"
+#include "gefverteilung.h"
 #include "mainwin.h"
 #include "tabliste.h"
 #include "varread.h"
 
 #include <QHash>
+
+namespace {
+
+/// The cells of the mark column of a distribution table: a whole number,
+/// 0 or 1 only; any other is refused with the column's rule.
+class MarkenFormatter : public rsValueFormatter {
+public:
+    MarkenFormatter(char kind, quint32 flags, const QString& regel) : rsValueFormatter(kind, flags), m_regel(regel) {}
+
+    bool parse(const QString& text, DatenTyp& value, QString* error) const override
+    {
+        DatenTyp probe = DatenTyp::owned(value.typeCode());
+        probe.SetValue(value);
+        if (!rsValueFormatter::parse(text, probe, error))
+            return false;
+        if (!Anteilstabelle::istMarke(probe.toInt())) {
+            if (error)
+                *error = m_regel;
+            return false;
+        }
+        value.SetValue(probe);
+        return true;
+    }
+
+private:
+    QString m_regel;
+};
+
+} // namespace
 
 void GefTabellenDlg::initAfterShow()
 {
@@ -28,6 +60,15 @@ void GefTabellenDlg::initAfterShow()
             tabelle->setColumnEnabled(c, m_daten->spalteEingegeben(c));
         }
         tabelle->setColumnHeaderTexts(titel);
+        if (auto* verteilung = dynamic_cast<GefVerteilungstabelle*>(m_daten)) {
+            const int c = Anteilstabelle::FEST;
+            auto* editor = qobject_cast<rsEdit*>(tabelle->itemPrototypeEditorForColumn(c));
+            const rsFormatter* bisher = tabelle->columnFormatter(c);
+            if (editor)
+                editor->setFormatter(new MarkenFormatter(verteilung->tabelle().columnTypes().at(c).toLatin1(),
+                                                         bisher ? bisher->flags() : 0, verteilung->markenRegel()),
+                                     true, false);
+        }
         if (m_daten->rahmenArt().zeitanteilZellen)
             zeitanteilZellen();
     }

@@ -20,6 +20,22 @@ void Gef0045::initAfterShow()
             rs_logAssert("gefbaum/gef0045Dlg", __LINE__, "%s", "_id==d->m_ID");
 }
 
+// ---- the partial income and § 8b amounts ---------------------------------------------
+
+int Gef0046::postEdit(int id)
+{
+    // The controls of the two switches are their variables' ids.
+    static const struct {
+        int id;
+        bool Gef0046_::*schalter;
+    } kSchalter[] = {{120, &Gef0046_::gef46_manHEV}, {121, &Gef0046_::gef46_manP8b}};
+    if (Gef0046_* d = daten())
+        for (const auto& s : kSchalter)
+            if (s.id == id)
+                gefSchalteTeilAb(this, *d, s.schalter, Gef0046_::SCHALTTEILE);
+    return zWinDialog::postEdit(id);
+}
+
 // ---- the partner list ------------------------------------------------------------------
 
 namespace {

@@ -42,6 +42,9 @@ public:
 class Gef0046 : public GefDatenZeigerDialog<Gef0046_> {
 public:
     using GefDatenZeigerDialog::GefDatenZeigerDialog;
+    /// Switching the partial income or the § 8b income apart from the key
+    /// off asks before its deviating table goes.
+    int postEdit(int id) override;
 };
 
 class Gef0047 : public GefDatenZeigerDialog<Gef0047_> {

@@ -1,6 +1,10 @@
-// The variable tables of the declaration's classes. Each class declares its
-// stored and addressable members here, once; storage, dialogs and form pages
-// all work from these tables.
+// The variable tables of the root, the general data, the recipient and
+// adviser, the partner list, the partner and entry and exit records, the
+// distribution key, the shares per share period, the profit income kind node
+// and the income base. Every other class declares its table in its own
+// source (docs/architecture.md names the file of each). Each class declares
+// its stored and addressable members once, in its initVars; storage, dialogs
+// and form pages all work from these tables.
 
 #include "einkbase.h"
 #include "gef0001.h"
@@ -58,6 +62,7 @@ int Gef_::initVars()
     declare(QStringLiteral("istSonderfall_LundF"), DatenTyp(istSonderfall_LundF));
     declare(QStringLiteral("gef1_hat_DUE_Frage_Betriebsaufgabe_beantwortet"),
             DatenTyp(gef1_hat_DUE_Frage_Betriebsaufgabe_beantwortet));
+    declare(QStringLiteral("VeroeffentlichteEinkuenfte"), DatenTyp(VeroeffentlichteEinkuenfte));
     return varCount();
 }
 

@@ -66,6 +66,7 @@ const VariablenTexte g_wurzel(QStringLiteral("Gef_"),
                                   text("Ad0031_Ptr", "Finanzamt und Steuernummer der Gesellschaft"),
                                   text("Ad0040_Ptr", "Steuerberater"),
                                   text("GefSa04_Ptr", "Renten und dauernde Lasten"),
+                                  text("VeroeffentlichteEinkuenfte", "Einkünfte der Einkunftsformen"),
                               });
 
 // ---- general data of the partnership ------------------------------------------

@@ -1,7 +1,10 @@
 #include "gefverteilung.h"
 
+#include "msg.h"
+#include "mainwin.h"
 #include "varlist.h"
 #include "varread.h"
+#include "vartexte.h"
 
 namespace {
 constexpr quint32 kB8 = 0x80820000;
@@ -139,6 +142,15 @@ EuroType GefVerteilungstabelle::eigenerBetrag() const
     return m_art.korrektur && Abweichend ? VerteilungsbetragAbweichend : Verteilungsbetrag;
 }
 
+EuroType GefVerteilungstabelle::partnerteil(int r) const
+{
+    if (r < 0 || r >= tabellenDaten.getNumRows())
+        return EuroType();
+    return tabellenDaten.data(r, Anteilstabelle::FEST).toInt() == 1
+               ? tabellenDaten.data(r, Anteilstabelle::FESTBETRAG).toEuro()
+               : tabellenDaten.data(r, Anteilstabelle::ERGEBNIS).toEuro();
+}
+
 bool GefVerteilungstabelle::nichtsZuVerteilen() const { return m_art.verteilungsbetrag && eigenerBetrag().isZero(); }
 
 EuroType GefVerteilungstabelle::summe()
@@ -164,6 +176,42 @@ void GefVerteilungstabelle::vorRechnung()
         lassNummerieren();
     if (m_art.korrektur && !Abweichend)
         VerteilungsbetragAbweichend = EuroType();
+}
+
+QString GefVerteilungstabelle::markenRegel() const
+{
+    return QStringLiteral("Die Spalte „%1“ nimmt nur die Werte 0 (Verteilung nach dem Anteil) und 1 (Betrag von "
+                          "Hand) an.")
+        .arg(VariablenTexte::label(className(), spaltenVariable(Anteilstabelle::FEST)));
+}
+
+int GefVerteilungstabelle::UpdateAfterLoading(unsigned long version)
+{
+    QStringList geaendert;
+    for (int r = 0; r < tabellenDaten.getNumRows(); ++r) {
+        DatenTyp& marke = tabellenDaten.data(r, Anteilstabelle::FEST);
+        const int alt = marke.toInt();
+        if (Anteilstabelle::istMarke(alt))
+            continue;
+        const int neu = tabellenDaten.data(r, Anteilstabelle::FESTBETRAG).toEuro().isZero() ? 0 : 1;
+        marke.setInt(neu);
+        geaendert << QStringLiteral("Beteiligter Nr. %1 (%2): %3 wird %4")
+                         .arg(tabellenDaten.data(r, Anteilstabelle::NUMMER).toUInt())
+                         .arg(rsHtmlEscape(tabellenDaten.data(r, Anteilstabelle::NAME).toString()))
+                         .arg(alt)
+                         .arg(neu);
+    }
+    if (geaendert.isEmpty())
+        return GefTabellenRahmen::UpdateAfterLoading(version);
+    // The partners take the rows as the repaired marks divide the amount.
+    Rechnung();
+    const QString spalte = VariablenTexte::label(className(), spaltenVariable(Anteilstabelle::FEST));
+    Hinweis(rsCommonApplication::commonMainWidget(),
+            QStringLiteral("In der Tabelle %1 wurde die Spalte „%2“ berichtigt: %3. %4 Eine 1 bleibt nur, wo ein "
+                           "Betrag von Hand eingetragen ist.")
+                .arg(rsHtmlEscape(GetPath(0)), spalte, geaendert.join(QStringLiteral("; ")), markenRegel()),
+            QStringLiteral("Hinweis"));
+    return GefTabellenRahmen::UpdateAfterLoading(version);
 }
 
 void GefVerteilungstabelle::rechne()

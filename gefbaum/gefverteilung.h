@@ -57,6 +57,16 @@ public:
     /// The manual mark and the manual amount.
     bool spalteEingegeben(int c) const override { return c == 3 || c == 4; }
     bool nichtsZuVerteilen() const override;
+    /// The part of row r that goes to its partner: the amount entered by
+    /// hand where the row carries the manual mark, else its share of the
+    /// rest by the key, as the last computation left them.
+    EuroType partnerteil(int r) const;
+    /// A stored mark other than 0 and 1 is repaired, with a notice, before
+    /// the rows are brought in step: 1 where the row holds an amount entered
+    /// by hand, else 0. Then as the frame. 1.
+    int UpdateAfterLoading(unsigned long version) override;
+    /// What the mark column takes, as the refusal of another value says it.
+    QString markenRegel() const;
 
     // ===== values ===========================================================
     Anteilstabelle tabellenDaten;

@@ -117,15 +117,28 @@ bool openCommand(CommandContext& c, const char* name, int minPos, int maxPos, co
     return openCase(c, st, pos->first(), rc);
 }
 
+/// Whether a result left the range of amounts since their count stood at
+/// `stand`: then the edit is refused naming the place (`*rc` the exit
+/// code), before anything is saved; a clamped sum is never kept.
+bool ueberschreitet(CommandContext& c, quint64 stand, int* rc)
+{
+    if (euroBereichsueberschreitungen() == stand)
+        return false;
+    *rc = badInput(c, CaseStore::ueberschreitungsGrund(nullptr));
+    return true;
+}
+
 /// The end of every edit: the recalculation, then the save. An edit through
 /// a dialog was recalculated by the dialog's OK (`recalculated`): the save
-/// follows it without another.
-int commitCase(CommandContext& c, Steuer& st, const QString& path, bool recalculated = false)
+/// follows it without another. `stand` is the count of results beyond the
+/// range of amounts after the load.
+int commitCase(CommandContext& c, Steuer& st, const QString& path, bool recalculated, quint64 stand)
 {
     if (!recalculated)
         CaseStore::recalculate(&st);
     int rc = ExitOk;
-    saveCase(c, st, path, &rc);
+    if (!ueberschreitet(c, stand, &rc))
+        saveCase(c, st, path, &rc);
     return rc;
 }
 
@@ -424,7 +437,7 @@ QString typText(const Variable* v)
     case DatenTyp::Link: return QStringLiteral("link to ") + d.className();
     case DatenTyp::List: return QStringLiteral("list of ") + d.className();
     case DatenTyp::Table: return QStringLiteral("table");
-    case DatenTyp::Generic: return QStringLiteral("stored data");
+    case DatenTyp::Generic: return QStringLiteral("list of items");
     default: return QStringLiteral("-");
     }
 }
@@ -559,8 +572,19 @@ int cmdVars(CommandContext& c)
     return ExitOk;
 }
 
-/// The figures of the overall update as text: per partner its amounts and
-/// totals, per income item the partners' sum.
+/// The text of a JSON member that is a text.
+QString jsonText(const QJsonObject& o, const char* key) { return o.value(QLatin1String(key)).toString(); }
+
+/// An item's code as the JSON holds it (a number).
+QString codeText(const QJsonObject& e) { return QString::number(e.value(QStringLiteral("code")).toDouble(), 'f', 0); }
+
+/// The figures of the overall update as text, one block per partner and one
+/// line per item, the amounts of the item lines right-aligned in one column
+/// behind the widest caption, so that the blocks of many partners read
+/// alike: per partner its share, its part of every item, its totals and
+/// attributable income by kind, its rows of the result tables and its
+/// creditable taxes; then every item with the partners' sum, then every
+/// income form's attributable total beside the partners' sum.
 void calcText(CommandContext& c, const QJsonObject& o)
 {
     // The kinds of income the totals are kept by, named once.
@@ -568,19 +592,38 @@ void calcText(CommandContext& c, const QJsonObject& o)
                              "SE Selbständige Arbeit, FW Land- und Forstwirtschaft, SONST Sonstige Einkünfte")
            << "\n";
     const QJsonArray partners = o.value(QStringLiteral("beteiligte")).toArray();
+    const QJsonArray einkuenfte = o.value(QStringLiteral("einkuenfte")).toArray();
+    // The caption column is as wide as the widest code and caption, the
+    // amount column as the widest amount of any item line.
+    int codebreite = 0;
+    for (const QJsonValue& ev : einkuenfte)
+        codebreite = std::max(codebreite, int(codeText(ev.toObject()).size()));
+    int breite = 0;
+    int betragsbreite = 0;
+    QStringList kopf;
+    for (const QJsonValue& ev : einkuenfte) {
+        const QJsonObject e = ev.toObject();
+        kopf.append(codeText(e).leftJustified(codebreite) + QLatin1Char(' ') + escapedForTerminal(jsonText(e, "text")) +
+                    QLatin1Char(':'));
+        breite = std::max(breite, int(kopf.last().size()));
+        betragsbreite = std::max(betragsbreite, int(jsonText(e, "betrag").size()));
+    }
+    for (const QJsonValue& pv : partners)
+        for (const QJsonValue& ev : pv.toObject().value(QStringLiteral("einkuenfte")).toArray())
+            betragsbreite = std::max(betragsbreite, int(jsonText(ev.toObject(), "betrag").size()));
+    auto postenzeile = [&](int j, const QString& betrag) {
+        return QStringLiteral("  ") + kopf.value(j).leftJustified(breite) + QLatin1Char(' ') +
+               betrag.rightJustified(betragsbreite);
+    };
+
     for (const QJsonValue& pv : partners) {
         const QJsonObject p = pv.toObject();
-        *c.out << p.value(QStringLiteral("laufendeNummer")).toInt() << " "
-               << escapedForTerminal(p.value(QStringLiteral("name")).toString())
+        *c.out << p.value(QStringLiteral("laufendeNummer")).toInt() << " " << escapedForTerminal(jsonText(p, "name"))
                << (p.value(QStringLiteral("aktiv")).toBool() ? "" : " (inaktiv)") << "  Anteil "
-               << p.value(QStringLiteral("anteil")).toString() << "  " << p.value(QStringLiteral("path")).toString()
-               << "\n";
-        for (const QJsonValue& ev : p.value(QStringLiteral("einkuenfte")).toArray()) {
-            const QJsonObject e = ev.toObject();
-            *c.out << "  " << QString::number(e.value(QStringLiteral("code")).toDouble(), 'f', 0) << " "
-                   << e.value(QStringLiteral("text")).toString() << ": " << e.value(QStringLiteral("betrag")).toString()
-                   << "\n";
-        }
+               << jsonText(p, "anteil") << "  " << jsonText(p, "path") << "\n";
+        const QJsonArray teile = p.value(QStringLiteral("einkuenfte")).toArray();
+        for (int j = 0; j < teile.size(); ++j)
+            *c.out << postenzeile(j, jsonText(teile.at(j).toObject(), "betrag")) << "\n";
         const QJsonObject sum = p.value(QStringLiteral("summen")).toObject();
         *c.out << "  Summen:";
         for (const char* k : {"VV", "KV", "GE", "SE", "FW", "SONST", "gesamt"})
@@ -591,7 +634,17 @@ void calcText(CommandContext& c, const QJsonObject& o)
         for (const char* k : {"VV", "KV", "GE", "SE", "FW", "SONST"})
             *c.out << " " << k << " " << zu.value(QLatin1String(k)).toString();
         *c.out << "\n";
-        // The creditable taxes, which no kind total holds.
+        // The partner's rows of the result tables with their column titles;
+        // the creditable taxes on a line of their own below.
+        for (const QJsonValue& tv : p.value(QStringLiteral("ergebnisse")).toArray()) {
+            const QJsonObject t = tv.toObject();
+            if (t.value(QStringLiteral("variante")).toInt() == 900)
+                continue;
+            *c.out << "  " << jsonText(t, "titel");
+            for (const QJsonValue& sv : t.value(QStringLiteral("spalten")).toArray())
+                *c.out << " | " << jsonText(sv.toObject(), "titel") << " " << jsonText(sv.toObject(), "betrag");
+            *c.out << "\n";
+        }
         const QJsonObject steuern = p.value(QStringLiteral("anrechenbareSteuern")).toObject();
         if (!steuern.isEmpty()) {
             *c.out << "  Anrechenbare Steuern:";
@@ -600,44 +653,33 @@ void calcText(CommandContext& c, const QJsonObject& o)
             *c.out << "\n";
         }
     }
-    // The income items with the partners' sum, under a heading only when
-    // there are any.
-    const QJsonArray einkuenfte = o.value(QStringLiteral("einkuenfte")).toArray();
+    // Every item with the partners' sum, under a heading only when there
+    // are any; a difference is an amount that reached no partner.
     if (!einkuenfte.isEmpty())
         *c.out << QStringLiteral("Einkünfte:") << "\n";
-    for (const QJsonValue& ev : einkuenfte) {
-        const QJsonObject e = ev.toObject();
-        *c.out << "  " << QString::number(e.value(QStringLiteral("code")).toDouble(), 'f', 0) << " "
-               << e.value(QStringLiteral("text")).toString() << ": Summe der Beteiligten "
-               << e.value(QStringLiteral("summeBeteiligte")).toString() << "\n";
-    }
-    // The foreign income as the node published it: headers, amounts and
-    // totals, each amount with every partner's share.
-    const QJsonArray ausland = o.value(QStringLiteral("auslaendischeEinkuenfte")).toArray();
-    if (!ausland.isEmpty())
-        *c.out << QStringLiteral("Ausländische Einkünfte:") << "\n";
-    for (const QJsonValue& ev : ausland) {
-        const QJsonObject e = ev.toObject();
-        *c.out << "  " << QString::number(e.value(QStringLiteral("code")).toDouble(), 'f', 0) << " "
-               << escapedForTerminal(e.value(QStringLiteral("text")).toString()) << ": "
-               << e.value(QStringLiteral("betrag")).toString();
-        const QJsonArray anteile = e.value(QStringLiteral("anteile")).toArray();
-        if (e.value(QStringLiteral("betrag")).toString() != QLatin1String("0.00")) {
-            *c.out << QStringLiteral(", je Beteiligten");
-            for (int i = 0; i < anteile.size() && i < partners.size(); ++i)
-                *c.out << " " << partners.at(i).toObject().value(QStringLiteral("laufendeNummer")).toInt() << " "
-                       << anteile.at(i).toString();
-        }
+    for (int j = 0; j < einkuenfte.size(); ++j) {
+        const QJsonObject e = einkuenfte.at(j).toObject();
+        const QString differenz = jsonText(e, "differenz");
+        *c.out << postenzeile(j, jsonText(e, "betrag")) << QStringLiteral(", Summe der Beteiligten ")
+               << jsonText(e, "summeBeteiligte");
+        if (differenz != QLatin1String("0.00"))
+            *c.out << QStringLiteral(", Differenz ") << differenz;
         *c.out << "\n";
     }
-    // Each profit kind's attributable total beside what its partners were
-    // attributed; a difference means an amount that reached no partner.
-    for (const QJsonValue& gv : o.value(QStringLiteral("gewinnarten")).toArray()) {
-        const QJsonObject g = gv.toObject();
-        const QString differenz = g.value(QStringLiteral("differenz")).toString();
-        *c.out << QStringLiteral("Zuzurechnen ") << g.value(QStringLiteral("art")).toString() << ": "
-               << g.value(QStringLiteral("zuzurechnen")).toString() << QStringLiteral(", Summe der Beteiligten ")
-               << g.value(QStringLiteral("summeBeteiligte")).toString();
+    // Each income form's attributable total beside what its partners were
+    // attributed; a profit form's tax-free part of its partial income is
+    // named, as the partners' figures are without it.
+    for (const QJsonValue& fv : o.value(QStringLiteral("formen")).toArray()) {
+        const QJsonObject f = fv.toObject();
+        const QString art = jsonText(f, "art");
+        const QString differenz = jsonText(f, "differenz");
+        if (art == QLatin1String("AUS"))
+            *c.out << QStringLiteral("Ausländische Einkünfte, alle Beträge: ") << jsonText(f, "zuzurechnen");
+        else
+            *c.out << QStringLiteral("Zuzurechnen ") << art << ": " << jsonText(f, "zuzurechnen");
+        if (f.contains(QStringLiteral("steuerfrei")))
+            *c.out << QStringLiteral(", davon steuerfrei (40 % der Teileinkünfte) ") << jsonText(f, "steuerfrei");
+        *c.out << QStringLiteral(", Summe der Beteiligten ") << jsonText(f, "summeBeteiligte");
         if (differenz != QLatin1String("0.00"))
             *c.out << QStringLiteral(", Differenz ") << differenz;
         *c.out << "\n";
@@ -772,18 +814,28 @@ int editInDialog(CommandContext& c, Steuer& st, DatenBase* obj,
         explicit Recalculation(Steuer* st) { DialogHost::setRecalculation([st] { CaseStore::recalculate(st); }); }
         ~Recalculation() { DialogHost::setRecalculation(nullptr); }
     } recalculation(&st);
+    // An entry may take the object away (the overall update after it lays
+    // the rows anew): it is never read once it is gone.
+    const QPointer<DatenBase> edited(obj);
+    const QString klasse = obj->className();
+    const QString pfad = obj->GetPath(0);
+    auto removed = [&]() {
+        return badInput(c, QStringLiteral("the entries took %1 (%2) away; nothing is saved").arg(pfad, klasse));
+    };
     DialogDriver driver;
     driver.setRefusalsFail(true);
     if (!driver.open(obj))
-        return badInput(c, QStringLiteral("the dialog of %1 cannot be opened: %2").arg(obj->className(), driver.lastError()));
+        return badInput(c, QStringLiteral("the dialog of %1 cannot be opened: %2").arg(klasse, driver.lastError()));
     QString error;
     if (!enter(driver, &error))
-        return badInput(c, error);
+        return edited ? badInput(c, error) : removed();
+    if (!edited)
+        return removed();
     if (driver.dialog() && !driver.click(900))
-        return badInput(c, QStringLiteral("the dialog of %1 does not accept the entries").arg(obj->className()));
+        return badInput(c, QStringLiteral("the dialog of %1 does not accept the entries").arg(klasse));
     driver.closeAll();
     DialogDriver::processEvents();
-    return ExitOk;
+    return edited ? ExitOk : removed();
 }
 
 /// A character that a text entered on the command line may not hold: the
@@ -795,10 +847,15 @@ bool refusedInText(QChar ch)
     return (u < 0x20 && u != '\t' && u != '\n') || (u >= 0x7f && u <= 0x9f);
 }
 
-/// One value entry of `set` or `cell`: the variable and the value read.
+/// One value entry of `set` or `cell`: the variable's name and format and
+/// the value read. No pointer into the object: an entry before this one
+/// may have taken the object away.
 struct ValueEdit {
-    Variable* var;
+    QString name;
+    quint32 formatFlags = 0;
     DatenTyp value;
+    /// The label of the variable, for the messages.
+    QString label;
     /// "ListBox1=ROW": selects that row of the dialog's partner list (the
     /// fields after it take the selected partner's values); -1 for a value.
     int listRow = -1;
@@ -876,7 +933,9 @@ bool readValueEdit(CommandContext& c, const char* command, DatenBase* obj, const
         *rc = badInput(c, QStringLiteral("%1: %2").arg(name, escapedForTerminal(ausserhalb)));
         return false;
     }
-    e->var = v;
+    e->name = v->name();
+    e->formatFlags = v->FormatFlags();
+    e->label = VariablenTexte::label(VariablenTexte::klasseVon(obj), name);
     e->value = probe;
     return true;
 }
@@ -886,9 +945,7 @@ bool readValueEdit(CommandContext& c, const char* command, DatenBase* obj, const
 /// field would hold: the dialog corrects no entry without a word.
 bool enterValue(DialogDriver& driver, const ValueEdit& e, QString* error)
 {
-    Variable* v = e.var;
-    const QString name = v->name();
-    const rsValueFormatter feld(v->value().typeCode(), v->FormatFlags());
+    const rsValueFormatter feld(e.value.typeCode(), e.formatFlags);
     const QString text = feld.format(e.value);
     const char kind = e.value.typeCode();
     if (kind == DatenTyp::Euro || kind == DatenTyp::Double) {
@@ -900,17 +957,16 @@ bool enterValue(DialogDriver& driver, const ValueEdit& e, QString* error)
             const int stellen = feld.decimals();
             *error = QStringLiteral("%1: „%2“ hat mehr Nachkommastellen, als das Feld „%3“ nimmt (%4); gespeichert "
                                     "würde %5. Geben Sie den Wert so ein, wie er gelten soll.")
-                         .arg(name, rsFormatNumber(e.value, -1),
-                              escapedForTerminal(VariablenTexte::label(VariablenTexte::klasseVon(v->owner()), name)),
+                         .arg(e.name, rsFormatNumber(e.value, -1), escapedForTerminal(e.label),
                               stellen == 0 ? QStringLiteral("es nimmt nur ganze Zahlen")
                                            : QStringLiteral("höchstens %1").arg(stellen),
                               text);
             return false;
         }
     }
-    if (driver.edit(name, text))
+    if (driver.edit(e.name, text))
         return true;
-    *error = QStringLiteral("%1: %2").arg(name, driver.lastError());
+    *error = QStringLiteral("%1: %2").arg(e.name, driver.lastError());
     return false;
 }
 
@@ -1010,7 +1066,7 @@ int editSet(CommandContext& c, Edit& ed)
     QList<ValueEdit> edits;
     bool selects = false;
     for (int i = 2; i < pos.size(); ++i) {
-        ValueEdit e{nullptr, DatenTyp()};
+        ValueEdit e;
         const int row = listSelection(pos.at(i));
         if (row == -2)
             return badInput(c, QStringLiteral("ListBox1 takes a row number counted from 0"));
@@ -1045,20 +1101,29 @@ int editSet(CommandContext& c, Edit& ed)
             return rc;
         ed.recalculated = true;
     } else {
+        // The object's reactions may take it away: each step asks first.
+        const QPointer<DatenBase> ziel(obj);
+        const QString pfad = obj->GetPath(0);
         for (const ValueEdit& e : qAsConst(edits)) {
-            Variable* v = e.var;
+            Variable* v = ziel ? ziel->getVar(e.name) : nullptr;
+            if (!v)
+                return badInput(c, QStringLiteral("the edit before %1 took %2 away; nothing is saved").arg(e.name, pfad));
             v->value().SetValue(e.value);
             v->value().pushHistory(2);
             const int id = v->ControlId();
-            obj->postEditDB(v->name(), id);
-            obj->Set(0);
-            obj->initAfterSet(0);
+            ziel->postEditDB(e.name, id);
+            if (ziel)
+                ziel->Set(0);
+            if (ziel)
+                ziel->initAfterSet(0);
         }
+        if (!ziel)
+            return badInput(c, QStringLiteral("the edit took %1 away; nothing is saved").arg(pfad));
     }
     QStringList edited;
     for (const ValueEdit& e : qAsConst(edits))
-        if (e.var)
-            edited.append(e.var->name());
+        if (e.listRow < 0)
+            edited.append(e.name);
     ed.warnings += taxNumberCheckWarnings(resolve(st, pos.at(1)), edited);
     return ExitOk;
 }
@@ -1070,7 +1135,7 @@ struct CellEntry {
     int col = -1;
     QString text;
     bool isValue = false;
-    ValueEdit value{nullptr, DatenTyp()};
+    ValueEdit value;
 };
 
 /// Reads one entry of `cell`; false with the exit code in `*rc`.
@@ -1230,8 +1295,13 @@ int editAdd(CommandContext& c, Edit& ed)
         created = (*slot)->appendNew();
         if (!created)
             return badInput(c, QStringLiteral("no entry can be built for \"%1\"").arg(path));
+        const QPointer<DatenBase> halter(holder);
         created->initAfterOpen();
+        if (!halter)
+            return badInput(c, QStringLiteral("the new entry took \"%1\" away; nothing is saved").arg(path));
         holder->afterSubListBoxDlgDB();
+        if (!halter)
+            return badInput(c, QStringLiteral("the new entry took \"%1\" away; nothing is saved").arg(path));
         // A holder that keeps one entry per partner gives the new entry to
         // a partner who had none, lays the entries of the others who had
         // none and drops an entry of no partner: what is new in the list is
@@ -1267,8 +1337,14 @@ int editAdd(CommandContext& c, Edit& ed)
             return badInput(c, QStringLiteral("no object can be created at \"%1\"%2").arg(path, whyNoObject(st, path)));
         // As the window does for a child it creates: the owner hands down
         // the variant first, so that the child opens knowing what it is.
+        const QPointer<DatenBase> neu(created);
         created->initForNaviTree();
-        created->initAfterOpen();
+        if (neu)
+            created->initAfterOpen();
+        if (!neu)
+            return badInput(c, QStringLiteral("the object made at \"%1\" was taken away again by its owner; "
+                                              "nothing is saved")
+                                   .arg(path));
     }
     ed.printed.append(created->GetPath(0));
     return ExitOk;
@@ -1285,14 +1361,21 @@ int editRemove(CommandContext& c, Edit& ed)
     // without one.
     if (!obj->ownerList() && !obj->GetParentPtr(0))
         return badInput(c, QStringLiteral("\"%1\" is the root of the declaration and cannot be removed").arg(pos.at(1)));
+    // As the list dialog's delete: the holder of a list is asked first.
+    ArrayDlist_U* liste = obj->ownerList();
+    DatenBase* holder = liste ? liste->holder() : nullptr;
+    const QString grund = holder ? holder->eintragNichtLoeschbar(obj) : QString();
+    if (!grund.isEmpty())
+        return badInput(c, QStringLiteral("\"%1\" cannot be removed: %2").arg(pos.at(1), grund.simplified()));
+    // What the object handed to others it takes back first: the partners'
+    // values of its rows, its owner's switch.
+    const QPointer<DatenBase> weg(obj);
+    obj->vorEntfernen();
+    if (!weg)
+        return ExitOk;
     if (ArrayDlist_U* l = obj->ownerList()) {
-        // As the list dialog's delete: the holder is asked first, and hears
-        // of the change.
-        DatenBase* holder = l->holder();
-        const QString grund = holder ? holder->eintragNichtLoeschbar(obj) : QString();
-        if (!grund.isEmpty())
-            return badInput(c, QStringLiteral("\"%1\" cannot be removed: %2")
-                                   .arg(pos.at(1), grund.simplified()));
+        // The holder hears of the change.
+        holder = l->holder();
         l->Del(obj, 1);
         if (holder)
             holder->afterSubListBoxDlgDB();
@@ -1351,10 +1434,11 @@ int runEdit(CommandContext& c, const char* name)
     int rc = ExitOk;
     if (!editArguments(c, *e, c.args, &ed, &rc) || !openCase(c, st, ed.pos.first(), &rc))
         return rc;
+    const quint64 stand = euroBereichsueberschreitungen();
     rc = e->edit(c, ed);
     if (rc != ExitOk)
         return rc;
-    rc = commitCase(c, st, ed.pos.first(), ed.recalculated);
+    rc = commitCase(c, st, ed.pos.first(), ed.recalculated, stand);
     if (rc == ExitOk) {
         for (const QString& line : qAsConst(ed.printed))
             *c.out << line << "\n";
@@ -1411,6 +1495,18 @@ int applyScript(CommandContext& c, const QString& path, const QString& scriptNam
     int rc = ExitOk;
     if (!openCase(c, st, path, &rc))
         return rc;
+    const quint64 stand = euroBereichsueberschreitungen();
+    // A recalculation left for the next line, or for the end, belongs to the
+    // edit of the line before: a sum it takes beyond the range refuses that
+    // line.
+    int vorige = 0;
+    auto spaeteUeberschreitung = [&]() {
+        if (!ueberschreitet(c, stand, &rc))
+            return false;
+        *c.err << "gefhost: " << scriptName << ", line " << vorige << ": the edit is refused; " << path
+               << " is not changed\n";
+        return true;
+    };
     bool recalculated = true;
     for (int n = 0; n < lines.size(); ++n) {
         QString line = lines.at(n);
@@ -1430,6 +1526,8 @@ int applyScript(CommandContext& c, const QString& path, const QString& scriptNam
         if (e && !recalculated) {
             CaseStore::recalculate(&st);
             recalculated = true;
+            if (spaeteUeberschreitung())
+                return rc;
         }
         Edit ed(st);
         if (!e) {
@@ -1438,6 +1536,9 @@ int applyScript(CommandContext& c, const QString& path, const QString& scriptNam
             words.first() = path;
             if (editArguments(c, *e, words, &ed, &rc))
                 rc = e->edit(c, ed);
+            // A sum beyond the range of amounts refuses the line that formed it.
+            if (rc == ExitOk)
+                ueberschreitet(c, stand, &rc);
         }
         if (rc != ExitOk) {
             *c.err << "gefhost: " << scriptName << ", line " << (n + 1) << ": "
@@ -1447,12 +1548,16 @@ int applyScript(CommandContext& c, const QString& path, const QString& scriptNam
             return rc;
         }
         recalculated = ed.recalculated;
+        vorige = n + 1;
         *printed += ed.printed;
         for (const QString& w : qAsConst(ed.warnings))
             *c.err << "gefhost: " << scriptName << ", line " << (n + 1) << ": " << w << "\n";
     }
-    if (!recalculated)
+    if (!recalculated) {
         CaseStore::recalculate(&st);
+        if (spaeteUeberschreitung())
+            return rc;
+    }
     *edited = CaseStore::serialize(&st);
     return ExitOk;
 }
@@ -1595,6 +1700,13 @@ int cmdForms(CommandContext& c)
     // its general pages and runs the other objects itself.
     FormularType form(est1d ? 0x800008u : 8u);
     root->Formular(form);
+    // A partner directory that was full drops no value (the partners' columns
+    // hold them), but the user is told which page lacks entries.
+    for (const FormularSeite* s : form.seiten()) {
+        const QString voll = verzeichnisueberlaufText(*s);
+        if (!voll.isEmpty())
+            *c.err << "Hinweis: " << formSeiteDateiname(*s) << ": " << voll << "\n";
+    }
     if (pos.at(1).endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
         return writeFormsPdf(c, form, pos.at(0), pos.at(1));
     const QString outDir = pos.at(1);
@@ -1711,6 +1823,7 @@ bool leseFensterAuftrag(const QStringList& args, FensterAuftrag* a)
 /// picture, then OK and the save.
 int fuehreDialogAus(CommandContext& c, Steuer& st, HostWindow& window, const FensterAuftrag& a)
 {
+    const quint64 stand = euroBereichsueberschreitungen();
     QString error;
     for (const auto& e : a.eingaben)
         if (std::any_of(e.second.begin(), e.second.end(), refusedInText))
@@ -1719,14 +1832,26 @@ int fuehreDialogAus(CommandContext& c, Steuer& st, HostWindow& window, const Fen
                                    .arg(e.first));
     DialogDriver driver;
     driver.setRefusalsFail(true);
-    zWinDialog* dlg = window.openObject(a.oeffnen, &error);
+    // An edit may take the object away and close its dialog: neither is
+    // read once it is gone.
+    const QPointer<zWinDialog> dlg(window.openObject(a.oeffnen, &error));
     if (!dlg)
         return badInput(c, QStringLiteral("the dialog of \"%1\" cannot be opened: %2").arg(a.oeffnen, error));
+    auto geschlossen = [&]() {
+        return badInput(c, QStringLiteral("the entries closed the dialog of \"%1\" (its object is gone); nothing "
+                                          "is saved")
+                               .arg(a.oeffnen));
+    };
     QApplication::processEvents();
-    for (const auto& e : a.eingaben)
+    for (const auto& e : a.eingaben) {
+        if (!dlg || dlg->isClosing())
+            return geschlossen();
         if (!driver.edit(e.first, e.second))
             return badInput(c, QStringLiteral("control %1: %2").arg(e.first).arg(driver.lastError()));
+    }
     QApplication::processEvents();
+    if (!dlg || dlg->isClosing())
+        return geschlossen();
     *c.out << "dialog " << dlg->metaObject()->className() << " " << dlg->resId() << "\n";
     for (QWidget* w : dlg->controls())
         if (w->isVisible())
@@ -1744,7 +1869,8 @@ int fuehreDialogAus(CommandContext& c, Steuer& st, HostWindow& window, const Fen
                                .arg(driver.lastError().isEmpty() ? QString() : QStringLiteral(": ") + driver.lastError()));
     DialogDriver::processEvents();
     int rc = ExitOk;
-    saveCase(c, st, a.fall, &rc);
+    if (!ueberschreitet(c, stand, &rc))
+        saveCase(c, st, a.fall, &rc);
     return rc;
 }
 
@@ -1849,22 +1975,30 @@ const QList<Command> kCommands = {
     {"calc", "calc CASE [--json] [--save]",
      "Runs the overall update as after an edit and prints the kinds of income once (VV Vermietung\n"
      "und Verpachtung, KV Kapitalvermögen, GE Gewerbebetrieb, SE Selbständige Arbeit, FW Land- und\n"
-     "Forstwirtschaft, SONST Sonstige Einkünfte), then every partner in the partner list's order:\n"
-     "running number, name (as on the form pages: a company by its title, any other partner by its\n"
-     "list-box name), overall share, its amount for every income item and its totals by kind\n"
-     "(VV, KV, GE, SE, FW, SONST, gesamt) and its attributable income by kind with the special\n"
-     "remunerations and special business items (Zuzurechnen); then every income item with the\n"
-     "amount distributed and the sum of the partners' amounts (a difference is marked).\n"
+     "Forstwirtschaft, SONST Sonstige Einkünfte), then one block for every partner in the partner\n"
+     "list's order: running number, name (as on the form pages: a company by its title, any other\n"
+     "partner by its list-box name), overall share and path; its part of every item the income forms\n"
+     "publish, one a line (code, text, amount; by the key, rest shares and amounts by hand alike),\n"
+     "the amounts aligned; its totals by kind (VV, KV, GE, SE, FW, SONST, gesamt) and its\n"
+     "attributable income by kind (Zuzurechnen); its row of every result table with the table's\n"
+     "column titles; its creditable taxes. Then every item with its amount and the partners' sum,\n"
+     "and every income form of letting, capital, other income, the profit kinds and foreign income\n"
+     "with its attributable total beside the partners' sum (\"Zuzurechnen GE: ..., Summe der\n"
+     "Beteiligten ...\"; a profit form's tax-free 40 % of its partial income named); a difference\n"
+     "(\"Differenz\") is an amount that reached no partner.\n"
      "The update's notices, such as a share period whose present partners' shares do not make up\n"
      "the whole, go to stderr.\n"
-     "--json prints one JSON document\n"
-     "{\"beteiligte\": [...], \"einkuenfte\": [...], \"hinweise\": [...]}, amounts with two places,\n"
-     "shares with eight, the notices' texts in \"hinweise\".\n"
+     "--json prints the same as one JSON document\n"
+     "{\"beteiligte\": [...], \"einkuenfte\": [...], \"formen\": [...], \"hinweise\": [...]}, amounts with\n"
+     "two places, shares with eight, the notices' texts in \"hinweise\".\n"
      "The case file is written (atomically) only with --save.",
      cmdCalc},
     {"remove", "remove CASE PATH",
-     "Deletes the object at PATH with its children, runs the overall update and saves; the owner\n"
-     "of a removed table reads it as empty. The declaration's root cannot be removed.",
+     "Deletes the object at PATH with its children, runs the overall update and saves. What the\n"
+     "object handed to the partners goes with it (the values of a table's rows, a record's, a\n"
+     "distribution's amounts by hand), and a part that a switch of its owner offered is switched\n"
+     "off (a deviating table: the whole amount goes by the key). The declaration's root cannot be\n"
+     "removed.",
      cmdRemove},
     {"forms", "forms CASE OUTDIR|OUT.pdf [--est1d]",
      "Runs the form output of the declaration and writes every filled page as JSON into OUTDIR,\n"

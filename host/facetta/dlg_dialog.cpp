@@ -624,6 +624,8 @@ bool zWinDialog::hostEdit(QWidget* ctrl, QString* error, bool* kept)
     return true;
 }
 
+QString zWinDialog::refusesVariable(const QString&) const { return QString(); }
+
 bool zWinDialog::hostEditVariable(const QString& varName, const QString& text, QString* error, bool* kept)
 {
     if (!m_obj || m_closing)
@@ -643,6 +645,10 @@ bool zWinDialog::hostEditVariable(const QString& varName, const QString& text, Q
         return refuse(error, QStringLiteral("„%1“ ist kein Wert dieses Dialogs.").arg(varName));
     if (!v->value().isValueKind())
         return refuse(error, QStringLiteral("„%1“ ist kein einzelner Wert.").arg(varName));
+    // Nothing is stored of an entry the dialog does not take.
+    const QString grund = refusesVariable(v->name());
+    if (!grund.isEmpty())
+        return refuse(error, grund);
     const QString name = v->name();
     const int c = v->ControlId();
     QPointer<zWinDialog> self(this);
@@ -1317,8 +1323,10 @@ bool ListboxDialog::hostDelete(int row)
     DatenBase* entry = entryAt(row);
     if (!entry || !isDeletingAllowed(QList<DatenBase*>{entry}))
         return false;
+    const QPointer<DatenBase> weg(entry);
+    entry->vorEntfernen();
     if (ArrayDlist_U* l = entryList())
-        if (l->indexOf(entry) >= 0)
+        if (weg && l->indexOf(entry) >= 0)
             l->Del(entry, 1);
     DialogHost::recalculate();
     ListBoxUpdate();
@@ -1347,6 +1355,9 @@ bool ListboxDialog::hostDeleteAll(bool confirmed)
     QList<QPointer<DatenBase>> doomed;
     for (DatenBase* e : all)
         doomed.append(e);
+    for (const QPointer<DatenBase>& e : doomed)
+        if (e)
+            e->vorEntfernen();
     l = entryList();
     for (const QPointer<DatenBase>& e : doomed)
         if (l && e && l->indexOf(e) >= 0)

@@ -210,6 +210,9 @@ public:
     virtual void initAfterShow() {}
     /// A control starts being edited; the result is informational.
     virtual int inEdit(int id);
+    /// Why the dialog takes no entry of the variable `varName`, which it
+    /// shows no control for (hostEditVariable); empty when it takes one.
+    virtual QString refusesVariable(const QString& varName) const;
     /// A value (or the whole dialog, 900) was stored: marks the object edited.
     virtual void DatenBase_Set(int id);
     virtual int postEdit(int id);

@@ -141,14 +141,22 @@ class zPrintString;
 FACETTA_EXPORT bool istGefuellt(const FormularSeite& seite);
 /// The filled pages of the run, in the run's order.
 FACETTA_EXPORT QList<const FormularSeite*> gefuellteSeiten(const FormularType& form);
-/// The filled pages as print text, each on a page of its own: its kind,
-/// number and owner, the data it shows, then every field with its line (a
-/// field of a line of the form, "Zeile 5 …") or its name and its value in
-/// the printed form (amounts "1.234,50", dates "30.06.2015", "ja" for a set
-/// mark); the partners' columns and the partner directory as tables, one
-/// column per partner, six to a table. A page that goes on names itself
-/// again at the top.
+/// The filled pages as print text, each on a page of its own: its title in
+/// the form's words with its number, its output file, the data it shows,
+/// then every field by its caption in the form's words (form_beschriftung.h)
+/// with its form line where the page writer knows it, and its value in the
+/// printed form (amounts "1.234,50", dates "30.06.2015", "ja" for a set
+/// mark, shares as reduced fractions "2/5", a field left empty blank); the
+/// partners' columns side by side as on the forms, headed by the partners'
+/// names and numbers, and the partner directory likewise, six columns to a
+/// table. A page that goes on names itself again at the top.
 FACETTA_EXPORT void formLaufDrucken(const FormularType& form, zPrintString& out);
+/// What the first page of a run says when its partner directory had no
+/// entry left for some partners: how many, that their values stand in full
+/// in their columns and on which pages; empty when the directory held them
+/// all. The check print puts it under the directory, `gefhost forms` on its
+/// error output.
+FACETTA_EXPORT QString verzeichnisueberlaufText(const FormularSeite& seite);
 /// Writes the filled pages as one PDF (A4, see formLaufDrucken), replacing
 /// `path` only when the whole document was written. False with the reason
 /// in `error`, also when no page is filled.

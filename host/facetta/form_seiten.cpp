@@ -163,6 +163,17 @@ void FormularSeite::setQuellPfad(const QString& pfad)
     m_pfad = pfad;
 }
 
+void FormularSeite::vermerkeVerzeichnisueberlauf(unsigned index, unsigned groesse, int seite)
+{
+    if (index < groesse)
+        return;
+    // The indexes beyond the end follow one another; several writers of the
+    // same pages place the same partners again.
+    m_ueberlauf.anzahl = qMax(m_ueberlauf.anzahl, int(index - groesse + 1));
+    m_ueberlauf.vonSeite = m_ueberlauf.vonSeite ? qMin(m_ueberlauf.vonSeite, seite) : seite;
+    m_ueberlauf.bisSeite = qMax(m_ueberlauf.bisSeite, seite);
+}
+
 // ---------------------------------------------------------------------------
 // Line references
 

@@ -91,6 +91,19 @@ public:
     /// The page's fields, in declared order, as an output tree.
     virtual FormWert felder() const = 0;
 
+    /// The partners of a run for whom the partner directory of its first
+    /// page had no entry left: how many, and the pages whose columns show
+    /// them (their values stand in full there). None on any other page.
+    struct Verzeichnisueberlauf {
+        int anzahl = 0;
+        int vonSeite = 0;
+        int bisSeite = 0;
+    };
+    const Verzeichnisueberlauf& verzeichnisueberlauf() const { return m_ueberlauf; }
+    /// Notes that the run placed a partner at index `index` of a directory
+    /// of `groesse` entries (index >= groesse), in a column of page `seite`.
+    void vermerkeVerzeichnisueberlauf(unsigned index, unsigned groesse, int seite);
+
 protected:
     FormularSeite() = default;
 
@@ -102,6 +115,7 @@ private:
     QPointer<DatenBase> m_quelle;
     QString m_pfad;
     bool m_aktiv = false;
+    Verzeichnisueberlauf m_ueberlauf;
 };
 
 /// Members of a page kind from its field list.

@@ -1,6 +1,7 @@
 #include "datenbase.h"
 
 #include "arraydlist.h"
+#include "euro.h"
 #include "logging.h"
 #include "steuer.h"
 #include "tabliste.h"
@@ -10,6 +11,12 @@
 
 void (*DatenBaseHooks::closeDialog)(zWinDialog*) = nullptr;
 bool (*DatenBaseHooks::formularSeen)(FormularType&, DatenBase*) = nullptr;
+
+namespace {
+/// How many objects that had handed merged variables to others are gone;
+/// a sweep of an object's copies can find something only after it grew.
+quint64 g_weggefalleneQuellen = 0;
+} // namespace
 
 // ---------------------------------------------------------------------------
 
@@ -30,12 +37,50 @@ QString noxStringAusLiteral(const char* literal) { return QString::fromUtf8(lite
 
 // ---------------------------------------------------------------------------
 
+namespace {
+// Everything runs on the GUI thread: the object calculating now, and where
+// the first result beyond the range of amounts was formed.
+QPointer<DatenBase> s_rechnend;
+QPointer<DatenBase> s_ersteUeberschreitung;
+bool s_ueberschritten = false;
+
+void merkeUeberschreitung()
+{
+    if (s_ueberschritten)
+        return;
+    s_ueberschritten = true;
+    s_ersteUeberschreitung = s_rechnend;
+}
+
+const bool s_melderGesetzt = (setzeEuroUeberschreitungsMelder(&merkeUeberschreitung), true);
+} // namespace
+
+Rechenort::Rechenort(DatenBase* objekt) : m_vorher(s_rechnend)
+{
+    (void)s_melderGesetzt;
+    s_rechnend = objekt;
+}
+
+Rechenort::~Rechenort() { s_rechnend = m_vorher; }
+
+DatenBase* Rechenort::ersteUeberschreitung() { return s_ersteUeberschreitung.data(); }
+
+void Rechenort::vergiss()
+{
+    s_ueberschritten = false;
+    s_ersteUeberschreitung = nullptr;
+}
+
+// ---------------------------------------------------------------------------
+
 DatenBase::DatenBase() = default;
 DatenBase::DatenBase(int, int, int, int) {}
 
 DatenBase::~DatenBase()
 {
     m_inDestructor = true;
+    if (m_gabKopien)
+        ++g_weggefalleneQuellen;
     if (m_dialog) {
         zWinDialog* d = m_dialog;
         m_dialog = nullptr;
@@ -114,6 +159,7 @@ void DatenBase::ClearAll(int mode)
 
 void DatenBase::UpdateAll(int mode)
 {
+    const Rechenort ort(this);
     Set_U();
     // A child's update may delete or unlink a later child: each is updated
     // only while it still exists and hangs where it hung.
@@ -489,6 +535,10 @@ void DatenBase::integrateVarListSet(Varlist* list, const QString& praefix1, cons
 {
     if (!list)
         return;
+    // Each copy remembers its source, so that it goes once its source does.
+    DatenBase* quelle = dynamic_cast<DatenBase*>(list);
+    if (quelle)
+        quelle->m_gabKopien = true;
     rsVarListHash* src = list->varListHash();
     for (int i = 0; i < src->declaredCount(); ++i) {
         const VarDeklaration& d = src->declaration(i);
@@ -496,7 +546,8 @@ void DatenBase::integrateVarListSet(Varlist* list, const QString& praefix1, cons
             continue;
         const DatenTyp v = src->valueAt(i);
         if (v.isValueKind())
-            addDynamic(mergedName(d.name, praefix1), v);
+            if (Variable* kopie = addDynamic(mergedName(d.name, praefix1), v))
+                kopie->setQuelle(quelle);
     }
 }
 
@@ -523,4 +574,38 @@ QList<Variable*> DatenBase::mergedVars()
     for (Variable* v : varListHash()->dynamics())
         out.append(v);
     return out;
+}
+
+int DatenBase::entferneVerwaisteKopien()
+{
+    if (m_quellenGeprueft == g_weggefalleneQuellen || !hasVarTable())
+        return 0;
+    m_quellenGeprueft = g_weggefalleneQuellen;
+    return varListHash()->entferneVerwaiste();
+}
+
+void DatenBase::vorEntfernen()
+{
+    // The whole subtree first, each object after its children, while every
+    // object is still in its place; then the owner.
+    QList<DatenBase*> offen{this};
+    QList<DatenBase*> reihe;
+    while (!offen.isEmpty()) {
+        DatenBase* o = offen.takeLast();
+        reihe.append(o);
+        for (DatenBase* c : o->childObjects())
+            if (c && c != o)
+                offen.append(c);
+    }
+    // Keep every object of the walk guarded: a take-back may delete one.
+    QVector<QPointer<DatenBase>> bewacht;
+    bewacht.reserve(reihe.size());
+    for (DatenBase* o : qAsConst(reihe))
+        bewacht.append(o);
+    for (int i = bewacht.size() - 1; i >= 0; --i)
+        if (DatenBase* o = bewacht.at(i))
+            o->nimmWerteZurueck();
+    QPointer<DatenBase> selbst(this);
+    if (selbst && m_parent)
+        m_parent->kindEntfernt(this);
 }

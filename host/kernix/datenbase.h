@@ -10,6 +10,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPointer>
 #include <QPair>
 #include <QStringList>
 
@@ -271,10 +272,32 @@ public:
     int FormularAll(FormularType& form);
 
     // ---- merged partner variables
+    /// Takes the values of `list` over as variables of this object; each
+    /// remembers the object it came from.
     void integrateVarListSet(Varlist* list, const QString& praefix1, const QString& praefix2);
     void integrateVarListDel(Varlist* list, const QString& praefix1, const QString& praefix2);
     /// The variables added by integrateVarListSet, in the order added.
     QList<Variable*> mergedVars();
+    /// Drops the merged variables whose source object is gone (a table,
+    /// record or category deleted by whatever means): nothing reads a copy
+    /// of an object that is no more. Quick when no source went since the
+    /// object's last sweep. Returns how many went.
+    int entferneVerwaisteKopien();
+
+    // ---- removal by an edit
+    /// Before the object leaves the declaration by an edit (removed, deleted
+    /// from its list, switched off in its owner's dialog) it takes back what
+    /// it keeps in other objects, such as amounts in the partners' own
+    /// records. The default keeps nothing elsewhere.
+    virtual void nimmWerteZurueck() {}
+    /// Before a child leaves by an edit, its owner lets go of what belongs
+    /// to the child, such as the switch that offered it. The default has
+    /// nothing.
+    virtual void kindEntfernt(DatenBase* kind) { Q_UNUSED(kind); }
+    /// Runs right before an edit deletes the object: nimmWerteZurueck of
+    /// every object under it (children first) and of itself, then its
+    /// owner's kindEntfernt.
+    void vorEntfernen();
 
 protected:
     DatenBase* varOwner() override { return this; }
@@ -305,6 +328,10 @@ private:
     bool m_genTemp = false;
     bool m_isNotDialog = false;
     bool m_inDestructor = false;
+    /// Other objects hold merged variables taken from this one.
+    bool m_gabKopien = false;
+    /// The count of gone sources at this object's last sweep of its copies.
+    quint64 m_quellenGeprueft = 0;
 };
 
 class KERNIX_EXPORT SteuerDatenBase : public DatenBase {
@@ -336,3 +363,24 @@ struct KERNIX_EXPORT NoxStringLiteralInit {
     operator QString() const { return QString::fromUtf8(text); }
 };
 KERNIX_EXPORT QString noxStringAusLiteral(const char* literal);
+
+/// The object whose calculation runs: set for its time by each object's
+/// update (UpdateAll) and by the passes of a load, so that a result beyond
+/// the range of amounts names the object that formed it.
+class KERNIX_EXPORT Rechenort {
+public:
+    explicit Rechenort(DatenBase* objekt);
+    ~Rechenort();
+    Rechenort(const Rechenort&) = delete;
+    Rechenort& operator=(const Rechenort&) = delete;
+
+    /// The object at which the first result beyond the range was formed
+    /// since the last `vergiss` (null when none was, when it has gone, or
+    /// when no object's calculation ran then).
+    static DatenBase* ersteUeberschreitung();
+    /// Forgets the object noted.
+    static void vergiss();
+
+private:
+    QPointer<DatenBase> m_vorher;
+};

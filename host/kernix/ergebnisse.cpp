@@ -1,23 +1,24 @@
 // The figures of the last overall update, read from the declaration's
 // objects by class and variable name: the partner list "Gef0004_Ptr" of the
-// root with its partners "Gef0004a_Arr" in the list's sort order, each
-// partner's share, totals and attributable income by kind from its
-// variables, and its part of each income item from its stored income lists
-// ("Einkuenfte_Anteil_Liste", then "Abweichender_Anteil_Liste").
+// root with its partners "Gef0004a_Arr" in the list's sort order, the items
+// every income form publishes ("VeroeffentlichteEinkuenfte" of the root),
+// each partner's part of each item through the declaration's published
+// look-up, its totals by kind from its variables, and its rows of the
+// root's result tables ("Gef0009b_Ptr") with their column titles.
 
 #include "ergebnisse.h"
 
 #include "archive.h"
 #include "arraydlist.h"
 #include "datenbase.h"
+#include "jsondom.h"
 #include "registry.h"
 #include "store.h"
 #include "tabliste.h"
 
 #include <QHash>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 #include <QVector>
 
 #include <vector>
@@ -31,56 +32,109 @@ const DatenTyp* variable(DatenBase* obj, const QString& name)
     return v ? &v->value() : nullptr;
 }
 
+/// The value of an object's variable by name, read where the class
+/// declares it without making a variable of it (the partners' values are
+/// read thousands of times); the empty value when there is none.
+DatenTyp wert(DatenBase* obj, const QString& name)
+{
+    if (!obj)
+        return DatenTyp();
+    rsVarListHash* t = obj->varListHash();
+    const int i = t->positionOf(name);
+    if (i >= 0 && i < t->declaredCount())
+        return t->valueAt(i);
+    const DatenTyp* v = variable(obj, name);
+    return v ? *v : DatenTyp();
+}
+
 DatenBase* linkOf(DatenBase* obj, const QString& name)
 {
     const DatenTyp* v = variable(obj, name);
     return v && v->typeCode() == DatenTyp::Link ? v->link() : nullptr;
 }
 
-EuroType euroOf(DatenBase* obj, const QString& name)
-{
-    const DatenTyp* v = variable(obj, name);
-    return v ? v->toEuro() : EuroType();
-}
+EuroType euroOf(DatenBase* obj, const QString& name) { return wert(obj, name).toEuro(); }
 
-QString textOf(DatenBase* obj, const QString& name)
-{
-    const DatenTyp* v = variable(obj, name);
-    return v ? v->toString() : QString();
-}
+QString textOf(DatenBase* obj, const QString& name) { return wert(obj, name).toString(); }
 
-/// One income item of a partner's stored income list.
-struct IncomeItem {
+/// One published income item.
+struct Posten {
     quint32 code = 0;
     QString text;
-    EuroType amount;
+    EuroType betrag;
     int flag = 0;
+    /// The index of its form in `Veroeffentlicht::formen`.
+    int form = 0;
 };
 
-/// The items of a partner's income list, read in its stored form: the
-/// count, then per item code, caption, amount and flag. A list that does
-/// not read as such gives the items read before the fault.
-QVector<IncomeItem> storedIncomeList(DatenBase* partner, const QString& name)
-{
-    QVector<IncomeItem> items;
-    const DatenTyp* v = variable(partner, name);
-    GenericData* list = v && v->typeCode() == DatenTyp::Generic ? v->generic() : nullptr;
-    if (!list)
-        return items;
-    RS_Archive out(CaseStore::datenVersion());
-    list->io(out);
-    RS_Archive in(CaseStore::datenVersion(), 0, QJsonObject(), out.stream(), name);
-    unsigned int n = 0;
-    in >> n;
-    for (unsigned int i = 0; i < n && in.good(); ++i) {
-        IncomeItem e;
-        unsigned int code = 0;
-        in >> code >> e.text >> e.amount >> e.flag;
-        e.code = code;
-        if (in.good())
-            items.append(e);
+/// One income form as it published its items.
+struct Form {
+    QString path;
+    QString klasse;
+    int variante = 0;
+};
+
+/// The items the income forms published, read from the root's stream of
+/// them (see the root's "VeroeffentlichteEinkuenfte"): the forms in the
+/// root's order, each with its items. A stream that does not read as such
+/// gives what was read before the fault.
+struct Veroeffentlicht {
+    QVector<Form> formen;
+    QVector<Posten> posten;
+
+    explicit Veroeffentlicht(DatenBase* root)
+    {
+        const DatenTyp* v = variable(root, QStringLiteral("VeroeffentlichteEinkuenfte"));
+        GenericData* daten = v && v->typeCode() == DatenTyp::Generic ? v->generic() : nullptr;
+        if (!daten)
+            return;
+        RS_Archive out(CaseStore::datenVersion());
+        daten->io(out);
+        RS_Archive in(CaseStore::datenVersion(), 0, QJsonObject(), out.stream(), QStringLiteral("Einkuenfte"));
+        unsigned int nFormen = 0;
+        in >> nFormen;
+        for (unsigned int f = 0; f < nFormen && in.good(); ++f) {
+            Form form;
+            unsigned int nPosten = 0;
+            in >> form.path >> form.klasse >> form.variante >> nPosten;
+            if (!in.good())
+                return;
+            formen.append(form);
+            for (unsigned int i = 0; i < nPosten && in.good(); ++i) {
+                Posten p;
+                unsigned int code = 0;
+                in >> code >> p.text >> p.betrag >> p.flag;
+                p.code = code;
+                p.form = formen.size() - 1;
+                if (in.good())
+                    posten.append(p);
+            }
+        }
     }
-    return items;
+};
+
+// How an item counts in the partners' totals by kind, by its flag word as
+// the distribution reads it: bit 0 keeps it out of the totals; exactly
+// 0x0801 marks partial income, whose tax-free 40 % come off the totals;
+// exactly 0x0401 takes the amount off them.
+constexpr int kNichtInSumme = 0x0001;
+constexpr int kTeileinkuenfte = 0x0801;
+constexpr int kAbzugVonSummen = 0x0401;
+
+/// The tax-free 40 % of a partial-income amount.
+EuroType steuerfreierTeil(const EuroType& betrag) { return betrag * 4.0 / 10.0; }
+
+/// What an amount of the item adds to its kind's total.
+EuroType inSumme(const Posten& p, const EuroType& betrag)
+{
+    EuroType x;
+    if (!(p.flag & kNichtInSumme))
+        x += betrag;
+    if (p.flag == kTeileinkuenfte)
+        x -= steuerfreierTeil(betrag);
+    else if (p.flag == kAbzugVonSummen)
+        x -= betrag;
+    return x;
 }
 
 /// The partners in the partner list's sort order, up to the first entry
@@ -112,107 +166,201 @@ QString partnerName(DatenBase* partner)
     return textOf(partner, QStringLiteral("gef4a_ListBoxName"));
 }
 
-/// A JSON text value, escaped.
-QByteArray jsonText(const QString& s)
-{
-    const QByteArray a = QJsonDocument(QJsonArray{s}).toJson(QJsonDocument::Compact);
-    return a.mid(1, a.size() - 2);
-}
+/// A JSON document written as it goes, into one buffer: members and
+/// elements are separated as they are added. The writer keeps no tree, so a
+/// case of many partners costs no more than its text.
+class JsonSchreiber {
+public:
+    JsonSchreiber() { m_s.reserve(1 << 16); }
 
-/// An amount with two places, as the host shows amounts; a partner's total
-/// may hold parts of a cent (40 % of a partial-income share), which are
-/// rounded commercially for the display only.
-QByteArray jsonAmount(const EuroType& e) { return jsonText(e.Runden(2, 0).toString()); }
-
-QByteArray jsonMember(const char* name, const QByteArray& value) { return '"' + QByteArray(name) + "\": " + value; }
-
-/// A partner's six amounts by income kind, read from the variables
-/// `prefix` + kind, as a JSON object; `gesamt` adds the overall total.
-QByteArray amountsByKind(DatenBase* partner, const QString& prefix, const QString& gesamt = QString())
-{
-    static const char* const kKinds[6] = {"VV", "KV", "GE", "SE", "FW", "SONST"};
-    QByteArray s;
-    for (int i = 0; i < 6; ++i) {
-        const EuroType x = euroOf(partner, prefix + QLatin1String(kKinds[i]));
-        s += (i > 0 ? ", " : "") + jsonMember(kKinds[i], jsonAmount(x));
-    }
-    if (!gesamt.isEmpty())
-        s += ", " + jsonMember("gesamt", jsonAmount(euroOf(partner, gesamt)));
-    return '{' + s + '}';
-}
-
-/// The income items of the partners' stored income lists: each item once,
-/// in the order first met, and each partner's amount of it.
-struct StoredItems {
-    QVector<IncomeItem> items;
-    QVector<QHash<quint32, EuroType>> amounts;
-
-    explicit StoredItems(const QVector<DatenBase*>& partners) : amounts(partners.size())
+    void beginObject(const char* key = nullptr) { oeffne(key, '{'); }
+    void beginArray(const char* key = nullptr) { oeffne(key, '['); }
+    void end(char c)
     {
-        // A partner's remainder share of a code comes before its hand
-        // amount, and the remainder lists of all partners before the hand
-        // amounts, so that an item keeps the caption and flag the
-        // distribution gave it.
-        QHash<quint32, int> known;
-        for (const char* list : {"Einkuenfte_Anteil_Liste", "Abweichender_Anteil_Liste"})
-            for (int i = 0; i < partners.size(); ++i)
-                for (const IncomeItem& e : storedIncomeList(partners.at(i), QLatin1String(list))) {
-                    if (!amounts[i].contains(e.code))
-                        amounts[i].insert(e.code, e.amount);
-                    if (!known.contains(e.code)) {
-                        known.insert(e.code, items.size());
-                        items.append(e);
-                    }
-                }
+        m_s += c;
+        m_erstes = false;
     }
+    void endObject() { end('}'); }
+    void endArray() { end(']'); }
+
+    void text(const char* key, const QString& v)
+    {
+        name(key);
+        m_s += zeichenkette(v);
+    }
+    /// A value already in JSON form (a text escaped once for many uses).
+    void roh(const char* key, const QByteArray& json)
+    {
+        name(key);
+        m_s += json;
+    }
+    /// An amount with two places, as the host shows amounts; a partner's
+    /// total may hold parts of a cent (40 % of a partial-income share), which
+    /// are rounded commercially for the display only.
+    void betrag(const char* key, const EuroType& e)
+    {
+        name(key);
+        m_s += '"';
+        m_s += e.Runden(2, 0).toString().toLatin1();
+        m_s += '"';
+    }
+    void zahl(const char* key, qint64 v)
+    {
+        name(key);
+        m_s += QByteArray::number(v);
+    }
+    void wahr(const char* key, bool v)
+    {
+        name(key);
+        m_s += v ? "true" : "false";
+    }
+
+    const QByteArray& dokument() const { return m_s; }
+
+    /// A text as a JSON string: quotes, backslashes and control characters
+    /// escaped, every other character in UTF-8.
+    static QByteArray zeichenkette(const QString& v)
+    {
+        QByteArray s;
+        s += '"';
+        for (const char c : v.toUtf8())
+            appendJsonStringByte(s, uchar(c));
+        s += '"';
+        return s;
+    }
+
+private:
+    void oeffne(const char* key, char c)
+    {
+        name(key);
+        m_s += c;
+        m_erstes = true;
+    }
+    /// The separator before a member or element, and the member's name.
+    void name(const char* key)
+    {
+        if (!m_erstes)
+            m_s += ", ";
+        m_erstes = false;
+        if (key) {
+            m_s += '"';
+            m_s += key;
+            m_s += "\": ";
+        }
+    }
+
+    QByteArray m_s;
+    bool m_erstes = true;
 };
 
-QByteArray item(const IncomeItem& e, const QByteArray& rest)
+/// A partner's six amounts by income kind, read from the variables
+/// `prefix` + kind, and with `gesamt` the overall total.
+void amountsByKind(JsonSchreiber& j, const char* key, DatenBase* partner, const QString& prefix,
+                   const QString& gesamt)
 {
-    return '{' + jsonMember("code", QByteArray::number(e.code)) + ", " + jsonMember("text", jsonText(e.text)) +
-           ", " + rest + '}';
+    static const char* const kKinds[6] = {"VV", "KV", "GE", "SE", "FW", "SONST"};
+    j.beginObject(key);
+    for (const char* k : kKinds)
+        j.betrag(k, euroOf(partner, prefix + QLatin1String(k)));
+    j.betrag("gesamt", euroOf(partner, gesamt));
+    j.endObject();
 }
 
-QByteArray joined(const QVector<QByteArray>& parts)
+/// A title of the result tables on one line: a hyphen at a line's end joins
+/// the word, a slash the next line, every other line break is a blank
+/// ("Sonder-\nbetriebs-\neinnahmen/\nausgaben").
+QString eineZeile(QString t)
 {
-    QByteArray s;
-    for (const QByteArray& p : parts)
-        s += (s.isEmpty() ? "" : ", ") + p;
-    return s;
+    t.replace(QLatin1String("-\n"), QLatin1String(""));
+    t.replace(QLatin1String("/\n"), QLatin1String("/"));
+    t.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return t;
 }
 
-QByteArray array(const QVector<QByteArray>& elements) { return '[' + joined(elements) + ']'; }
+/// One of the root's result tables ("Gef0009b_Ptr", its "Gef0009_Ptr[k]")
+/// that the last recalculation wrote ("gef9b_AnteilAnzeigen[k]" 1): per
+/// partner a row with its running number in column 1 and amounts from
+/// column 2 on, the table's title and column titles in its keyed texts.
+struct Ergebnistabelle {
+    int variante = 0;
+    /// The title, and the titles of the columns 2 on that have one (five at
+    /// most), as JSON texts.
+    QByteArray titelJson;
+    QVector<QByteArray> spaltenJson;
+    TabListeSum* zeilen = nullptr;
+    QHash<quint32, int> zeileVon;
 
-/// For each profit node of the root ("Gef0040_Ptr[0]" to "[2]"): its
-/// attributable total ("gef40_zuzurechnende_lfd_einnahmen") beside the sum of
-/// the partners' attributable income of its kind, and their difference,
-/// which is 0 while every amount of the node reaches the partners.
-QVector<QByteArray> profitKinds(DatenBase* root, const QVector<DatenBase*>& partners)
+    /// The partner's row: row i when it holds the partner's running number
+    /// (the rows are written in the partners' order), else the row that does;
+    /// -1 without one.
+    int zeile(int i, quint32 nummer) const
+    {
+        if (i < zeilen->getNumRows() && zeilen->data(i, 1).toUInt() == nummer)
+            return i;
+        return zeileVon.value(nummer, -1);
+    }
+    EuroType betrag(int zeile, int spalte) const { return zeile < 0 ? EuroType() : zeilen->data(zeile, spalte).toEuro(); }
+};
+
+QVector<Ergebnistabelle> ergebnistabellen(DatenBase* root)
 {
-    struct Kind {
-        int variante;
-        const char* kind;
-    };
-    static const Kind kKinds[3] = {{400, "GE"}, {600, "FW"}, {500, "SE"}};
-    QVector<QByteArray> out;
-    for (int k = 0; k < 3; ++k) {
-        DatenBase* node = linkOf(root, QStringLiteral("Gef0040_Ptr[%1]").arg(k));
-        if (!node)
+    QVector<Ergebnistabelle> out;
+    DatenBase* halter = linkOf(root, QStringLiteral("Gef0009b_Ptr"));
+    for (int k = 0; halter && k < 9; ++k) {
+        const DatenTyp* geschrieben = variable(halter, QStringLiteral("gef9b_AnteilAnzeigen[%1]").arg(k));
+        DatenBase* tabelle = linkOf(halter, QStringLiteral("Gef0009_Ptr[%1]").arg(k));
+        const DatenTyp* v = variable(tabelle, QStringLiteral("gef9_tabellenDaten"));
+        TabListeSum* zeilen = v && v->typeCode() == DatenTyp::Table ? v->table() : nullptr;
+        if (!geschrieben || geschrieben->toInt() != 1 || !zeilen || zeilen->getNumCols() < 3)
             continue;
-        const EuroType total = euroOf(node, QStringLiteral("gef40_zuzurechnende_lfd_einnahmen"));
-        EuroType sum;
-        for (DatenBase* b : partners)
-            sum += euroOf(b, QStringLiteral("gef4a_ZuzurechnendeEinkuenfte_") + QLatin1String(kKinds[k].kind));
-        const QVector<QByteArray> members = {
-            jsonMember("art", jsonText(QLatin1String(kKinds[k].kind))),
-            jsonMember("variante", QByteArray::number(kKinds[k].variante)),
-            jsonMember("zuzurechnen", jsonAmount(total)),
-            jsonMember("summeBeteiligte", jsonAmount(sum)),
-            jsonMember("differenz", jsonAmount(total - sum)),
-        };
-        out.append('{' + joined(members) + '}');
+        Ergebnistabelle t;
+        t.variante = tabelle->GetVariante();
+        t.titelJson = JsonSchreiber::zeichenkette(eineZeile(zeilen->text(QStringLiteral("Titel"))));
+        for (int c = 2; c < zeilen->getNumCols() && c <= 6; ++c) {
+            const QString s = eineZeile(zeilen->text(QStringLiteral("Spalte %1").arg(c)));
+            if (s.isEmpty())
+                break;
+            t.spaltenJson.append(JsonSchreiber::zeichenkette(s));
+        }
+        t.zeilen = zeilen;
+        for (int r = zeilen->getNumRows() - 1; r >= 0; --r)
+            t.zeileVon.insert(zeilen->data(r, 1).toUInt(), r);
+        out.append(t);
     }
     return out;
+}
+
+/// The income forms of a kind whose attributable total `calc` sets beside
+/// the partners' sum: the form's class (and variant), its total (a variable
+/// of the form, or without one the sum of its items as they count in the
+/// partners' totals), and where the partners' figures stand: a column of
+/// the result table of that variant, or without a table their parts of the
+/// form's items (the foreign income, whose items are amounts apart from the
+/// totals: all its amounts beside all the partners' parts).
+struct Formart {
+    const char* art;
+    const char* klasse;
+    int variante;
+    const char* summe;
+    int tabelle;
+    int spalte;
+};
+const Formart kFormarten[] = {
+    {"VV", "Gef0019_", 0, "gef19_lfd_einkuenfte", 100, 4},
+    {"KV", "GefKv03_", 0, "EinkuenfteKV", 200, 2},
+    {"SONST", "Gef0071_", 0, nullptr, 300, 2},
+    {"GE", "Gef0040_", 400, "gef40_zuzurechnende_lfd_einnahmen", 400, 4},
+    {"SE", "Gef0040_", 500, "gef40_zuzurechnende_lfd_einnahmen", 500, 4},
+    {"FW", "Gef0040_", 600, "gef40_zuzurechnende_lfd_einnahmen", 600, 4},
+    {"AUS", "Gef0080_", 0, nullptr, 0, 0},
+};
+
+const Formart* formart(const Form& f)
+{
+    for (const Formart& a : kFormarten)
+        if (f.klasse == QLatin1String(a.klasse) && (a.variante == 0 || a.variante == f.variante))
+            return &a;
+    return nullptr;
 }
 
 /// The record of the declaration's published look-up of a partner's amount
@@ -223,54 +371,13 @@ struct AnteilAnfrage {
     EuroType* amount;
 };
 
-/// The items of the foreign-income node ("Gef0080_Ptr", its list
-/// "gef80_Einkuenfte") in the order published, each with every partner's
-/// share as the declaration's look-up gives it.
-QVector<QByteArray> foreignItems(DatenBase* root, const QVector<DatenBase*>& partners)
+EuroType anteil(DatenBase* partner, quint32 code)
 {
-    QVector<QByteArray> out;
-    DatenBase* node = linkOf(root, QStringLiteral("Gef0080_Ptr"));
-    if (!node)
-        return out;
-    for (const IncomeItem& e : storedIncomeList(node, QStringLiteral("gef80_Einkuenfte"))) {
-        QVector<QByteArray> shares;
-        EuroType sum;
-        for (DatenBase* b : partners) {
-            EuroType x;
-            AnteilAnfrage a{b, e.code, &x};
-            rs_callAcrossDllBoundaryFunc(QStringLiteral("rs_gef4a_Get_Einkunft3"), &a);
-            sum += x;
-            shares.append(jsonAmount(x));
-        }
-        out.append(item(e, jsonMember("betrag", jsonAmount(e.amount)) + ", " +
-                               jsonMember("flag", QByteArray::number(e.flag)) + ", " +
-                               jsonMember("anteile", array(shares)) + ", " +
-                               jsonMember("summeBeteiligte", jsonAmount(sum))));
-    }
-    return out;
-}
-
-/// Each partner's creditable taxes by running number, from the root's
-/// result table of the creditable taxes ("Gef0009b_Ptr", its table
-/// "Gef0009_Ptr[8]"): per row the partner's number in column 1 and the
-/// capital-income tax, church tax, solidarity surcharge and foreign
-/// withholding tax in columns 2 to 5. Empty without the table.
-QHash<quint32, QByteArray> creditableTaxes(DatenBase* root)
-{
-    QHash<quint32, QByteArray> out;
-    DatenBase* table = linkOf(linkOf(root, QStringLiteral("Gef0009b_Ptr")), QStringLiteral("Gef0009_Ptr[8]"));
-    const DatenTyp* v = variable(table, QStringLiteral("gef9_tabellenDaten"));
-    TabListeSum* rows = v && v->typeCode() == DatenTyp::Table ? v->table() : nullptr;
-    if (!rows || rows->getNumCols() < 6)
-        return out;
-    static const char* const kTaxes[4] = {"KapESt", "KiSt", "SolZ", "ZIV"};
-    for (int r = 0; r < rows->getNumRows(); ++r) {
-        QByteArray s;
-        for (int k = 0; k < 4; ++k)
-            s += (k > 0 ? ", " : "") + jsonMember(kTaxes[k], jsonAmount(rows->data(r, 2 + k).toEuro()));
-        out.insert(rows->data(r, 1).toUInt(), '{' + s + '}');
-    }
-    return out;
+    static const QString kName = QStringLiteral("rs_gef4a_Get_Einkunft3");
+    EuroType x;
+    AnteilAnfrage a{partner, code, &x};
+    rs_callAcrossDllBoundaryFunc(kName, &a);
+    return x;
 }
 
 } // namespace
@@ -278,49 +385,177 @@ QHash<quint32, QByteArray> creditableTaxes(DatenBase* root)
 QByteArray Ergebnisse::alsJson(DatenBase* root)
 {
     const QVector<DatenBase*> partners = sortedPartners(root);
-    const StoredItems stored(partners);
-    const QHash<quint32, QByteArray> taxes = creditableTaxes(root);
-    std::vector<EuroType> sums(size_t(stored.items.size()));
+    const Veroeffentlicht v(root);
+    const QVector<Ergebnistabelle> tabellen = ergebnistabellen(root);
+    // The result tables by variant, and the partners' kinds of attributable
+    // income where they stand.
+    QHash<int, int> tabelleVon;
+    for (int t = 0; t < tabellen.size(); ++t)
+        tabelleVon.insert(tabellen.at(t).variante, t);
+    struct Zuzurechnen {
+        const char* art;
+        int tabelle;
+        int spalte;
+    };
+    QVector<Zuzurechnen> zuzurechnen;
+    for (const char* art : {"VV", "KV", "GE", "SE", "FW", "SONST"})
+        for (const Formart& a : kFormarten)
+            if (qstrcmp(a.art, art) == 0)
+                zuzurechnen.append({art, tabelleVon.value(a.tabelle, -1), a.spalte});
 
-    QVector<QByteArray> partnersJson;
+    // A code published twice is looked up once per partner: the partner
+    // holds one amount for it, which goes to the code's first item.
+    QVector<bool> erstesMal(v.posten.size(), true);
+    QVector<QByteArray> texte(v.posten.size());
+    {
+        QSet<quint32> gesehen;
+        for (int j = 0; j < v.posten.size(); ++j) {
+            erstesMal[j] = !gesehen.contains(v.posten.at(j).code);
+            gesehen.insert(v.posten.at(j).code);
+            texte[j] = JsonSchreiber::zeichenkette(v.posten.at(j).text);
+        }
+    }
+    std::vector<EuroType> summeJePosten(size_t(v.posten.size()));
+    // Per form the partners' parts of its items as they count in the totals,
+    // and as they stand; per result table the column sums.
+    std::vector<EuroType> summeJeForm(size_t(v.formen.size()));
+    std::vector<EuroType> betraegeJeForm(size_t(v.formen.size()));
+    std::vector<EuroType> tabellensumme(size_t(tabellen.size()) * 5);
+    QVector<int> zeile(tabellen.size());
+    const QString laufend = QStringLiteral("gef4a_LaufendeEinkuenfte_");
+    const QString laufendGesamt = QStringLiteral("LaufendeEinkuenfte");
+    const QString nummerName = QStringLiteral("gef4a_laufendeNummer");
+    const QString aktivName = QStringLiteral("gef4a_isAktiv");
+    const QString quoteName = QStringLiteral("Berechneter_Anteil");
+
+    JsonSchreiber j;
+    j.beginObject();
+    j.beginArray("beteiligte");
     for (int i = 0; i < partners.size(); ++i) {
         DatenBase* b = partners.at(i);
-        QVector<QByteArray> parts;
-        for (int j = 0; j < stored.items.size(); ++j) {
-            const EuroType x = stored.amounts.at(i).value(stored.items.at(j).code);
-            sums[size_t(j)] += x;
-            parts.append(item(stored.items.at(j), jsonMember("betrag", jsonAmount(x))));
+        const quint32 nummer = wert(b, nummerName).toUInt();
+        j.beginObject();
+        j.text("path", b->GetPath(0));
+        j.zahl("laufendeNummer", nummer);
+        j.text("name", partnerName(b));
+        j.wahr("aktiv", wert(b, aktivName).toBool());
+        j.text("anteil", QString::number(wert(b, quoteName).toDouble(), 'f', 8));
+        j.beginArray("einkuenfte");
+        for (int k = 0; k < v.posten.size(); ++k) {
+            const Posten& p = v.posten.at(k);
+            const EuroType x = erstesMal.at(k) ? anteil(b, p.code) : EuroType();
+            summeJePosten[size_t(k)] += x;
+            summeJeForm[size_t(p.form)] += inSumme(p, x);
+            betraegeJeForm[size_t(p.form)] += x;
+            j.beginObject();
+            j.zahl("code", p.code);
+            j.roh("text", texte.at(k));
+            j.betrag("betrag", x);
+            j.endObject();
         }
-        const DatenTyp* nummer = variable(b, QStringLiteral("gef4a_laufendeNummer"));
-        const DatenTyp* aktiv = variable(b, QStringLiteral("gef4a_isAktiv"));
-        const DatenTyp* anteil = variable(b, QStringLiteral("Berechneter_Anteil"));
-        QVector<QByteArray> members = {
-            jsonMember("path", jsonText(b->GetPath(0))),
-            jsonMember("laufendeNummer", QByteArray::number(nummer ? nummer->toUInt() : 0u)),
-            jsonMember("name", jsonText(partnerName(b))),
-            jsonMember("aktiv", aktiv && aktiv->toBool() ? "true" : "false"),
-            jsonMember("anteil", jsonText(QString::number(anteil ? anteil->toDouble() : 0.0, 'f', 8))),
-            jsonMember("einkuenfte", array(parts)),
-            jsonMember("summen", amountsByKind(b, QStringLiteral("gef4a_LaufendeEinkuenfte_"),
-                                               QStringLiteral("LaufendeEinkuenfte"))),
-            jsonMember("zuzurechnen", amountsByKind(b, QStringLiteral("gef4a_ZuzurechnendeEinkuenfte_"))),
-        };
-        const quint32 n = nummer ? nummer->toUInt() : 0u;
-        if (taxes.contains(n))
-            members.append(jsonMember("anrechenbareSteuern", taxes.value(n)));
-        partnersJson.append('{' + joined(members) + '}');
+        j.endArray();
+        amountsByKind(j, "summen", b, laufend, laufendGesamt);
+        for (int t = 0; t < tabellen.size(); ++t)
+            zeile[t] = tabellen.at(t).zeile(i, nummer);
+        j.beginObject("zuzurechnen");
+        for (const Zuzurechnen& z : qAsConst(zuzurechnen))
+            j.betrag(z.art, z.tabelle < 0 ? EuroType() : tabellen.at(z.tabelle).betrag(zeile.at(z.tabelle), z.spalte));
+        j.endObject();
+        // The partner's row of each result table with its column titles.
+        int steuern = -1;
+        j.beginArray("ergebnisse");
+        for (int t = 0; t < tabellen.size(); ++t) {
+            const Ergebnistabelle& e = tabellen.at(t);
+            if (zeile[t] < 0)
+                continue;
+            if (e.variante == 900)
+                steuern = t;
+            j.beginObject();
+            j.zahl("variante", e.variante);
+            j.roh("titel", e.titelJson);
+            j.beginArray("spalten");
+            for (int c = 0; c < e.spaltenJson.size(); ++c) {
+                const EuroType x = e.betrag(zeile[t], 2 + c);
+                tabellensumme[size_t(t) * 5 + size_t(c)] += x;
+                j.beginObject();
+                j.roh("titel", e.spaltenJson.at(c));
+                j.betrag("betrag", x);
+                j.endObject();
+            }
+            j.endArray();
+            j.endObject();
+        }
+        j.endArray();
+        // The creditable taxes, as the table of variant 900 holds them.
+        if (steuern >= 0) {
+            static const char* const kTaxes[4] = {"KapESt", "KiSt", "SolZ", "ZIV"};
+            j.beginObject("anrechenbareSteuern");
+            for (int k = 0; k < 4; ++k)
+                j.betrag(kTaxes[k], tabellen.at(steuern).betrag(zeile[steuern], 2 + k));
+            j.endObject();
+        }
+        j.endObject();
     }
+    j.endArray();
 
-    QVector<QByteArray> itemsJson;
-    for (int j = 0; j < stored.items.size(); ++j) {
-        const IncomeItem& e = stored.items.at(j);
-        itemsJson.append(item(e, jsonMember("flag", QByteArray::number(e.flag)) + ", " +
-                                     jsonMember("summeBeteiligte", jsonAmount(sums[size_t(j)]))));
+    j.beginArray("einkuenfte");
+    for (int k = 0; k < v.posten.size(); ++k) {
+        const Posten& p = v.posten.at(k);
+        const EuroType summe = summeJePosten[size_t(k)];
+        j.beginObject();
+        j.zahl("code", p.code);
+        j.roh("text", texte.at(k));
+        j.zahl("flag", p.flag);
+        j.text("form", v.formen.at(p.form).path);
+        j.betrag("betrag", p.betrag);
+        j.betrag("summeBeteiligte", summe);
+        j.betrag("differenz", erstesMal.at(k) ? p.betrag - summe : EuroType());
+        j.endObject();
     }
-    return '{' + jsonMember("beteiligte", array(partnersJson)) + ", " + jsonMember("einkuenfte", array(itemsJson)) +
-           ", " + jsonMember("gewinnarten", array(profitKinds(root, partners))) +
-           (linkOf(root, QStringLiteral("Gef0080_Ptr"))
-                ? ", " + jsonMember("auslaendischeEinkuenfte", array(foreignItems(root, partners)))
-                : QByteArray()) +
-           '}';
+    j.endArray();
+
+    // Each income form of the kinds above: its attributable total beside
+    // the partners' sum of it. A profit form's total holds its partial
+    // income in full, the partners' figures after the tax-free 40 %: that
+    // part is named and taken off before the two are compared.
+    j.beginArray("formen");
+    for (int f = 0; f < v.formen.size(); ++f) {
+        const Form& form = v.formen.at(f);
+        const Formart* a = formart(form);
+        if (!a)
+            continue;
+        EuroType summePosten, betraege, steuerfrei;
+        for (const Posten& p : v.posten)
+            if (p.form == f) {
+                summePosten += inSumme(p, p.betrag);
+                betraege += p.betrag;
+                if (p.flag == kTeileinkuenfte)
+                    steuerfrei += steuerfreierTeil(p.betrag);
+            }
+        // The form's total: its variable; else, beside a result table, its
+        // items as they count in the table's totals; else all its amounts.
+        EuroType gesamt = betraege;
+        EuroType beteiligte = betraegeJeForm[size_t(f)];
+        if (a->tabelle) {
+            const int t = tabelleVon.value(a->tabelle, -1);
+            gesamt = summePosten;
+            beteiligte = t < 0 ? EuroType() : tabellensumme[size_t(t) * 5 + size_t(a->spalte - 2)];
+        }
+        if (a->summe)
+            gesamt = euroOf(root ? root->GetDB(form.path) : nullptr, QLatin1String(a->summe));
+        const EuroType vergleich = a->summe ? gesamt - steuerfrei : gesamt;
+        j.beginObject();
+        j.text("art", QLatin1String(a->art));
+        j.text("path", form.path);
+        j.zahl("variante", form.variante);
+        j.betrag("zuzurechnen", gesamt);
+        if (a->summe && !steuerfrei.isZero())
+            j.betrag("steuerfrei", steuerfrei);
+        j.betrag("summeBeteiligte", beteiligte);
+        j.betrag("differenz", vergleich - beteiligte);
+        j.endObject();
+    }
+    j.endArray();
+    j.endObject();
+    return j.dokument();
 }

@@ -144,9 +144,15 @@ U128 divRound(U128 num, U128 den)
     return q;
 }
 
+quint64 s_ueberschreitungen = 0;
+void (*s_melder)() = nullptr;
+
 void logOverflow(int line)
 {
     rs_logAssert(kSource, line, "%s", "EuroType: amount outside the range, clamped to the limit");
+    ++s_ueberschreitungen;
+    if (s_melder)
+        s_melder();
 }
 
 /// Signed units from a magnitude; clamps (and logs) above the range.
@@ -239,6 +245,10 @@ bool formatIsSafe(const QByteArray& f)
 
 // ---------------------------------------------------------------------------
 // EuroType
+
+quint64 euroBereichsueberschreitungen() { return s_ueberschreitungen; }
+
+void setzeEuroUeberschreitungsMelder(void (*melder)()) { s_melder = melder; }
 
 EuroType::EuroType(double value, int places)
     : m_units(unitsOfDouble(value, places, __LINE__))

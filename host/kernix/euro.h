@@ -205,6 +205,15 @@ struct EuroType::EntrySE {
     quint32 statusFlags = 0;
 };
 
+/// The results that left the range of amounts and were clamped to its limit
+/// (each also logged), counted since the program started. A recalculation
+/// compares the count before and after it: a sum beyond the range is refused,
+/// never kept clamped.
+KERNIX_EXPORT quint64 euroBereichsueberschreitungen();
+/// Called on every such result when set: the data model notes the object
+/// whose calculation formed it (null: none).
+KERNIX_EXPORT void setzeEuroUeberschreitungsMelder(void (*melder)());
+
 inline bool operator==(int euros, const EuroType& e) { return e == euros; }
 inline bool operator!=(int euros, const EuroType& e) { return e != euros; }
 inline bool operator<(int euros, const EuroType& e) { return e > euros; }

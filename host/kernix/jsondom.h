@@ -15,6 +15,29 @@
 
 class JsonDom;
 
+/// Appends one byte of a string's UTF-8 to the JSON text `out` (a
+/// std::string or a QByteArray), escaped as JSON wants it: quotes,
+/// backslashes and control characters; every other byte as it is.
+template <class Text>
+void appendJsonStringByte(Text& out, unsigned char c)
+{
+    switch (c) {
+    case '"': out += "\\\""; break;
+    case '\\': out += "\\\\"; break;
+    case '\n': out += "\\n"; break;
+    case '\r': out += "\\r"; break;
+    case '\t': out += "\\t"; break;
+    default:
+        if (c < 0x20) {
+            static const char kHex[] = "0123456789abcdef";
+            const char esc[7] = {'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 0xf], 0};
+            out += esc;
+        } else {
+            out += char(c);
+        }
+    }
+}
+
 /// One value of a parsed document: the document and the index of the value.
 /// Cheap to copy. Valid as long as its document lives and is not parsed
 /// again. A missing value (a member that is not there, an index out of

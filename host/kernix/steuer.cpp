@@ -91,3 +91,12 @@ PersonenList* Steuer::PN(int)
         m_pn = new PersonenList;
     return m_pn;
 }
+
+void Steuer::verweigereLaden(DatenBase* objekt, const QString& stelle, const QString& grund)
+{
+    if (m_verweigert)
+        return;
+    m_verweigert = true;
+    m_verweigerung = Ladeverweigerung{QPointer<DatenBase>(objekt), objekt ? objekt->GetPath(0) : QString(), stelle,
+                                      grund};
+}

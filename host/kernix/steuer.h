@@ -60,6 +60,23 @@ public:
     }
     void setUniqueLbCounter(quint64 n) { m_nextLb = n < 1 ? 1 : (n > kMaxUniqueLb ? quint64(kMaxUniqueLb) + 1 : n); }
 
+    /// A check of the load that refuses the case file: `objekt` (null: the
+    /// case as a whole), the place inside it as the file names it
+    /// ("vars/tabellenDaten/rows[2]", may be empty) and the reason, for the
+    /// user. The first refusal counts; the load then fails naming the file
+    /// and the place, and keeps nothing of the case.
+    void verweigereLaden(DatenBase* objekt, const QString& stelle, const QString& grund);
+    struct Ladeverweigerung {
+        QPointer<DatenBase> objekt;
+        /// The object's path when it was refused (it may have gone since).
+        QString pfad;
+        QString stelle;
+        QString grund;
+    };
+    /// The refusal of the running load, or null.
+    const Ladeverweigerung* ladeverweigerung() const { return m_verweigert ? &m_verweigerung : nullptr; }
+    void vergissLadeverweigerung() { m_verweigert = false; m_verweigerung = Ladeverweigerung(); }
+
     int initVars() override;
     unsigned short ID() const override { return 1; }
 
@@ -73,6 +90,8 @@ private:
     DatenBase* m_zusatz = nullptr;
     PersonenList* m_pn = nullptr;
     quint64 m_nextLb = 1;
+    Ladeverweigerung m_verweigerung;
+    bool m_verweigert = false;
 };
 
 KERNIX_EXPORT Steuer* GetSteuerPtr(int which = -1);

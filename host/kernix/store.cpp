@@ -3,6 +3,7 @@
 #include "archive.h"
 #include "arraydlist.h"
 #include "datenbase.h"
+#include "euro.h"
 #include "jsondom.h"
 #include "registry.h"
 #include "steuer.h"
@@ -24,6 +25,7 @@
 #include <memory>
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -179,24 +181,7 @@ private:
         }
         out += '"';
     }
-    void escapeByte(unsigned char c)
-    {
-        switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default:
-            if (c < 0x20) {
-                char buf[8];
-                qsnprintf(buf, sizeof buf, "\\u%04x", c);
-                out += buf;
-            } else {
-                out += char(c);
-            }
-        }
-    }
+    void escapeByte(unsigned char c) { appendJsonStringByte(out, c); }
     void integer(qint64 v)
     {
         char buf[24];
@@ -908,6 +893,56 @@ bool CaseStore::loadBytes(Steuer* st, const QByteArray& data, const QString& fil
         st->setUniqueLbCounter(counterBefore);
         return failWith(r.place, r.error);
     }
+    // What the checks after the reading refuse: a check of the declaration
+    // (a finding the plug-in reports), and a sum beyond the range of amounts.
+    // The file's place of each object read, for their messages.
+    // (Looked up only for a refusal; an object deleted since is never
+    // matched, whatever takes its address.)
+    std::vector<std::pair<QPointer<DatenBase>, QString>> orte;
+    orte.reserve(r.loaded.size());
+    for (const Loaded& l : r.loaded)
+        if (l.obj)
+            orte.emplace_back(l.obj, l.ar->place());
+    st->vergissLadeverweigerung();
+    const quint64 ueberschreitungenVorher = euroBereichsueberschreitungen();
+    Rechenort::vergiss();
+    // An object's place: where the file holds it, else (an object the load
+    // made) its path; then the place inside it.
+    auto platzVon = [&orte](DatenBase* o, const QString& pfad, const QString& innen) {
+        QString platz;
+        for (const auto& ort : orte)
+            if (o && ort.first == o) {
+                platz = ort.second;
+                break;
+            }
+        if (platz.isEmpty())
+            platz = pfad;
+        if (!innen.isEmpty())
+            platz = platz.isEmpty() ? innen : platz + QLatin1Char('/') + innen;
+        return platz;
+    };
+    auto verweigert = [&]() {
+        QString platz, grund;
+        if (const Steuer::Ladeverweigerung* v = st->ladeverweigerung()) {
+            platz = platzVon(v->objekt.data(), v->pfad, v->stelle);
+            grund = v->grund;
+        } else if (euroBereichsueberschreitungen() != ueberschreitungenVorher) {
+            QString variable;
+            DatenBase* o = nullptr;
+            grund = ueberschreitungsGrund(nullptr, &o, &variable);
+            platz = platzVon(o, o ? o->GetPath(0) : QString(),
+                             variable.isEmpty() ? QString() : QStringLiteral("vars/") + variable);
+        } else {
+            return false;
+        }
+        st->vergissLadeverweigerung();
+        Rechenort::vergiss();
+        st->KillChilds();
+        st->setUniqueLbCounter(counterBefore);
+        failWith(platz, grund);
+        return true;
+    };
+
     if (counter.isValid())
         st->setUniqueLbCounter(qMax<quint64>(quint64(next), st->uniqueLbCounter()));
     for (const QPointer<DatenBase>& e : r.unnumbered)
@@ -918,13 +953,19 @@ bool CaseStore::loadBytes(Steuer* st, const QByteArray& data, const QString& fil
     // A takeover of the previous year rolls every object's year first.
     if (vorjahr != 0)
         for (Loaded& l : r.loaded)
-            if (l.obj)
+            if (l.obj) {
+                const Rechenort ort(l.obj.data());
                 l.obj->UpdateDate();
+            }
     // Conversions: children before their parents, the roots last.
     for (Loaded& l : r.loaded)
-        if (l.obj)
+        if (l.obj) {
+            const Rechenort ort(l.obj.data());
             l.obj->ioUpdate(version, *l.ar, l.obj->parentObject());
+        }
     r.loaded.clear();
+    if (verweigert())
+        return false;
 
     for (const QString& m : Steuer::moduleNames()) {
         DatenBase* root = st->moduleRoot(m, false);
@@ -937,26 +978,82 @@ bool CaseStore::loadBytes(Steuer* st, const QByteArray& data, const QString& fil
         QList<QPointer<DatenBase>> all;
         preorder(root, all);
         for (int i = 1; i < all.size(); ++i)
-            if (all.at(i))
+            if (all.at(i)) {
+                const Rechenort ort(all.at(i).data());
                 all.at(i)->UpdateAfterLoading(version);
+            }
         all.clear();
         preorder(root, all);
         for (const QPointer<DatenBase>& o : all)
-            if (o)
+            if (o) {
+                const Rechenort ort(o.data());
                 o->initAfterOpen();
+            }
         for (const QPointer<DatenBase>& o : all)
-            if (o)
+            if (o) {
+                const Rechenort ort(o.data());
                 o->initForNaviTree();
+            }
+        const Rechenort ort(root);
         root->UpdateAfterLoading(version);
+        if (verweigert())
+            return false;
     }
     recalculate(st);
-    return true;
+    return !verweigert();
 }
 
 void CaseStore::recalculate(Steuer* st)
 {
     for (int pass = 0; pass < 2; ++pass)
         for (const QString& m : Steuer::moduleNames())
-            if (DatenBase* root = st->moduleRoot(m, false))
+            if (DatenBase* root = st->moduleRoot(m, false)) {
+                const Rechenort ort(root);
                 root->UpdateAll(0);
+            }
+}
+
+namespace {
+/// The first declared amount at the limit of the range in `o` or beneath it:
+/// the sum that was clamped, or else an amount entered at the limit.
+bool anDerGrenze(DatenBase* o, DatenBase** wo, QString* name)
+{
+    for (Variable* v : o->getVars())
+        if (!v->isDynamic() && v->value().typeCode() == DatenTyp::Euro) {
+            const qint64 u = static_cast<const EuroType*>(v->value().rawPtr())->units();
+            if (u == EuroType::kMaxUnits || u == -EuroType::kMaxUnits) {
+                *wo = o;
+                *name = v->name();
+                return true;
+            }
+        }
+    for (DatenBase* k : o->childObjects())
+        if (anDerGrenze(k, wo, name))
+            return true;
+    return false;
+}
+} // namespace
+
+QString CaseStore::ueberschreitungsGrund(DatenBase* ersatz, DatenBase** objekt, QString* variable)
+{
+    DatenBase* o = Rechenort::ersteUeberschreitung();
+    if (!o)
+        o = ersatz;
+    QString name;
+    if (o) {
+        DatenBase* wo = nullptr;
+        if (anDerGrenze(o, &wo, &name))
+            o = wo;
+    }
+    if (objekt)
+        *objekt = o;
+    if (variable)
+        *variable = name;
+    const QString bei = !o ? QString()
+                           : name.isEmpty() ? QStringLiteral(" bei %1").arg(o->GetPath(0))
+                                            : QStringLiteral(" bei %1, %2").arg(o->GetPath(0), name);
+    return QStringLiteral("Eine Summe verlässt den Bereich der Beträge (von -92.233.720.368,54775807 bis "
+                          "92.233.720.368,54775807 Euro)%1; auf die Grenze gekürzt gäbe sie falsche Zahlen, "
+                          "deshalb wird sie nicht übernommen.")
+        .arg(bei);
 }

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QString>
 
+class DatenBase;
 class Steuer;
 
 class KERNIX_EXPORT CaseStore {
@@ -34,4 +35,11 @@ public:
     /// The recalculation after every edit, load and takeover: the overall
     /// update of each module root, twice.
     static void recalculate(Steuer* st);
+
+    /// Why a result beyond the range of amounts is refused, for the user:
+    /// names the object at which the first one was formed (Rechenort; else
+    /// `ersatz`, may be null), or the object beneath it, and its amount left
+    /// at the limit. `objekt` and `variable` receive them (the name empty
+    /// when no amount is at the limit).
+    static QString ueberschreitungsGrund(DatenBase* ersatz, DatenBase** objekt = nullptr, QString* variable = nullptr);
 };

@@ -52,6 +52,16 @@ Variable* Variable::dynamisch(DatenBase* owner, const QString& name, const Daten
     return v;
 }
 
+void Variable::setQuelle(QObject* quelle)
+{
+    // A declaration of the class is shared by all its objects: only a
+    // variable that owns its declaration keeps a source.
+    if (!m_ownsDecl)
+        return;
+    m_decl->quelle = quelle;
+    m_decl->mitQuelle = quelle != nullptr;
+}
+
 void Variable::setDefaultValue(const DatenTyp& v)
 {
     // The default is kept in the variable's own kind, so that a text default
@@ -271,6 +281,22 @@ void rsVarListHash::ownSchema(int keep)
     m_cursor = keep;
     m_owned.resize(size_t(own->ownedCount));
     invalidate();
+}
+
+int rsVarListHash::entferneVerwaiste()
+{
+    const auto ende =
+        std::stable_partition(m_dyn.begin(), m_dyn.end(), [](const Variable* v) { return !v->quelleWeg(); });
+    const int anzahl = int(m_dyn.end() - ende);
+    if (anzahl == 0)
+        return 0;
+    for (auto it = ende; it != m_dyn.end(); ++it) {
+        m_dynIndex.remove((*it)->name());
+        delete *it;
+    }
+    m_dyn.erase(ende, m_dyn.end());
+    invalidate();
+    return anzahl;
 }
 
 bool rsVarListHash::remove(const QString& name)

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QList>
 #include <QMap>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 #include <deque>
@@ -51,6 +52,10 @@ struct KERNIX_EXPORT VarDeklaration {
     bool preferred = true;
     /// Added at run time (merged partner variables, old variables).
     bool dynamic = false;
+    /// A merged variable: it was taken from `quelle`, which QPointer nulls
+    /// once that object is gone.
+    bool mitQuelle = false;
+    QPointer<QObject> quelle;
 };
 
 /// A variable of one object: its class's declaration and the object's value.
@@ -93,6 +98,11 @@ public:
     const QString& comboboxStringvariable() const { return m_decl->comboText; }
 
     bool isDynamic() const { return m_decl->dynamic; }
+    /// A variable added at run time remembers the object it was taken
+    /// from (null: none known, as for a value read from a stored case).
+    void setQuelle(QObject* quelle);
+    /// Whether the object the variable was taken from is gone.
+    bool quelleWeg() const { return m_decl->mitQuelle && !m_decl->quelle; }
 
 private:
     friend class rsVarListHash;
@@ -171,6 +181,9 @@ public:
     void append(Variable* v);
     /// Removes and deletes the variable of that name (all declarations).
     bool remove(const QString& name);
+    /// Removes and deletes, in one pass, the variables added at run time
+    /// whose source object is gone; returns how many went.
+    int entferneVerwaiste();
 
     /// One declaration of the object's initVars: recorded while the class's
     /// table is built; on a finished class table checked against the next

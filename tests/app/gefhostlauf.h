@@ -46,3 +46,19 @@ inline bool writeAll(const QString& path, const QByteArray& data)
     QFile f(path);
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(data) == data.size();
 }
+
+/// The lines of the block of the partner numbered `nummer` in the text of
+/// `calc`, each with its runs of blanks made single: the partner's line and
+/// the indented lines below it.
+inline QStringList calcBlock(const QString& out, int nummer)
+{
+    QStringList block;
+    const QString kopf = QStringLiteral("%1 ").arg(nummer);
+    for (const QString& z : out.split(QLatin1Char('\n'))) {
+        if (!block.isEmpty() && !z.startsWith(QLatin1Char(' ')))
+            break;
+        if (!block.isEmpty() || z.startsWith(kopf))
+            block.append(z.simplified());
+    }
+    return block;
+}

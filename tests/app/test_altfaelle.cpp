@@ -29,7 +29,7 @@ struct Altfall {
     const char* datei; // under tests/data/app/altfaelle/
     int version;       // the stored data version, or 0 to keep the file's
     std::vector<const char*> hinweise; // texts the load prints on standard error
-    std::vector<const char*> calc;     // whole lines that calc prints
+    std::vector<const char*> calc;     // whole lines that calc prints (blanks that align them aside)
     std::vector<Anzeige> show;
 };
 
@@ -404,7 +404,8 @@ const Altfall kFaelle[] = {
      "auslandsquelle-57336.json",
      0,
      {},
-     {"  260600300 ausländische Quellensteuer: 1000.00, je Beteiligten 1 333.33 2 333.33 3 333.34"},
+     {"  260600300 ausländische Quellensteuer: 333.33", "  260600300 ausländische Quellensteuer: 333.34",
+      "  260600300 ausländische Quellensteuer: 1000.00, Summe der Beteiligten 1000.00"},
      {{"Gef_[M]\\Gef0080_\\Gef0035_\\Gef0035a_{1}\\Gef0390_[2]",
        {"  Verteilungsbetrag = 1000.00",
         "  tabellenDaten = {\"cols\":\"uSeied\",\"rows\":[[1,\"Anna Becker\",\"333.33\",0,\"0.00\",0.33333333],"
@@ -475,10 +476,13 @@ TEST_P(Altfaelle, ConvertedOnLoadWithTheirFiguresKeptThroughASave)
     // the file untouched.
     const Lauf vorher = gefhost({QStringLiteral("calc"), fall});
     ASSERT_EQ(vorher.rc, 0) << qPrintable(vorher.err);
-    const QStringList zeilen = vorher.out.split(QLatin1Char('\n'));
+    // The lines with the runs of blanks that align the amounts made single.
+    QStringList zeilen;
+    for (const QString& z : vorher.out.split(QLatin1Char('\n')))
+        zeilen.append(z.simplified());
     EXPECT_EQ(zeilen.value(0), QString::fromUtf8(kKopf));
     for (const char* z : f.calc)
-        EXPECT_TRUE(zeilen.contains(QString::fromUtf8(z))) << z << "\nin:\n" << qPrintable(vorher.out);
+        EXPECT_TRUE(zeilen.contains(QString::fromUtf8(z).simplified())) << z << "\nin:\n" << qPrintable(vorher.out);
     for (const char* h : f.hinweise)
         EXPECT_TRUE(vorher.err.contains(QString::fromUtf8(h))) << h << "\nin:\n" << qPrintable(vorher.err);
     if (f.hinweise.empty()) {

@@ -1219,14 +1219,15 @@ TEST(Ausgabe, PagesAndOverviewOfTheBundledCases)
     }
 }
 
-// forms CASE OUT.pdf: the bundled example's run fills twelve pages (main form
-// pages 1 and 2; FB 1 and FB 2 for each of the four partners; FE 1 for the
-// trade income; the general attachments), each on a PDF page of its own with
-// "Seite n von 12"; the fields stand by their names with the values in their
-// printed form, the FE 1 partner columns as a table (the shares of the
-// profit by the key, worked by hand below at the example's figures). A run
-// that fills no page writes nothing (exit 3), an unwritable target fails
-// (exit 1).
+// forms CASE OUT.pdf, the check print: the bundled example's run fills
+// thirteen pages (main form pages 1 and 2; FB 1 and FB 2 for each of the
+// four partners; FE 1 for the trade income; FE 5; the general attachments),
+// each on a PDF page of its own with "Seite n von 13" and its title in the
+// form's words. Every field stands by its German caption, with its form
+// line where the page writer knows it; amounts in German notation, shares as
+// reduced fractions; the FE 1 partner columns side by side, headed by the
+// partners' names. A run that fills no page writes nothing (exit 3), an
+// unwritable target fails (exit 1).
 TEST(Ausgabe, TheFormsOfTheBundledExampleAsOnePdf)
 {
     QTemporaryDir dir;
@@ -1248,23 +1249,54 @@ TEST(Ausgabe, TheFormsOfTheBundledExampleAsOnePdf)
         return seite.contains(QRegularExpression(QStringLiteral("\\n") + muster + QStringLiteral("\\s*\\n")));
     };
     const QString& gef01 = seiten.at(0);
-    EXPECT_TRUE(gef01.startsWith(QStringLiteral("GEF_01 Seite 1 (GEF1, Besitzer 3)"))) << qPrintable(gef01);
-    EXPECT_TRUE(feld(gef01, QStringLiteral("finanzamt +Finanzamt Bremen"))) << qPrintable(gef01);
-    EXPECT_TRUE(feld(gef01, QStringLiteral("steuernummer +57 318 04151")));
-    EXPECT_TRUE(feld(gef01, QStringLiteral("zustimmungEmpfangsvollmacht +ja")));
+    EXPECT_TRUE(gef01.startsWith(QStringLiteral("Erklärung zur gesonderten und einheitlichen Feststellung (ESt 1 B), Seite 1\n")))
+        << qPrintable(gef01);
+    EXPECT_TRUE(feld(gef01, QStringLiteral(" +Finanzamt +Finanzamt Bremen"))) << qPrintable(gef01);
+    EXPECT_TRUE(feld(gef01, QStringLiteral(" +Steuernummer +57 318 04151")));
+    EXPECT_TRUE(feld(gef01, QStringLiteral(" +Zustimmung zur Empfangsvollmacht liegt vor +ja")));
+    const QString& fb1 = seiten.at(2);
+    EXPECT_TRUE(fb1.startsWith(QStringLiteral("Anlage FB Nr. 1, Seite 1\n"))) << qPrintable(fb1);
+    // Berger holds 3/6 = 1/2 in the first half and 3/7 from 1 July, when
+    // Kröger's sixth has gone and Dittmer's two sevenths have come.
+    EXPECT_TRUE(feld(fb1, QStringLiteral(" +Anteil 1 am Gewinn / Verlust +1/2 ab 01\\.01\\.2015"))) << qPrintable(fb1);
+    EXPECT_TRUE(feld(fb1, QStringLiteral(" +Anteil 2 am Gewinn / Verlust +3/7 ab 01\\.07\\.2015")));
+    EXPECT_TRUE(feld(fb1, QStringLiteral(" +Die Beteiligung gehört zum Privatvermögen +ja")));
     const QString& fb3 = seiten.at(4);
-    EXPECT_TRUE(fb3.startsWith(QStringLiteral("FB_01 Seite 3"))) << qPrintable(fb3);
-    EXPECT_TRUE(feld(fb3, QStringLiteral("beteiligter.name +Kröger")));
-    EXPECT_TRUE(feld(fb3, QStringLiteral("beteiligter.austrittsdatum +30.06.2015")));
+    EXPECT_TRUE(fb3.startsWith(QStringLiteral("Anlage FB Nr. 3, Seite 1\n"))) << qPrintable(fb3);
+    EXPECT_TRUE(feld(fb3, QStringLiteral(" +Name +Kröger")));
+    EXPECT_TRUE(feld(fb3, QStringLiteral(" +Austritt am +30\\.06\\.2015")));
+    EXPECT_TRUE(feld(fb3, QStringLiteral(" +Anteil 1 am Gewinn / Verlust +1/6 ab 01\\.01\\.2015")));
+
     const QString& fe1 = seiten.at(10);
-    EXPECT_TRUE(fe1.startsWith(QStringLiteral("FE1_01 Seite 1 (FE11, Besitzer 3)"))) << qPrintable(fe1);
-    EXPECT_TRUE(feld(fe1, QStringLiteral("Feld +Spalte 0 +Spalte 1 +Spalte 2 +Spalte 3 +Spalte 4"))) << qPrintable(fe1);
+    EXPECT_TRUE(fe1.startsWith(QStringLiteral("Anlage FE 1 Nr. 1 – Gewerbebetrieb\n"))) << qPrintable(fe1);
+    // The columns side by side: the partnership's total, then the four
+    // partners by name (a name may take two lines of its column) and number.
+    EXPECT_TRUE(fe1.contains(QRegularExpression(QStringLiteral("\\n *Zeile +Bezeichnung +Insgesamt +Klaus +Ines Albers +Tobias +Maren\\s*\\n"))))
+        << qPrintable(fe1);
+    for (const char* name : {"Berger", "Albers", "Kröger", "Dittmer"})
+        EXPECT_TRUE(fe1.contains(QString::fromUtf8(name))) << name;
+    EXPECT_TRUE(feld(fe1, QStringLiteral(" +Lfd\\. Nr\\. lt\\. Anlage FB +1 +2 +3 +4")));
     // 148,800.00 by the key: Berger 69,042.03, Albers 46,028.02, Kröger
     // 12,298.08, Dittmer 21,431.87 (TheKgScriptBuildsTheCaseWhoseFiguresWereWorkedByHand).
-    EXPECT_TRUE(feld(fe1, QStringLiteral("lfdGewinnNachSchluessel +148.800,00 +69.042,03 +46.028,02 +12.298,08 +21.431,87")))
+    EXPECT_TRUE(feld(fe1, QStringLiteral(" +Laufender Gewinn / Verlust nach +148\\.800,00 +69\\.042,03 +46\\.028,02 +12\\.298,08 "
+                                         "+21\\.431,87\\n +Schlüssel zu verteilen")))
         << qPrintable(fe1);
-    EXPECT_TRUE(seiten.at(11).startsWith(QStringLiteral("FE5_01 Seite 1 (FE51, Besitzer 3)"))) << qPrintable(seiten.at(11));
-    EXPECT_TRUE(seiten.at(12).startsWith(QStringLiteral("ANL Seite 1")));
+    // The remunerations entered (examples/beispiel-kg.sh): Berger 24,000.00,
+    // Albers 6,000.00, Kröger 1,200.00, together 31,200.00; the special
+    // business expenses 3,450.00, 1,830.40 and 612.35, together 5,892.75.
+    EXPECT_TRUE(feld(fe1, QStringLiteral(" +Sondervergütungen +31\\.200,00 +24\\.000,00 +6\\.000,00 +1\\.200,00")));
+    EXPECT_TRUE(feld(fe1, QStringLiteral(" +Sonderbetriebseinnahmen +-5\\.892,75 +-3\\.450,00 +-1\\.830,40 +-612,35"
+                                         "\\n +abzüglich")));
+    EXPECT_TRUE(fe1.contains(QStringLiteral("Verteilung nach dem")));
+    EXPECT_TRUE(fe1.contains(QStringLiteral("Beteiligtenverzeichnis des Laufs")));
+    EXPECT_TRUE(seiten.at(11).startsWith(QStringLiteral("Anlage FE 5 Nr. 1\n"))) << qPrintable(seiten.at(11));
+    EXPECT_TRUE(seiten.at(12).startsWith(QStringLiteral("Allgemeine Anlagen\n")));
+    // No field by its internal name, no value of 0 where the form is blank.
+    for (const QString& seite : seiten)
+        for (const char* intern : {"lfdGewinnNachSchluessel", "beteiligter", "betriebsart", "kennzeichenSchluesselverteilung",
+                                   "Beteiligtenspalte", "laufendeNummer", "anteilZaehler", "Seitenzaehler"})
+            EXPECT_FALSE(seite.contains(QLatin1String(intern))) << intern;
+    EXPECT_FALSE(fb1.contains(QStringLiteral("Art des Betriebs"))) << "its key 0 stands for none";
 
     // The other mode's pages go the same way.
     const QString klein = dir.filePath(QStringLiteral("klein.json"));
@@ -1274,8 +1306,9 @@ TEST(Ausgabe, TheFormsOfTheBundledExampleAsOnePdf)
     ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
     const QStringList est1dSeiten = pdfSeiten(est1d, true);
     ASSERT_FALSE(est1dSeiten.isEmpty());
-    EXPECT_TRUE(est1dSeiten.first().startsWith(QStringLiteral("EST1D_01 Seite 1"))) << qPrintable(est1dSeiten.first());
-    EXPECT_TRUE(feld(est1dSeiten.first(), QStringLiteral("finanzamt +Finanzamt Köln-Altstadt")));
+    EXPECT_TRUE(est1dSeiten.first().startsWith(QStringLiteral("Erklärung zur gesonderten Feststellung (ESt 1 D), Seite 1")))
+        << qPrintable(est1dSeiten.first());
+    EXPECT_TRUE(feld(est1dSeiten.first(), QStringLiteral(" +Finanzamt +Finanzamt Köln-Altstadt")));
 
     const QString neu = dir.filePath(QStringLiteral("neu.json"));
     ASSERT_EQ(gefhost({QStringLiteral("new"), neu}).rc, 0);
@@ -1289,6 +1322,71 @@ TEST(Ausgabe, TheFormsOfTheBundledExampleAsOnePdf)
     EXPECT_EQ(r.rc, 1);
     EXPECT_TRUE(r.err.contains(ohneOrdner)) << qPrintable(r.err);
     EXPECT_FALSE(QFile::exists(ohneOrdner));
+}
+
+// Every field that a page of the bundled examples fills, in either mode, is
+// printed by its caption: no field of their JSON pages heads a row of the
+// check print by its name, and no name of the program's own making (with a
+// capital inside or a digit: "lfdGewinnNachSchluessel", "zeile4") appears
+// anywhere; names that are plain words ("name", "Anlagen") may stand in a
+// text, and the supplements' own abbreviations ("FB", "FE1") are the forms'
+// names as well.
+TEST(Ausgabe, TheCheckPrintShowsNoFieldOfTheBundledExamplesByItsName)
+{
+    struct Fall {
+        const char* datei;
+        bool est1d;
+    };
+    const Fall faelle[] = {{"examples/beispiel-kg", false},   {"examples/beispiel-kap", false},
+                           {"examples/sonstige-gbr", false},  {"examples/sonstige-gbr", true},
+                           {"examples/vermietung-gbr", false}, {"examples/ausland", false},
+                           {"examples/ausland", true},        {"cases/beispiel", true}};
+    std::function<void(const QJsonValue&, QSet<QString>&)> namen = [&namen](const QJsonValue& v, QSet<QString>& n) {
+        const QJsonObject o = v.toObject();
+        for (auto it = o.begin(); it != o.end(); ++it) {
+            if (!it.key().at(0).isDigit() && it.key() != it.key().toUpper())
+                n.insert(it.key());
+            namen(it.value(), n);
+        }
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.datei) + (f.est1d ? " --est1d" : ""));
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString fall = dir.filePath(QStringLiteral("fall.json"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(GEF_TEST_DATA_DIR "/../../%1.json").arg(QLatin1String(f.datei)), fall));
+        QStringList modus;
+        if (f.est1d)
+            modus << QStringLiteral("--est1d");
+        const QString ordner = dir.filePath(QStringLiteral("seiten"));
+        const QString pdf = dir.filePath(QStringLiteral("seiten.pdf"));
+        ASSERT_EQ(gefhost(QStringList{QStringLiteral("forms"), fall, ordner} + modus).rc, 0);
+        ASSERT_EQ(gefhost(QStringList{QStringLiteral("forms"), fall, pdf} + modus).rc, 0);
+        QSet<QString> felder;
+        const QJsonArray seiten = QJsonDocument::fromJson(readAll(ordner + QStringLiteral("/index.json")))
+                                      .object()
+                                      .value(QStringLiteral("pages"))
+                                      .toArray();
+        for (const QJsonValue& s : seiten) {
+            const QString datei = ordner + QLatin1Char('/') + s.toObject().value(QStringLiteral("file")).toString();
+            namen(QJsonDocument::fromJson(readAll(datei)).object().value(QStringLiteral("fields")), felder);
+        }
+        ASSERT_FALSE(felder.isEmpty());
+        const QString text = pdfSeiten(pdf, true).join(QLatin1Char('\f'));
+        if (text.isEmpty())
+            GTEST_SKIP() << "pdftotext is not installed; the pages are not checked";
+        const QRegularExpression eigenerName(QStringLiteral("^.+[A-Z0-9]"));
+        for (const QString& name : qAsConst(felder)) {
+            const QString n = QRegularExpression::escape(name);
+            EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("\\n *(\\d+ +)?%1(\\[\\d+\\])?( {2,}|\\n)").arg(n))))
+                << qPrintable(name) << " heads a row";
+            if (eigenerName.match(name).hasMatch()) {
+                EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(n),
+                                                              QRegularExpression::UseUnicodePropertiesOption)))
+                    << qPrintable(name);
+            }
+        }
+    }
 }
 
 // An exit registered through the entry and exit dialog and one stored in the
@@ -1584,6 +1682,22 @@ TEST_F(Gefhost, AgricultureShortYearAndTheYearAfterAnEndInFebruary)
 //   Kröger  12,298.08 +  1,200.00            = 13,498.08
 //   Dittmer 21,431.87              − 612.35  = 20,819.52
 //   sum 174,107.25 = 180,000.00 − 5,892.75.
+//
+// The trade tax on FE 1 (its tables distribute each amount by the shares,
+// in cents with the carry):
+//   measurement amount 5,061.00:
+//     Berger  2,348.26437237 → 2,348.26   carry 0.00437237
+//     Albers  1,565.50956471 → 1,565.51   carry 0.00393708
+//     Kröger    418.2835524  →   418.28   carry 0.00748948
+//     Dittmer   728.94251052 →   728.94   carry 0.01000000 → 728.95
+//   trade tax actually payable 23,786.70:
+//     Berger  11,036.842550139 → 11,036.84   carry 0.002550139
+//     Albers   7,357.894954137 →  7,357.89   carry 0.007504276
+//     Kröger   1,965.93269628  →  1,965.93   carry 0.010200556 → 1,965.94,
+//              carry 0.000200556
+//     Dittmer  3,426.029799444 →  3,426.03   carry 0.000000000
+//   each summing to its amount (rounded alone, 5,060.99 and 23,786.69; the
+//   cent of the second reaches Kröger, not the last partner).
 namespace {
 /// Runs the example script examples/`name`.sh, which builds `fall`, and
 /// checks that it builds the checked-in examples/`name`.json.
@@ -1638,6 +1752,27 @@ TEST(Beispiel, TheKgScriptBuildsTheCaseWhoseFiguresWereWorkedByHand)
     const QByteArray gespeichert = readAll(fall);
     for (const char* anteil : {"0.46399217,", "0.30932811,", "0.0826484,", "0.14403132,"})
         EXPECT_TRUE(gespeichert.contains(QByteArray("\"Berechneter_Anteil\": ") + anteil)) << anteil;
+
+    // The trade tax, partner by partner on FE 1; column 0 the partnership.
+    const QString aus = dir.filePath(QStringLiteral("formulare"));
+    const Lauf f = gefhost({QStringLiteral("forms"), fall, aus});
+    ASSERT_EQ(f.rc, 0) << qPrintable(f.err);
+    const QJsonObject fe1 = QJsonDocument::fromJson(readAll(aus + QStringLiteral("/FE1_01_GE-1-3.json")))
+                                .object()
+                                .value(QStringLiteral("fields"))
+                                .toObject()
+                                .value(QStringLiteral("Beteiligtenspalte"))
+                                .toObject();
+    const char* const gewerbesteuer[5][2] = {{"5061.00", "23786.70"},
+                                             {"2348.26", "11036.84"},
+                                             {"1565.51", "7357.89"},
+                                             {"418.28", "1965.94"},
+                                             {"728.95", "3426.03"}};
+    for (int c = 0; c < 5; ++c) {
+        const QJsonObject sp = fe1.value(QString::number(c)).toObject();
+        EXPECT_EQ(sp.value(QStringLiteral("gewStMessbetrag1")).toString(), QLatin1String(gewerbesteuer[c][0])) << c;
+        EXPECT_EQ(sp.value(QStringLiteral("gewStTatsaechlich1")).toString(), QLatin1String(gewerbesteuer[c][1])) << c;
+    }
 
     // The first failing command stops the script, and no case is written.
     const QString fehlt = dir.filePath(QStringLiteral("nicht-da.json"));
@@ -2641,6 +2776,29 @@ TEST(Grossfall, TheGeneratedCaseRoundTripsAndKeepsItsFigures)
         EXPECT_EQ(seite.value(QStringLiteral("page")).toInt(), eintrag.value(QStringLiteral("page")).toInt());
         EXPECT_EQ(seite.value(QStringLiteral("accessor")), eintrag.value(QStringLiteral("accessor")));
     }
+
+    // The partner directory of the first FE 1 page holds the partnership and
+    // partners 1 to 998; partners 999 and 1,000 stand in columns 4 and 5 of
+    // page 200 ((999 - 1) / 5 + 1 = 200) with all their values, and the run
+    // says that the directory lacks them. By the generator's rules partner k
+    // has a remuneration of 100.00 + k cents and, when k is a multiple of 3,
+    // special business expenses of 50.00 + k cents: 109.99 and 59.99 for
+    // partner 999, 110.00 and none for partner 1,000.
+    EXPECT_TRUE(r.err.contains(QStringLiteral("Hinweis: FE1_01_GE-1-3.json: Das Beteiligtenverzeichnis dieser Seite ist "
+                                              "voll: für 2 weitere Beteiligte des Laufs hat es keinen Eintrag. Ihre "
+                                              "Angaben stehen vollständig in ihren Spalten auf Seite 200.")))
+        << qPrintable(r.err);
+    const QJsonObject letzte =
+        QJsonDocument::fromJson(readAll(seiten + QStringLiteral("/FE1_01_GE-200-3.json"))).object().value(QStringLiteral("fields")).toObject();
+    const QJsonObject p999 = letzte.value(QStringLiteral("Beteiligtenspalte")).toObject().value(QStringLiteral("4")).toObject();
+    const QJsonObject p1000 = letzte.value(QStringLiteral("Beteiligtenspalte")).toObject().value(QStringLiteral("5")).toObject();
+    EXPECT_EQ(p999.value(QStringLiteral("laufendeNummer")).toInt(), 999);
+    EXPECT_EQ(p999.value(QStringLiteral("verguetungen")).toString(), QStringLiteral("109.99"));
+    EXPECT_EQ(p999.value(QStringLiteral("sonderbetriebSaldo")).toString(), QStringLiteral("-59.99"));
+    EXPECT_EQ(p1000.value(QStringLiteral("laufendeNummer")).toInt(), 1000);
+    EXPECT_EQ(p1000.value(QStringLiteral("verguetungen")).toString(), QStringLiteral("110.00"));
+    EXPECT_FALSE(p1000.contains(QStringLiteral("sonderbetriebSaldo")));
+    EXPECT_FALSE(p999.value(QStringLiteral("lfdGewinnNachSchluessel")).toString().isEmpty());
 #endif
 }
 
@@ -2824,7 +2982,12 @@ TEST(GefhostTabellen, AProfitNotByTheKeyReachesThePartnersThroughItsDeviatingTab
 //   header 260600000 reads "Einkünfte aus Frankreich", and the capital
 //   income line 200000000 closes the group since it holds an amount;
 // - Switzerland's positive current income under § 2a (1), 600.00, is the
-//   state's first (and only) item 675600000 + 600: 200.00 each, exactly;
+//   state's first item 675600000 + 600: 200.00 each, exactly;
+// - its positive extraordinary income, 1,250.51, the item 675600000 + 700:
+//   by thirds 416.836666..., rounded 416.84 with a carry of −0.003333, the
+//   second 416.84 with −0.006666, the last 416.8366666(8) → 416.84 brings
+//   the carry to −0.01, so it gives the cent back: 416.83; sum 1,250.51
+//   (each rounded alone, 1,250.52);
 //   the total 600000000 follows since group C holds an amount.
 TEST(Beispiel, TheForeignIncomeScriptBuildsTheCaseWhoseFiguresWereWorkedByHand)
 {
@@ -2835,10 +2998,10 @@ TEST(Beispiel, TheForeignIncomeScriptBuildsTheCaseWhoseFiguresWereWorkedByHand)
 
     Lauf r = gefhost({QStringLiteral("calc"), fall, QStringLiteral("--json")});
     ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
-    const QJsonArray posten = QJsonDocument::fromJson(r.out.toUtf8())
-                                  .object()
-                                  .value(QStringLiteral("auslaendischeEinkuenfte"))
-                                  .toArray();
+    const QJsonObject o = QJsonDocument::fromJson(r.out.toUtf8()).object();
+    const QJsonArray posten = o.value(QStringLiteral("einkuenfte")).toArray();
+    const QJsonArray bet = o.value(QStringLiteral("beteiligte")).toArray();
+    ASSERT_EQ(bet.size(), 3);
     struct Soll {
         double code;
         const char* text;
@@ -2856,6 +3019,8 @@ TEST(Beispiel, TheForeignIncomeScriptBuildsTheCaseWhoseFiguresWereWorkedByHand)
         {675600000, "Schweiz", "0.00", null3},
         {675600600, "positive Einkünfte aus laufenden Einkünften", "600.00",
          {QStringLiteral("200.00"), QStringLiteral("200.00"), QStringLiteral("200.00")}},
+        {675600700, "positive Einkünfte aus außerordentlichen Einkünften", "1250.51",
+         {QStringLiteral("416.84"), QStringLiteral("416.84"), QStringLiteral("416.83")}},
         {600000000, "Ausländische Einkünfte", "0.00", null3},
     };
     ASSERT_EQ(posten.size(), int(std::size(soll))) << qPrintable(r.out);
@@ -2864,19 +3029,36 @@ TEST(Beispiel, TheForeignIncomeScriptBuildsTheCaseWhoseFiguresWereWorkedByHand)
         SCOPED_TRACE(soll[i].code);
         EXPECT_EQ(e.value(QStringLiteral("code")).toDouble(), soll[i].code);
         EXPECT_EQ(e.value(QStringLiteral("text")).toString(), QString::fromUtf8(soll[i].text));
+        EXPECT_EQ(e.value(QStringLiteral("form")).toString(), QStringLiteral("Gef_[M]\\Gef0080_"));
         EXPECT_EQ(e.value(QStringLiteral("betrag")).toString(), QLatin1String(soll[i].betrag));
+        EXPECT_EQ(e.value(QStringLiteral("summeBeteiligte")).toString(), QLatin1String(soll[i].betrag));
+        // Each partner's part of the item, in its own list of items.
         QStringList anteile;
-        for (const QJsonValue& a : e.value(QStringLiteral("anteile")).toArray())
-            anteile << a.toString();
+        for (const QJsonValue& b : bet) {
+            const QJsonObject teil = b.toObject().value(QStringLiteral("einkuenfte")).toArray().at(i).toObject();
+            EXPECT_EQ(teil.value(QStringLiteral("code")).toDouble(), soll[i].code);
+            anteile << teil.value(QStringLiteral("betrag")).toString();
+        }
         EXPECT_EQ(anteile, soll[i].anteile);
     }
-    // The text output names each amount's shares by the partners' numbers.
+    // The foreign node's amounts, 1,000.00 + 600.00 + 1,250.51 = 2,850.51,
+    // all reached the partners.
+    const QJsonArray formen = o.value(QStringLiteral("formen")).toArray();
+    ASSERT_EQ(formen.size(), 1);
+    EXPECT_EQ(formen.at(0).toObject().value(QStringLiteral("zuzurechnen")).toString(), QStringLiteral("2850.51"));
+    EXPECT_EQ(formen.at(0).toObject().value(QStringLiteral("differenz")).toString(), QStringLiteral("0.00"));
+    // The text output gives each partner's part in the partner's block, and
+    // each amount with the partners' sum.
     r = gefhost({QStringLiteral("calc"), fall});
     ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
-    EXPECT_TRUE(r.out.contains(QStringLiteral(
-        "260600300 ausländische Quellensteuer: 1000.00, je Beteiligten 1 333.33 2 333.33 3 333.34")))
+    EXPECT_TRUE(calcBlock(r.out, 3).contains(QStringLiteral("260600300 ausländische Quellensteuer: 333.34")))
         << qPrintable(r.out);
-    EXPECT_TRUE(r.out.contains(QStringLiteral("675600000 Schweiz: 0.00"))) << qPrintable(r.out);
+    EXPECT_TRUE(r.out.contains(QRegularExpression(
+        QStringLiteral("\n  260600300 ausländische Quellensteuer: +1000.00, Summe der Beteiligten 1000.00\n"))))
+        << qPrintable(r.out);
+    EXPECT_TRUE(r.out.contains(QStringLiteral("Ausländische Einkünfte, alle Beträge: 2850.51, Summe der Beteiligten "
+                                              "2850.51\n")))
+        << qPrintable(r.out);
 }
 
 TEST_F(Gefhost, AgricultureOffersNoThirdAndFourthTableOfPartnersAmounts)
@@ -3085,6 +3267,7 @@ TEST(GefhostTabellen, AnOwnerOffersTheTablesOfItsPlaceAndOfItsAmountsOnly)
     const QString staat = QStringLiteral("Gef_[M]\\Gef0080_\\Gef0086_\\Gef0086a_{1}");
     const QString kv11 = QStringLiteral("Gef_[M]\\GefKv03_\\GefKv03a_{1}\\GefKv11_");
     const QString spenden = QStringLiteral("Gef_[M]\\Gef0006_");
+    const QString spendenEU = QStringLiteral("Gef_[M]\\Gef0006EU_");
     struct Angebot {
         const char* beispiel;
         QString besitzer;
@@ -3116,6 +3299,11 @@ TEST(GefhostTabellen, AnOwnerOffersTheTablesOfItsPlaceAndOfItsAmountsOnly)
         {"beispiel-kap.json", kv11, "Gef0493_[4]", nullptr, "Gef0493_[4](5)"},
         {"sonstige-gbr.json", spenden, "Gef0690_[7]", "Gef0690_Ptr[7]", nullptr},
         {"sonstige-gbr.json", spenden, "Gef0690_[6]", nullptr, "Gef0690_[6](7)"},
+        // The donation forms of the EST1D_02 page, one a kind: the first
+        // one's link carries instance 0 beside the numbered others and is
+        // offered all the same.
+        {"beispiel-kg.json", spendenEU, "Sa0016_[0]", nullptr, "Sa0016_[0]"},
+        {"beispiel-kg.json", spendenEU, "Sa0016_[3]", nullptr, "Sa0016_[3](3)"},
     };
     for (const Angebot& a : angebote) {
         const QString pfad = a.besitzer + QLatin1Char('\\') + QLatin1String(a.kind);
@@ -3159,6 +3347,43 @@ TEST(GefhostTabellen, AnOwnerOffersTheTablesOfItsPlaceAndOfItsAmountsOnly)
         for (const QString& l : ort.second ? verkauf : knoten)
             EXPECT_FALSE(knoepfe.contains(l)) << qPrintable(l);
     }
+    ASSERT_EQ(gefhost({QStringLiteral("add"), fall, spendenEU}).rc, 0);
+    const Lauf r = gefhost({QStringLiteral("gui"), fall, QStringLiteral("--open"), spendenEU});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(r.out.contains(QStringLiteral("%1\trsLinkButton\tSa0016_Ptr[%2]\n").arg(800 + i).arg(i)))
+            << i << "\n"
+            << qPrintable(r.out);
+}
+
+// Each profit kind has its own current-profit sub-form, and its node offers
+// that one only, as its dialog shows only its button: a trade form in the
+// agriculture place is another kind's form.
+TEST_F(Gefhost, EachProfitKindOffersOnlyItsOwnCurrentProfitSubForm)
+{
+    const struct {
+        const char* form;
+        const char* eigenes;
+    } arten[] = {{"Gef0040_[0](400)", "GefGe01_"}, {"Gef0040_[1](600)", "GefLf01_"}, {"Gef0040_[2](500)", "GefFb01_"}};
+    for (const auto& a : arten) {
+        const QString form = QStringLiteral("Gef_[M]\\") + QLatin1String(a.form);
+        ASSERT_EQ(gefhost({QStringLiteral("add"), fall, form}).rc, 0) << a.form;
+        QByteArray vorher = readAll(fall);
+        for (const auto& b : arten) {
+            SCOPED_TRACE(std::string(a.form) + " " + b.eigenes);
+            const Lauf r = gefhost({QStringLiteral("add"), fall, form + QLatin1Char('\\') + QLatin1String(b.eigenes)});
+            if (&a == &b) {
+                EXPECT_EQ(r.rc, 0) << qPrintable(r.err);
+                vorher = readAll(fall);
+                continue;
+            }
+            EXPECT_EQ(r.rc, 3);
+            EXPECT_TRUE(r.err.contains(form + QStringLiteral(" offers no ") + QLatin1String(b.eigenes) +
+                                       QStringLiteral("Ptr")))
+                << qPrintable(r.err);
+            EXPECT_EQ(readAll(fall), vorher);
+        }
+    }
 }
 
 TEST(GefhostUnterformen, ATradePartnershipWithSaleGainPartialIncomeAndARemunerationTable)
@@ -3201,10 +3426,11 @@ set 'Gef_[M]\Gef0040_[0](400)\Gef0046_(4006)\Gef0024_[0](40061)' ListBox1=1 'gef
     // trade income; the sale gain of 40,000.00 is distributed beside it.
     // Berger: 66,000.00 − 2,400.00 + 12,000.00 = 75,600.00; Albers:
     // 22,000.00 − 800.00 = 21,200.00. The kind's current income of
-    // 100,000.00 is the partners' 96,800.00 and the tax-free 3,200.00.
+    // 100,000.00 is the partners' 96,800.00 and the tax-free 3,200.00: the
+    // tax-free part is named, and no amount is missing, so no difference.
     const Lauf calc = gefhost({QStringLiteral("calc"), fall});
-    EXPECT_TRUE(calc.out.contains(QStringLiteral("Zuzurechnen GE: 100000.00, Summe der Beteiligten 96800.00, "
-                                                 "Differenz 3200.00")))
+    EXPECT_TRUE(calc.out.contains(QStringLiteral("Zuzurechnen GE: 100000.00, davon steuerfrei (40 % der "
+                                                 "Teileinkünfte) 3200.00, Summe der Beteiligten 96800.00\n")))
         << qPrintable(calc.out);
     EXPECT_EQ(betraege(beteiligte(fall), "zuzurechnen", "GE"), "75600.00 21200.00");
     // The profits breakdown entered for Albers (row 1) is in her record.
@@ -3259,9 +3485,10 @@ TEST_F(Gefhost, OneItemSplitByHandThroughTheDialogOfItsDistribution)
     EXPECT_EQ(v.value(QStringLiteral("gef90_Summe")).toString(), QStringLiteral("3000.00"));
     const QString posten = QStringLiteral("406000000 Lfd. Gewinn / Verlust abweichend vom Schlüssel zu verteilen: ");
     r = gefhost({QStringLiteral("calc"), fall});
-    EXPECT_TRUE(r.out.contains(QStringLiteral("Gef0004a_{1}\n  ") + posten + QStringLiteral("2000.00")))
-        << qPrintable(r.out);
-    EXPECT_TRUE(r.out.contains(QStringLiteral("Gef0004a_{2}\n  ") + posten + QStringLiteral("1000.00")))
+    EXPECT_TRUE(calcBlock(r.out, 1).contains(posten + QStringLiteral("2000.00"))) << qPrintable(r.out);
+    EXPECT_TRUE(calcBlock(r.out, 2).contains(posten + QStringLiteral("1000.00"))) << qPrintable(r.out);
+    EXPECT_TRUE(r.out.contains(QRegularExpression(QStringLiteral("\n  ") + QRegularExpression::escape(posten) +
+                                                  QStringLiteral(" *3000.00, Summe der Beteiligten 3000.00\n"))))
         << qPrintable(r.out);
 
     // Loaded and recalculated again, the dialog shows Alt's amount by hand.
@@ -3290,8 +3517,10 @@ TEST_F(Gefhost, OneItemSplitByHandThroughTheDialogOfItsDistribution)
 // FEAUS 1 page 1 holds the French source, 1,000.00 in line 11 of column 0
 // and 333.33, 333.33, 333.34 for the three partners; FEAUS 2 page 1 holds
 // Switzerland, column 0 the sum of the partners' § 2a (1) amounts 3 × 200.00
-// = 600.00 and provision no. 3. With --est1d the source takes FGAUS page 1
-// (its withholding tax 1,000.00), the state page 2 (600.00 from its line).
+// = 600.00 and provision no. 3, and of their extraordinary amounts
+// 416.84 + 416.84 + 416.83 = 1,250.51 (worked by hand above). With --est1d
+// the source takes FGAUS page 1 (its withholding tax 1,000.00), the state
+// page 2 (600.00 and 1,250.51 from its lines).
 TEST(Beispiel, TheForeignIncomeExampleStandsOnItsFeausAndFgausPages)
 {
     QTemporaryDir dir;
@@ -3324,6 +3553,11 @@ TEST(Beispiel, TheForeignIncomeExampleStandsOnItsFeausAndFgausPages)
     EXPECT_EQ(text(st, "0", "staatP2aAbs1"), QStringLiteral("Schweiz"));
     EXPECT_EQ(text(st, "0", "posLaufendeEinkuenfteP2a"), QStringLiteral("600.00"));
     EXPECT_EQ(text(st, "2", "posLaufendeEinkuenfteP2a"), QStringLiteral("200.00"));
+    const char* const ausserordentlich[4] = {"1250.51", "416.84", "416.84", "416.83"};
+    for (int c = 0; c < 4; ++c)
+        EXPECT_EQ(text(st, QByteArray::number(c).constData(), "posAusserordentlicheEinkuenfteP2a"),
+                  QLatin1String(ausserordentlich[c]))
+            << c;
     EXPECT_FALSE(QFileInfo::exists(aus + QStringLiteral("/FGAUS_01-1-3.json")));
 
     const QString est = dir.filePath(QStringLiteral("fgaus"));
@@ -3335,6 +3569,7 @@ TEST(Beispiel, TheForeignIncomeExampleStandsOnItsFeausAndFgausPages)
     const QJsonObject g2 = felder(est + QStringLiteral("/FGAUS_02-2-3.json"));
     EXPECT_EQ(g2.value(QStringLiteral("staatP2aAbs1")).toString(), QStringLiteral("Schweiz"));
     EXPECT_EQ(g2.value(QStringLiteral("posLaufendeEinkuenfteP2a")).toString(), QStringLiteral("600.00"));
+    EXPECT_EQ(g2.value(QStringLiteral("posAusserordentlicheEinkuenfteP2a")).toString(), QStringLiteral("1250.51"));
     EXPECT_EQ(felder(est + QStringLiteral("/EST1D_02-1-3.json")).value(QStringLiteral("seitenzaehlerFGAUS")).toInt(), 2);
     EXPECT_FALSE(QFileInfo::exists(est + QStringLiteral("/FEAUS1_01-1-3.json")));
 }
@@ -3357,11 +3592,15 @@ TEST(Beispiel, TheForeignIncomeExampleStandsOnItsFeausAndFgausPages)
 //   tax        250.00:   112.397 → 112.40, 112.40, rest  25.20
 //   surcharge   13.75:     6.182 →   6.18,   6.18, rest   1.39
 //   foreign taxes 150.00: 67.438 →  67.44,  67.44, rest  15.12
-//   dividends 3,000.00 with 500.00 to Claussen by hand: the rest 2,500.00 goes
-//     to Albrecht and Brandt by their equal shares, 1,250.00 each.
+//   dividends 2,999.99 with 500.00 to Claussen by hand: the rest 2,499.99
+//     goes to Albrecht and Brandt by their equal shares, 1,249.995 each:
+//     Albrecht 1,250.00 (carry −0.005); Brandt's 1,249.995 → 1,250.00 would
+//     bring the carry to −0.010, a cent, so she gives it back: 1,249.99 (the
+//     rest 2,499.99 − 1,250.00 left to the last row by the shares).
 // Line 4 (income per tax certificates) of a partner is the sum over both
-// sources: Albrecht and Brandt 449.59 + 1,250.00 = 1,699.59, Claussen
-// 100.82 + 500.00 = 600.82; the partnership's 1,000.00 + 3,000.00 = 4,000.00.
+// sources: Albrecht 449.59 + 1,250.00 = 1,699.59, Brandt 449.59 + 1,249.99
+// = 1,699.58, Claussen 100.82 + 500.00 = 600.82; the partnership's 1,000.00
+// + 2,999.99 = 3,999.99.
 // Line 4 holds an amount entered by hand, so the head lists it: "4".
 // Lines 19, 20 and 22 are the tax, the surcharge and the foreign taxes of
 // the tables above. The ZIV amount 35.00 (Austria) has no table: the partners'
@@ -3393,9 +3632,9 @@ TEST(Beispiel, TheCapitalIncomeScriptBuildsTheCaseWhoseFekapPageWasWorkedByHand)
         const char* zeile22;
         const char* ziv;
     };
-    const Soll soll[4] = {{"", "4000.00", "250.00", "13.75", "150.00", "35.00"},
+    const Soll soll[4] = {{"", "3999.99", "250.00", "13.75", "150.00", "35.00"},
                           {"Jan Albrecht", "1699.59", "112.40", "6.18", "67.44", "15.74"},
-                          {"Eva Brandt", "1699.59", "112.40", "6.18", "67.44", "15.74"},
+                          {"Eva Brandt", "1699.58", "112.40", "6.18", "67.44", "15.74"},
                           {"Ole Claussen", "600.82", "25.20", "1.39", "15.12", "3.52"}};
     for (int c = 0; c < 4; ++c) {
         SCOPED_TRACE(c);
@@ -3418,10 +3657,14 @@ TEST(Beispiel, TheCapitalIncomeScriptBuildsTheCaseWhoseFekapPageWasWorkedByHand)
 // by percentages: Eva Lindner 50 %, Jonas Lindner 30 %, Petra Aust 20 %.
 //
 // Other income, distributed by the key in cents with the carry:
-//   private sales 2,500.00: 1,250.00, 750.00, 500.00
+//   private sales 2,500.05: 1,250.025 → 1,250.03 (carry −0.005); 750.015 →
+//     750.02, the carry −0.005 − 0.005 = −0.010 reaches a cent, so Jonas
+//     Lindner gives it back: 750.01 (carry 0); 500.01 exactly; sum 2,500.05
+//     (each rounded alone, 2,500.06)
 //   other services 1,234.56: 617.28; 370.368 → 370.37 (carry −0.002);
 //     246.912 → 246.91 (carry 0.000); sum 1,234.56
-//   SONST: 1,867.28, 1,120.37, 746.91.
+//   SONST: 1,250.03 + 617.28 = 1,867.31, 750.01 + 370.37 = 1,120.38,
+//   500.01 + 246.91 = 746.92.
 // Creditable taxes: capital-income tax 400.00 + 100.00 further = 500.00 →
 // 250.00, 150.00, 100.00; surcharge 22.00 → 11.00, 6.60, 4.40; church tax
 // 36.00 → 18.00, 10.80, 7.20. KAP_02: 500.00 and 22.00, no church tax.
@@ -3430,6 +3673,14 @@ TEST(Beispiel, TheCapitalIncomeScriptBuildsTheCaseWhoseFekapPageWasWorkedByHand)
 // Donations (FE 3): line 4, 1,000.00 → 500.00, 300.00, 200.00; line 6,
 // 300.00 with 200.00 by hand for Eva Lindner, the rest 100.00 by 30 : 20 →
 // 60.00 and 40.00; line 6 is the line entered by hand.
+// EST1D_02 with --est1d, the partnership's donations of Gef0006EU_, each
+// kind's total the two amounts of its donation form: tax-privileged purposes
+// 800.00 + 200.00 = 1,000.00 (800.00 transmitted, 150.00 within other EU
+// states), political parties 250.00 + 50.00 = 300.00 (250.00 transmitted),
+// independent voters' associations 75.00 + 25.00 = 100.00 (75.00
+// transmitted), endowment 2,000.00 + 500.00 = 2,500.00 (2,000.00
+// transmitted, 400.00 within other EU states); revenues, wages and salaries
+// 48,600. The page is written in the EST1D mode only.
 TEST(Beispiel, TheOtherIncomeScriptBuildsTheCaseWhoseFiguresWereWorkedByHand)
 {
     QTemporaryDir dir;
@@ -3439,9 +3690,9 @@ TEST(Beispiel, TheOtherIncomeScriptBuildsTheCaseWhoseFiguresWereWorkedByHand)
 
     const QJsonArray bet = beteiligte(fall);
     ASSERT_EQ(bet.size(), 3);
-    const char* const vonHand[3][4] = {{"1867.28", "250.00", "11.00", "18.00"},
-                                       {"1120.37", "150.00", "6.60", "10.80"},
-                                       {"746.91", "100.00", "4.40", "7.20"}};
+    const char* const vonHand[3][4] = {{"1867.31", "250.00", "11.00", "18.00"},
+                                       {"1120.38", "150.00", "6.60", "10.80"},
+                                       {"746.92", "100.00", "4.40", "7.20"}};
     for (int i = 0; i < 3; ++i) {
         const QJsonObject b = bet.at(i).toObject();
         SCOPED_TRACE(qPrintable(b.value(QStringLiteral("name")).toString()));
@@ -3471,8 +3722,8 @@ TEST(Beispiel, TheOtherIncomeScriptBuildsTheCaseWhoseFiguresWereWorkedByHand)
     auto betrag = [](const QJsonObject& o, const char* feld) { return o.value(QLatin1String(feld)).toString(); };
 
     const QJsonObject fe2 = felder("FE2_01-1-3.json");
-    EXPECT_EQ(betrag(spalte(fe2, 0), "privateVeraeusserungsgewinne"), QStringLiteral("2500.00"));
-    const char* const fe2Hand[3][2] = {{"1250.00", "617.28"}, {"750.00", "370.37"}, {"500.00", "246.91"}};
+    EXPECT_EQ(betrag(spalte(fe2, 0), "privateVeraeusserungsgewinne"), QStringLiteral("2500.05"));
+    const char* const fe2Hand[3][2] = {{"1250.03", "617.28"}, {"750.01", "370.37"}, {"500.01", "246.91"}};
     const QJsonObject fe3 = felder("FE3_01-1-3.json");
     const char* const fe3Hand[3][3] = {
         {"3900.00", "500.00", "200.00"}, {"2340.00", "300.00", "60.00"}, {"1560.00", "200.00", "40.00"}};
@@ -3493,6 +3744,29 @@ TEST(Beispiel, TheOtherIncomeScriptBuildsTheCaseWhoseFiguresWereWorkedByHand)
     const QJsonObject kap2 = felder("KAP_02-1-3.json");
     EXPECT_EQ(betrag(kap2, "kapitalertragsteuer"), QStringLiteral("500.00"));
     EXPECT_EQ(betrag(kap2, "solidaritaetszuschlag"), QStringLiteral("22.00"));
+    EXPECT_FALSE(QFileInfo::exists(aus + QStringLiteral("/EST1D_02-1-3.json")));
+
+    const QString est = dir.filePath(QStringLiteral("est1d"));
+    const Lauf e = gefhost({QStringLiteral("forms"), fall, est, QStringLiteral("--est1d")});
+    ASSERT_EQ(e.rc, 0) << qPrintable(e.err);
+    const QJsonObject seite = QJsonDocument::fromJson(readAll(est + QStringLiteral("/EST1D_02-1-3.json"))).object();
+    EXPECT_EQ(seite.value(QStringLiteral("sourceObject")).toString(), QStringLiteral("Gef_[M]\\Gef0006EU_"));
+    const QJsonObject est1d2 = seite.value(QStringLiteral("fields")).toObject();
+    const char* const spenden[][2] = {
+        {"FoerderungSteuerZweck", "1000.00"},
+        {"FoerderungSteuerZweckUebermittelt", "800.00"},
+        {"FoerderungSteuerZweckDavonEUAusland", "150.00"},
+        {"politParteien", "300.00"},
+        {"politParteienUebermittelt", "250.00"},
+        {"unabhWaehlervereine", "100.00"},
+        {"unabhWaehlervereineUebermittelt", "75.00"},
+        {"Vermoegensstock", "2500.00"},
+        {"VermoegensstockUebermittelt", "2000.00"},
+        {"VermoegensstockDavonEUAusland", "400.00"},
+        {"SummegesUE", "48600.00"},
+    };
+    for (const auto& f : spenden)
+        EXPECT_EQ(betrag(est1d2, f[0]), QLatin1String(f[1])) << f[0];
 }
 
 // examples/vermietung-gbr.sh builds the case from gefhost commands alone; it
@@ -3500,22 +3774,26 @@ TEST(Beispiel, TheOtherIncomeScriptBuildsTheCaseWhoseFiguresWereWorkedByHand)
 // 1 January to 30 June, 181 days (Anna Seidel 60 %, Bernd Seidel 40 %), and
 // 1 July to 31 December, 184 days (40 %, 40 %, Wohnbau Kuhn GmbH 20 %).
 //
-// Parts: built-on property 41,300.00 + owner-occupied home 800.00 + 400.00
-// = 42,500.00 surplus; 6,000.00 otherwise (all Bernd Seidel's, by hand), so
-// 36,500.00 by the key, 100.00 a day: 18,100.00 in the first period,
-// 18,400.00 in the second.
-//   Anna:  60 % × 18,100 = 10,860 + 40 % × 18,400 = 7,360 → 18,220.00
-//   Bernd: 40 % × 18,100 =  7,240 + 40 % × 18,400 = 7,360 → 14,600.00
-//   Kuhn:                           20 % × 18,400 = 3,680 →  3,680.00
+// The shares of the year, cut to 8 places, the last partner taking the rest
+// to 1: Anna 60 % × 181/365 + 40 % × 184/365 = 0.49917808, Bernd 40 % all
+// year = 0.40000000, Kuhn 1 − 0.49917808 − 0.4 = 0.10082192 (20 % × 184/365).
+//
+// Parts: built-on property 41,300.23 + owner-occupied home 800.00 + 400.00
+// = 42,500.23 surplus; 6,000.00 otherwise (all Bernd Seidel's, by hand), so
+// 36,500.23 by the key, in cents with the carry:
+//   Anna:  36,500.23 × 0.49917808 = 18,220.1147309584 → 18,220.11, carry +0.0047309584
+//   Bernd: 36,500.23 × 0.4        = 14,600.092         → 14,600.09, carry +0.0067309584
+//   Kuhn:  36,500.23 × 0.10082192 =  3,680.0232690416 →  3,680.02, carry +0.0100000000,
+//          a cent: 3,680.03
+//   sum 36,500.23 (each rounded alone, 36,500.22).
 // The part otherwise counts beside the kind total (VV), not in it; the
-// amounts to attribute add it and the special items: Bernd 14,600 + 6,000 +
-// 2,400 special income = 23,000.00; Kuhn 3,680 − 350 special expense
-// = 3,330.00.
+// amounts to attribute add it and the special items: Bernd 14,600.09 +
+// 6,000.00 + 2,400.00 special income = 23,000.09; Kuhn 3,680.03 − 350.00
+// special expense = 3,330.03.
 // § 34 income 3,650.00, 10.00 a day: 1,810.00 and 1,840.00:
 //   Anna 1,086 + 736 = 1,822.00; Bernd 724 + 736 = 1,460.00; Kuhn 368.00.
 // § 10f 4,500.00: without a key object by the shares of the year, Anna
-// 60 % × 181/365 + 40 % × 184/365 = 0.49917808, Bernd 0.40000000, Kuhn
-// 20 % × 184/365 = 0.10082192: Anna 2,246.30136 → 2,246.30, Bernd 1,800.00;
+// 4,500.00 × 0.49917808 = 2,246.30136 → 2,246.30, Bernd 1,800.00;
 // the company takes no § 10f deduction, its 453.70 lapse: 4,046.30 on the
 // partnership's line.
 // FE 1: the partnership's special items 2,400.00 − 350.00 = 2,050.00.
@@ -3528,7 +3806,7 @@ TEST(Beispiel, TheRentalScriptBuildsTheCaseWhoseFiguresWereWorkedByHand)
 
     const QJsonArray bet = beteiligte(fall);
     ASSERT_EQ(bet.size(), 3);
-    const char* const vonHand[3][2] = {{"18220.00", "18220.00"}, {"14600.00", "23000.00"}, {"3680.00", "3330.00"}};
+    const char* const vonHand[3][2] = {{"18220.11", "18220.11"}, {"14600.09", "23000.09"}, {"3680.03", "3330.03"}};
     for (int i = 0; i < 3; ++i) {
         const QJsonObject b = bet.at(i).toObject();
         SCOPED_TRACE(qPrintable(b.value(QStringLiteral("name")).toString()));
@@ -3558,12 +3836,12 @@ TEST(Beispiel, TheRentalScriptBuildsTheCaseWhoseFiguresWereWorkedByHand)
     const QJsonObject fe1 = felder("FE1_01_VV-1-3.json");
     EXPECT_TRUE(fe1.value(QStringLiteral("istVermietungUndVerpachtung")).toBool());
     EXPECT_EQ(fe1.value(QStringLiteral("anzahlBeteiligte")).toInt(), 3);
-    EXPECT_EQ(betrag(spalte(fe1, 0), "lfdGewinnNachSchluessel"), QStringLiteral("36500.00"));
+    EXPECT_EQ(betrag(spalte(fe1, 0), "lfdGewinnNachSchluessel"), QStringLiteral("36500.23"));
     EXPECT_EQ(betrag(spalte(fe1, 0), "lfdGewinnAbweichend"), QStringLiteral("6000.00"));
     EXPECT_EQ(betrag(spalte(fe1, 0), "sonderbetriebSaldo"), QStringLiteral("2050.00"));
     EXPECT_EQ(spalte(fe1, 3).value(QStringLiteral("name")).toString(), QStringLiteral("Wohnbau Kuhn GmbH"));
     const char* const fe1Hand[3][3] = {
-        {"18220.00", "0.00", "0.00"}, {"14600.00", "6000.00", "2400.00"}, {"3680.00", "0.00", "-350.00"}};
+        {"18220.11", "0.00", "0.00"}, {"14600.09", "6000.00", "2400.00"}, {"3680.03", "0.00", "-350.00"}};
     const QJsonObject fe2 = felder("FE2_01-1-3.json");
     EXPECT_EQ(betrag(spalte(fe2, 0), "einkuenfteP34"), QStringLiteral("3650.00"));
     const char* const fe2Hand[3] = {"1822.00", "1460.00", "368.00"};

@@ -84,7 +84,7 @@ QStringList jeBeteiligtem(const QJsonObject& calc, const char* was, const char* 
 /// the partners' sum.
 QJsonObject gewinnart(const QJsonObject& calc, const char* art)
 {
-    for (const QJsonValue& g : calc.value(QStringLiteral("gewinnarten")).toArray())
+    for (const QJsonValue& g : calc.value(QStringLiteral("formen")).toArray())
         if (g.toObject().value(QStringLiteral("art")).toString() == QLatin1String(art))
             return g.toObject();
     return {};

@@ -448,10 +448,12 @@ TEST(FormularType, WholeNumbersAreWrittenWithAllTheirDigits)
 }
 
 // The run for a person to read: each filled page on a page of its own with
-// its kind and number; a field of a form line by that line, any other by its
-// name; amounts, dates and marks in their printed form; the partners'
-// columns as a table with a head that a continuation page repeats. A run
-// that fills no page writes no PDF.
+// its title in the form's words; every field by its caption and, where the
+// writer knows it, its form line; amounts, dates and marks in their printed
+// form, shares as reduced fractions with the date they hold from, a key of
+// "0" left blank; the partners' columns side by side, headed by the
+// partners' names and numbers, a head that a continuation page repeats. A
+// run that fills no page writes no PDF.
 TEST(FormularType, TheRunPrintsEveryFilledPageForAPersonToCheck)
 {
     FormularType form(8);
@@ -459,15 +461,29 @@ TEST(FormularType, TheRunPrintsEveryFilledPageForAPersonToCheck)
     form.GEF1(3); // accessed, nothing filled: not printed
     FE3_01* fe3 = form.FE31(1, 3);
     fe3->finanzamt = QStringLiteral("Finanzamt Bremen");
-    fe3->Beteiligtenspalte[0].name = QStringLiteral("Gesellschaft");
     fe3->Beteiligtenspalte[0].zeile4 = EuroType(-5892.75, 2);
     fe3->Beteiligtenspalte[1].name = QStringLiteral("Anna");
     fe3->Beteiligtenspalte[1].laufendeNummer = 7;
     fe3->Beteiligtenspalte[1].zeile10 = EuroType(1234567.5, 2);
+    fe3->Beteiligtenverzeichnis[1].laufendeNummer = 7;
+    fe3->Beteiligtenverzeichnis[1].zeile10 = EuroType(1234567.5, 2);
+    // A run longer than the directory: two partners found no entry; their
+    // columns stand on pages 200 and 201.
+    fe3->vermerkeVerzeichnisueberlauf(999, 999, 200);
+    fe3->vermerkeVerzeichnisueberlauf(1000, 999, 201);
     FB_01* fb = form.FB1(1, 3);
     fb->beteiligter.eintrittsdatum = DateHelper::fromDMYtoDate(1, 7, 2015);
     fb->beteiligter.wohntImInland = true;
     fb->beteiligter.beteiligungsanteil = 0.25;
+    fb->beteiligter.beteiligungsart = QStringLiteral("0"); // no kind of participation given
+    // 40 % as the partner pages hold a percentage: 400000/1000000 = 2/5.
+    fb->beteiligter.anteilZaehler[0] = 400000.0;
+    fb->beteiligter.anteilNenner[0] = 1000000.0;
+    fb->beteiligter.anteilGueltigAb[0] = DateHelper::fromDMYtoDate(1, 7, 2015);
+    // 3/6 reduces to 1/2; a denominator without its numerator is a share of 0.
+    fb->beteiligter.anteilZaehler[1] = 3.0;
+    fb->beteiligter.anteilNenner[1] = 6.0;
+    fb->beteiligter.anteilNenner[2] = 7.0;
     ASSERT_EQ(gefuellteSeiten(form).size(), 2);
 
     zPrintString out;
@@ -476,34 +492,47 @@ TEST(FormularType, TheRunPrintsEveryFilledPageForAPersonToCheck)
     const QStringList seiten = text.split(QStringLiteral("\f\n"));
     ASSERT_EQ(seiten.size(), 2) << text.toStdString();
     // The run's order: FB_01 before FE3_01.
-    EXPECT_TRUE(seiten.at(0).startsWith(QStringLiteral("FB_01 Seite 1 (FB1, Besitzer 3)\n"))) << text.toStdString();
-    EXPECT_TRUE(seiten.at(1).startsWith(QStringLiteral("FE3_01 Seite 1 (FE31, Besitzer 3)\n")));
-    const auto zeile = [&text](const QString& feld, const QString& wert) {
-        return text.contains(QRegularExpression(QStringLiteral("\\n%1 +%2\\n")
-                                                    .arg(QRegularExpression::escape(feld), QRegularExpression::escape(wert))));
+    EXPECT_TRUE(seiten.at(0).startsWith(QStringLiteral("Anlage FB Nr. 1, Seite 1\nSeite des Formularlaufs: FB_01-1-3.json\n")))
+        << text.toStdString();
+    EXPECT_TRUE(seiten.at(1).startsWith(QStringLiteral("Anlage FE 3 Nr. 1\n")));
+    const auto zeile = [&text](const QString& muster) {
+        return text.contains(QRegularExpression(QStringLiteral("\\n") + muster + QStringLiteral("\\n")));
     };
-    EXPECT_TRUE(zeile(QStringLiteral("beteiligter.eintrittsdatum"), QStringLiteral("01.07.2015"))) << text.toStdString();
-    EXPECT_TRUE(zeile(QStringLiteral("beteiligter.wohntImInland"), QStringLiteral("ja")));
-    EXPECT_TRUE(zeile(QStringLiteral("beteiligter.beteiligungsanteil"), QStringLiteral("0,25")));
-    EXPECT_TRUE(zeile(QStringLiteral("finanzamt"), QStringLiteral("Finanzamt Bremen")));
-    EXPECT_TRUE(zeile(QStringLiteral("Zeile 4"), QStringLiteral("-5.892,75")));    // column 0
-    EXPECT_TRUE(zeile(QStringLiteral("Zeile 10"), QStringLiteral("1.234.567,50"))); // column 1, column 0 empty
-    EXPECT_TRUE(seiten.at(1).contains(QStringLiteral("\nBeteiligtenspalte\n")));
-    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("\\nFeld +Spalte 0 +Spalte 1\\n"))));
-    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("\\nname +Gesellschaft +Anna\\n"))));
-    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("\\nlaufendeNummer +7\\n"))));
+    EXPECT_TRUE(zeile(QStringLiteral(" +Eintritt am +01\\.07\\.2015"))) << text.toStdString();
+    EXPECT_TRUE(zeile(QStringLiteral(" +Wohnsitz im Inland +ja")));
+    EXPECT_TRUE(zeile(QStringLiteral(" +Beteiligungsquote +0,25")));
+    EXPECT_TRUE(zeile(QStringLiteral(" +Anteil 1 am Gewinn / Verlust +2/5 ab 01\\.07\\.2015")));
+    EXPECT_TRUE(zeile(QStringLiteral(" +Anteil 2 am Gewinn / Verlust +1/2")));
+    EXPECT_TRUE(zeile(QStringLiteral(" +Anteil 3 am Gewinn / Verlust +0")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Art der Beteiligung"))) << "a key of 0 is left blank";
+    EXPECT_FALSE(text.contains(QStringLiteral("Nenner")));
+    EXPECT_TRUE(zeile(QStringLiteral(" +Finanzamt +Finanzamt Bremen")));
+    // The partners' columns: the total first, then the partner by name and number.
+    EXPECT_TRUE(seiten.at(1).contains(QStringLiteral("\nVerteilung auf die Beteiligten\n")));
+    EXPECT_TRUE(zeile(QStringLiteral(" *Zeile Bezeichnung +Insgesamt +Anna")));
+    EXPECT_TRUE(zeile(QStringLiteral(" +Lfd\\. Nr\\. lt\\. Anlage FB +7")));
+    EXPECT_TRUE(zeile(QStringLiteral(" +4 Zuwendungen zur Förderung steuerbegünstigter Zwecke +-5\\.892,75")));
+    EXPECT_TRUE(zeile(QStringLiteral(" +10 Summe der gesamten Umsätze, Löhne und Gehälter +1\\.234\\.567,50")))
+        << "column 0 empty, column 1 filled";
+    EXPECT_TRUE(seiten.at(1).contains(QStringLiteral("\nBeteiligtenverzeichnis des Laufs\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("\nDas Beteiligtenverzeichnis dieser Seite ist voll: für 2 weitere "
+                                             "Beteiligte des Laufs hat es keinen Eintrag. Ihre Angaben stehen "
+                                             "vollständig in ihren Spalten auf den Seiten 200 bis 201.\n")));
+    for (const char* intern : {"zeile4", "zeile10", "laufendeNummer", "anteilZaehler", "beteiligter", "Beteiligtenspalte"})
+        EXPECT_FALSE(text.contains(QLatin1String(intern))) << intern;
 
-    // The column table's head row is repeated where the table goes on.
+    // The head rows of the column tables (names, numbers) are repeated where
+    // a table goes on: two for the columns, two for the directory.
     const QJsonArray bloecke = out.toJson().value(QStringLiteral("blocks")).toArray();
     int kopfzeilen = 0;
     for (const QJsonValue& b : bloecke)
         for (const QJsonValue& r : b.toObject().value(QStringLiteral("rows")).toArray())
             kopfzeilen += r.toObject().value(QStringLiteral("head")).toBool() ? 1 : 0;
-    EXPECT_EQ(kopfzeilen, 1);
+    EXPECT_EQ(kopfzeilen, 4);
     const QJsonArray koepfe = out.toJson().value(QStringLiteral("pageHeads")).toArray();
     ASSERT_EQ(koepfe.size(), 3) << "one per page, then none";
     EXPECT_EQ(koepfe.at(1).toObject().value(QStringLiteral("text")).toString(),
-              QStringLiteral("FE3_01 Seite 1 (FE31, Besitzer 3), Fortsetzung"));
+              QStringLiteral("Anlage FE 3 Nr. 1, Fortsetzung"));
 
     QString fehler;
     FormularType leer(8);

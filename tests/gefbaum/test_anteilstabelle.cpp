@@ -113,6 +113,21 @@ TEST(Anteilstabelle, DividesTheRestWithTheCarry)
         {"rounding up", "1.00", 2, 2, drei, {"0.34", "0.33", "0.33"}, nullen3, 0},
         {"weights in proportion", "100.00", 2, 0, {{0, "0", 25}, {0, "0", 75}}, {"25.00", "75.00"},
          {"0.00", "0.00"}, 0},
+        // The shares of the KG example, whose binary sum is 0.9999999999999999:
+        // 5,021.06 × 0.46399217 = 2,329.7325251002 → 2,329.73 (carry
+        // 0.0025251002); × 0.30932811 = 1,553.1549999966 → 1,553.15 (carry
+        // 0.0075250968; rounded first to 10^-8 it would be 1,553.155 and
+        // 1,553.16); × 0.08264840 = 414.9825753040 → 414.98, the carry reaches
+        // 0.0100254976 and the cent goes here: 414.99; the last the rest,
+        // 5,021.06 − 4,297.87 = 723.19.
+        {"exact shares, rounded once",
+         "5021.06",
+         2,
+         0,
+         {{0, "0", 0.46399217}, {0, "0", 0.30932811}, {0, "0", 0.08264840}, {0, "0", 0.14403132}},
+         {"2329.73", "1553.15", "414.99", "723.19"},
+         wiederhole(4, "0.00"),
+         0},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);

@@ -244,7 +244,9 @@ TEST_F(Ergebnistabellen, CapitalIncomeSumsEveryEntryAndPair)
     setzeVar(a, QStringLiteral("gef490_GewinnBerechnet[8]") + lb2, "26.38");
     f.rechne();
     EXPECT_EQ(zeile(f, 4, 0), QStringLiteral("Acker, Eva|1|112.00|26.38|0.00|0.00|0.00"));
-    EXPECT_TRUE(a->gef4a_ZuzurechnendeEinkuenfte_KV.isZero());
+    // The receipts are the partner's attributable capital income: 5.00 by
+    // hand and 7.00 of the first entry, 100.00 of the second.
+    EXPECT_EQ(a->gef4a_ZuzurechnendeEinkuenfte_KV, eur("112.00"));
 }
 
 TEST_F(Ergebnistabellen, Section10fSharesAndCreditableTaxes)

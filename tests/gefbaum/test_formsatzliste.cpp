@@ -93,12 +93,11 @@ TEST_F(Satzseiten, RunsOfZeroToElevenPartnersWithInactiveOnesBetween)
         EXPECT_EQ(seite<FEVM_01>(form, FormSeitenArt::FEVM1, ende + 1), nullptr) << "no page beyond the run";
         EXPECT_EQ(seite<FE4_01>(form, FormSeitenArt::FE41, ende + 1), nullptr);
         if (l.aktiv == 0) {
+            // Without an active partner no supplement has a page, FE 5's
+            // list of lines entered by hand included.
+            EXPECT_EQ(seite<FE5_01>(form, FormSeitenArt::FE51, 3), nullptr);
             EXPECT_EQ(seite<FEVM_01>(form, FormSeitenArt::FEVM1, 3), nullptr);
             EXPECT_EQ(seite<FE4_01>(form, FormSeitenArt::FE41, 3), nullptr);
-            // FE 5 still hands its (empty) line text to the page after the counter.
-            const auto* s = seite<FE5_01>(form, FormSeitenArt::FE51, 3);
-            ASSERT_NE(s, nullptr);
-            EXPECT_EQ(s->seitennummer, QString()) << "no head without a partner";
             continue;
         }
         const auto* e5 = seite<FE5_01>(form, FormSeitenArt::FE51, 3);
@@ -291,5 +290,12 @@ TEST_F(Satzseiten, PartnersBeyondTheDirectoryTakeNoEntry)
     EXPECT_EQ(seite<FEVM_01>(form, FormSeitenArt::FEVM1, 200)->Beteiligtenspalte[4].laufendeNummer, 1000u);
     EXPECT_EQ(AssertLog::count(QStringLiteral("false && \"Arraygrenze überschritten!\"")), 2)
         << "once for each run";
+    // The first pages say how many partners their directories lack and
+    // where those partners' columns stand.
+    EXPECT_EQ(s5->verzeichnisueberlauf().anzahl, 2);
+    EXPECT_EQ(s5->verzeichnisueberlauf().vonSeite, 200);
+    EXPECT_EQ(s5->verzeichnisueberlauf().bisSeite, 200);
+    EXPECT_EQ(sv->verzeichnisueberlauf().anzahl, 1);
+    EXPECT_EQ(seite<FE5_01>(form, FormSeitenArt::FE51, 2)->verzeichnisueberlauf().anzahl, 0);
     EXPECT_EQ(zaehler(form).FE5, 200);
 }

@@ -102,7 +102,8 @@ TEST(Registrierung, TheRootIsBuiltEmptyIntoTheSlot)
     EXPECT_TRUE(gef->gef1_hat_DUE_Frage_Betriebsaufgabe_beantwortet);
     EXPECT_EQ(gef->UpdateEinkuenfte, 1);
     EXPECT_EQ(gef->UpdateEinkuenfteListe, 1);
-    EXPECT_EQ(gef->varCount(), 36);
+    // 36 variables of the root and the view of the published items.
+    EXPECT_EQ(gef->varCount(), 37);
     delete r;
 }
 

@@ -3,6 +3,7 @@
 
 #include "testklassen.h"
 
+#include "euro.h"
 #include "logging.h"
 #include "steuer.h"
 
@@ -263,6 +264,30 @@ TEST_F(Baum, MergedVariablesFollowTheNamingRules)
     EXPECT_EQ(r->mergedVars().size(), 2);
 }
 
+// A merged variable remembers the object it was taken from and goes with it;
+// a value read from a stored case has no known source and stays, and so do
+// the copies of a source still there.
+TEST_F(Baum, MergedVariablesGoWithTheObjectTheyWereTakenFrom)
+{
+    TestWurzel_* r = root();
+    auto* weg = new TestKind_(4, 7, 1, 1);
+    TestKind_ bleibt(4, 7, 1, 1);
+    weg->declare(QStringLiteral("gef190_GewinnBerechnet"), DatenTyp::ofEuro(EuroType(100, 8)));
+    bleibt.declare(QStringLiteral("gef122_Verguetung1"), DatenTyp::ofEuro(EuroType(50, 8)));
+    r->integrateVarListSet(weg, QStringLiteral("GE"), QStringLiteral("gef190"));
+    r->integrateVarListSet(&bleibt, QStringLiteral("GE"), QStringLiteral("gef122"));
+    r->addDynamic(QStringLiteral("gef124_Sondereinnahmen1_GE"), DatenTyp::ofEuro(EuroType(7, 8)));
+    EXPECT_EQ(r->entferneVerwaisteKopien(), 0) << "every source is there";
+    delete weg;
+    EXPECT_NE(r->getVar(QStringLiteral("gef190_GewinnBerechnet_GE")), nullptr) << "until the sweep";
+    EXPECT_EQ(r->entferneVerwaisteKopien(), 1);
+    EXPECT_EQ(r->getVar(QStringLiteral("gef190_GewinnBerechnet_GE")), nullptr);
+    EXPECT_NE(r->getVar(QStringLiteral("gef122_Verguetung1_GE")), nullptr);
+    EXPECT_NE(r->getVar(QStringLiteral("gef124_Sondereinnahmen1_GE")), nullptr);
+    EXPECT_EQ(r->mergedVars().size(), 2);
+    EXPECT_EQ(r->entferneVerwaisteKopien(), 0) << "nothing went since";
+}
+
 // Every object of a class reads the class's one variable table; each binds
 // its own members, and an object that declares more or drops a variable
 // keeps a table of its own without touching the others'.
@@ -379,4 +404,47 @@ TEST(Flags, IsFlagNeedsEveryBit)
     EXPECT_FALSE(f.isFlag(8, 0x800008));
     f.clearFlag(8);
     EXPECT_FALSE(f.isFlag(8));
+}
+
+// A result beyond the range of amounts is counted, and the object whose
+// calculation formed the first one since the place was forgotten is noted:
+// a nested place hands back to the one around it, and an object deleted
+// since is never named.
+TEST_F(Baum, AResultBeyondTheRangeNamesTheObjectWhoseCalculationFormedIt)
+{
+    const EuroType max = EuroType::fromUnits(EuroType::kMaxUnits);
+    TestWurzel_* r = root();
+    auto* k = new TestKind_(4, 7, 1, 1);
+    k->SetConnectionWithClear(r, &r->kind, 0, 3);
+    Rechenort::vergiss();
+    const quint64 vorher = euroBereichsueberschreitungen();
+    {
+        const Rechenort wurzel(r);
+        {
+            const Rechenort kind(k);
+            EXPECT_EQ((max + max).units(), EuroType::kMaxUnits);
+        }
+        EXPECT_EQ((max + max).units(), EuroType::kMaxUnits);
+    }
+    EXPECT_EQ(euroBereichsueberschreitungen(), vorher + 2);
+    EXPECT_EQ(Rechenort::ersteUeberschreitung(), k) << "the first one is noted";
+
+    Rechenort::vergiss();
+    {
+        const Rechenort wurzel(r);
+        { const Rechenort kind(k); }
+        EXPECT_EQ((max + max).units(), EuroType::kMaxUnits);
+    }
+    EXPECT_EQ(Rechenort::ersteUeberschreitung(), r);
+
+    Rechenort::vergiss();
+    {
+        const Rechenort kind(k);
+        EXPECT_EQ((-max - max).units(), -EuroType::kMaxUnits);
+        delete k;
+        EXPECT_EQ((max + max).units(), EuroType::kMaxUnits);
+    }
+    EXPECT_EQ(Rechenort::ersteUeberschreitung(), nullptr);
+    EXPECT_EQ(euroBereichsueberschreitungen(), vorher + 5);
+    Rechenort::vergiss();
 }
