@@ -290,6 +290,20 @@ TEST_F(Fenster, TheAgricultureApplicationOffersBothKinds)
     EXPECT_EQ(lf->getVar(QStringLiteral("geflf1_AntragNachArt"))->value().toInt(), 120);
 }
 
+// A text pasted into a field of the window with a control character in it
+// is refused, as the case file would not take it; tab and line break stay.
+TEST_F(Fenster, AFieldRefusesATextWithAControlCharacter)
+{
+    DatenBase* allg = st.GetDB(QStringLiteral("Gef_[M]\\Gef0001_"), false);
+    ASSERT_NE(allg, nullptr);
+    ASSERT_NE(fahrer.open(allg), nullptr) << qPrintable(fahrer.lastError());
+    const QString vorher = allg->getVar(QStringLiteral("gef1_Name2"))->value().toString();
+    EXPECT_FALSE(fahrer.edit(QStringLiteral("gef1_Name2"), QStringLiteral("Holz\x1b[2Jbau")));
+    EXPECT_TRUE(fahrer.lastError().contains(QStringLiteral("ein Steuerzeichen (U+001b)"))) << qPrintable(fahrer.lastError());
+    EXPECT_EQ(allg->getVar(QStringLiteral("gef1_Name2"))->value().toString(), vorher);
+    EXPECT_TRUE(fahrer.edit(QStringLiteral("gef1_Name2"), QStringLiteral("Holz\tbau"))) << qPrintable(fahrer.lastError());
+}
+
 // Amounts in the tables and lists of the window show their thousands
 // grouped, right-aligned, and every column is as wide as its texts: the
 // remunerations table of the example (Berger 24,000.00) and the list of the
