@@ -498,7 +498,11 @@ bool varsDesDialogs(CommandContext& c, DatenBase* obj, const NeuesObjekt& neu, Q
     }
     DialogDriver::processEvents();
     QString gruppe;
-    for (QWidget* w : dlg->shownControls()) {
+    const QList<QWidget*> gezeigt = dlg->shownControls();
+    if (gezeigt.isEmpty())
+        *c.err << "gefhost: the dialog of " << obj->className()
+               << " shows no fields (its children open from the window's tree); vars --all lists its variables\n";
+    for (QWidget* w : gezeigt) {
         const QString g = dlg->groupOf(w);
         if (g != gruppe) {
             *c.out << "[" << escapedForTerminal(g) << "]\n";
