@@ -503,13 +503,16 @@ bool varsDesDialogs(CommandContext& c, DatenBase* obj, const NeuesObjekt& neu, Q
         *c.err << "gefhost: the dialog of " << obj->className()
                << " shows no fields (its children open from the window's tree); vars --all lists its variables\n";
     for (QWidget* w : gezeigt) {
+        rsCtrlInterface* ci = rsControlInterface(w);
+        Variable* v = ci ? ci->boundVariable() : nullptr;
+        auto* liste = qobject_cast<rsListBox*>(w);
+        if (!v && !liste)
+            continue; // a command button of the dialog
         const QString g = dlg->groupOf(w);
         if (g != gruppe) {
             *c.out << "[" << escapedForTerminal(g) << "]\n";
             gruppe = g;
         }
-        rsCtrlInterface* ci = rsControlInterface(w);
-        Variable* v = ci ? ci->boundVariable() : nullptr;
         const QString label = dlg->captionOf(w).trimmed();
         if (v) {
             auto* zeile = qobject_cast<QLineEdit*>(w);
@@ -524,12 +527,16 @@ bool varsDesDialogs(CommandContext& c, DatenBase* obj, const NeuesObjekt& neu, Q
                             tabelle->model()->headerData(k, Qt::Horizontal, Qt::DisplayRole).toString().simplified());
                 *c.out << "  columns: " << escapedForTerminal(spalten.join(QStringLiteral(", "))) << "\n";
             }
-        } else if (auto* liste = qobject_cast<rsListBox*>(w)) {
-            // A list of rows: a row is selected by its number (LIST=ROW).
+        } else {
+            // A list of rows: a row is selected by its number (LIST=ROW),
+            // its columns shown apart.
+            static const QRegularExpression leer(QStringLiteral("\\s+"));
             QStringList zeilen;
             for (int r = 0; r < liste->count(); ++r)
-                zeilen << QStringLiteral("%1 = %2").arg(r).arg(
-                    liste->rowText(r).split(QLatin1Char('\t')).replaceInStrings(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" ")).join(QStringLiteral(" | ")));
+                zeilen << QStringLiteral("%1 = %2").arg(r).arg(liste->rowText(r)
+                                                                   .split(QLatin1Char('\t'))
+                                                                   .replaceInStrings(leer, QStringLiteral(" "))
+                                                                   .join(QStringLiteral(" | ")));
             QStringList kopf;
             for (int k = 0; k < liste->columnCount(); ++k)
                 kopf << liste->headerItem()->text(k);
