@@ -71,6 +71,9 @@ public:
     DatenBase* build() override { return new Gef0019_(4, 7, 1, 1); }
     void copy(DatenBase* target, DatenBase* source) override;
     int initForNaviTree() override;
+    /// The letting form's tables are labelled in its words
+    /// (Sonderwerbungskosten, Überschuss): "VV".
+    QString textArt() const override { return QStringLiteral("VV"); }
     QString FName() override { return DatenBase::FName(); }
     void updateEinkuenfte() override;
     /// The surplus distributed otherwise than by the key, with its table.

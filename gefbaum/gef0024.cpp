@@ -114,6 +114,12 @@ int Gef0024_::Clear(int)
     return 0;
 }
 
+QString Gef0024_::textArt() const
+{
+    Gef0024Slots s;
+    return s.dekodiere(vari) && s.landwirtschaft() ? QStringLiteral("LF") : QString();
+}
+
 int Gef0024_::calcIDundIndex(int v)
 {
     Gef0024Slots s;

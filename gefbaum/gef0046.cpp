@@ -130,6 +130,11 @@ int Gef0046_::Clear(int)
 
 bool Gef0046_::unterKnoten() { return dynamic_cast<Gef0040_*>(GetParentPtr(0)) != nullptr; }
 
+QString Gef0046_::textArt() const
+{
+    return parentObject() && !dynamic_cast<Gef0040_*>(parentObject()) ? QStringLiteral("VA") : QString();
+}
+
 int Gef0046_::Rechnung(int)
 {
     const struct {

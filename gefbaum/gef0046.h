@@ -50,6 +50,9 @@ public:
     /// and partial-income tables of the current profit, under the sale gains
     /// those of the sale gains.
     bool bietetKindAn(const QString& link) const override;
+    /// Under the sale gains its item tables hold the tax-free disposals and
+    /// sale gains: "VA".
+    QString textArt() const override;
     QString FName() override { return DatenBase::FName(); }
     int initVars() override;
     void ioUpdate(unsigned long version, RS_Archive& ar, DatenBase* parent) override;

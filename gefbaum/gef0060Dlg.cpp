@@ -116,6 +116,7 @@ void Gef0060::richteAnordnungEin()
     if (TabellenView && takeFromLayout(TabellenView)) {
         auto* anteile = new QGroupBox(labelOf(tabellenName()), this);
         anteile->setObjectName(QStringLiteral("Anteile"));
+        TabellenView->setAccessibleName(labelOf(tabellenName()));
         auto* spalte = new QVBoxLayout(anteile);
         spalte->addWidget(TabellenView);
         addSection(anteile, true);

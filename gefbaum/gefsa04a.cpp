@@ -53,8 +53,10 @@ int GefSa04a_::initVars()
     declare(QStringLiteral("gefsa4a_Ertragsanteil"), DatenTyp(gefsa4a_Ertragsanteil), 105, 0x300000);
     declare(QStringLiteral("gefsa4a_Ansetzbar"), DatenTyp(gefsa4a_Ansetzbar), 106, 0x80800000);
     declare(QStringLiteral("gefsa4a_ArtString"), DatenTyp(gefsa4a_ArtString));
-    declare(QStringLiteral("gefsa4a_Rechtsgrund"), DatenTyp(gefsa4a_Rechtsgrund));
-    declare(QStringLiteral("gefsa4a_Vertragsdatum"), DatenTyp(gefsa4a_Vertragsdatum));
+    // The legal ground and the contract's date are fields of the dialog
+    // (shown with the kind, above the payments).
+    declare(QStringLiteral("gefsa4a_Rechtsgrund"), DatenTyp(gefsa4a_Rechtsgrund), 101);
+    declare(QStringLiteral("gefsa4a_Vertragsdatum"), DatenTyp(gefsa4a_Vertragsdatum), 102);
     declare(QStringLiteral("gefsa4a_Renten"), DatenTyp(gefsa4a_Renten));
     declare(QStringLiteral("gefsa4a_DauerndeLasten"), DatenTyp(gefsa4a_DauerndeLasten));
     declare(QStringLiteral("vari"), DatenTyp(vari));

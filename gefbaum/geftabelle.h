@@ -113,6 +113,8 @@ public:
     QString FName() override { return DatenBase::FName(); }
     /// The parent forms' output reads the partners' values: nothing here.
     int Formular(FormularType&) override { return 1; }
+    /// A table is labelled in the words of its owner's kind.
+    QString textArt() const override { return parentObject() ? parentObject()->textArt() : QString(); }
     /// Before the table goes by an edit: it empties itself, and the
     /// partners drop the values of its rows.
     void nimmWerteZurueck() override { resetTabelle(); }

@@ -2,6 +2,7 @@
 
 #include "arraydlist.h"
 #include "dlg_controls.h"
+#include "dlg_format.h"
 #include "gef0004a.h"
 #include "gefbeteiligte.h"
 #include "gefunterform.h"
@@ -48,7 +49,9 @@ QString personName(const Gef0004a_& b)
                : StringKommaString(b.gef4a_Name, b.gef4a_Vorname, QStringLiteral(", "));
 }
 
-QString betragText(const EuroType& e) { return e.getText(8, QStringLiteral("%6.2lf"), 8, QString()); }
+/// A partner's amount in the list, in euros and cents, its thousands
+/// grouped.
+QString betragText(const EuroType& e) { return rsFormatGrouped(DatenTyp::ofEuro(e), 2); }
 } // namespace
 
 GefBeteiligtenlisteDlg::GefBeteiligtenlisteDlg(QWidget* parent, const zResId& res) : zWinDialog(parent, res) {}
@@ -140,20 +143,65 @@ void Gef0024::initDatenZeiger()
     bindeListe();
 }
 
+namespace {
+/// A field of the item dialog: its control id, its variable and whether the
+/// user enters it (else it shows a part worked out from the entries).
+struct Gef0024Feld {
+    int id;
+    const char* variable;
+    bool eingabe;
+};
+
+/// The fields the item shows, in their order. Agriculture's receipts and
+/// expenses: each financial year's amount and, beside it, its part of the
+/// tax year (their labels are the agriculture texts of the class). Every
+/// other item: the partner's amount (the receipts and expenses only, the
+/// breakdowns under the partial-income form keep none), its part under the
+/// partial-income procedure with the 40 % tax-free part worked out from it,
+/// the § 8b amount and the flat deduction.
+QList<Gef0024Feld> gef0024Felder(const Gef0024Slots& s, bool dekodiert)
+{
+    if (s.landwirtschaft())
+        return {{100, "gef24_Anteil", true},
+                {102, "gef24_Betrag50P", false},
+                {103, "gef24_BetragP8B", true},
+                {106, "gef24_BetragPauschBA", false}};
+    QList<Gef0024Feld> f;
+    if (!dekodiert || s.index == 2 || s.index == 3)
+        f.append({100, "gef24_Anteil", true});
+    f.append({101, "gef24_BetragHEV", true});
+    f.append({102, "gef24_Betrag50P", false});
+    f.append({103, "gef24_BetragP8B", true});
+    f.append({106, "gef24_BetragPauschBA", true});
+    return f;
+}
+} // namespace
+
 void Gef0024::hostBuildControls()
 {
-    QList<std::pair<int, const char*>> eigene;
-    if (GetEditDatenPtr()) {
-        for (const auto& f : {std::make_pair(100, "gef24_Anteil"), std::make_pair(101, "gef24_BetragHEV"),
-                              std::make_pair(103, "gef24_BetragP8B"), std::make_pair(106, "gef24_BetragPauschBA")})
-            if (!getControl(QLatin1String(f.second))) {
-                registerControl(new rsEuroEdit(this), QLatin1String(f.second), f.first, QLatin1String(f.second));
+    QList<Gef0024Feld> eigene;
+    if (auto* o = dynamic_cast<Gef0024_*>(GetEditDatenPtr())) {
+        Gef0024Slots s;
+        const bool dekodiert = s.dekodiere(o->vari);
+        for (const Gef0024Feld& f : gef0024Felder(s, dekodiert))
+            if (!getControl(QLatin1String(f.variable))) {
+                auto* feld = new rsEuroEdit(this);
+                if (!f.eingabe) {
+                    // A part worked out from the entries: shown, not entered.
+                    feld->setReadOnly(true);
+                    feld->setFocusPolicy(Qt::NoFocus);
+                    QPalette p = feld->palette();
+                    p.setColor(QPalette::Base, p.color(QPalette::Window));
+                    feld->setPalette(p);
+                }
+                registerControl(feld, QLatin1String(f.variable), f.id, QLatin1String(f.variable));
                 eigene.append(f);
             }
     }
     zWinDialog::hostBuildControls();
-    for (const auto& f : eigene)
-        addControl(getControl(QLatin1String(f.second)), QLatin1String(f.second), f.first, QLatin1String(f.second));
+    for (const Gef0024Feld& f : eigene)
+        addControl(getControl(QLatin1String(f.variable)), QLatin1String(f.variable), f.id,
+                   QLatin1String(f.variable));
 }
 
 void Gef0024::pruefe() const
@@ -242,8 +290,10 @@ void Gef0024::zeigeBeteiligten(int z)
         d->gef24_BetragHEV = d->m_mapBetragHEV.value(nr);
         d->gef24_BetragP8B = d->m_mapBetragP8B.value(nr);
         d->gef24_BetragPauschBA = d->m_mapBetragPauschBA.value(nr);
-        // The partner's 40 % part, rounded up to whole euros.
-        d->gef24_Betrag50P = (d->gef24_BetragHEV * 4.0 / 10.0).RundenAuf(0, 0);
+        // The partner's 40 % part, rounded up to cents as the object's
+        // computation after each edit rounds it: the field shows one figure
+        // whether a partner was chosen or an amount entered.
+        d->gef24_Betrag50P = (d->gef24_BetragHEV * 4.0 / 10.0).RundenAuf2(0);
     }
     d->static0Text = entfallendText(*b);
     setControlsToDefault();

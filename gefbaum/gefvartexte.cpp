@@ -4,6 +4,7 @@
 // lists of keys, modes and states. They stand beside the variable tables
 // (gefvars and the classes' initVars) and are registered with the classes.
 
+#include "gefvartexthilfe.h"
 #include "vartexte.h"
 
 #include <QList>
@@ -21,9 +22,7 @@ VariablenText text(const char* variable, const char* label)
 /// out from (told when an entry into it is put back).
 VariablenText berechnet(const char* variable, const char* label, const char* ausWas)
 {
-    VariablenText t = text(variable, label);
-    t.ablehnungsHinweis = QString::fromUtf8(ausWas);
-    return t;
+    return gefBerechnet(variable, label, ausWas);
 }
 
 /// The texts of one group of fields: each gets the group's title.
@@ -56,6 +55,9 @@ const VariablenTexte g_wurzel(QStringLiteral("Gef_"),
                                   text("Gef0009b_Ptr", "Ergebnisse je Beteiligten"),
                                   text("GefKv03_Ptr", "Einkünfte aus Kapitalvermögen"),
                                   text("Gef0040_Ptr", "Gewinneinkünfte"),
+                                  text("Gef0040_Ptr[0]", "Einkünfte aus Gewerbebetrieb"),
+                                  text("Gef0040_Ptr[1]", "Einkünfte aus Land- und Forstwirtschaft"),
+                                  text("Gef0040_Ptr[2]", "Einkünfte aus selbständiger Arbeit"),
                                   text("Gef0060_Ptr", "Aufteilung der Anteile der Beteiligten"),
                                   text("Gef0080_Ptr", "Ausländische Einkünfte"),
                                   text("Gef0090_Ptr", "Abweichende Verteilung einer Einkunft"),
@@ -333,7 +335,20 @@ const VariablenTexte g_gef0060(QStringLiteral("Gef0060_"),
 const VariablenTexte g_gef0009(QStringLiteral("Gef0009_"),
                                {text("gef9_tabellenDaten", "Ergebnisse je Beteiligten")});
 
-const VariablenTexte g_gef0009b(QStringLiteral("Gef0009b_"), {text("Gef0009_Ptr", "Ergebnistabelle")});
+// A result table per kind, in the order of the slots' kinds.
+const VariablenTexte g_gef0009b(QStringLiteral("Gef0009b_"),
+                                {
+                                    text("Gef0009_Ptr", "Ergebnistabelle"),
+                                    text("Gef0009_Ptr[0]", "Ergebnisse: Land- und Forstwirtschaft"),
+                                    text("Gef0009_Ptr[1]", "Ergebnisse: Gewerbebetrieb"),
+                                    text("Gef0009_Ptr[2]", "Ergebnisse: Selbständige Arbeit"),
+                                    text("Gef0009_Ptr[3]", "Ergebnisse: Vermietung und Verpachtung"),
+                                    text("Gef0009_Ptr[4]", "Ergebnisse: Kapitalvermögen"),
+                                    text("Gef0009_Ptr[5]", "Ergebnisse: Sonstige Einkünfte"),
+                                    text("Gef0009_Ptr[6]", "Ergebnisse: Eigenheimzulage"),
+                                    text("Gef0009_Ptr[7]", "Ergebnisse: § 10f EStG"),
+                                    text("Gef0009_Ptr[8]", "Ergebnisse: Anrechenbare Steuern"),
+                                });
 
 // ---- profit income -------------------------------------------------------------
 
@@ -342,8 +357,8 @@ const VariablenTexte g_gef0040(
     zusammen({
         gruppe("Laufender Gewinn",
                {
-                   text("gef40_lfd_gewinn", "Laufender Gewinn"),
-                   text("gef40_verguetungen", "Sondervergütungen"),
+                   text("gef40_lfd_gewinn", "Laufender Gewinn einschließlich Sondervergütungen"),
+                   text("gef40_verguetungen", "abzüglich Sondervergütungen"),
                    berechnet("gef40_zu_verteilender_gewinn", "Zu verteilender Gewinn",
                              "Er ist der laufende Gewinn abzüglich der Sondervergütungen."),
                    berechnet("gef40_gewinn_nach_schluessel", "Davon nach dem allgemeinen Schlüssel verteilt",
@@ -367,8 +382,10 @@ const VariablenTexte g_gef0040(
                }),
         gruppe("Einzelne Angaben",
                {
-                   text("GefGe01_Ptr", "Laufender Gewinn aus Gewerbebetrieb"),
-                   text("GefFb01_Ptr", "Laufender Gewinn aus selbständiger Arbeit"),
+                   // The profit entered there includes the special
+                   // remunerations: the node takes them off before the key.
+                   text("GefGe01_Ptr", "Laufender Gewinn aus Gewerbebetrieb einschließlich Sondervergütungen"),
+                   text("GefFb01_Ptr", "Laufender Gewinn aus selbständiger Arbeit einschließlich Sondervergütungen"),
                    text("GefLf01_Ptr", "Gewinn aus Land- und Forstwirtschaft"),
                    text("Gef0122_Ptr", "Sondervergütungen je Beteiligten"),
                    text("Gef0190_Ptr", "Abweichende Verteilung des Gewinns"),
@@ -386,13 +403,29 @@ const VariablenTexte g_gef0040(
                    text("Gef0048_Ptr", "Begünstigung nicht entnommener Gewinne (§ 34a EStG)"),
                    text("Gef0017_Ptr", "Weitere Beträge je Beteiligten"),
                }),
+        // The tables the node lays itself, shown in the navigation.
+        {
+            text("Gef0022_Ptr[0]", "Vergütungen je Beteiligten (Tabelle 1)"),
+            text("Gef0022_Ptr[1]", "Gewinne und Verluste je Beteiligten (Tabelle 2)"),
+            text("Gef0022_Ptr[2]", "Beträge je Beteiligten (Tabelle 3)"),
+            text("Gef0022_Ptr[3]", "Beträge je Beteiligten (Tabelle 4)"),
+            text("Gef0024_Ptr[0]", "Sonderbetriebseinnahmen je Beteiligten: Teileinkünfte und § 8b KStG"),
+            text("Gef0024_Ptr[1]", "Sonderbetriebsausgaben je Beteiligten: Teileinkünfte und § 8b KStG"),
+            text("Gef0090_Ptr", "Abweichende Verteilung einer Einkunft"),
+        },
     }));
 
+// The current profit is the profit before the special remunerations (the
+// balance sheet's profit with the remunerations it deducted added back):
+// the node deducts them before the key distributes the rest.
+constexpr const char* kLaufenderGewinn =
+    "Laufender Gewinn einschließlich der Sondervergütungen (vor ihrem Abzug; Verlust: mit Minus)";
+
 const VariablenTexte g_gefge01(QStringLiteral("GefGe01_"), {text("gefge1_GewerbeArt", "Art des Gewerbebetriebs"),
-                                                           text("gefge1_lfd_gewinn", "Laufender Gewinn (Verlust: mit Minus)")});
+                                                           text("gefge1_lfd_gewinn", kLaufenderGewinn)});
 
 const VariablenTexte g_geffb01(QStringLiteral("GefFb01_"), {text("geffb1_GewerbeArt", "Art der Tätigkeit"),
-                                                           text("geffb1_lfd_gewinn", "Laufender Gewinn (Verlust: mit Minus)")});
+                                                           text("geffb1_lfd_gewinn", kLaufenderGewinn)});
 
 const VariablenTexte g_geflf01(
     QStringLiteral("GefLf01_"),
@@ -412,21 +445,28 @@ const VariablenTexte g_geflf01(
         gruppe("Gewinn",
                {
                    text("geflf1_GewinnVorjahr", "Gewinn des Wirtschaftsjahres, das im Steuerjahr endet"),
-                   text("geflf1_GewinnVorjahrAnzusetzenCheck", "Anzusetzenden Teil selbst eingeben"),
-                   text("geflf1_GewinnVorjahrAnzusetzen", "davon im Steuerjahr anzusetzen"),
+                   text("geflf1_GewinnVorjahrAnzusetzenCheck",
+                        "Anzusetzenden Teil des Wirtschaftsjahres, das im Steuerjahr endet, selbst eingeben"),
+                   text("geflf1_GewinnVorjahrAnzusetzen", "davon im Steuerjahr anzusetzen (endendes Wirtschaftsjahr)"),
                    text("geflf1_GewinnSteuerjahr", "Gewinn des Wirtschaftsjahres, das im Steuerjahr beginnt"),
-                   text("geflf1_GewinnSteuerjahrAnzusetzenCheck", "Anzusetzenden Teil selbst eingeben"),
-                   text("geflf1_GewinnSteuerjahrAnzusetzen", "davon im Steuerjahr anzusetzen"),
+                   text("geflf1_GewinnSteuerjahrAnzusetzenCheck",
+                        "Anzusetzenden Teil des Wirtschaftsjahres, das im Steuerjahr beginnt, selbst eingeben"),
+                   text("geflf1_GewinnSteuerjahrAnzusetzen",
+                        "davon im Steuerjahr anzusetzen (beginnendes Wirtschaftsjahr)"),
                }),
         gruppe("Gewinn nach Durchschnittssätzen",
                {
                    text("geflf1_Durchschnitt_GewinnVorjahr", "Gewinn des früheren Wirtschaftsjahres"),
-                   text("geflf1_Durchschnitt_GewinnVorjahrAnzusetzenCheck", "Anzusetzenden Teil selbst eingeben"),
-                   text("geflf1_Durchschnitt_GewinnVorjahrAnzusetzen", "davon im Steuerjahr anzusetzen"),
+                   text("geflf1_Durchschnitt_GewinnVorjahrAnzusetzenCheck",
+                        "Anzusetzenden Teil des früheren Wirtschaftsjahres selbst eingeben"),
+                   text("geflf1_Durchschnitt_GewinnVorjahrAnzusetzen",
+                        "davon im Steuerjahr anzusetzen (früheres Wirtschaftsjahr)"),
                    text("geflf1_Durchschnitt_GewinnSteuerjahr", "Gewinn des späteren Wirtschaftsjahres"),
-                   text("geflf1_Durchschnitt_GewinnSteuerjahrAnzusetzenCheck", "Anzusetzenden Teil selbst eingeben"),
-                   text("geflf1_Durchschnitt_GewinnSteuerjahrAnzusetzen", "davon im Steuerjahr anzusetzen"),
-                   text("geflf1_LaufenderGewinnSumme", "Laufender Gewinn im Steuerjahr"),
+                   text("geflf1_Durchschnitt_GewinnSteuerjahrAnzusetzenCheck",
+                        "Anzusetzenden Teil des späteren Wirtschaftsjahres selbst eingeben"),
+                   text("geflf1_Durchschnitt_GewinnSteuerjahrAnzusetzen",
+                        "davon im Steuerjahr anzusetzen (späteres Wirtschaftsjahr)"),
+                   text("geflf1_LaufenderGewinnSumme", "Laufender Gewinn im Steuerjahr einschließlich Sondervergütungen"),
                }),
         gruppe("Betrieb",
                {
@@ -486,6 +526,16 @@ const VariablenTexte g_gef0125(QStringLiteral("Gef0125_"),
                                zeitanteilTexte("gef125_Nr", "gef125_Name", "gef125_Sonderausgaben1",
                                                "gef125_Sonderausgaben_Anteil1", "gef125_Sonderausgaben2",
                                                "gef125_Sonderausgaben_Anteil2", "Sonderbetriebsausgaben"));
+// Under the letting form the same tables hold special receipts and
+// expenses of a letting, in its words.
+const VariablenTexte g_gef0124vv(QStringLiteral("Gef0124_/VV"),
+                                 zeitanteilTexte("gef124_Nr", "gef124_Name", "gef124_Sondereinnahmen1",
+                                                 "gef124_Sondereinnahmen_Anteil1", "gef124_Sondereinnahmen2",
+                                                 "gef124_Sondereinnahmen_Anteil2", "Sondereinnahmen"));
+const VariablenTexte g_gef0125vv(QStringLiteral("Gef0125_/VV"),
+                                 zeitanteilTexte("gef125_Nr", "gef125_Name", "gef125_Sonderausgaben1",
+                                                 "gef125_Sonderausgaben_Anteil1", "gef125_Sonderausgaben2",
+                                                 "gef125_Sonderausgaben_Anteil2", "Sonderwerbungskosten"));
 
 // ---- per-partner record lists: each record's columns, the list's totals ----
 

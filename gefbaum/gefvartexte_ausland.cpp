@@ -144,6 +144,10 @@ const VariablenTexte g_staat(
         text("gef86a_GewinneP2aa3s3", "Gewinne nach § 2a Abs. 3 Satz 3 EStG"),
         text("gef86a_EinkuenfteP2aa1", "Einkünfte nach § 2a Abs. 1 EStG"),
         text("gef86a_LBText", "Staat"),
+        // The slots after the five amounts hold no table; the tables of
+        // older data are converted when they are loaded.
+        text("Gef0590_Ptr", "Verteilung (freier Platz)"),
+        text("Gef0525_Ptr", "Sondereinnahmen und -ausgaben je Beteiligten (frühere Angaben)"),
         text("Gef0590_Ptr[0]", "Verteilung: laufende Einkünfte"),
         text("Gef0590_Ptr[1]", "Verteilung: Summe der ausländischen Einkünfte"),
         text("Gef0590_Ptr[2]", "Verteilung: außerordentliche Einkünfte"),
@@ -154,10 +158,17 @@ const VariablenTexte g_staat(
         text("Gef0093b_Ptr", "Einkünfte nach § 2a Abs. 1 EStG"),
     });
 
+// The dialog's three rows, each by its number.
 const VariablenTexte g_feststellungen(QStringLiteral("Gef0037_"),
                                       {
                                           text("gef37_weitereFeststellungenText", "Feststellung"),
                                           text("gef37_weitereFeststellungenBetrag", "Betrag"),
+                                          text("gef37_weitereFeststellungenText[0]", "Feststellung 1"),
+                                          text("gef37_weitereFeststellungenBetrag[0]", "Betrag 1"),
+                                          text("gef37_weitereFeststellungenText[1]", "Feststellung 2"),
+                                          text("gef37_weitereFeststellungenBetrag[1]", "Betrag 2"),
+                                          text("gef37_weitereFeststellungenText[2]", "Feststellung 3"),
+                                          text("gef37_weitereFeststellungenBetrag[2]", "Betrag 3"),
                                       });
 
 const VariablenTexte g_p2a(QStringLiteral("Gef0093b_"),

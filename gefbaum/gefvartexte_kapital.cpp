@@ -45,9 +45,13 @@ QString feld(const GefKvKategorieArt& a, const char* rest) { return QLatin1Strin
 /// A category's texts: each table button and amount by its category's label.
 void melde(const GefKvKategorieArt& a, const char* const* labels)
 {
-    QList<VariablenText> t;
+    // The slots after the categories hold no table.
+    QList<VariablenText> t{{QLatin1String(a.tabelle) + QStringLiteral("_Ptr"), QStringLiteral("Verteilung (freier Platz)"), {}}};
     for (int k = 0; k < a.anzahl; ++k) {
-        t.append(text(QLatin1String(a.tabelle) + QStringLiteral("_Ptr"), "Verteilung auf die Beteiligten"));
+        // Each category's table button names its amount.
+        t.append({QStringLiteral("%1_Ptr[%2]").arg(QLatin1String(a.tabelle)).arg(k),
+                  QStringLiteral("Verteilung: ") + QString::fromUtf8(labels[k]),
+                  {}});
         const QString betrag = feld(a, a.verteilung[0] ? a.verteilung[k] : a.betrag[k]);
         t.append(text(betrag, labels[k]));
         if (a.flagge[0]) {

@@ -1,6 +1,7 @@
 // The texts of the dialogs of other income, creditable taxes, the donations
 // and the pensions and permanent burdens, and the kinds of a pension entry.
 
+#include "gefvartexthilfe.h"
 #include "vartexte.h"
 
 namespace {
@@ -44,7 +45,8 @@ QList<VariablenText> spendenTexte()
         "gef6_unabhWaehlervereine",   "gef6_Vermoegensstock",               "gef6_VermoegensstockAnteilEU",
         "gef6_SummegesUE",
     };
-    QList<VariablenText> t;
+    // The slots after the seven kinds hold no table.
+    QList<VariablenText> t{text("Gef0690_Ptr", "Verteilung (freier Platz)")};
     for (int k = 0; k < 7; ++k) {
         t.append(text(QStringLiteral("Gef0690_Ptr[%1]").arg(k), arten[k]));
         t.append(text(betraege[k], arten[k]));
@@ -82,17 +84,23 @@ const VariablenTexte g_gefsa04(QStringLiteral("GefSa04_"),
                                    text("gefsa4a_Ansetzbar", "Abziehbarer Betrag"),
                                });
 
-const VariablenTexte g_gefsa04a(QStringLiteral("GefSa04a_"),
-                                {
-                                    text("Gef0391_Ptr", "Verteilung auf die Beteiligten"),
-                                    {QStringLiteral("gefsa4a_Art"),
-                                     QStringLiteral("Art"),
-                                     {{1, QStringLiteral("Rente")}, {2, QStringLiteral("Dauernde Last")}}},
-                                    text("gefsa4a_Zahlungen", "Geleistete Zahlungen"),
-                                    text("gefsa4a_Ertragsanteil", "Ertragsanteil in %"),
-                                    text("gefsa4a_Ansetzbar", "Abziehbarer Betrag"),
-                                    text("gefsa4a_Rechtsgrund", "Rechtsgrund"),
-                                    text("gefsa4a_Vertragsdatum", "Datum des Vertrags"),
-                                });
+const VariablenTexte g_gefsa04a(
+    QStringLiteral("GefSa04a_"),
+    QList<VariablenText>{text("Gef0391_Ptr", "Verteilung auf die Beteiligten"),
+                         // The column of the list of pensions and permanent burdens.
+                         text("gefsa4a_ArtString", "Art")}
+        + gefGruppe("Vertrag",
+                    {
+                        {QStringLiteral("gefsa4a_Art"),
+                         QStringLiteral("Rente oder dauernde Last"),
+                         {{1, QStringLiteral("Rente")}, {2, QStringLiteral("Dauernde Last")}}},
+                        text("gefsa4a_Rechtsgrund", "Rechtsgrund"),
+                        text("gefsa4a_Vertragsdatum", "Datum des Vertrags"),
+                    })
+        + gefGruppe("Zahlungen", {
+                                     text("gefsa4a_Zahlungen", "Geleistete Zahlungen"),
+                                     text("gefsa4a_Ertragsanteil", "Ertragsanteil in %"),
+                                     text("gefsa4a_Ansetzbar", "Abziehbarer Betrag"),
+                                 }));
 
 } // namespace

@@ -59,6 +59,9 @@ bool registriere()
     melde(Gef0160_::ART, kZeitanteil, "Sondereinnahmen und -ausgaben je Beteiligten");
     melde(Gef0525_::ART, kZeitanteil, "Sondereinnahmen und -ausgaben je Beteiligten");
     melde(Gef0190_::ART, "Abweichende Verteilung des Gewinns je Beteiligten");
+    // Under the letting form the table distributes part of the surplus.
+    VariablenTexte(QStringLiteral("Gef0190_/VV"),
+                   {text(QStringLiteral("tabellenDaten"), "Abweichende Verteilung des Überschusses je Beteiligten")});
     melde(Gef0191_::ART, "Abweichende Verteilung der Teileinkünfte je Beteiligten");
     melde(Gef0192_::ART, "Abweichende Verteilung der Einkünfte nach § 8b KStG je Beteiligten");
     melde(Gef0193_::ART, "Abweichende Verteilung der Teileinkünfte aus Veräußerung je Beteiligten");

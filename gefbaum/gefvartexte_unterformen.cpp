@@ -3,6 +3,7 @@
 // findings, partial income and § 8b, findings rows, merchant shipping, the
 // per-partner item amounts and the remuneration, profit and sale tables.
 
+#include "gefvartexthilfe.h"
 #include "vartexte.h"
 
 #include <QList>
@@ -90,6 +91,8 @@ const VariablenTexte g_gef0044(
                    text("Gef0291_Ptr[1]", "Verteilung des Veräußerungsgewinns neben § 5a EStG"),
                    text("Gef0291_Ptr[2]", "Verteilung des gewerbesteuerpflichtigen Gewinns"),
                }),
+        // The sale table the form lays itself, shown in the navigation.
+        {text("Gef0022_Ptr", "Veräußerungen je Beteiligten (Tabelle 5)")},
     }));
 
 const VariablenTexte g_gef0045(
@@ -142,9 +145,9 @@ const VariablenTexte g_gef0046(
                    text("gef46_manP8b", "Ein Teil wird abweichend vom Schlüssel verteilt"),
                    text("gef46_VAGewinneP8b[2]", "davon abweichend vom Schlüssel zu verteilen"),
                    text("gef46_VAGewinneP8bBA[0]", "Pauschaler Betriebsausgabenabzug insgesamt"),
-                   text("gef46_VAGewinneP8bBA[1]", "davon nach dem Schlüssel zu verteilen"),
+                   text("gef46_VAGewinneP8bBA[1]", "davon Abzug nach dem Schlüssel zu verteilen"),
                    text("gef46_manP8bBA", "Ein Teil des Abzugs wird abweichend vom Schlüssel verteilt"),
-                   text("gef46_VAGewinneP8bBA[2]", "davon abweichend vom Schlüssel zu verteilen"),
+                   text("gef46_VAGewinneP8bBA[2]", "davon Abzug abweichend vom Schlüssel zu verteilen"),
                }),
         gruppe("Summen",
                {
@@ -167,7 +170,24 @@ const VariablenTexte g_gef0046(
                    text("Gef0135_Ptr", "Teileinkünfte aus Sonderbilanzen je Beteiligten"),
                    text("Gef0145_Ptr", "Teileinkünfte aus Veräußerungsgewinnen je Beteiligten"),
                }),
+        // The item tables and the distributions of older data, shown in the
+        // navigation.
+        {
+            text("Gef0024_Ptr[0]", "Gewinne je Beteiligten: Teileinkünfte und § 8b KStG"),
+            text("Gef0024_Ptr[1]", "Gewinne aus Sonderbetriebseinnahmen je Beteiligten: Teileinkünfte und § 8b KStG"),
+            text("Gef0090_Ptr[0]", "Abweichende Verteilung der Teileinkünfte (frühere Angaben)"),
+            text("Gef0090_Ptr[1]", "Abweichende Verteilung der Einkünfte nach § 8b KStG (frühere Angaben)"),
+        },
     }));
+
+// Under the sale gains the item tables hold the tax-free disposals and
+// sale gains.
+const VariablenTexte g_gef0046va(
+    QStringLiteral("Gef0046_/VA"),
+    {
+        text("Gef0024_Ptr[0]", "Steuerfreie Buchwertabgänge je Beteiligten: Teileinkünfte und § 8b KStG"),
+        text("Gef0024_Ptr[1]", "Steuerfreie Veräußerungsgewinne je Beteiligten: Teileinkünfte und § 8b KStG"),
+    });
 
 const VariablenTexte g_gef0047(QStringLiteral("Gef0047_"),
                                {
@@ -194,12 +214,31 @@ const VariablenTexte g_gef0024(QStringLiteral("Gef0024_"),
                                    text("ListBox1", "Beteiligte"),
                                    text("gef24_Anteil", "Betrag des Beteiligten"),
                                    text("gef24_BetragHEV", "Betrag nach Teileinkünfteverfahren"),
-                                   text("gef24_Betrag50P", "davon steuerfrei (40 %)"),
+                                   gefBerechnet("gef24_Betrag50P", "davon steuerfrei (40 %)",
+                                                "Er ist 40 % des Betrags nach dem Teileinkünfteverfahren, auf "
+                                                "volle Cent aufgerundet."),
                                    text("gef24_BetragP8B", "Betrag nach § 8b KStG"),
                                    text("gef24_BetragPauschBA", "Pauschaler Betriebsausgabenabzug"),
                                    text("gef24_Insgesamt", "Summe"),
                                    text("gef24_Insgesamt2", "Summe § 8b KStG"),
                                });
+
+// Agriculture's receipts and expenses: one amount per financial year and
+// its part of the tax year, worked out by the financial year's time share.
+const VariablenTexte g_gef0024lf(
+    QStringLiteral("Gef0024_/LF"),
+    {
+        text("gef24_Anteil", "Betrag des Beteiligten (Wirtschaftsjahr, das im Steuerjahr endet)"),
+        gefBerechnet("gef24_Betrag50P", "davon im Steuerjahr anzusetzen (endendes Wirtschaftsjahr)",
+                     "Er ist der Teil des Betrags des Wirtschaftsjahres, das im Steuerjahr endet, der nach "
+                     "Monaten auf das Steuerjahr entfällt."),
+        text("gef24_BetragP8B", "Betrag des Beteiligten (Wirtschaftsjahr, das im Steuerjahr beginnt)"),
+        gefBerechnet("gef24_BetragPauschBA", "davon im Steuerjahr anzusetzen (beginnendes Wirtschaftsjahr)",
+                     "Er ist der Teil des Betrags des Wirtschaftsjahres, das im Steuerjahr beginnt, der nach "
+                     "Monaten auf das Steuerjahr entfällt."),
+        text("gef24_Insgesamt", "Im Steuerjahr anzusetzen"),
+        text("gef24_Insgesamt2", "Summe der im Steuerjahr anzusetzenden Beträge"),
+    });
 
 const VariablenTexte g_gef0022(QStringLiteral("Gef0022_"),
                                {
@@ -207,7 +246,7 @@ const VariablenTexte g_gef0022(QStringLiteral("Gef0022_"),
                                    text("gef22_Betrag", "Betrag des Beteiligten"),
                                    text("gef22_BetragAnteil", "davon im Steuerjahr anzusetzen"),
                                    text("gef22_Betrag2", "Zweiter Betrag des Beteiligten"),
-                                   text("gef22_Betrag2Anteil", "davon im Steuerjahr anzusetzen"),
+                                   text("gef22_Betrag2Anteil", "davon im Steuerjahr anzusetzen (zweiter Betrag)"),
                                    text("gef22_ZVA", "Zeitpunkt der Veräußerung des ganzen Anteils"),
                                    text("gef22_ZVA2", "Zeitpunkt der Veräußerung eines Teilanteils"),
                                    text("gef22_Insgesamt", "Summe"),

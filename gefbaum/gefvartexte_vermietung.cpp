@@ -31,6 +31,13 @@ const VariablenTexte g_gef0019(
         text("gef19_sonderwerbungskosten", "Sonderwerbungskosten"),
         text("gef19_lfd_einkuenfte", "Laufende Einkünfte"),
         text("gef19_hat_P15a", "Angaben zu § 15a EStG"),
+        // The tables the form lays itself, shown in the navigation.
+        text("Gef0022_Ptr[0]", "Vergütungen je Beteiligten (Tabelle 1)"),
+        text("Gef0022_Ptr[1]", "Gewinne und Verluste je Beteiligten (Tabelle 2)"),
+        text("Gef0022_Ptr[2]", "Beträge je Beteiligten (Tabelle 3)"),
+        text("Gef0022_Ptr[3]", "Gewinne und Verluste je Beteiligten (Tabelle 4)"),
+        text("Gef0027_Ptr", "Verluste nach § 15a EStG"),
+        text("Gef0090_Ptr", "Abweichende Verteilung einer Einkunft"),
     });
 
 const VariablenTexte g_gef0020(
@@ -55,5 +62,9 @@ const VariablenTexte g_gef0015(QStringLiteral("Gef0015_"),
                                    text("gef15_einkuenfte_VVSW", "Einkünfte aus Vermietung und Verpachtung"),
                                    text("gef15_P10f", "Abzugsbetrag nach § 10f EStG"),
                                });
+
+// The host's owner-occupied home and the object that holds its figures.
+const VariablenTexte g_fw0001(QStringLiteral("Fw0001_"),
+                              {text("SelbstgenutztesHausPtr", "Angaben zum selbst genutzten Haus")});
 
 } // namespace

@@ -25,6 +25,17 @@ constexpr int kPeriodenJeBlock = 4;
 
 QString zahl(double v) { return QString::number(v, 'g', 6); }
 
+/// The width of the partners' name column, in column units: as wide as the
+/// longest name needs on the PDF page (about two units a character), at
+/// least 35 units and at most `hoechstens`; a longer name wraps within it.
+int namensbreite(const std::vector<Gef0004a_*>& partner, int hoechstens)
+{
+    int zeichen = 0;
+    for (const Gef0004a_* b : partner)
+        zeichen = std::max(zeichen, int(beteiligtenName(*b).trimmed().size()));
+    return std::min(hoechstens, std::max(35, 2 * zeichen + 1));
+}
+
 } // namespace
 
 int Gef_::Print(zPrintString& out)
@@ -93,11 +104,14 @@ int Gef_::Print(zPrintString& out)
     out.lineFeed();
     out.lineFeed();
     out.resetPar();
-    out.setCol(10, 35, 0, true); // a long name is cut to its column
-    out.setCol(50, 20, 0);
-    out.setCol(75, 30, 0);
-    out.setCol(110, 20, 0);
-    out.setCol(135, 30, 0);
+    // The name column fits the longest name; the dates move to its right.
+    const int name = namensbreite(partner, 70);
+    const int rechts = name - 35;
+    out.setCol(10, name, 0);
+    out.setCol(50 + rechts, 20, 0);
+    out.setCol(75 + rechts, 30, 0);
+    out.setCol(110 + rechts, 20, 0);
+    out.setCol(135 + rechts, 30, 0);
     out.beginTable();
     for (const char* kopf : {"Beteiligter", "Datum", "", "Datum", ""})
         out.cell(QString::fromUtf8(kopf));
@@ -141,7 +155,8 @@ int Gef_::Print(zPrintString& out)
         }
         const int von = block * kPeriodenJeBlock;
         const int spalten = manuell ? 0 : std::max(0, std::min(kPeriodenJeBlock, n - von));
-        out.setCol(10, 35, 0, true);
+        // The name column takes the room left of the periods.
+        out.setCol(10, namensbreite(partner, 63), 0);
         for (int k = 0; k < spalten; ++k)
             out.setCol(75 + 25 * k, 25, 1);
         out.setCol((spalten + 3) * 25, 25, 1);

@@ -14,6 +14,7 @@
 #include "dlg_driver.h"
 #include "dlg_format.h"
 #include "dlg_host.h"
+#include "dlg_table.h"
 #include "form.h"
 #include "logging.h"
 #include "lookup.h"
@@ -32,6 +33,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QMap>
 #include <QRegularExpression>
 #include <QTextCodec>
@@ -298,7 +300,7 @@ QList<VariablenAuswahl> zahlenauswahl(DatenBase* obj, const Variable* v)
     const char kind = v->value().typeCode();
     if (kind != DatenTyp::Int && kind != DatenTyp::UInt)
         return {};
-    return VariablenTexte::auswahl(obj->className(), v->name());
+    return VariablenTexte::auswahl(VariablenTexte::klasseVon(obj), v->name());
 }
 
 // ---- commands ----------------------------------------------------------------
@@ -421,9 +423,15 @@ QString typText(const Variable* v)
     case DatenTyp::Int: return QStringLiteral("int");
     case DatenTyp::UInt: return QStringLiteral("unsigned int");
     case DatenTyp::Bool: return QStringLiteral("bool (1/0)");
-    case DatenTyp::Double: return QStringLiteral("number (12,5)");
+    case DatenTyp::Double:
+        return rsValueFormatter(DatenTyp::Double, v->FormatFlags()).decimals() == 0 ? QStringLiteral("number, whole (12)")
+                                                                                   : QStringLiteral("number (12,5)");
     case DatenTyp::String: return QStringLiteral("text");
-    case DatenTyp::Euro: return QStringLiteral("amount (1.234,56)");
+    case DatenTyp::Euro:
+        // The places the field takes: whole euros where its format says so.
+        return rsValueFormatter(DatenTyp::Euro, v->FormatFlags()).decimals() == 0
+                   ? QStringLiteral("amount in whole euros (1234)")
+                   : QStringLiteral("amount (1.234,56)");
     case DatenTyp::Date: return QStringLiteral("date (TT.MM.JJJJ)");
     case DatenTyp::Period: return QStringLiteral("period (TT.MM.JJJJ..TT.MM.JJJJ)");
     case DatenTyp::Link: return QStringLiteral("link to ") + d.className();
@@ -453,11 +461,95 @@ QString varsWert(DatenBase* obj, Variable* v)
     }
     QString text = escapedForTerminal(showText(showJson(obj, v)));
     if (!zahlenauswahl(obj, v).isEmpty()) {
-        const QString auswahl = VariablenTexte::auswahlText(obj->className(), v->name(), d.toInt());
+        const QString auswahl = VariablenTexte::auswahlText(VariablenTexte::klasseVon(obj), v->name(), d.toInt());
         if (!auswahl.isEmpty())
             text += QStringLiteral(" (%1)").arg(escapedForTerminal(auswahl));
     }
     return text;
+}
+
+/// One line of `vars`: name, type (a field the dialog only shows marked
+/// read-only), control id, label, default, current value, allowed values.
+void varsZeile(CommandContext& c, DatenBase* obj, const NeuesObjekt& neu, Variable* v, const QString& label,
+               bool nurAnzeige, int id)
+{
+    Variable* vorgabe = neu.entsprechung(v);
+    const bool mitVorgabe = vorgabe && vorgabe->value().isValueKind();
+    const QList<VariablenAuswahl> auswahl = VariablenTexte::auswahl(VariablenTexte::klasseVon(obj), v->name());
+    *c.out << v->name() << "\t" << typText(v) << (nurAnzeige ? ", read-only" : "") << "\t"
+           << (id != 0 ? QString::number(id) : QStringLiteral("-")) << "\t" << escapedForTerminal(label) << "\t" << (mitVorgabe ? varsWert(neu.objekt(), vorgabe) : QStringLiteral("-"))
+           << "\t" << varsWert(obj, v) << "\t" << (auswahl.isEmpty() ? QStringLiteral("-") : auswahlListe(auswahl))
+           << "\n";
+}
+
+/// The lines of `vars` for what the object's dialog shows: its controls in
+/// the dialog's order, each group of fields after its heading ("[Anschrift
+/// der Gesellschaft]"; "[]" where fields outside any group follow a group).
+/// A list of rows (the partners of a dialog that edits one at a time) is
+/// listed with its rows, a table with its columns. False with the reason
+/// when the dialog cannot be opened.
+bool varsDesDialogs(CommandContext& c, DatenBase* obj, const NeuesObjekt& neu, QString* warum)
+{
+    DialogDriver driver;
+    zWinDialog* dlg = driver.open(obj);
+    if (!dlg) {
+        *warum = driver.lastError();
+        return false;
+    }
+    DialogDriver::processEvents();
+    QString gruppe;
+    const QList<QWidget*> gezeigt = dlg->shownControls();
+    if (gezeigt.isEmpty())
+        *c.err << "gefhost: the dialog of " << obj->className()
+               << " shows no fields (its children open from the window's tree); vars --all lists its variables\n";
+    for (QWidget* w : gezeigt) {
+        rsCtrlInterface* ci = rsControlInterface(w);
+        Variable* v = ci ? ci->boundVariable() : nullptr;
+        auto* liste = qobject_cast<rsListBox*>(w);
+        if (!v && !liste)
+            continue; // a command button of the dialog
+        const QString g = dlg->groupOf(w);
+        if (g != gruppe) {
+            *c.out << "[" << escapedForTerminal(g) << "]\n";
+            gruppe = g;
+        }
+        const QString label = dlg->captionOf(w).trimmed();
+        if (v) {
+            auto* zeile = qobject_cast<QLineEdit*>(w);
+            varsZeile(c, obj, neu, v,
+                      label.isEmpty() ? VariablenTexte::label(VariablenTexte::klasseVon(obj), v->name()) : label,
+                      !w->isEnabled() || (zeile && zeile->isReadOnly()), zWinDialog::controlId(w));
+            if (auto* tabelle = qobject_cast<rsTableView*>(w)) {
+                QStringList spalten;
+                for (int k = 0; k < tabelle->model()->columnCount(); ++k)
+                    if (!tabelle->isColumnHidden(k))
+                        spalten << QStringLiteral("%1 = %2").arg(k).arg(
+                            tabelle->model()->headerData(k, Qt::Horizontal, Qt::DisplayRole).toString().simplified());
+                *c.out << "  columns: " << escapedForTerminal(spalten.join(QStringLiteral(", "))) << "\n";
+            }
+        } else {
+            // A list of rows: a row is selected by its number (LIST=ROW),
+            // its columns shown apart.
+            static const QRegularExpression leer(QStringLiteral("\\s+"));
+            QStringList zeilen;
+            for (int r = 0; r < liste->count(); ++r)
+                zeilen << QStringLiteral("%1 = %2").arg(r).arg(liste->rowText(r)
+                                                                   .split(QLatin1Char('\t'))
+                                                                   .replaceInStrings(leer, QStringLiteral(" "))
+                                                                   .join(QStringLiteral(" | ")));
+            QStringList kopf;
+            for (int k = 0; k < liste->columnCount(); ++k)
+                kopf << liste->headerItem()->text(k);
+            *c.out << w->objectName() << "\tlist (a row from 0)\t" << zWinDialog::controlId(w) << "\t"
+                   << escapedForTerminal(label.isEmpty() ? kopf.join(QStringLiteral(", ")) : label) << "\t-\t"
+                   << QStringLiteral("%1 rows").arg(liste->count()) << "\t"
+                   << (zeilen.isEmpty() ? QStringLiteral("-") : escapedForTerminal(zeilen.join(QStringLiteral("; "))))
+                   << "\n";
+        }
+    }
+    driver.closeAll();
+    DialogDriver::processEvents();
+    return true;
 }
 
 int cmdVars(CommandContext& c)
@@ -465,30 +557,29 @@ int cmdVars(CommandContext& c)
     Steuer st;
     QStringList pos, flags;
     int rc = ExitOk;
-    if (!openCommand(c, "vars", 2, 2, {}, st, &pos, &flags, &rc))
+    if (!openCommand(c, "vars", 2, 2, {QStringLiteral("--all")}, st, &pos, &flags, &rc))
         return rc;
     DatenBase* obj = resolve(st, pos.at(1));
     if (!obj)
         return badInput(c, QStringLiteral("no object at \"%1\"").arg(pos.at(1)));
     const NeuesObjekt neu(obj);
-    const QString klasse = obj->className();
-    *c.out << "class: " << klasse << "\n";
+    *c.out << "class: " << obj->className() << "\n";
     *c.out << "variante: " << obj->GetVariante() << "\n";
     *c.out << "path: " << obj->GetPath(0) << "\n";
     *c.out << "name\ttype\tcontrol\tlabel\tdefault\tvalue\tallowed values\n";
-    rsVarListHash* t = obj->varListHash();
-    for (Variable* v : t->all()) {
-        if (!t->isPreferred(v))
-            continue;
-        Variable* vorgabe = neu.entsprechung(v);
-        const bool mitVorgabe = vorgabe && vorgabe->value().isValueKind();
-        const QList<VariablenAuswahl> auswahl = VariablenTexte::auswahl(klasse, v->name());
-        *c.out << v->name() << "\t" << typText(v) << "\t"
-               << (v->ControlId() != 0 ? QString::number(v->ControlId()) : QStringLiteral("-")) << "\t"
-               << escapedForTerminal(VariablenTexte::label(klasse, v->name())) << "\t"
-               << (mitVorgabe ? varsWert(neu.objekt(), vorgabe) : QStringLiteral("-")) << "\t" << varsWert(obj, v)
-               << "\t" << (auswahl.isEmpty() ? QStringLiteral("-") : auswahlListe(auswahl)) << "\n";
+    if (!flags.contains(QStringLiteral("--all"))) {
+        const std::shared_ptr<void> meldungen = loadMessagesToStderr(c);
+        QString warum;
+        if (varsDesDialogs(c, obj, neu, &warum))
+            return ExitOk;
+        *c.err << "gefhost: the dialog of " << obj->className() << " cannot be opened (" << warum
+               << "); every variable is listed\n";
     }
+    rsVarListHash* t = obj->varListHash();
+    for (Variable* v : t->all())
+        if (t->isPreferred(v))
+            varsZeile(c, obj, neu, v, VariablenTexte::label(VariablenTexte::klasseVon(obj), v->name()), false,
+                      v->ControlId());
     return ExitOk;
 }
 
@@ -774,6 +865,8 @@ struct ValueEdit {
     QString name;
     quint32 formatFlags = 0;
     DatenTyp value;
+    /// The label of the variable, for the messages.
+    QString label;
     /// "ListBox1=ROW": selects that row of the dialog's partner list (the
     /// fields after it take the selected partner's values); -1 for a value.
     int listRow = -1;
@@ -839,22 +932,49 @@ bool readValueEdit(CommandContext& c, const char* command, DatenBase* obj, const
     if (!auswahl.isEmpty() && std::none_of(auswahl.begin(), auswahl.end(), [&probe](const VariablenAuswahl& a) {
             return a.wert == probe.toInt();
         })) {
-        const QString label = VariablenTexte::hatLabel(obj->className(), name)
-                                  ? QStringLiteral(" (%1)").arg(escapedForTerminal(VariablenTexte::label(obj->className(), name)))
+        const QString label = VariablenTexte::hatLabel(VariablenTexte::klasseVon(obj), name)
+                                  ? QStringLiteral(" (%1)").arg(escapedForTerminal(VariablenTexte::label(VariablenTexte::klasseVon(obj), name)))
                                   : QString();
         *rc = badInput(c, QStringLiteral("%1 is no choice of %2%3: it takes %4").arg(text.trimmed(), name, label, erlaubt));
         return false;
     }
+    // The values the field takes, registered beside its label.
+    const QString ausserhalb = VariablenTexte::bereichsFehler(VariablenTexte::klasseVon(obj), name, probe);
+    if (!ausserhalb.isEmpty()) {
+        *rc = badInput(c, QStringLiteral("%1: %2").arg(name, escapedForTerminal(ausserhalb)));
+        return false;
+    }
     e->name = v->name();
     e->formatFlags = v->FormatFlags();
+    e->label = VariablenTexte::label(VariablenTexte::klasseVon(obj), name);
     e->value = probe;
     return true;
 }
 
-/// Enters a value through the dialog as the user types it.
+/// Enters a value through the dialog as the user types it. A number with
+/// more decimal places than the field takes is refused, naming what the
+/// field would hold: the dialog corrects no entry without a word.
 bool enterValue(DialogDriver& driver, const ValueEdit& e, QString* error)
 {
-    const QString text = rsValueFormatter(e.value.typeCode(), e.formatFlags).format(e.value);
+    const rsValueFormatter feld(e.value.typeCode(), e.formatFlags);
+    const QString text = feld.format(e.value);
+    const char kind = e.value.typeCode();
+    if (kind == DatenTyp::Euro || kind == DatenTyp::Double) {
+        // The text the field is given, read back as any number: what the
+        // field's places make of the value (its sign and size the dialog
+        // checks itself).
+        DatenTyp gelesen = DatenTyp::owned(kind);
+        if (rsParseNumber(text, gelesen, 0, -1, true, nullptr) && !gelesen.valueEquals(e.value)) {
+            const int stellen = feld.decimals();
+            *error = QStringLiteral("%1: „%2“ hat mehr Nachkommastellen, als das Feld „%3“ nimmt (%4); gespeichert "
+                                    "würde %5. Geben Sie den Wert so ein, wie er gelten soll.")
+                         .arg(e.name, rsFormatNumber(e.value, -1), escapedForTerminal(e.label),
+                              stellen == 0 ? QStringLiteral("es nimmt nur ganze Zahlen")
+                                           : QStringLiteral("höchstens %1").arg(stellen),
+                              text);
+            return false;
+        }
+    }
     if (driver.edit(e.name, text))
         return true;
     *error = QStringLiteral("%1: %2").arg(e.name, driver.lastError());
@@ -918,7 +1038,7 @@ QStringList taxNumberCheckWarnings(DatenBase* obj, const QStringList& edited)
         if (text->value().toString().trimmed().isEmpty() || r == NOX_Steuernummer::STNR_GUELTIG)
             continue;
         warnings.append(QStringLiteral("Hinweis: %1 „%2“ ist gespeichert, besteht aber die Prüfung nicht. %3")
-                            .arg(VariablenTexte::label(obj->className(), nummer),
+                            .arg(VariablenTexte::label(VariablenTexte::klasseVon(obj), nummer),
                                  escapedForTerminal(text->value().toString()), taxNumberCheckText(r)));
     }
     return warnings;
@@ -1808,11 +1928,16 @@ const QList<Command> kCommands = {
      "(\\n, \\t, \\x1b). --json prints one JSON object {\"class\", \"path\", \"variante\", \"vars\",\n"
      "\"children\"} with every variable.",
      cmdShow},
-    {"vars", "vars CASE PATH",
-     "Lists the variables of the object at PATH, one a line, tab-separated: name, type (with the\n"
-     "form a value is written in), control id (- for none), label, default (the value of a new\n"
-     "object), current value and, for a choice, its allowed values with their texts\n"
-     "(16 = Bayern). A list or a table is shown by its size.",
+    {"vars", "vars CASE PATH [--all]",
+     "Lists what the dialog of the object at PATH shows, in the dialog's order: each control\n"
+     "bound to a variable one a line, tab-separated: name, type (with the form a value is\n"
+     "written in; \"read-only\" for a field that shows a value worked out), control id (- for\n"
+     "none), label as the dialog shows it, default (the value of a new object), current value\n"
+     "and, for a choice, its allowed values with their texts (16 = Bayern). A table is shown by\n"
+     "its size, its columns on the line after it; a list of rows (ListBox1) with its rows, for\n"
+     "LIST=ROW. The fields of a group follow its heading in brackets ([Anschrift]; [] where\n"
+     "fields outside any group follow). --all lists every variable of the object instead, in\n"
+     "the order of its variable table, labelled by its class's texts.",
      cmdVars},
     {"set", "set CASE PATH NAME=VALUE... [--yes|--no] [--no-dialog]",
      "Stores each value into its variable as an edit would, runs the object's reaction and the\n"

@@ -9,8 +9,12 @@
 #include <QDataStream>
 #include <QHeaderView>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QScrollBar>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -131,6 +135,14 @@ bool rsFormattedEdit::storeValue(QString* error)
     DatenTyp probe = probeOf(v->value());
     if (!formatter()->parse(text(), probe, error))
         return false;
+    // The values the field takes (VariablenTexte): one outside them is
+    // refused, naming them.
+    const QString ausserhalb = VariablenTexte::bereichsFehler(VariablenTexte::klasseVon(m_obj), m_var, probe);
+    if (!ausserhalb.isEmpty()) {
+        if (error)
+            *error = ausserhalb;
+        return false;
+    }
     v->value().SetValue(probe);
     setModified(false);
     return true;
@@ -285,7 +297,7 @@ void rsComboBox::bindVariable(DatenBase* obj, const QString& varName)
     if (!obj || eigene > 0)
         return;
     QList<QPair<QString, int>> eintraege;
-    for (const VariablenAuswahl& a : VariablenTexte::auswahl(obj->className(), varName))
+    for (const VariablenAuswahl& a : VariablenTexte::auswahl(VariablenTexte::klasseVon(obj), varName))
         eintraege.append(qMakePair(a.text, a.wert));
     if (!eintraege.isEmpty())
         fillItemData(eintraege);
@@ -331,7 +343,7 @@ QString rsComboBox::erlaubteEintraege() const
     if (!eintraege.isEmpty())
         s += QLatin1Char('.');
     if (m_obj) {
-        const QString hinweis = VariablenTexte::ablehnungsHinweis(m_obj->className(), variableName());
+        const QString hinweis = VariablenTexte::ablehnungsHinweis(VariablenTexte::klasseVon(m_obj), variableName());
         if (!hinweis.isEmpty())
             s += QLatin1Char(' ') + hinweis;
     }
@@ -371,7 +383,7 @@ void rsRadioGroup::labelButtons()
     if (!m_obj)
         return;
     for (int id : m_ids) {
-        const QString text = VariablenTexte::auswahlText(m_obj->className(), m_var, id);
+        const QString text = VariablenTexte::auswahlText(VariablenTexte::klasseVon(m_obj), m_var, id);
         if (QRadioButton* b = button(id))
             b->setText(text.isEmpty() ? QString::number(id) : text);
     }
@@ -517,8 +529,26 @@ void rsListBox::add(const QString& text, const QVariant& rowValue)
         setColumnCount(cols.size());
     auto* item = new QTreeWidgetItem(cols);
     item->setData(0, Qt::UserRole, rowValue);
+    // Numbers and amounts stand at the right of their column.
+    static const QRegularExpression zahl(QStringLiteral("^\\s*-?[0-9.]+(,[0-9]+)?\\s*$"));
+    for (int c = 0; c < cols.size(); ++c)
+        if (zahl.match(cols.at(c)).hasMatch())
+            item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
     addTopLevelItem(item);
     m_programmatic = false;
+    updateGeometry();
+}
+
+QSize rsListBox::sizeHint() const
+{
+    // As wide as its columns, so that the dialog opens showing them whole.
+    QSize s = QTreeWidget::sizeHint();
+    int breite = 0;
+    for (int c = 0; c < columnCount(); ++c)
+        breite += std::max(sizeHintForColumn(c), header()->isHidden() ? 0 : header()->sectionSizeHint(c));
+    breite += 2 * frameWidth() + verticalScrollBar()->sizeHint().width() + 4;
+    s.setWidth(std::max(s.width(), breite));
+    return s;
 }
 
 int rsListBox::selection() const
@@ -583,8 +613,8 @@ void rsLinkButton::setToDefault()
         return;
     const QString klasse = v->value().className();
     QString caption = !m_caption.isEmpty() ? m_caption
-                      : VariablenTexte::hatLabel(m_obj->className(), m_var)
-                          ? VariablenTexte::label(m_obj->className(), m_var)
+                      : VariablenTexte::hatLabel(VariablenTexte::klasseVon(m_obj), m_var)
+                          ? VariablenTexte::label(VariablenTexte::klasseVon(m_obj), m_var)
                           : klasse;
     if (caption.endsWith(QLatin1Char('_')))
         caption.chop(1);

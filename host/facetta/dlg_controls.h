@@ -224,6 +224,8 @@ public:
     /// All column texts of a row, joined by tabs.
     QString rowText(int row) const;
     void setHeaderCaption(const QString& caption, int col);
+    /// Wide enough for every column's title and texts.
+    QSize sizeHint() const override;
 
 signals:
     void userSelectionChanged(int row);

@@ -63,11 +63,14 @@ QString shownKeyText(DatenBase* e, const SortKey& key)
 {
     if (key.kind == 'e') {
         const EuroType a = rsFormel::evaluateAmount(key.text, rsFormel::variablesOf(e));
-        return rsFormatNumber(DatenTyp::ofEuro(a), 2);
+        return rsFormatGrouped(DatenTyp::ofEuro(a), 2);
     }
     Variable* v = e->getVar(key.text);
     if (!v)
         return QString();
+    // An amount in euros and cents, its thousands grouped.
+    if (v->value().typeCode() == DatenTyp::Euro)
+        return rsFormatGrouped(v->value(), 2);
     return rsValueFormatter(v->value().typeCode(), v->FormatFlags()).format(v->value());
 }
 
@@ -249,7 +252,50 @@ QList<QWidget*> zWinDialog::controls() const
 
 QString zWinDialog::labelOf(const QString& varName) const
 {
-    return m_obj ? VariablenTexte::label(m_obj->className(), varName) : VariablenTexte::lesbarerName(varName);
+    return m_obj ? VariablenTexte::label(VariablenTexte::klasseVon(m_obj), varName) : VariablenTexte::lesbarerName(varName);
+}
+
+QList<QWidget*> zWinDialog::shownControls() const
+{
+    QList<QWidget*> out;
+    for (QWidget* w : controls())
+        if (w->isVisibleTo(const_cast<zWinDialog*>(this)))
+            out.append(w);
+    // By their place in the dialog: rows top to bottom, a row left to right.
+    const auto ort = [this](QWidget* w) { return w->mapTo(const_cast<zWinDialog*>(this), QPoint(0, 0)); };
+    std::stable_sort(out.begin(), out.end(), [&ort](QWidget* a, QWidget* b) {
+        const QPoint pa = ort(a), pb = ort(b);
+        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
+    return out;
+}
+
+QString zWinDialog::captionOf(QWidget* ctrl) const
+{
+    if (!ctrl)
+        return QString();
+    if (auto* b = qobject_cast<QAbstractButton*>(ctrl))
+        return b->text();
+    if (auto* g = qobject_cast<QGroupBox*>(ctrl))
+        return g->title();
+    for (QFormLayout* form : findChildren<QFormLayout*>())
+        if (auto* l = qobject_cast<QLabel*>(form->labelForField(ctrl)))
+            return l->text();
+    // A table's or a list's title stands above it, its buddy.
+    for (QLabel* l : findChildren<QLabel*>())
+        if (l->buddy() == ctrl)
+            return l->text();
+    // A control the dialog placed itself names itself.
+    return ctrl->accessibleName();
+}
+
+QString zWinDialog::groupOf(QWidget* ctrl) const
+{
+    for (QWidget* p = ctrl ? ctrl->parentWidget() : nullptr; p && p != this; p = p->parentWidget())
+        if (auto* g = qobject_cast<QGroupBox*>(p))
+            if (!qobject_cast<rsRadioGroup*>(g))
+                return g->title();
+    return QString();
 }
 
 void zWinDialog::fitToContents()
@@ -588,7 +634,7 @@ bool zWinDialog::hostEditVariable(const QString& varName, const QString& text, Q
         rsCtrlInterface* ci = rsControlInterface(w);
         if (ci && ci->variableName() == varName) {
             if (!w->isEnabled())
-                return refuse(error, QStringLiteral("Das Feld „%1“ ist gesperrt.").arg(varName));
+                return refuse(error, QStringLiteral("Das Feld „%1“ ist gesperrt.").arg(labelOf(varName)));
             if (!ci->setUserText(text, error))
                 return false;
             return hostEdit(w, error, kept);
@@ -872,7 +918,7 @@ void zWinDialog::labelControl(QWidget* w, const QString& name)
 
 void zWinDialog::addToLayout(QWidget* w, const QString& name)
 {
-    QFormLayout* form = formOf(m_obj ? VariablenTexte::gruppe(m_obj->className(), name) : QString());
+    QFormLayout* form = formOf(m_obj ? VariablenTexte::gruppe(VariablenTexte::klasseVon(m_obj), name) : QString());
     if (qobject_cast<QCheckBox*>(w) || qobject_cast<QPushButton*>(w) || qobject_cast<rsRadioGroup*>(w)) {
         // These carry their label themselves.
         form->addRow(w);
@@ -972,8 +1018,12 @@ QWidget* zWinDialog::buildControlFor(Variable* v)
     case DatenTyp::Table: {
         auto* t = new rsTableView(this, v->value().table(), QString(), id);
         // The column its class registered as a choice (VariablenTexte).
-        if (m_obj)
-            t->setChoiceColumn(VariablenTexte::auswahlSpalte(m_obj->className(), v->name()));
+        if (m_obj) {
+            const QString klasse = VariablenTexte::klasseVon(m_obj);
+            const int spalte = VariablenTexte::auswahlSpalte(klasse, v->name());
+            t->setChoiceColumn(spalte);
+            t->setChoiceOnly(spalte, VariablenTexte::nurAuswahl(klasse, v->name()));
+        }
         return t;
     }
     case DatenTyp::Bool:

@@ -145,6 +145,17 @@ public:
     /// The label of a variable's control: the text the edited object's class
     /// registered for it, else a readable form of the name.
     QString labelOf(const QString& varName) const;
+    /// The controls a person sees, in the order the dialog shows them (top
+    /// to bottom, left to right); the buttons of the frame are not controls.
+    QList<QWidget*> shownControls() const;
+    /// What a person reads for a control: the label of its row, a check
+    /// box's or button's own text, a radio group's title, the title above a
+    /// table or list, else the name the dialog gave a control it placed
+    /// itself (its accessible name); empty when it has none.
+    QString captionOf(QWidget* ctrl) const;
+    /// The heading of the group of fields a control stands in (the title of
+    /// the frame around it); empty outside any group.
+    QString groupOf(QWidget* ctrl) const;
     /// Sizes the dialog to its contents: wide enough for every field and
     /// label, as high as its contents, both within the screen (a longer
     /// dialog scrolls).

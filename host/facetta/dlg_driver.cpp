@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QAbstractButton>
+#include <QLineEdit>
 #include <QRadioButton>
 
 DialogDriver::~DialogDriver()
@@ -104,8 +105,16 @@ bool DialogDriver::driveEdit(QWidget* w, const QString& text)
     rsCtrlInterface* ci = rsControlInterface(w);
     if (!d || !ci)
         return failed(QStringLiteral("Dieses Element nimmt keine Eingabe an."));
+    const QString feld = ci->variableName().isEmpty() ? w->objectName() : d->labelOf(ci->variableName());
     if (!w->isEnabled())
-        return failed(QStringLiteral("Das Feld „%1“ ist gesperrt.").arg(w->objectName()));
+        return failed(QStringLiteral("Das Feld „%1“ ist gesperrt.").arg(feld));
+    if (auto* zeile = qobject_cast<QLineEdit*>(w); zeile && zeile->isReadOnly()) {
+        // A field that only shows what the dialog works out.
+        const QString hinweis = VariablenTexte::ablehnungsHinweis(VariablenTexte::klasseVon(ci->boundObject()),
+                                                                  ci->variableName());
+        return failed(QStringLiteral("Das Feld „%1“ zeigt einen berechneten Wert und nimmt keine Eingabe an.%2")
+                          .arg(feld, hinweis.isEmpty() ? QString() : QLatin1Char(' ') + hinweis));
+    }
     QString err;
     const int boxes = MessageAnswers::transcript().size();
     QPointer<QWidget> control(w);
@@ -116,7 +125,7 @@ bool DialogDriver::driveEdit(QWidget* w, const QString& text)
     rsCtrlInterface* now = control ? rsControlInterface(control) : nullptr;
     Variable* v = now ? now->boundVariable() : nullptr;
     return keptOrFailed(boxes, kept, now ? now->userText() : QString(),
-                        now && now->boundObject() ? now->boundObject()->className() : QString(),
+                        VariablenTexte::klasseVon(now ? now->boundObject() : nullptr),
                         v ? v->name() : QString());
 }
 
@@ -148,7 +157,7 @@ bool DialogDriver::edit(const QString& name, const QString& text)
     bool kept = true;
     if (!d->hostEditVariable(name, text, &err, &kept))
         return failed(err);
-    return keptOrFailed(boxes, kept, QString(), d->GetEditDatenPtr() ? d->GetEditDatenPtr()->className() : QString(), name);
+    return keptOrFailed(boxes, kept, QString(), VariablenTexte::klasseVon(d->GetEditDatenPtr()), name);
 }
 
 bool DialogDriver::editCell(const QString& tableName, int row, int col, const QString& text)

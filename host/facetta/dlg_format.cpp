@@ -1,5 +1,6 @@
 #include "dlg_format.h"
 
+#include "archive.h"
 #include "datum.h"
 #include "euro.h"
 
@@ -224,6 +225,19 @@ QString rsFormatNumber(const DatenTyp& value, int decimals)
     return s;
 }
 
+QString rsFormatGrouped(const DatenTyp& value, int decimals)
+{
+    QString s = rsFormatNumber(value, decimals);
+    if (value.typeCode() != DatenTyp::Euro || !s.contains(QLatin1Char(',')))
+        return s;
+    // Dots between the groups of three digits before the comma.
+    int ende = s.indexOf(QLatin1Char(','));
+    const int anfang = s.startsWith(QLatin1Char('-')) ? 1 : 0;
+    for (int i = ende - 3; i > anfang; i -= 3)
+        s.insert(i, QLatin1Char('.'));
+    return s;
+}
+
 // ---------------------------------------------------------------------------
 
 rsValueFormatter::rsValueFormatter(char kind, quint32 formatFlags) : rsFormatter(formatFlags), m_kind(kind) {}
@@ -323,9 +337,18 @@ bool rsValueFormatter::parse(const QString& text, DatenTyp& value, QString* erro
         value.setPeriod(rsPeriod(von, bis));
         return true;
     }
-    case DatenTyp::String:
+    case DatenTyp::String: {
+        // A control character (a pasted escape) would make the case file
+        // unreadable and reach the pages.
+        const int at = RS_Archive::controlCharacterAt(text);
+        if (at >= 0)
+            return fail(error, QStringLiteral("Der Text enthält an Stelle %1 ein Steuerzeichen (U+%2); ein Text nimmt "
+                                              "außer Tabulator und Zeilenumbruch keine Steuerzeichen.")
+                                   .arg(at + 1)
+                                   .arg(text.at(at).unicode(), 4, 16, QLatin1Char('0')));
         value.setString(text);
         return true;
+    }
     default:
         break;
     }

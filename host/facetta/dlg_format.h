@@ -108,3 +108,8 @@ FACETTA_EXPORT bool rsParseNumber(const QString& text, DatenTyp& value, int digi
 /// A number of the value's kind shown with `decimals` places (-1: as needed)
 /// and a decimal comma.
 FACETTA_EXPORT QString rsFormatNumber(const DatenTyp& value, int decimals);
+/// A number as a table or a list shows it: as rsFormatNumber, an amount
+/// with decimal places with its thousands grouped by dots ("24.000,50",
+/// which reads back as it was; an amount without decimal places is not
+/// grouped, as "1.500" would read both ways).
+FACETTA_EXPORT QString rsFormatGrouped(const DatenTyp& value, int decimals);

@@ -120,8 +120,8 @@ QString DialogHost::titleOf(const DatenBase* obj)
     if (owner && obj->slot())
         for (Variable* v : owner->getVars())
             if (v->value().typeCode() == DatenTyp::Link && v->value().linkSlot() == obj->slot()
-                && VariablenTexte::hatLabel(owner->className(), v->name()))
-                return VariablenTexte::label(owner->className(), v->name());
+                && VariablenTexte::hatLabel(VariablenTexte::klasseVon(owner), v->name()))
+                return VariablenTexte::label(VariablenTexte::klasseVon(owner), v->name());
     // An entry of a list by the values its list is sorted by ("1 Klaus
     // Berger"), as the list shows it.
     ArrayDlist_U* liste = owner ? owner->GetListBoxArray() : nullptr;

@@ -281,6 +281,22 @@ bool rsTableModel::setCellText(int row, int col, const QString& text, QString* e
         }
     } else if (!isItemEnabled(row, col))
         m_lastError = QStringLiteral("Diese Zelle kann nicht bearbeitet werden.");
+    if (m_lastError.isEmpty() && m_view->isChoiceOnly(col) && !text.trimmed().isEmpty()) {
+        // A column that takes the entries of its list only.
+        const rsComboBox* liste = m_view->choicePrototype(col);
+        if (liste && liste->count() > 0 && liste->findText(text.trimmed()) < 0) {
+            QStringList beispiele;
+            // A prompt ("Bitte auswählen...") is no example of a value.
+            for (int i = 0; i < liste->count() && beispiele.size() < 5; ++i)
+                if (!liste->itemText(i).endsWith(QLatin1String("...")))
+                    beispiele << QStringLiteral("„%1“").arg(liste->itemText(i));
+            m_lastError = QStringLiteral("„%1“ steht nicht in der Liste dieser Spalte (%2 Einträge, etwa %3); die "
+                                         "Spalte nimmt nur deren Einträge.")
+                              .arg(text.trimmed())
+                              .arg(liste->count())
+                              .arg(beispiele.join(QStringLiteral(", ")));
+        }
+    }
     if (m_lastError.isEmpty()) {
         DatenTyp& cell = m_table->data(row, col);
         DatenTyp probe = DatenTyp::owned(cell.typeCode());
@@ -314,6 +330,15 @@ QVariant rsTableModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || !isCell(index.row(), index.column()))
         return QVariant();
+    if (role == Qt::DisplayRole) {
+        // An amount is shown with its thousands grouped; the editor takes
+        // the field's own text.
+        const DatenTyp& zelle = m_table->data(index.row(), index.column());
+        rsFormatter* f = m_view->columnFormatter(index.column());
+        auto* wert = dynamic_cast<rsValueFormatter*>(f);
+        if (zelle.typeCode() == DatenTyp::Euro && (!f || wert))
+            return rsFormatGrouped(zelle, wert ? wert->decimals() : 2);
+    }
     if (role == Qt::DisplayRole || role == Qt::EditRole)
         return cellText(index.row(), index.column());
     if (role == Qt::TextAlignmentRole) {
@@ -493,6 +518,14 @@ void rsTableView::setChoiceColumn(int col)
 }
 
 rsComboBox* rsTableView::choicePrototype(int col) const { return m_choices.value(col); }
+
+void rsTableView::setChoiceOnly(int col, bool only)
+{
+    if (only)
+        m_choiceOnly.insert(col);
+    else
+        m_choiceOnly.remove(col);
+}
 
 rsFormatter* rsTableView::columnFormatter(int col)
 {

@@ -119,6 +119,10 @@ public:
     /// Edits the cells of a column with an editable choice list, whose
     /// entries are those of the column's prototype editor.
     void setChoiceColumn(int col);
+    /// Whether the cells of a choice column take the entries of its list
+    /// only (else also any typed text).
+    void setChoiceOnly(int col, bool only);
+    bool isChoiceOnly(int col) const { return m_choiceOnly.contains(col); }
     /// The choice list of a choice column, or null for any other column.
     rsComboBox* choicePrototype(int col) const;
     /// The formatter of a column's cells.
@@ -176,6 +180,7 @@ private:
     QString m_displayFormat;
     QList<QPointer<rsEdit>> m_prototypes;
     QSet<int> m_choiceCols;
+    QSet<int> m_choiceOnly;
     QMap<int, QPointer<rsComboBox>> m_choices;
     QAction* m_appendRow;
     QAction* m_removeRow;

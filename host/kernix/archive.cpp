@@ -8,6 +8,7 @@
 #include "varlist.h"
 
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -39,10 +40,45 @@ QString kindName(char k)
 QString RS_Archive::valueError(JsonRef j, char kind)
 {
     bool outOfRange = false;
+    if (kind == DatenTyp::Euro && j.isString() && j.toString().contains(QLatin1Char(',')))
+        return QStringLiteral("amount \"%1\" written with a comma: the file writes an amount with a decimal point "
+                              "(1234.56)")
+            .arg(j.toString());
     if (kind == DatenTyp::Euro && j.isString() && !EuroType::fromString(j.toString(), nullptr, &outOfRange)
         && outOfRange)
         return QStringLiteral("amount \"%1\" outside the range of ±92233720368.54775807").arg(j.toString());
+    if (kind == DatenTyp::String && j.isString()) {
+        const int at = controlCharacterAt(j.toString());
+        if (at >= 0)
+            return QStringLiteral("text holds the control character U+%1 at character %2; a text takes tab and line "
+                                  "break only")
+                .arg(j.toString().at(at).unicode(), 4, 16, QLatin1Char('0'))
+                .arg(at + 1);
+    }
     return QStringLiteral("expected %1").arg(kindName(kind));
+}
+
+int RS_Archive::controlCharacterAt(const QString& text)
+{
+    for (int i = 0; i < text.size(); ++i) {
+        const ushort u = text.at(i).unicode();
+        // Tab and the line ends are a text's own; any other would reach the
+        // pages and the terminal.
+        if ((u < 0x20 && u != '\t' && u != '\n' && u != '\r') || (u >= 0x7f && u <= 0x9f))
+            return i;
+    }
+    return -1;
+}
+
+void RS_Archive::checkStreamEnd()
+{
+    const int rest = streamRemaining();
+    if (m_output || !good() || rest <= 0)
+        return;
+    // What no object reads would be dropped at the next save.
+    setError(m_place + QStringLiteral("/stream[%1]").arg(m_pos),
+             rest == 1 ? QStringLiteral("one stream value more than %1 reads").arg(m_leser)
+                       : QStringLiteral("%1 stream values more than %2 reads").arg(rest).arg(m_leser));
 }
 
 void zArchive::setError(const QString& place, const QString& message)
@@ -191,6 +227,8 @@ RS_Archive& RS_Archive::operator>>(QString& v)
     if (take("S", &j)) {
         if (!j.isString())
             setError(m_place + QStringLiteral("/stream[%1]").arg(m_pos - 1), QStringLiteral("not a text"));
+        else if (controlCharacterAt(j.toString()) >= 0)
+            setError(m_place + QStringLiteral("/stream[%1]").arg(m_pos - 1), valueError(j, DatenTyp::String));
         else
             v = j.toString();
     }
@@ -287,8 +325,16 @@ bool dateFromJson(JsonRef j, zDate* out)
     return j.isString() && zDate::fromString(j.toString(), out);
 }
 
+// An amount in the file's form only: an optional "-", digits and
+// decimals after a point; never a comma, blanks or a sign "+".
+bool euroFromText(const QString& t, EuroType* out)
+{
+    static const QRegularExpression form(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
+    return form.match(t).hasMatch() && EuroType::fromString(t, out);
+}
+
 // Amounts as the case file writes them: an optional "-", digits, "." and 1
-// to 8 decimals. Anything else goes through the general parser.
+// to 8 decimals; longer texts of that form go through the general parser.
 bool euroFromJson(JsonRef j, EuroType* out)
 {
     const char* p = nullptr;
@@ -312,7 +358,7 @@ bool euroFromJson(JsonRef j, EuroType* out)
             int k = 0;
             for (++i; i < n; ++i, ++k) {
                 if (p[i] < '0' || p[i] > '9')
-                    return j.isString() && EuroType::fromString(j.toString(), out);
+                    return j.isString() && euroFromText(j.toString(), out);
                 frac = frac * 10 + quint64(p[i] - '0');
             }
             for (; k < 8; ++k)
@@ -325,7 +371,7 @@ bool euroFromJson(JsonRef j, EuroType* out)
             return true;
         }
     }
-    return j.isString() && EuroType::fromString(j.toString(), out);
+    return j.isString() && euroFromText(j.toString(), out);
 }
 } // namespace
 
@@ -359,7 +405,7 @@ bool RS_Archive::valueFromJson(JsonRef j, DatenTyp& v)
         v.setDouble(j.toDouble());
         return true;
     case DatenTyp::String:
-        if (!j.isString())
+        if (!j.isString() || controlCharacterAt(j.toString()) >= 0)
             return false;
         v.setString(j.toString());
         return true;
@@ -518,6 +564,8 @@ void RS_Archive::readVar(Variable* v, JsonRef j)
         }
         RS_Archive sub(m_version, m_vorjahr, JsonRef(), j, where);
         g->io(sub);
+        if (m_streamEndChecked)
+            sub.checkStreamEnd();
         if (!sub.good())
             setError(sub.errorPlace(), sub.error());
     }

@@ -89,6 +89,20 @@ public:
     RS_Archive& operator>>(zDate& v);
     /// Values left unread in the stream part.
     int streamRemaining() const { return (m_output ? int(m_out.size()) : m_inStream.size()) - m_pos; }
+    /// Reading data of this version, every stream part must be read to its
+    /// end: a value no object reads would be dropped at the next save. With
+    /// `on`, a stored list of items is checked as it is read; `leser` names
+    /// who reads the stream in the message.
+    void setStreamEndChecked(bool on, const QString& leser)
+    {
+        m_streamEndChecked = on;
+        m_leser = leser;
+    }
+    /// An error when values of the stream part are left unread.
+    void checkStreamEnd();
+    /// The position of a control character other than tab and the line ends
+    /// in `text`; -1 for none. Such a text is refused in a file.
+    static int controlCharacterAt(const QString& text);
 
     // ---- variables
     /// Writes or reads the declared value, table and generic variables of the
@@ -134,6 +148,8 @@ private:
     int m_pos = 0;
     int m_vorjahr = 0;
     bool m_output = true;
+    bool m_streamEndChecked = false;
+    QString m_leser = QStringLiteral("the object");
 };
 
 /// Something that stores itself beside the variables.

@@ -151,6 +151,11 @@ public:
     /// array carry their numbers as Instanznummer (one table per amount of
     /// the owner), a slot without one holds nothing the owner offers.
     virtual bool bietetKindAn(const QString& link) const;
+    /// The kind whose texts label the object's fields where they differ
+    /// from its class's (a per-partner table of the letting form: "VV",
+    /// Sonderwerbungskosten for Sonderbetriebsausgaben); empty for the
+    /// class's own texts (VariablenTexte::klasseVon).
+    virtual QString textArt() const { return QString(); }
     virtual void Initialisierung(int) {}
     virtual void ClearViewPtr(int) {}
     virtual void UpdateDate() {}

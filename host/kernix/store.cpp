@@ -471,8 +471,13 @@ public:
             return fail(where + QStringLiteral("/stream"), QStringLiteral("expected an array"));
         obj->setLoadedDatenVersion(m_version);
         auto ar = std::make_unique<RS_Archive>(m_version, m_vorjahr, vars, stream, where);
+        // Data of this version are read whole; older data may hold what a
+        // conversion drops.
+        ar->setStreamEndChecked(m_version >= kDatenVersion, obj->className());
         if (ar->good())
             obj->io(*ar);
+        if (ar->good() && m_version >= kDatenVersion)
+            ar->checkStreamEnd();
         if (!ar->good())
             return fail(ar->errorPlace(), ar->error());
         if (!readMerged(obj, j, where))

@@ -1,5 +1,10 @@
 #include "vartexte.h"
 
+#include "datenbase.h"
+#include "datentyp.h"
+#include "datum.h"
+#include "euro.h"
+
 #include <QHash>
 #include <QRegularExpression>
 
@@ -44,21 +49,80 @@ Fundstellen finde(const QString& klasse, const QString& variable)
     return f;
 }
 
+/// The keys whose texts apply to `klasse`, the first found winning: the
+/// texts of its kind ("Gef0125_/VV") before those of its class.
+QStringList schluessel(const QString& klasse)
+{
+    const int strich = klasse.indexOf(QLatin1Char('/'));
+    if (strich < 0)
+        return {klasse};
+    return {klasse, klasse.left(strich)};
+}
+
 /// One part of a variable's texts: an array element's own where it has
 /// one, else its array's (an element may have a label of its own and share
-/// its array's group or choices).
+/// its array's group or choices); the texts of the object's kind first.
 template <typename T>
 T teil(const QString& klasse, const QString& variable, T VariablenText::*feld, bool (*gesetzt)(const T&))
 {
-    const Fundstellen f = finde(klasse, variable);
-    if (f.eigen && gesetzt(f.eigen->*feld))
-        return f.eigen->*feld;
-    if (f.array && gesetzt(f.array->*feld))
-        return f.array->*feld;
+    for (const QString& k : schluessel(klasse)) {
+        const Fundstellen f = finde(k, variable);
+        if (f.eigen && gesetzt(f.eigen->*feld))
+            return f.eigen->*feld;
+        if (f.array && gesetzt(f.array->*feld))
+            return f.array->*feld;
+    }
     return T();
 }
 
 bool nichtLeer(const QString& s) { return !s.isEmpty(); }
+bool nichtOffen(const Wertebereich& b) { return !b.offen(); }
+bool gesetzt(const bool& b) { return b; }
+
+/// -1, 0 or 1 as `wert` lies below, at or above the bound `grenze` (of the
+/// value's kind); `lesbar` false when the value or the bound cannot be
+/// compared.
+int vergleiche(const DatenTyp& wert, const QString& grenze, bool* lesbar)
+{
+    *lesbar = true;
+    switch (wert.typeCode()) {
+    case DatenTyp::Int:
+    case DatenTyp::UInt:
+    case DatenTyp::Double: {
+        bool ok = false;
+        const double g = grenze.toDouble(&ok);
+        const double w = wert.toDouble();
+        *lesbar = ok;
+        return w < g ? -1 : w > g ? 1 : 0;
+    }
+    case DatenTyp::Euro: {
+        EuroType g;
+        *lesbar = EuroType::fromString(grenze, &g);
+        const EuroType w = wert.toEuro();
+        return w < g ? -1 : g < w ? 1 : 0;
+    }
+    case DatenTyp::Date: {
+        zDate g;
+        *lesbar = zDate::fromString(grenze, &g);
+        const zDate w = wert.toDate();
+        return w < g ? -1 : g < w ? 1 : 0;
+    }
+    case DatenTyp::String: {
+        // A text that holds a number: the number, whole.
+        bool ok = false;
+        const qlonglong w = wert.toString().trimmed().toLongLong(&ok);
+        bool gut = false;
+        const qlonglong g = grenze.toLongLong(&gut);
+        *lesbar = gut;
+        if (!ok)
+            return 2; // no number at all
+        return w < g ? -1 : w > g ? 1 : 0;
+    }
+    default:
+        *lesbar = false;
+        return 0;
+    }
+}
 bool nichtLeerAuswahl(const QList<VariablenAuswahl>& a) { return !a.isEmpty(); }
 
 } // namespace
@@ -82,6 +146,10 @@ VariablenTexte::VariablenTexte(const QString& klasse, const QList<VariablenText>
             ziel.auswahlSpalte = t.auswahlSpalte;
         if (!t.ablehnungsHinweis.isEmpty())
             ziel.ablehnungsHinweis = t.ablehnungsHinweis;
+        if (!t.bereich.offen())
+            ziel.bereich = t.bereich;
+        if (t.nurAuswahl)
+            ziel.nurAuswahl = true;
     }
 }
 
@@ -116,15 +184,65 @@ QString VariablenTexte::gruppe(const QString& klasse, const QString& variable)
 
 int VariablenTexte::auswahlSpalte(const QString& klasse, const QString& variable)
 {
-    const Fundstellen f = finde(klasse, variable);
-    if (f.eigen && f.eigen->auswahlSpalte >= 0)
-        return f.eigen->auswahlSpalte;
-    return f.array ? f.array->auswahlSpalte : -1;
+    for (const QString& k : schluessel(klasse)) {
+        const Fundstellen f = finde(k, variable);
+        if (f.eigen && f.eigen->auswahlSpalte >= 0)
+            return f.eigen->auswahlSpalte;
+        if (f.array && f.array->auswahlSpalte >= 0)
+            return f.array->auswahlSpalte;
+    }
+    return -1;
 }
 
 QString VariablenTexte::ablehnungsHinweis(const QString& klasse, const QString& variable)
 {
     return teil(klasse, variable, &VariablenText::ablehnungsHinweis, nichtLeer);
+}
+
+Wertebereich VariablenTexte::bereich(const QString& klasse, const QString& variable)
+{
+    return teil(klasse, variable, &VariablenText::bereich, nichtOffen);
+}
+
+bool VariablenTexte::nurAuswahl(const QString& klasse, const QString& variable)
+{
+    return teil(klasse, variable, &VariablenText::nurAuswahl, gesetzt);
+}
+
+QString VariablenTexte::bereichsFehler(const QString& klasse, const QString& variable, const DatenTyp& wert)
+{
+    const Wertebereich b = bereich(klasse, variable);
+    if (b.offen())
+        return QString();
+    const char art = wert.typeCode();
+    if ((art == DatenTyp::Date && !wert.toDate().isValid())
+        || (art == DatenTyp::String && wert.toString().trimmed().isEmpty()))
+        return QString();
+    bool passt = true;
+    bool lesbar = true;
+    if (!b.von.isEmpty()) {
+        const int v = vergleiche(wert, b.von, &lesbar);
+        passt = lesbar && v >= 0 && v != 2;
+    }
+    if (passt && !b.bis.isEmpty()) {
+        const int v = vergleiche(wert, b.bis, &lesbar);
+        passt = lesbar && v <= 0;
+    }
+    if (passt)
+        return QString();
+    QString text;
+    switch (art) {
+    case DatenTyp::Euro: text = wert.toEuro().toString().replace(QLatin1Char('.'), QLatin1Char(',')); break;
+    case DatenTyp::Date: text = DateHelper::getString(wert.toDate()); break;
+    case DatenTyp::Double: text = QString::number(wert.toDouble(), 'g', 15).replace(QLatin1Char('.'), QLatin1Char(',')); break;
+    default: text = wert.toString(); break;
+    }
+    const QString bereichText = b.von.isEmpty()   ? QStringLiteral("bis %1").arg(b.bis)
+                                : b.bis.isEmpty() ? QStringLiteral("ab %1").arg(b.von)
+                                                  : QStringLiteral("von %1 bis %2").arg(b.von, b.bis);
+    const QString was = art == DatenTyp::String ? QStringLiteral("eine ganze Zahl ") : QString();
+    return QStringLiteral("„%1“ liegt nicht im Bereich, den das Feld „%2“ nimmt: %3%4.")
+        .arg(text.trimmed(), label(klasse, variable), was, bereichText);
 }
 
 QString VariablenTexte::lesbarerName(const QString& variable)
@@ -137,4 +255,12 @@ QString VariablenTexte::lesbarerName(const QString& variable)
     if (!s.isEmpty())
         s[0] = s[0].toUpper();
     return s.isEmpty() ? variable : s;
+}
+
+QString VariablenTexte::klasseVon(const DatenBase* objekt)
+{
+    if (!objekt)
+        return QString();
+    const QString art = objekt->textArt();
+    return art.isEmpty() ? objekt->className() : objekt->className() + QLatin1Char('/') + art;
 }

@@ -923,8 +923,10 @@ TEST_F(Gefhost, EveryShareKeyOfThePeriodDialogCanBeEnteredHeadless)
 }
 
 // Texts take tab and line break, no other control character: set refuses
-// an escape sequence, and show prints the control characters a stored text
-// holds as escapes, so that no case can drive the terminal.
+// an escape sequence, show prints tab and line break escaped, and a case
+// file whose text holds one is refused naming the place, its message
+// escaped, so that no case can drive the terminal or reach the pages with
+// it.
 TEST_F(Gefhost, ControlCharactersAreRefusedInTextsAndEscapedWhenShown)
 {
     const QString allg = QStringLiteral("Gef_[M]\\Gef0001_");
@@ -943,15 +945,17 @@ TEST_F(Gefhost, ControlCharactersAreRefusedInTextsAndEscapedWhenShown)
               QStringLiteral("Muster\tKG\nBremen"));
     EXPECT_TRUE(gefhost({QStringLiteral("show"), fall, allg}).out.contains(QStringLiteral("gef1_Name1 = Muster\\tKG\\nBremen")));
 
-    // A text that came into the file by another way is shown escaped.
+    // A text that came into the file by another way is refused at the load.
     QByteArray datei = readAll(fall);
     ASSERT_TRUE(datei.contains("Muster\\tKG\\nBremen"));
     datei.replace("Muster\\tKG\\nBremen", "Muster\\u001b[2JKG\\u0007");
     ASSERT_TRUE(writeAll(fall, datei));
     r = gefhost({QStringLiteral("show"), fall, allg});
-    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
-    EXPECT_TRUE(r.out.contains(QStringLiteral("gef1_Name1 = Muster\\x1b[2JKG\\x07"))) << qPrintable(r.out);
-    EXPECT_FALSE(r.out.contains(QChar(0x1b)));
+    EXPECT_EQ(r.rc, 3);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("at modules[0]/links/Gef0001_Ptr/vars/gef1_Name1: text holds the control "
+                                              "character U+001b at character 7")))
+        << qPrintable(r.err);
+    EXPECT_FALSE(r.out.contains(QChar(0x1b)) || r.err.contains(QChar(0x1b)));
 }
 
 // A refusal says what was refused and why: a choice lists what it takes
@@ -2313,11 +2317,11 @@ TEST_F(Gefhost, VarsListsAPartnersVariablesWithWhatTheyTake)
     ASSERT_EQ(gefhost({QStringLiteral("set"), fall, p, QStringLiteral("gef4a_Name=Öztürk"), QStringLiteral("gef4a_Bundesland=16")})
                   .rc,
               0);
-    const Lauf r = gefhost({QStringLiteral("vars"), fall, p});
+    const Lauf r = gefhost({QStringLiteral("vars"), fall, p, QStringLiteral("--all")});
     ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
     EXPECT_TRUE(r.out.startsWith(QStringLiteral("class: Gef0004a_\n"))) << qPrintable(r.out.left(200));
-    // Every variable once, one a line after the three head lines and the
-    // line of the column names.
+    // With --all every variable once, one a line after the three head lines
+    // and the line of the column names.
     EXPECT_EQ(r.out.trimmed().split(QLatin1Char('\n')).size() - 4, gespeicherteWerte(fall, p).size());
 
     struct Fall {
@@ -2347,8 +2351,10 @@ TEST_F(Gefhost, VarsListsAPartnersVariablesWithWhatTheyTake)
     EXPECT_TRUE(staaten.endsWith(QStringLiteral("16 = Bayern, 17 = kein Bundesland"))) << qPrintable(staaten);
     EXPECT_FALSE(varsZeile(r.out, QStringLiteral("gef4a_Name")).value(QStringLiteral("label")).isEmpty());
 
-    // The keys of a share period, with the texts of its key list.
-    const Lauf anteile = gefhost({QStringLiteral("vars"), fall, QStringLiteral("Gef_[M]\\Gef0060_")});
+    // The keys of a share period, with the texts of its key list (the
+    // fourth period's key, which the dialog does not show, with --all).
+    const Lauf anteile =
+        gefhost({QStringLiteral("vars"), fall, QStringLiteral("Gef_[M]\\Gef0060_"), QStringLiteral("--all")});
     ASSERT_EQ(anteile.rc, 0) << qPrintable(anteile.err);
     EXPECT_TRUE(varsZeile(anteile.out, QStringLiteral("gef60_art[3]"))
                     .value(QStringLiteral("allowed values"))
@@ -2358,6 +2364,65 @@ TEST_F(Gefhost, VarsListsAPartnersVariablesWithWhatTheyTake)
 
     EXPECT_EQ(gefhost({QStringLiteral("vars"), fall, liste + QStringLiteral("\\Gef0004a_{7}")}).rc, 3);
     EXPECT_EQ(gefhost({QStringLiteral("vars"), fall}).rc, 2);
+}
+
+// Without --all, vars lists what the object's dialog shows: the controls
+// the window shows (as `gui --open` lists them), each once, under the
+// headings of their groups, labelled as the dialog labels them; a variable
+// the dialog does not show only with --all.
+TEST_F(Gefhost, VarsListsWhatTheDialogShowsUnderItsHeadings)
+{
+    const QString liste = QStringLiteral("Gef_[M]\\Gef0004_");
+    const QString p = liste + QStringLiteral("\\Gef0004a_{1}");
+    for (const QString& pfad : {liste, liste})
+        ASSERT_EQ(gefhost({QStringLiteral("add"), fall, pfad}).rc, 0) << qPrintable(pfad);
+    const Lauf r = gefhost({QStringLiteral("vars"), fall, p});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    const QStringList zeilen = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_GE(zeilen.size(), 4);
+    EXPECT_TRUE(zeilen.at(3).startsWith(QStringLiteral("name\ttype\t")));
+    QStringList namen;
+    QMap<QString, QString> gruppeVon;
+    QString gruppe;
+    for (const QString& z : zeilen.mid(4)) {
+        if (z.startsWith(QLatin1Char('['))) {
+            ASSERT_TRUE(z.endsWith(QLatin1Char(']'))) << qPrintable(z);
+            gruppe = z.mid(1, z.size() - 2);
+            continue;
+        }
+        const QStringList spalten = z.split(QLatin1Char('\t'));
+        ASSERT_EQ(spalten.size(), 7) << qPrintable(z);
+        namen << spalten.first();
+        gruppeVon.insert(spalten.first(), gruppe);
+    }
+    // The same controls as the window shows, each once.
+    const QString kopie = dir.filePath(QStringLiteral("kopie.json"));
+    ASSERT_TRUE(QFile::copy(fall, kopie));
+    const Lauf fenster = gefhost({QStringLiteral("gui"), kopie, QStringLiteral("--open"), p});
+    ASSERT_EQ(fenster.rc, 0) << qPrintable(fenster.err);
+    QStringList gezeigt;
+    for (const QString& z : fenster.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(1)) {
+        const QStringList spalten = z.split(QLatin1Char('\t'));
+        if (spalten.value(1) != QLatin1String("QPushButton"))
+            gezeigt << spalten.value(2);
+    }
+    QStringList sortiertNamen = namen, sortiertGezeigt = gezeigt;
+    sortiertNamen.sort();
+    sortiertGezeigt.sort();
+    EXPECT_EQ(sortiertNamen, sortiertGezeigt);
+    EXPECT_EQ(QSet<QString>(namen.begin(), namen.end()).size(), namen.size()) << "a control twice";
+    // Far fewer than the partner's variables (hundreds of amounts by kind).
+    const Lauf alle = gefhost({QStringLiteral("vars"), fall, p, QStringLiteral("--all")});
+    ASSERT_EQ(alle.rc, 0);
+    EXPECT_LT(namen.size() * 5, alle.out.count(QLatin1Char('\n')));
+    EXPECT_FALSE(namen.contains(QStringLiteral("gef4a_SteuernummerOk")));
+    EXPECT_TRUE(alle.out.contains(QStringLiteral("\ngef4a_SteuernummerOk\t")));
+    // In the dialog's order, under its headings.
+    EXPECT_LT(namen.indexOf(QStringLiteral("gef4a_Name")), namen.indexOf(QStringLiteral("gef4a_NurStrasse")));
+    EXPECT_EQ(gruppeVon.value(QStringLiteral("gef4a_NurStrasse")), QStringLiteral("Anschrift"));
+    EXPECT_EQ(gruppeVon.value(QStringLiteral("gef4a_Name")), QStringLiteral("Beteiligter"));
+    EXPECT_EQ(varsZeile(r.out, QStringLiteral("gef4a_Bundesland")).value(QStringLiteral("label")),
+              QStringLiteral("Bundesland"));
 }
 
 // show lists what differs from a new object; --all and --json every variable.

@@ -1,7 +1,7 @@
 // The dialog of the withholding taxes by country, headless: the state column
 // is edited with a choice list of the host's states; a chosen state and a
-// typed other name both reach the cell, and the command line's cell edit
-// still takes text.
+// typed state of the list reach the cell, a name the list does not hold is
+// refused with a message, in the window as on the command line.
 
 #include "dialoghilfe.h"
 #include "dlg_controls.h"
@@ -93,27 +93,35 @@ TEST_F(QuellensteuerDialog, TheStateColumnOffersTheHostsStates)
 TEST_F(QuellensteuerDialog, AChosenStateAndATypedNameReachTheCell)
 {
     EXPECT_EQ(bearbeite(0, QStringLiteral("Italien"), true), QStringLiteral("Italien"));
-    // A name the list does not hold is kept as typed; the editor shows the
-    // cell's text when it opens again.
-    EXPECT_EQ(bearbeite(0, QStringLiteral("Atlantis"), false), QStringLiteral("Atlantis"));
+    EXPECT_EQ(bearbeite(0, QStringLiteral("Frankreich"), false), QStringLiteral("Frankreich"));
+    // A name the list does not hold is refused with a message; the cell
+    // keeps its state, which the editor shows when it opens again.
+    MessageAnswers::clearTranscript();
+    EXPECT_EQ(bearbeite(0, QStringLiteral("Atlantis"), false), QStringLiteral("Frankreich"));
+    ASSERT_EQ(texte().size(), 1);
+    EXPECT_TRUE(texte().first().contains(QStringLiteral("„Atlantis“ steht nicht in der Liste"))) << qPrintable(texte().first());
     const QModelIndex index = tabelle->tableModel()->index(0, 0);
     std::unique_ptr<QWidget> editor(
         tabelle->itemDelegate()->createEditor(tabelle->viewport(), QStyleOptionViewItem(), index));
     tabelle->itemDelegate()->setEditorData(editor.get(), index);
-    EXPECT_EQ(qobject_cast<rsComboBox*>(editor.get())->currentText(), QStringLiteral("Atlantis"));
+    EXPECT_EQ(qobject_cast<rsComboBox*>(editor.get())->currentText(), QStringLiteral("Frankreich"));
     // The other columns are still edited as text.
     std::unique_ptr<QWidget> text(tabelle->itemDelegate()->createEditor(tabelle->viewport(), QStyleOptionViewItem(),
                                                                          tabelle->tableModel()->index(0, 1)));
     EXPECT_NE(qobject_cast<rsEdit*>(text.get()), nullptr);
 }
 
-TEST_F(QuellensteuerDialog, TheCommandLinesCellEditStillTakesText)
+TEST_F(QuellensteuerDialog, TheCommandLinesCellEditTakesTheListsStatesOnly)
 {
-    EXPECT_TRUE(fahrer.editCell(QStringLiteral("gefkv7_TableData"), 0, 0, QStringLiteral("Nirgendland")))
+    EXPECT_FALSE(fahrer.editCell(QStringLiteral("gefkv7_TableData"), 0, 0, QStringLiteral("Nirgendland")));
+    EXPECT_TRUE(fahrer.lastError().contains(QStringLiteral("die Spalte nimmt nur deren Einträge")))
+        << qPrintable(fahrer.lastError());
+    EXPECT_TRUE(daten->gefkv7_TableData.data(0, 0).toString().isEmpty());
+    EXPECT_TRUE(fahrer.editCell(QStringLiteral("gefkv7_TableData"), 0, 0, QStringLiteral("Belgien")))
         << qPrintable(fahrer.lastError());
     EXPECT_TRUE(fahrer.editCell(QStringLiteral("gefkv7_TableData"), 0, 2, QStringLiteral("12,50")))
         << qPrintable(fahrer.lastError());
-    EXPECT_EQ(daten->gefkv7_TableData.data(0, 0).toString(), QStringLiteral("Nirgendland"));
+    EXPECT_EQ(daten->gefkv7_TableData.data(0, 0).toString(), QStringLiteral("Belgien"));
     // 12,50 typed in the amount column is 12.50 euro.
     EXPECT_EQ(daten->gefkv7_TableData.getSum(2), eur("12.50"));
 }

@@ -220,9 +220,10 @@ TEST_F(Uebersicht, NothingWithoutTheSharesFormAndALogWithoutPartners)
 
 // Forty partners do not fit one A4 page: the page the overview goes on to
 // names the partnership and repeats the column heads of the table it
-// continues, every page carries "Seite n von m", and a long name is cut to
-// its column of 35 units (in the text 34 characters and "…") instead of
-// wrapping into a second line.
+// continues, every page carries "Seite n von m", and a long name is shown
+// whole: its column widens to the room the table leaves (70 units beside
+// the dates, 63 left of the periods), and on the page, where a character
+// takes about two units, the name wraps within it instead of being cut.
 TEST_F(Uebersicht, ContinuationPagesNameThePartnershipAndRepeatTheColumnHeads)
 {
     ASSERT_TRUE(ensureWidgetApp());
@@ -236,8 +237,9 @@ TEST_F(Uebersicht, ContinuationPagesNameThePartnershipAndRepeatTheColumnHeads)
     zPrintString out;
     wurzel->Print(out);
     const QString text = out.toText();
-    EXPECT_TRUE(text.contains(QStringLiteral("          Schröder-Weißenfels-Hohenzollern G…  "))) << text.toStdString();
-    EXPECT_FALSE(text.contains(QStringLiteral("Landschaftsbau")));
+    // 62 characters: whole in both tables of the text.
+    EXPECT_EQ(text.count(QStringLiteral("          ") + lang), 2) << text.toStdString();
+    EXPECT_FALSE(text.contains(QChar(0x2026)));
 
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -262,9 +264,9 @@ TEST_F(Uebersicht, ContinuationPagesNameThePartnershipAndRepeatTheColumnHeads)
     const QStringList zeilen = zweite.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_GE(zeilen.size(), 3);
     EXPECT_TRUE(zeilen.at(1).trimmed().startsWith(QStringLiteral("Beteiligter"))) << zweite.toStdString();
-    // On the page the column is narrower than 35 characters: the name is
-    // cut sooner, still with its mark.
-    EXPECT_TRUE(seiten.first().contains(QRegularExpression(QStringLiteral("Schröder-Weiß\\S*…"))))
-        << "cut, not dropped:\n" << seiten.first().toStdString();
-    EXPECT_FALSE(seiten.join(QString()).contains(QStringLiteral("Landschaftsbau")));
+    // On the page the name wraps: every word of it is there, nothing cut.
+    const QString alle = seiten.join(QString());
+    for (const QString& wort : lang.split(QLatin1Char(' ')))
+        EXPECT_TRUE(alle.contains(wort)) << qPrintable(wort) << ":\n" << seiten.first().toStdString();
+    EXPECT_FALSE(alle.contains(QChar(0x2026))) << seiten.first().toStdString();
 }
