@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -61,4 +62,27 @@ inline QStringList calcBlock(const QString& out, int nummer)
             block.append(z.simplified());
     }
     return block;
+}
+
+/// The columns of the line of `name` in the output of `vars`, keyed by the
+/// head line's column names; empty when there is no such line.
+inline QMap<QString, QString> varsZeile(const QString& out, const QString& name)
+{
+    const QStringList zeilen = out.split(QLatin1Char('\n'));
+    int kopf = 0;
+    while (kopf < zeilen.size() && !zeilen.at(kopf).startsWith(QLatin1String("name\t")))
+        ++kopf;
+    if (kopf == zeilen.size())
+        return {};
+    const QStringList spalten = zeilen.at(kopf).split(QLatin1Char('\t'));
+    for (int i = kopf + 1; i < zeilen.size(); ++i) {
+        const QStringList werte = zeilen.at(i).split(QLatin1Char('\t'));
+        if (werte.first() != name)
+            continue;
+        QMap<QString, QString> z;
+        for (int k = 0; k < spalten.size() && k < werte.size(); ++k)
+            z.insert(spalten.at(k), werte.at(k));
+        return z;
+    }
+    return {};
 }

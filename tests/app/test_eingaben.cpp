@@ -25,27 +25,6 @@ QString fuehreAus(const QString& fall, const QString& skript)
     return r.rc == 0 ? QString() : r.err;
 }
 
-/// The columns of the line of `vars` that lists the variable `name`.
-QMap<QString, QString> varsZeile(const QString& out, const QString& name)
-{
-    const QStringList zeilen = out.split(QLatin1Char('\n'));
-    int kopf = 0;
-    while (kopf < zeilen.size() && !zeilen.at(kopf).startsWith(QLatin1String("name\t")))
-        ++kopf;
-    if (kopf == zeilen.size())
-        return {};
-    const QStringList spalten = zeilen.at(kopf).split(QLatin1Char('\t'));
-    for (int i = kopf + 1; i < zeilen.size(); ++i) {
-        const QStringList werte = zeilen.at(i).split(QLatin1Char('\t'));
-        if (werte.first() != name)
-            continue;
-        QMap<QString, QString> z;
-        for (int k = 0; k < spalten.size() && k < werte.size(); ++k)
-            z.insert(spalten.at(k), werte.at(k));
-        return z;
-    }
-    return {};
-}
 
 /// The fields of a form page that `gefhost forms` wrote into `ordner`.
 QJsonObject seite(const QString& ordner, const QString& name)

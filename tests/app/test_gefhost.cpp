@@ -2283,31 +2283,6 @@ TEST_F(Gefhost, AStoredOneDaySharePeriodStaysAPeriod)
 
 // ---- finding what to type: vars, show, refusals, calc, add, tax numbers ----
 
-namespace {
-/// The columns of the line of `name` in the output of `vars`, keyed by the
-/// head line's column names; empty when there is no such line.
-QMap<QString, QString> varsZeile(const QString& out, const QString& name)
-{
-    const QStringList zeilen = out.split(QLatin1Char('\n'));
-    int kopf = 0;
-    while (kopf < zeilen.size() && !zeilen.at(kopf).startsWith(QLatin1String("name\t")))
-        ++kopf;
-    if (kopf == zeilen.size())
-        return {};
-    const QStringList spalten = zeilen.at(kopf).split(QLatin1Char('\t'));
-    for (int i = kopf + 1; i < zeilen.size(); ++i) {
-        const QStringList werte = zeilen.at(i).split(QLatin1Char('\t'));
-        if (werte.first() != name)
-            continue;
-        QMap<QString, QString> z;
-        for (int k = 0; k < spalten.size() && k < werte.size(); ++k)
-            z.insert(spalten.at(k), werte.at(k));
-        return z;
-    }
-    return {};
-}
-} // namespace
-
 TEST_F(Gefhost, VarsListsAPartnersVariablesWithWhatTheyTake)
 {
     const QString liste = QStringLiteral("Gef_[M]\\Gef0004_");
