@@ -108,8 +108,8 @@ quintptr rs_gef4a_Get_Einkunft3(quintptr record)
 // ---- registration, in the host's order -----------------------------------
 // Data classes up to the root (the published function right after the
 // partner list), then the dialogs, then the data classes of the income
-// kinds. A class that is not built yet keeps its place as a comment line
-// ("// class X" / "// dialog X"), which the class's registrar replaces.
+// kinds. The order is the one in which the host lists the classes; a new
+// class's registrar goes to the place of its kind.
 
 static const rsAddDatenBaseBuildList reg_CEinkunftBasis(QStringLiteral("CEinkunftBasis"), &erzeuge<CEinkunftBasis>);
 static const rsAddDatenBaseBuildList reg_Gef0001_(QStringLiteral("Gef0001_"), &erzeuge<Gef0001_>);
