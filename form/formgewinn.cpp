@@ -9,6 +9,7 @@
 // in the first page's directory. The lines of hand-entered amounts are
 // collected and written onto the pages of the run at the end of the section.
 
+#include "einkunftscodes.h"
 #include "form.h"
 #include "seitenlauf.h"
 
@@ -32,6 +33,9 @@
 #include "varread.h"
 
 #include <array>
+
+// The tables below name their items' codes by their names in Einkunftscode.
+using namespace Einkunftscode;
 
 namespace {
 
@@ -74,14 +78,44 @@ struct FE1Art {
 
 const FE1Art kArten[] = {
     {400, "_GE", "Gef_[M]\\Gef0040_[0](400)", &FormularType::FE11, 2280, 2280, &Gef0040_U::GefGe01_Ptr, true,
-     {405000000, 406000000, 410000000, 411000000, 412000000, 413000000, 429000000, 430000000, 432000000, 433000000,
-      470160000, {460100000, 460110000, 460120000}}},
+     {Gewerbe_LfdGewinnNachSchluessel,
+      Gewerbe_LfdGewinnAbweichend,
+      Gewerbe_TeileinkuenfteNachSchluessel,
+      Gewerbe_TeileinkuenfteAbweichend,
+      Gewerbe_P8bNachSchluessel,
+      Gewerbe_P8bAbweichend,
+      Gewerbe_SteuerfreiBeteiligungPersGes,
+      Gewerbe_OrgangesellschaftEinkommen,
+      Gewerbe_OrganeinkommenTeileinkuenfte,
+      Gewerbe_OrganeinkommenP15a,
+      Gewerbe_HandelsschiffeWeitereHinzurechnungen,
+      {Gewerbe_WeitereFeststellung1, Gewerbe_WeitereFeststellung2, Gewerbe_WeitereFeststellung3}}},
     {500, "_FB", "Gef_[M]\\Gef0040_[2](500)", &FormularType::FE1FB1, 2081, 2080, &Gef0040_U::GefFb01_Ptr, true,
-     {305000000, 306000000, 310000000, 311000000, 312000000, 313000000, 329000000, 325000000, 327000000, 328000000,
-      340160000, {360100000, 360110000, 360120000}}},
+     {Selbstaendig_LfdGewinnNachSchluessel,
+      Selbstaendig_LfdGewinnAbweichend,
+      Selbstaendig_TeileinkuenfteNachSchluessel,
+      Selbstaendig_TeileinkuenfteAbweichend,
+      Selbstaendig_P8bNachSchluessel,
+      Selbstaendig_P8bAbweichend,
+      Selbstaendig_SteuerfreiBeteiligungPersGes,
+      Selbstaendig_OrgangesellschaftEinkommen,
+      Selbstaendig_OrganeinkommenTeileinkuenfte,
+      Selbstaendig_OrganeinkommenP15a,
+      Selbstaendig_HandelsschiffeWeitereHinzurechnungen,
+      {Selbstaendig_WeitereFeststellung1, Selbstaendig_WeitereFeststellung2, Selbstaendig_WeitereFeststellung3}}},
     {600, "_LF", "Gef_[M]\\Gef0040_[1](600)", &FormularType::FE1LF1, 2066, 2065, &Gef0040_U::GefLf01_Ptr, false,
-     {505000000, 506000000, 510000000, 511000000, 512000000, 513000000, 527000000, 528000000, 530000000, 531000000,
-      530160000, {570100000, 570110000, 570120000}}},
+     {LandForst_LfdGewinnNachSchluessel,
+      LandForst_LfdGewinnAbweichend,
+      LandForst_TeileinkuenfteNachSchluessel,
+      LandForst_TeileinkuenfteAbweichend,
+      LandForst_P8bNachSchluessel,
+      LandForst_P8bAbweichend,
+      LandForst_SteuerfreiBeteiligungPersGes,
+      LandForst_OrgangesellschaftEinkommen,
+      LandForst_OrganeinkommenTeileinkuenfte,
+      LandForst_OrganeinkommenP15a,
+      LandForst_HandelsschiffeWeitereHinzurechnungen,
+      {LandForst_WeitereFeststellung1, LandForst_WeitereFeststellung2, LandForst_WeitereFeststellung3}}},
 };
 
 const FE1Art* artZu(int variante)
@@ -414,15 +448,45 @@ struct FE2Art {
 };
 
 const FE2Art kFE2Arten[] = {
-    {400, "_GE", "Gef_[M]\\Gef0040_[0](400)\\Gef0043_", 480300000, 480400000, 480310000, 480410000,
-     {470100000, 470110000, 470120000, 470130000, 470140000, 470160000}, true, 442000000, 443000000, 460130000,
-     {480050000, 480100000, 436000000}},
-    {500, "_FB", "Gef_[M]\\Gef0040_[2](500)\\Gef0043_", 380300000, 380400000, 380350000, 380450000,
-     {340100000, 340110000, 340120000, 340130000, 340140000, 340160000}, false, 336000000, 337000000, 360130000,
-     {380050000, 380100000, 335000000}},
-    {600, "_LF", "Gef_[M]\\Gef0040_[1](600)\\Gef0043_", 580300000, 580400000, 580350000, 580450000,
-     {530100000, 530110000, 530120000, 530130000, 530140000, 530160000}, false, 546000000, 547000000, 570130000,
-     {580050000, 580100000, 525000000}},
+    {400, "_GE", "Gef_[M]\\Gef0040_[0](400)\\Gef0043_",
+     Gewerbe_VeraeusserungTeileinkuenfteNachSchluessel,
+     Gewerbe_VeraeusserungP8bNachSchluessel,
+     Gewerbe_VeraeusserungTeileinkuenfteAbweichend,
+     Gewerbe_VeraeusserungP8bAbweichend,
+     {Gewerbe_HandelsschiffeGewinn, Gewerbe_HandelsschiffeVerguetung, Gewerbe_HandelsschiffeBereederung,
+      Gewerbe_HandelsschiffeSonstHinzurechnung, Gewerbe_HandelsschiffeLfdGewinn,
+      Gewerbe_HandelsschiffeWeitereHinzurechnungen},
+     true,
+     Gewerbe_KapitalkontoEndeWJ,
+     Gewerbe_Steuerbilanzgewinn,
+     Gewerbe_FeststellungFE2,
+     {Gewerbe_P6bUebertragenerGewinn, Gewerbe_StilleReserven, Gewerbe_UebertragenerGewinn}},
+    {500, "_FB", "Gef_[M]\\Gef0040_[2](500)\\Gef0043_",
+     Selbstaendig_VeraeusserungTeileinkuenfteNachSchluessel,
+     Selbstaendig_VeraeusserungP8bNachSchluessel,
+     Selbstaendig_VeraeusserungTeileinkuenfteAbweichend,
+     Selbstaendig_VeraeusserungP8bAbweichend,
+     {Selbstaendig_HandelsschiffeGewinn, Selbstaendig_HandelsschiffeVerguetung, Selbstaendig_HandelsschiffeBereederung,
+      Selbstaendig_HandelsschiffeSonstHinzurechnung, Selbstaendig_HandelsschiffeLfdGewinn,
+      Selbstaendig_HandelsschiffeWeitereHinzurechnungen},
+     false,
+     Selbstaendig_KapitalkontoEndeWJ,
+     Selbstaendig_Steuerbilanzgewinn,
+     Selbstaendig_FeststellungFE2,
+     {Selbstaendig_P6bUebertragenerGewinn, Selbstaendig_StilleReserven, Selbstaendig_UebertragenerGewinn}},
+    {600, "_LF", "Gef_[M]\\Gef0040_[1](600)\\Gef0043_",
+     LandForst_VeraeusserungTeileinkuenfteNachSchluessel,
+     LandForst_VeraeusserungP8bNachSchluessel,
+     LandForst_VeraeusserungTeileinkuenfteAbweichend,
+     LandForst_VeraeusserungP8bAbweichend,
+     {LandForst_HandelsschiffeGewinn, LandForst_HandelsschiffeVerguetung, LandForst_HandelsschiffeBereederung,
+      LandForst_HandelsschiffeSonstHinzurechnung, LandForst_HandelsschiffeLfdGewinn,
+      LandForst_HandelsschiffeWeitereHinzurechnungen},
+     false,
+     LandForst_KapitalkontoEndeWJ,
+     LandForst_Steuerbilanzgewinn,
+     LandForst_FeststellungFE2,
+     {LandForst_P6bUebertragenerGewinn, LandForst_StilleReserven, LandForst_UebertragenerGewinn}},
 };
 
 using FE2Lauf = Seitenlauf<FE2_01>;
@@ -624,9 +688,9 @@ void fe2Partner(const FE2Gruppen& g, const FE2Art& a, FE2Lauf& lauf, const FE2La
             sp->termingeschaefteZeile = zeilennummer(e.gef45_zeile2);
             sp->reitZeile = zeilennummer(e.gef45_zeile3);
         }
-        const EuroType tier = einkunftsanteil(b, 440000000);
-        const EuroType termin = einkunftsanteil(b, 441000000);
-        const EuroType reit = einkunftsanteil(b, 448000000);
+        const EuroType tier = einkunftsanteil(b, Gewerbe_Tierzucht);
+        const EuroType termin = einkunftsanteil(b, Gewerbe_Termingeschaefte);
+        const EuroType reit = einkunftsanteil(b, Gewerbe_REIT);
         beideFE2(sp, ei, [&](FE2Spalte& c) {
             c.tierzuchtBetrag = tier;
             c.termingeschaefteBetrag = termin;

@@ -14,6 +14,7 @@
 
 #include "formkap.h"
 
+#include "einkunftscodes.h"
 #include "form.h"
 #include "seitenlauf.h"
 
@@ -83,8 +84,9 @@ EuroType FEKAPSpalte::*const kKorrigiert[5] = {&FEKAPSpalte::zeile4Korrigiert, &
 int FEKAPSpalte::*const kKennzeichen[5] = {&FEKAPSpalte::kennzeichenZeile4, &FEKAPSpalte::kennzeichenZeile5,
                                            &FEKAPSpalte::kennzeichenZeile6, &FEKAPSpalte::kennzeichenZeile7,
                                            &FEKAPSpalte::kennzeichenZeile8};
-const unsigned kFamilienCodes[3] = {285050000u, 285100000u, 285150000u};
-constexpr unsigned kZivCode = 284050000u;
+const unsigned kFamilienCodes[3] = {Einkunftscode::Kapital_FamilienstiftungEinkuenfteOhneEKS,
+                                    Einkunftscode::Kapital_FamilienstiftungAuslSteuern,
+                                    Einkunftscode::Kapital_FamilienstiftungEinkuenfteMitEKS};
 
 EuroType gesellschaftWert(const GefKv03_& l, const KapZeile& z)
 {
@@ -121,7 +123,7 @@ struct KapPartner {
 
 void kopf(FEKAP_01& s, GefKv03_& liste, QList<quint32>& zeilenreferenzen)
 {
-    s.initZeilenreferenz(260100000, 0, 0);
+    s.initZeilenreferenz(Einkunftscode::Kapital_Zeilenreferenz, 0, 0);
     s.zeilenreferenz = s.getZeilenreferenz(zeilenreferenzen);
     s.setQuellDatenBase(&liste);
 }
@@ -199,7 +201,7 @@ int GefKv03_::Formular(FormularType& form)
                 }
             }
         }
-        p.ziv = anteil(*b, kZivCode);
+        p.ziv = anteil(*b, Einkunftscode::Kapital_QuellensteuernZIV);
         for (int f = 0; f < 3; ++f)
             p.familie[f] = anteil(*b, kFamilienCodes[f]);
         partner.push_back(p);
