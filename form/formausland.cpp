@@ -28,7 +28,6 @@
 #include "gef0080.h"
 #include "gef0086.h"
 #include "gefbaum.h"
-#include "gefreg.h"
 
 #include "logging.h"
 #include "lookup.h"

@@ -21,7 +21,6 @@
 #include "gef0047.h"
 #include "gefbaum.h"
 #include "geflf01.h"
-#include "gefreg.h"
 #include "gefsummen.h"
 #include "gefzeitanteil.h"
 
@@ -128,15 +127,6 @@ const FE1Art* artZu(int variante)
 
 QString name(const char* text) { return QString::fromLatin1(text); }
 
-/// The partner's share of an income code, zero when it holds none.
-EuroType einkunftsanteil(Gef0004a_& b, quint32 code)
-{
-    EuroType betrag;
-    GetEinkunft3Parameter p{&b, code, &betrag};
-    rs_callAcrossDllBoundaryFunc(QStringLiteral("rs_gef4a_Get_Einkunft3"), &p);
-    return betrag;
-}
-
 /// A deviating-distribution value of a partner (the kind's `suffix`): the
 /// deviating amount when the partner's manual flag is exactly 1, else the
 /// computed one. With the flag the line number joins the run's list of
@@ -183,7 +173,7 @@ public:
     void partner(Gef0004a_& b, const Spaltenziel& z, const Spaltenziel& gesellschaft, FE1Spalte* seitenSpalte0);
 
 private:
-    EuroType anteil(Gef0004a_& b, quint32 code) const { return einkunftsanteil(b, code); }
+    EuroType anteil(Gef0004a_& b, quint32 code) const { return einkunftsAnteil(b, code); }
     QString mitSuffix(const QString& n) const { return n + QLatin1String(a.suffix); }
     EuroType wert(Gef0004a_& b, const QString& n) const { return getVarEuro(&b, mitSuffix(n)); }
     EuroType manuell(Gef0004a_& b, const char* tabelle, const char* abweichend, const char* berechnet,
@@ -629,7 +619,7 @@ void fe2Partner(const FE2Gruppen& g, const FE2Art& a, FE2Lauf& lauf, const FE2La
         const zDate ganz = getVarDate(&b, QStringLiteral("gef152_ZeitpunktGanzerAnteil") + s);
         const zDate teil = getVarDate(&b, QStringLiteral("gef152_ZeitpunktTeilAnteil") + s);
         const EuroType z8 = man("gef291", "GewinnAbweichend", "GewinnBerechnet", QStringLiteral("[2]"), 8);
-        const EuroType nach = einkunftsanteil(b, a.teilNach) + einkunftsanteil(b, a.p8bNach);
+        const EuroType nach = einkunftsAnteil(b, a.teilNach) + einkunftsAnteil(b, a.p8bNach);
         beideFE2(sp, ei, [&](FE2Spalte& c) {
             c.zeitpunktGanzerAnteil = ganz;
             c.zeitpunktTeilAnteil = teil;
@@ -641,10 +631,10 @@ void fe2Partner(const FE2Gruppen& g, const FE2Art& a, FE2Lauf& lauf, const FE2La
         if (DatenBase* e46 = getVarLink(g.e44, QStringLiteral("Gef0046_Ptr"))) {
             EuroType z12 = getVarLink(e46, QStringLiteral("Gef0193_Ptr"))
                                ? man("gef193", "AufgabeTeilEKAbweichend", "AufgabeTeilEKBerechnet", QString(), 12)
-                               : einkunftsanteil(b, a.teilAbw);
+                               : einkunftsAnteil(b, a.teilAbw);
             z12 += getVarLink(e46, QStringLiteral("Gef0194_Ptr"))
                        ? man("gef194", "AufgabeSteuerfreiAbweichend", "AufgabeSteuerfreiBerechnet", QString(), 12)
-                       : einkunftsanteil(b, a.p8bAbw);
+                       : einkunftsAnteil(b, a.p8bAbw);
             beideFE2(sp, ei, [&](FE2Spalte& c) { c.zeile12AbweichendVomSchluessel = z12; });
         }
         const EuroType z21 = man("gef291", "GewinnAbweichend", "GewinnBerechnet", QStringLiteral("[3]"), 21);
@@ -660,7 +650,7 @@ void fe2Partner(const FE2Gruppen& g, const FE2Art& a, FE2Lauf& lauf, const FE2La
             &FE2Spalte::handelsschiffeBereederungsentgelt, &FE2Spalte::handelsschiffeSonstigeHinzurechnungen,
             &FE2Spalte::handelsschiffeLaufenderGewinn, &FE2Spalte::handelsschiffeWeitereHinzurechnungen};
         for (int i = 0; i < 6; ++i) {
-            const EuroType e = einkunftsanteil(b, a.schiffe[i]);
+            const EuroType e = einkunftsAnteil(b, a.schiffe[i]);
             beideFE2(sp, ei, [&](FE2Spalte& c) { c.*felder[i] = e; });
         }
     }
@@ -675,7 +665,7 @@ void fe2Partner(const FE2Gruppen& g, const FE2Art& a, FE2Lauf& lauf, const FE2La
     for (int i = 0; i < 3; ++i)
         z[i] = g.e45->tabellen[unsigned(i)]
                    ? man("gef292", "GewinnAbweichend", "GewinnBerechnet", QStringLiteral("[%1]").arg(i + 1), 22 + i)
-                   : einkunftsanteil(b, a.zeilen22bis24[i]);
+                   : einkunftsAnteil(b, a.zeilen22bis24[i]);
     beideFE2(sp, ei, [&](FE2Spalte& c) {
         c.zeile22Veraeusserungsgewinn = z[0];
         c.zeile23StilleReserven = z[1];
@@ -688,18 +678,18 @@ void fe2Partner(const FE2Gruppen& g, const FE2Art& a, FE2Lauf& lauf, const FE2La
             sp->termingeschaefteZeile = zeilennummer(e.gef45_zeile2);
             sp->reitZeile = zeilennummer(e.gef45_zeile3);
         }
-        const EuroType tier = einkunftsanteil(b, Gewerbe_Tierzucht);
-        const EuroType termin = einkunftsanteil(b, Gewerbe_Termingeschaefte);
-        const EuroType reit = einkunftsanteil(b, Gewerbe_REIT);
+        const EuroType tier = einkunftsAnteil(b, Gewerbe_Tierzucht);
+        const EuroType termin = einkunftsAnteil(b, Gewerbe_Termingeschaefte);
+        const EuroType reit = einkunftsAnteil(b, Gewerbe_REIT);
         beideFE2(sp, ei, [&](FE2Spalte& c) {
             c.tierzuchtBetrag = tier;
             c.termingeschaefteBetrag = termin;
             c.reitBetrag = reit;
         });
     }
-    const EuroType konto = einkunftsanteil(b, a.kapitalkonto);
-    const EuroType bilanz = einkunftsanteil(b, a.steuerbilanz);
-    const EuroType weitere = einkunftsanteil(b, a.feststellung);
+    const EuroType konto = einkunftsAnteil(b, a.kapitalkonto);
+    const EuroType bilanz = einkunftsAnteil(b, a.steuerbilanz);
+    const EuroType weitere = einkunftsAnteil(b, a.feststellung);
     beideFE2(sp, ei, [&](FE2Spalte& c) {
         c.kapitalkontoEndeWJ = konto;
         c.steuerbilanzgewinne = bilanz;

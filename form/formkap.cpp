@@ -22,7 +22,6 @@
 #include "gef0004a.h"
 #include "gefbaum.h"
 #include "gefkv03.h"
-#include "gefreg.h"
 
 #include "global.h"
 #include "registry.h"
@@ -96,15 +95,6 @@ EuroType gesellschaftWert(const GefKv03_& l, const KapZeile& z)
     case 't': return l.gefkv03_KEtarifSteuer[z.element];
     default: return l.gefkv03_KESteuerAnteil[z.element];
     }
-}
-
-/// The partner's share of an income code, zero when it holds none.
-EuroType anteil(Gef0004a_& b, unsigned code)
-{
-    EuroType betrag;
-    GetEinkunft3Parameter p{&b, code, &betrag};
-    rs_callAcrossDllBoundaryFunc(QStringLiteral("rs_gef4a_Get_Einkunft3"), &p);
-    return betrag;
 }
 
 /// The names of a partner's variables of one source and line.
@@ -201,9 +191,9 @@ int GefKv03_::Formular(FormularType& form)
                 }
             }
         }
-        p.ziv = anteil(*b, Einkunftscode::Kapital_QuellensteuernZIV);
+        p.ziv = einkunftsAnteil(*b, Einkunftscode::Kapital_QuellensteuernZIV);
         for (int f = 0; f < 3; ++f)
-            p.familie[f] = anteil(*b, kFamilienCodes[f]);
+            p.familie[f] = einkunftsAnteil(*b, kFamilienCodes[f]);
         partner.push_back(p);
     }
 

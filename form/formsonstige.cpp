@@ -19,7 +19,6 @@
 #include "gef0006eu.h"
 #include "gef0071.h"
 #include "gefbaum.h"
-#include "gefreg.h"
 #include "gefsa04.h"
 #include "gefsa04a.h"
 

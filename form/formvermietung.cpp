@@ -20,7 +20,6 @@
 #include "gef0047.h"
 #include "gef0090.h"
 #include "gefbaum.h"
-#include "gefreg.h"
 
 #include "registry.h"
 #include "steuer.h"
