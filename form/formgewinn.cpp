@@ -430,7 +430,8 @@ struct FE2Art {
     const char* pfad43;
     quint32 teilNach, p8bNach, teilAbw, p8bAbw;
     quint32 schiffe[6];
-    bool handelsfelder; ///< animal breeding, futures, REIT (trade only)
+    /// Animal breeding, futures, REIT: trade only (0 for the other kinds).
+    quint32 handelsfelder[3];
     quint32 kapitalkonto, steuerbilanz, feststellung;
     /// The § 6b gain, the reserves and the transferred gain of lines 22 to
     /// 24, which the further-findings tables 1 to 3 split where they exist.
@@ -446,7 +447,7 @@ const FE2Art kFE2Arten[] = {
      {Gewerbe_HandelsschiffeGewinn, Gewerbe_HandelsschiffeVerguetung, Gewerbe_HandelsschiffeBereederung,
       Gewerbe_HandelsschiffeSonstHinzurechnung, Gewerbe_HandelsschiffeLfdGewinn,
       Gewerbe_HandelsschiffeWeitereHinzurechnungen},
-     true,
+     {Gewerbe_Tierzucht, Gewerbe_Termingeschaefte, Gewerbe_REIT},
      Gewerbe_KapitalkontoEndeWJ,
      Gewerbe_Steuerbilanzgewinn,
      Gewerbe_FeststellungFE2,
@@ -459,7 +460,7 @@ const FE2Art kFE2Arten[] = {
      {Selbstaendig_HandelsschiffeGewinn, Selbstaendig_HandelsschiffeVerguetung, Selbstaendig_HandelsschiffeBereederung,
       Selbstaendig_HandelsschiffeSonstHinzurechnung, Selbstaendig_HandelsschiffeLfdGewinn,
       Selbstaendig_HandelsschiffeWeitereHinzurechnungen},
-     false,
+     {0, 0, 0},
      Selbstaendig_KapitalkontoEndeWJ,
      Selbstaendig_Steuerbilanzgewinn,
      Selbstaendig_FeststellungFE2,
@@ -472,7 +473,7 @@ const FE2Art kFE2Arten[] = {
      {LandForst_HandelsschiffeGewinn, LandForst_HandelsschiffeVerguetung, LandForst_HandelsschiffeBereederung,
       LandForst_HandelsschiffeSonstHinzurechnung, LandForst_HandelsschiffeLfdGewinn,
       LandForst_HandelsschiffeWeitereHinzurechnungen},
-     false,
+     {0, 0, 0},
      LandForst_KapitalkontoEndeWJ,
      LandForst_Steuerbilanzgewinn,
      LandForst_FeststellungFE2,
@@ -671,16 +672,16 @@ void fe2Partner(const FE2Gruppen& g, const FE2Art& a, FE2Lauf& lauf, const FE2La
         c.zeile23StilleReserven = z[1];
         c.zeile24UebertragenerGewinn = z[2];
     });
-    if (a.handelsfelder) {
+    if (a.handelsfelder[0]) {
         const Gef0045_& e = *g.e45;
         if (sp) {
             sp->tierzuchtZeile = zeilennummer(e.gef45_zeile1);
             sp->termingeschaefteZeile = zeilennummer(e.gef45_zeile2);
             sp->reitZeile = zeilennummer(e.gef45_zeile3);
         }
-        const EuroType tier = einkunftsAnteil(b, Gewerbe_Tierzucht);
-        const EuroType termin = einkunftsAnteil(b, Gewerbe_Termingeschaefte);
-        const EuroType reit = einkunftsAnteil(b, Gewerbe_REIT);
+        const EuroType tier = einkunftsAnteil(b, a.handelsfelder[0]);
+        const EuroType termin = einkunftsAnteil(b, a.handelsfelder[1]);
+        const EuroType reit = einkunftsAnteil(b, a.handelsfelder[2]);
         beideFE2(sp, ei, [&](FE2Spalte& c) {
             c.tierzuchtBetrag = tier;
             c.termingeschaefteBetrag = termin;
@@ -964,4 +965,31 @@ int GefLf01_::Formular(FormularType& form)
         Lf0009_Ptr->FormularAll(form);
     l1.setQuellDatenBase(this);
     return 1;
+}
+
+QVector<unsigned> Gef0040_::formularKennziffern(int variante)
+{
+    QVector<unsigned> codes;
+    if (const FE1Art* a = artZu(variante)) {
+        const FE1Kennziffern& k = a->kz;
+        codes << k.lfdNachSchluessel << k.lfdAbweichend << k.teilNachSchluessel << k.teilAbweichend
+              << k.p8bNachSchluessel << k.p8bAbweichend << k.steuerfreiBeteiligung << k.organeinkommen
+              << k.organeinkommenTeileinkuenfte << k.organeinkommenP15a << k.handelsschiffe;
+        for (quint32 c : k.weitereFeststellung)
+            codes << c;
+    }
+    for (const FE2Art& a : kFE2Arten) {
+        if (a.variante != variante)
+            continue;
+        codes << a.teilNach << a.p8bNach << a.teilAbw << a.p8bAbw;
+        for (quint32 c : a.schiffe)
+            codes << c;
+        for (quint32 c : a.handelsfelder)
+            if (c)
+                codes << c;
+        codes << a.kapitalkonto << a.steuerbilanz << a.feststellung;
+        for (quint32 c : a.zeilen22bis24)
+            codes << c;
+    }
+    return codes;
 }

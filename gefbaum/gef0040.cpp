@@ -782,6 +782,18 @@ void Gef0040_::updateEinkuenfte()
     }
 }
 
+QVector<unsigned> Gef0040_::postenKennziffern(int variante)
+{
+    const int art = variante == 600 ? 0 : variante == 500 ? 1 : variante == 400 ? 2 : -1;
+    QVector<unsigned> codes;
+    if (art >= 0)
+        fuerJedenPosten([&](const GewinnPosten& p) {
+            if (const unsigned id = art == 0 ? p.lf : art == 1 ? p.fb : p.ge)
+                codes.append(id);
+        });
+    return codes;
+}
+
 void Gef0040_::tabellenAufteilungen(QVector<EinkunftAufteilung>& aufteilungen)
 {
     const int art = vari == 600 ? 0 : vari == 500 ? 1 : vari == 400 ? 2 : -1;
