@@ -1,10 +1,11 @@
 #pragma once
 // The income codes by name. Every item a class publishes into the partners'
 // lists (CEinkunftBasis::addEinkunft) carries one of these codes, and every
-// form writer that reads a partner's share of an item (through
-// "rs_gef4a_Get_Einkunft3") asks for it by the same name: searching for a
-// name leads from the line of a form to the class and table that publish
-// the item.
+// form writer that reads a partner's share of an item (einkunftsAnteil in
+// form/seitenlauf.h) asks for it by the same name: searching for a name
+// leads from the line of a form to the class and table that publish the
+// item. scripts/klassenindex.py lists where each is published and read and
+// checks that every code read is published and every name here is used.
 //
 // A code is the kind number times 10^8 plus four two-digit levels
 // (gefbaum/einkbase.h: einkunftsartziffer); a code whose levels are all zero
