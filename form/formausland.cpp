@@ -17,6 +17,7 @@
 // the sources, then the additions, then the states (their findings on the
 // page of the first state), then the foundation.
 
+#include "einkunftscodes.h"
 #include "form.h"
 #include "seitenlauf.h"
 
@@ -27,7 +28,6 @@
 #include "gef0080.h"
 #include "gef0086.h"
 #include "gefbaum.h"
-#include "gefreg.h"
 
 #include "logging.h"
 #include "lookup.h"
@@ -39,9 +39,6 @@ namespace {
 
 constexpr BesitzerType kGesellschaft = 3;
 constexpr int kSeitenIdFEAUS1 = 2300;
-constexpr quint32 kQuellenGruppe = 260600000u;
-constexpr quint32 kHinzurechnungsGruppe = 660600000u;
-constexpr quint32 kStaatenGruppe = 675600000u;
 constexpr quint32 kSchritt = 10000u;
 
 /// A partner's value of table n of an entry with the key: the amount
@@ -186,7 +183,7 @@ bool feaus1(FormularType& form, Gef0035_& quellen, Gef_& wurzel)
         auto* liste = dynamic_cast<Gef0004_*>(wurzel.Gef0004_Ptr);
         if (!liste)
             return false;
-        const quint32 code = kQuellenGruppe + kSchritt * quint32(i);
+        const quint32 code = Einkunftscode::Ausland_QuellenBasis + kSchritt * quint32(i);
         const QString schluessel = q->getLbText();
         const bool fonds = q->gef35a_HerkunftTyp == HERKUNFT_FONDS;
         Aus1Lauf lauf([&form](int seite) { return form.FEAUS11(seite, kGesellschaft); }, p,
@@ -200,7 +197,7 @@ bool feaus1(FormularType& form, Gef0035_& quellen, Gef_& wurzel)
             if (platz.neueSeite) {
                 if (lauf.anzahl() == 1)
                     s.anzahlBeteiligte = liste->Gef0004a_Arr ? liste->Gef0004a_Arr->Dim() : 0;
-                s.initZeilenreferenz(int(code), kQuellenGruppe, fonds ? 1 : 0,
+                s.initZeilenreferenz(int(code), Einkunftscode::Ausland_QuellenBasis, fonds ? 1 : 0,
                                      q->gef35a_AntragAufAbzugP34cGestellt ? 0 : 1, fonds ? 0 : 1);
                 s.zeilenreferenz = s.getZeilenreferenz(wurzel.Zeilenreferenzliste);
                 s.setQuellDatenBase(q);
@@ -277,7 +274,7 @@ bool feaus2(FormularType& form, Gef0036_& liste, Gef_& wurzel)
         auto* partner = dynamic_cast<Gef0004_*>(wurzel.Gef0004_Ptr);
         if (!partner)
             return false;
-        const quint32 code = kHinzurechnungsGruppe + kSchritt * quint32(i);
+        const quint32 code = Einkunftscode::Ausland_HinzurechnungBasis + kSchritt * quint32(i);
         Aus2Lauf lauf = feaus2Lauf(form, p);
         for (Gef0004a_* b : sortierteBeteiligte(partner)) {
             const Aus2Lauf::Platz platz = lauf.naechster();
@@ -426,7 +423,7 @@ void absatzNummern(FEAUS2Spalte& c, const Gef0093b_& z)
 bool feausStaaten(FormularType& form, Gef0086_& liste)
 {
     int p = 1;
-    quint32 code = kStaatenGruppe;
+    quint32 code = Einkunftscode::Ausland_StaatenBasis;
     int& zaehler = form.GEF2(kGesellschaft)->Seitenzaehler.FEAUS2;
     for (int i = 0; i < liste.positionen(); ++i, code += kSchritt, p = zaehler + 1) {
         Gef0086a_* s = liste.eintrag<Gef0086a_>(i);
@@ -632,7 +629,9 @@ int Gef0089_::Formular(FormularType& form)
         Gef0004_* partner = partnerlisteVon(*this);
         if (!partner)
             return 0;
-        static const quint32 kCodes[3] = {655050000u, 655100000u, 655200000u};
+        static const quint32 kCodes[3] = {Einkunftscode::Ausland_FamilienstiftungEinkuenfte,
+                                          Einkunftscode::Ausland_FamilienstiftungSteuernP12A1,
+                                          Einkunftscode::Ausland_FamilienstiftungSteuernP12A3};
         static EuroType FEAUS2Spalte::* const kFelder[3] = {&FEAUS2Spalte::stiftungEinkuenfte,
                                                             &FEAUS2Spalte::stiftungSteuernP12Abs1,
                                                             &FEAUS2Spalte::stiftungSteuernP12Abs3};

@@ -9,6 +9,7 @@
 // in the first page's directory. The lines of hand-entered amounts are
 // collected and written onto the pages of the run at the end of the section.
 
+#include "einkunftscodes.h"
 #include "form.h"
 #include "seitenlauf.h"
 
@@ -20,7 +21,6 @@
 #include "gef0047.h"
 #include "gefbaum.h"
 #include "geflf01.h"
-#include "gefreg.h"
 #include "gefsummen.h"
 #include "gefzeitanteil.h"
 
@@ -32,6 +32,9 @@
 #include "varread.h"
 
 #include <array>
+
+// The tables below name their items' codes by their names in Einkunftscode.
+using namespace Einkunftscode;
 
 namespace {
 
@@ -74,14 +77,44 @@ struct FE1Art {
 
 const FE1Art kArten[] = {
     {400, "_GE", "Gef_[M]\\Gef0040_[0](400)", &FormularType::FE11, 2280, 2280, &Gef0040_U::GefGe01_Ptr, true,
-     {405000000, 406000000, 410000000, 411000000, 412000000, 413000000, 429000000, 430000000, 432000000, 433000000,
-      470160000, {460100000, 460110000, 460120000}}},
+     {Gewerbe_LfdGewinnNachSchluessel,
+      Gewerbe_LfdGewinnAbweichend,
+      Gewerbe_TeileinkuenfteNachSchluessel,
+      Gewerbe_TeileinkuenfteAbweichend,
+      Gewerbe_P8bNachSchluessel,
+      Gewerbe_P8bAbweichend,
+      Gewerbe_SteuerfreiBeteiligungPersGes,
+      Gewerbe_OrgangesellschaftEinkommen,
+      Gewerbe_OrganeinkommenTeileinkuenfte,
+      Gewerbe_OrganeinkommenP15a,
+      Gewerbe_HandelsschiffeWeitereHinzurechnungen,
+      {Gewerbe_WeitereFeststellung1, Gewerbe_WeitereFeststellung2, Gewerbe_WeitereFeststellung3}}},
     {500, "_FB", "Gef_[M]\\Gef0040_[2](500)", &FormularType::FE1FB1, 2081, 2080, &Gef0040_U::GefFb01_Ptr, true,
-     {305000000, 306000000, 310000000, 311000000, 312000000, 313000000, 329000000, 325000000, 327000000, 328000000,
-      340160000, {360100000, 360110000, 360120000}}},
+     {Selbstaendig_LfdGewinnNachSchluessel,
+      Selbstaendig_LfdGewinnAbweichend,
+      Selbstaendig_TeileinkuenfteNachSchluessel,
+      Selbstaendig_TeileinkuenfteAbweichend,
+      Selbstaendig_P8bNachSchluessel,
+      Selbstaendig_P8bAbweichend,
+      Selbstaendig_SteuerfreiBeteiligungPersGes,
+      Selbstaendig_OrgangesellschaftEinkommen,
+      Selbstaendig_OrganeinkommenTeileinkuenfte,
+      Selbstaendig_OrganeinkommenP15a,
+      Selbstaendig_HandelsschiffeWeitereHinzurechnungen,
+      {Selbstaendig_WeitereFeststellung1, Selbstaendig_WeitereFeststellung2, Selbstaendig_WeitereFeststellung3}}},
     {600, "_LF", "Gef_[M]\\Gef0040_[1](600)", &FormularType::FE1LF1, 2066, 2065, &Gef0040_U::GefLf01_Ptr, false,
-     {505000000, 506000000, 510000000, 511000000, 512000000, 513000000, 527000000, 528000000, 530000000, 531000000,
-      530160000, {570100000, 570110000, 570120000}}},
+     {LandForst_LfdGewinnNachSchluessel,
+      LandForst_LfdGewinnAbweichend,
+      LandForst_TeileinkuenfteNachSchluessel,
+      LandForst_TeileinkuenfteAbweichend,
+      LandForst_P8bNachSchluessel,
+      LandForst_P8bAbweichend,
+      LandForst_SteuerfreiBeteiligungPersGes,
+      LandForst_OrgangesellschaftEinkommen,
+      LandForst_OrganeinkommenTeileinkuenfte,
+      LandForst_OrganeinkommenP15a,
+      LandForst_HandelsschiffeWeitereHinzurechnungen,
+      {LandForst_WeitereFeststellung1, LandForst_WeitereFeststellung2, LandForst_WeitereFeststellung3}}},
 };
 
 const FE1Art* artZu(int variante)
@@ -93,15 +126,6 @@ const FE1Art* artZu(int variante)
 }
 
 QString name(const char* text) { return QString::fromLatin1(text); }
-
-/// The partner's share of an income code, zero when it holds none.
-EuroType einkunftsanteil(Gef0004a_& b, quint32 code)
-{
-    EuroType betrag;
-    GetEinkunft3Parameter p{&b, code, &betrag};
-    rs_callAcrossDllBoundaryFunc(QStringLiteral("rs_gef4a_Get_Einkunft3"), &p);
-    return betrag;
-}
 
 /// A deviating-distribution value of a partner (the kind's `suffix`): the
 /// deviating amount when the partner's manual flag is exactly 1, else the
@@ -149,7 +173,7 @@ public:
     void partner(Gef0004a_& b, const Spaltenziel& z, const Spaltenziel& gesellschaft, FE1Spalte* seitenSpalte0);
 
 private:
-    EuroType anteil(Gef0004a_& b, quint32 code) const { return einkunftsanteil(b, code); }
+    EuroType anteil(Gef0004a_& b, quint32 code) const { return einkunftsAnteil(b, code); }
     QString mitSuffix(const QString& n) const { return n + QLatin1String(a.suffix); }
     EuroType wert(Gef0004a_& b, const QString& n) const { return getVarEuro(&b, mitSuffix(n)); }
     EuroType manuell(Gef0004a_& b, const char* tabelle, const char* abweichend, const char* berechnet,
@@ -406,7 +430,8 @@ struct FE2Art {
     const char* pfad43;
     quint32 teilNach, p8bNach, teilAbw, p8bAbw;
     quint32 schiffe[6];
-    bool handelsfelder; ///< animal breeding, futures, REIT (trade only)
+    /// Animal breeding, futures, REIT: trade only (0 for the other kinds).
+    quint32 handelsfelder[3];
     quint32 kapitalkonto, steuerbilanz, feststellung;
     /// The § 6b gain, the reserves and the transferred gain of lines 22 to
     /// 24, which the further-findings tables 1 to 3 split where they exist.
@@ -414,15 +439,45 @@ struct FE2Art {
 };
 
 const FE2Art kFE2Arten[] = {
-    {400, "_GE", "Gef_[M]\\Gef0040_[0](400)\\Gef0043_", 480300000, 480400000, 480310000, 480410000,
-     {470100000, 470110000, 470120000, 470130000, 470140000, 470160000}, true, 442000000, 443000000, 460130000,
-     {480050000, 480100000, 436000000}},
-    {500, "_FB", "Gef_[M]\\Gef0040_[2](500)\\Gef0043_", 380300000, 380400000, 380350000, 380450000,
-     {340100000, 340110000, 340120000, 340130000, 340140000, 340160000}, false, 336000000, 337000000, 360130000,
-     {380050000, 380100000, 335000000}},
-    {600, "_LF", "Gef_[M]\\Gef0040_[1](600)\\Gef0043_", 580300000, 580400000, 580350000, 580450000,
-     {530100000, 530110000, 530120000, 530130000, 530140000, 530160000}, false, 546000000, 547000000, 570130000,
-     {580050000, 580100000, 525000000}},
+    {400, "_GE", "Gef_[M]\\Gef0040_[0](400)\\Gef0043_",
+     Gewerbe_VeraeusserungTeileinkuenfteNachSchluessel,
+     Gewerbe_VeraeusserungP8bNachSchluessel,
+     Gewerbe_VeraeusserungTeileinkuenfteAbweichend,
+     Gewerbe_VeraeusserungP8bAbweichend,
+     {Gewerbe_HandelsschiffeGewinn, Gewerbe_HandelsschiffeVerguetung, Gewerbe_HandelsschiffeBereederung,
+      Gewerbe_HandelsschiffeSonstHinzurechnung, Gewerbe_HandelsschiffeLfdGewinn,
+      Gewerbe_HandelsschiffeWeitereHinzurechnungen},
+     {Gewerbe_Tierzucht, Gewerbe_Termingeschaefte, Gewerbe_REIT},
+     Gewerbe_KapitalkontoEndeWJ,
+     Gewerbe_Steuerbilanzgewinn,
+     Gewerbe_FeststellungFE2,
+     {Gewerbe_P6bUebertragenerGewinn, Gewerbe_StilleReserven, Gewerbe_UebertragenerGewinn}},
+    {500, "_FB", "Gef_[M]\\Gef0040_[2](500)\\Gef0043_",
+     Selbstaendig_VeraeusserungTeileinkuenfteNachSchluessel,
+     Selbstaendig_VeraeusserungP8bNachSchluessel,
+     Selbstaendig_VeraeusserungTeileinkuenfteAbweichend,
+     Selbstaendig_VeraeusserungP8bAbweichend,
+     {Selbstaendig_HandelsschiffeGewinn, Selbstaendig_HandelsschiffeVerguetung, Selbstaendig_HandelsschiffeBereederung,
+      Selbstaendig_HandelsschiffeSonstHinzurechnung, Selbstaendig_HandelsschiffeLfdGewinn,
+      Selbstaendig_HandelsschiffeWeitereHinzurechnungen},
+     {0, 0, 0},
+     Selbstaendig_KapitalkontoEndeWJ,
+     Selbstaendig_Steuerbilanzgewinn,
+     Selbstaendig_FeststellungFE2,
+     {Selbstaendig_P6bUebertragenerGewinn, Selbstaendig_StilleReserven, Selbstaendig_UebertragenerGewinn}},
+    {600, "_LF", "Gef_[M]\\Gef0040_[1](600)\\Gef0043_",
+     LandForst_VeraeusserungTeileinkuenfteNachSchluessel,
+     LandForst_VeraeusserungP8bNachSchluessel,
+     LandForst_VeraeusserungTeileinkuenfteAbweichend,
+     LandForst_VeraeusserungP8bAbweichend,
+     {LandForst_HandelsschiffeGewinn, LandForst_HandelsschiffeVerguetung, LandForst_HandelsschiffeBereederung,
+      LandForst_HandelsschiffeSonstHinzurechnung, LandForst_HandelsschiffeLfdGewinn,
+      LandForst_HandelsschiffeWeitereHinzurechnungen},
+     {0, 0, 0},
+     LandForst_KapitalkontoEndeWJ,
+     LandForst_Steuerbilanzgewinn,
+     LandForst_FeststellungFE2,
+     {LandForst_P6bUebertragenerGewinn, LandForst_StilleReserven, LandForst_UebertragenerGewinn}},
 };
 
 using FE2Lauf = Seitenlauf<FE2_01>;
@@ -565,7 +620,7 @@ void fe2Partner(const FE2Gruppen& g, const FE2Art& a, FE2Lauf& lauf, const FE2La
         const zDate ganz = getVarDate(&b, QStringLiteral("gef152_ZeitpunktGanzerAnteil") + s);
         const zDate teil = getVarDate(&b, QStringLiteral("gef152_ZeitpunktTeilAnteil") + s);
         const EuroType z8 = man("gef291", "GewinnAbweichend", "GewinnBerechnet", QStringLiteral("[2]"), 8);
-        const EuroType nach = einkunftsanteil(b, a.teilNach) + einkunftsanteil(b, a.p8bNach);
+        const EuroType nach = einkunftsAnteil(b, a.teilNach) + einkunftsAnteil(b, a.p8bNach);
         beideFE2(sp, ei, [&](FE2Spalte& c) {
             c.zeitpunktGanzerAnteil = ganz;
             c.zeitpunktTeilAnteil = teil;
@@ -577,10 +632,10 @@ void fe2Partner(const FE2Gruppen& g, const FE2Art& a, FE2Lauf& lauf, const FE2La
         if (DatenBase* e46 = getVarLink(g.e44, QStringLiteral("Gef0046_Ptr"))) {
             EuroType z12 = getVarLink(e46, QStringLiteral("Gef0193_Ptr"))
                                ? man("gef193", "AufgabeTeilEKAbweichend", "AufgabeTeilEKBerechnet", QString(), 12)
-                               : einkunftsanteil(b, a.teilAbw);
+                               : einkunftsAnteil(b, a.teilAbw);
             z12 += getVarLink(e46, QStringLiteral("Gef0194_Ptr"))
                        ? man("gef194", "AufgabeSteuerfreiAbweichend", "AufgabeSteuerfreiBerechnet", QString(), 12)
-                       : einkunftsanteil(b, a.p8bAbw);
+                       : einkunftsAnteil(b, a.p8bAbw);
             beideFE2(sp, ei, [&](FE2Spalte& c) { c.zeile12AbweichendVomSchluessel = z12; });
         }
         const EuroType z21 = man("gef291", "GewinnAbweichend", "GewinnBerechnet", QStringLiteral("[3]"), 21);
@@ -596,7 +651,7 @@ void fe2Partner(const FE2Gruppen& g, const FE2Art& a, FE2Lauf& lauf, const FE2La
             &FE2Spalte::handelsschiffeBereederungsentgelt, &FE2Spalte::handelsschiffeSonstigeHinzurechnungen,
             &FE2Spalte::handelsschiffeLaufenderGewinn, &FE2Spalte::handelsschiffeWeitereHinzurechnungen};
         for (int i = 0; i < 6; ++i) {
-            const EuroType e = einkunftsanteil(b, a.schiffe[i]);
+            const EuroType e = einkunftsAnteil(b, a.schiffe[i]);
             beideFE2(sp, ei, [&](FE2Spalte& c) { c.*felder[i] = e; });
         }
     }
@@ -611,31 +666,31 @@ void fe2Partner(const FE2Gruppen& g, const FE2Art& a, FE2Lauf& lauf, const FE2La
     for (int i = 0; i < 3; ++i)
         z[i] = g.e45->tabellen[unsigned(i)]
                    ? man("gef292", "GewinnAbweichend", "GewinnBerechnet", QStringLiteral("[%1]").arg(i + 1), 22 + i)
-                   : einkunftsanteil(b, a.zeilen22bis24[i]);
+                   : einkunftsAnteil(b, a.zeilen22bis24[i]);
     beideFE2(sp, ei, [&](FE2Spalte& c) {
         c.zeile22Veraeusserungsgewinn = z[0];
         c.zeile23StilleReserven = z[1];
         c.zeile24UebertragenerGewinn = z[2];
     });
-    if (a.handelsfelder) {
+    if (a.handelsfelder[0]) {
         const Gef0045_& e = *g.e45;
         if (sp) {
             sp->tierzuchtZeile = zeilennummer(e.gef45_zeile1);
             sp->termingeschaefteZeile = zeilennummer(e.gef45_zeile2);
             sp->reitZeile = zeilennummer(e.gef45_zeile3);
         }
-        const EuroType tier = einkunftsanteil(b, 440000000);
-        const EuroType termin = einkunftsanteil(b, 441000000);
-        const EuroType reit = einkunftsanteil(b, 448000000);
+        const EuroType tier = einkunftsAnteil(b, a.handelsfelder[0]);
+        const EuroType termin = einkunftsAnteil(b, a.handelsfelder[1]);
+        const EuroType reit = einkunftsAnteil(b, a.handelsfelder[2]);
         beideFE2(sp, ei, [&](FE2Spalte& c) {
             c.tierzuchtBetrag = tier;
             c.termingeschaefteBetrag = termin;
             c.reitBetrag = reit;
         });
     }
-    const EuroType konto = einkunftsanteil(b, a.kapitalkonto);
-    const EuroType bilanz = einkunftsanteil(b, a.steuerbilanz);
-    const EuroType weitere = einkunftsanteil(b, a.feststellung);
+    const EuroType konto = einkunftsAnteil(b, a.kapitalkonto);
+    const EuroType bilanz = einkunftsAnteil(b, a.steuerbilanz);
+    const EuroType weitere = einkunftsAnteil(b, a.feststellung);
     beideFE2(sp, ei, [&](FE2Spalte& c) {
         c.kapitalkontoEndeWJ = konto;
         c.steuerbilanzgewinne = bilanz;
@@ -910,4 +965,31 @@ int GefLf01_::Formular(FormularType& form)
         Lf0009_Ptr->FormularAll(form);
     l1.setQuellDatenBase(this);
     return 1;
+}
+
+QVector<unsigned> Gef0040_::formularKennziffern(int variante)
+{
+    QVector<unsigned> codes;
+    if (const FE1Art* a = artZu(variante)) {
+        const FE1Kennziffern& k = a->kz;
+        codes << k.lfdNachSchluessel << k.lfdAbweichend << k.teilNachSchluessel << k.teilAbweichend
+              << k.p8bNachSchluessel << k.p8bAbweichend << k.steuerfreiBeteiligung << k.organeinkommen
+              << k.organeinkommenTeileinkuenfte << k.organeinkommenP15a << k.handelsschiffe;
+        for (quint32 c : k.weitereFeststellung)
+            codes << c;
+    }
+    for (const FE2Art& a : kFE2Arten) {
+        if (a.variante != variante)
+            continue;
+        codes << a.teilNach << a.p8bNach << a.teilAbw << a.p8bAbw;
+        for (quint32 c : a.schiffe)
+            codes << c;
+        for (quint32 c : a.handelsfelder)
+            if (c)
+                codes << c;
+        codes << a.kapitalkonto << a.steuerbilanz << a.feststellung;
+        for (quint32 c : a.zeilen22bis24)
+            codes << c;
+    }
+    return codes;
 }

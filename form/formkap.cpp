@@ -14,6 +14,7 @@
 
 #include "formkap.h"
 
+#include "einkunftscodes.h"
 #include "form.h"
 #include "seitenlauf.h"
 
@@ -21,7 +22,6 @@
 #include "gef0004a.h"
 #include "gefbaum.h"
 #include "gefkv03.h"
-#include "gefreg.h"
 
 #include "global.h"
 #include "registry.h"
@@ -83,8 +83,9 @@ EuroType FEKAPSpalte::*const kKorrigiert[5] = {&FEKAPSpalte::zeile4Korrigiert, &
 int FEKAPSpalte::*const kKennzeichen[5] = {&FEKAPSpalte::kennzeichenZeile4, &FEKAPSpalte::kennzeichenZeile5,
                                            &FEKAPSpalte::kennzeichenZeile6, &FEKAPSpalte::kennzeichenZeile7,
                                            &FEKAPSpalte::kennzeichenZeile8};
-const unsigned kFamilienCodes[3] = {285050000u, 285100000u, 285150000u};
-constexpr unsigned kZivCode = 284050000u;
+const unsigned kFamilienCodes[3] = {Einkunftscode::Kapital_FamilienstiftungEinkuenfteOhneEKS,
+                                    Einkunftscode::Kapital_FamilienstiftungAuslSteuern,
+                                    Einkunftscode::Kapital_FamilienstiftungEinkuenfteMitEKS};
 
 EuroType gesellschaftWert(const GefKv03_& l, const KapZeile& z)
 {
@@ -94,15 +95,6 @@ EuroType gesellschaftWert(const GefKv03_& l, const KapZeile& z)
     case 't': return l.gefkv03_KEtarifSteuer[z.element];
     default: return l.gefkv03_KESteuerAnteil[z.element];
     }
-}
-
-/// The partner's share of an income code, zero when it holds none.
-EuroType anteil(Gef0004a_& b, unsigned code)
-{
-    EuroType betrag;
-    GetEinkunft3Parameter p{&b, code, &betrag};
-    rs_callAcrossDllBoundaryFunc(QStringLiteral("rs_gef4a_Get_Einkunft3"), &p);
-    return betrag;
 }
 
 /// The names of a partner's variables of one source and line.
@@ -121,7 +113,7 @@ struct KapPartner {
 
 void kopf(FEKAP_01& s, GefKv03_& liste, QList<quint32>& zeilenreferenzen)
 {
-    s.initZeilenreferenz(260100000, 0, 0);
+    s.initZeilenreferenz(Einkunftscode::Kapital_Zeilenreferenz, 0, 0);
     s.zeilenreferenz = s.getZeilenreferenz(zeilenreferenzen);
     s.setQuellDatenBase(&liste);
 }
@@ -199,9 +191,9 @@ int GefKv03_::Formular(FormularType& form)
                 }
             }
         }
-        p.ziv = anteil(*b, kZivCode);
+        p.ziv = einkunftsAnteil(*b, Einkunftscode::Kapital_QuellensteuernZIV);
         for (int f = 0; f < 3; ++f)
-            p.familie[f] = anteil(*b, kFamilienCodes[f]);
+            p.familie[f] = einkunftsAnteil(*b, kFamilienCodes[f]);
         partner.push_back(p);
     }
 

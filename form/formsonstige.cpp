@@ -8,6 +8,7 @@
 // shared with other outputs: each starts at page 1 and adds or writes its
 // own fields, and the page counter keeps the largest page used.
 
+#include "einkunftscodes.h"
 #include "form.h"
 #include "seitenlauf.h"
 
@@ -18,7 +19,6 @@
 #include "gef0006eu.h"
 #include "gef0071.h"
 #include "gefbaum.h"
-#include "gefreg.h"
 #include "gefsa04.h"
 #include "gefsa04a.h"
 
@@ -258,8 +258,8 @@ int Gef0071_::Formular(FormularType& form)
         FE2Spalte* spalte = lauf.spalte(platz);
         FE2Spalte* eintrag = lauf.eintrag(platz);
         schreibePartner(spalte, eintrag, *b);
-        const EuroType privat = einkunftsAnteil(*b, PRIVATE_VERAEUSSERUNG);
-        const EuroType sonstige = einkunftsAnteil(*b, SONSTIGE_LEISTUNGEN);
+        const EuroType privat = einkunftsAnteil(*b, Einkunftscode::Sonstige_PrivateVeraeusserung);
+        const EuroType sonstige = einkunftsAnteil(*b, Einkunftscode::Sonstige_Leistungen);
         beide(spalte, eintrag, [&](FE2Spalte& c) {
             c.privateVeraeusserungsgewinne = privat;
             c.weitereEinkuenfteBetrag[0] = sonstige;
@@ -286,7 +286,9 @@ int Gef0005_::Formular(FormularType& form)
     GEF_02* gef2 = form.GEF2(kGesellschaft);
     FEKAPLauf lauf([&form](int seite) { return form.FEKAP1(seite, kGesellschaft); }, 1, &gef2->Seitenzaehler.FEKAP,
                    Zaehlerregel::Groesster);
-    static const quint32 kCodes[4] = {810000000u, 815000000u, 820000000u, 830000000u};
+    static const quint32 kCodes[4] = {Einkunftscode::Steuer_Kapitalertragsteuer,
+                                      Einkunftscode::Steuer_Solidaritaetszuschlag, Einkunftscode::Steuer_Kirchensteuer,
+                                      Einkunftscode::Steuer_QuellensteuerZIV};
     auto addiere = [](FEKAPSpalte& c, const EuroType (&a)[4]) {
         c.zeile25Kapitalertragsteuer += a[0];
         c.zeile26Solidaritaetszuschlag += a[1];

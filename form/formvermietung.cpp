@@ -7,6 +7,7 @@
 // the page count of the forms before; FE 3 is shared with other outputs, so
 // its run starts at page 1 and the counter keeps the largest page used.
 
+#include "einkunftscodes.h"
 #include "form.h"
 #include "seitenlauf.h"
 
@@ -19,7 +20,6 @@
 #include "gef0047.h"
 #include "gef0090.h"
 #include "gefbaum.h"
-#include "gefreg.h"
 
 #include "registry.h"
 #include "steuer.h"
@@ -153,12 +153,13 @@ int Gef0019_::Formular(FormularType& form)
                 sonder += getVarEuro(b, QStringLiteral("gef124_Sondereinnahmen1_VV"));
             if (Gef0125_Ptr)
                 sonder -= getVarEuro(b, QStringLiteral("gef125_Sonderausgaben1_VV"));
-            const EuroType nachSchluessel = anteil(*b, NACH_SCHLUESSEL);
-            const EuroType anders = Gef0190_Ptr ? abweichenderAnteil(*b) : anteil(*b, ABWEICHEND);
+            const EuroType nachSchluessel = anteil(*b, Einkunftscode::Vermietung_UeberschussNachSchluessel);
+            const EuroType anders =
+                Gef0190_Ptr ? abweichenderAnteil(*b) : anteil(*b, Einkunftscode::Vermietung_UeberschussAbweichend);
             EuroType feststellung[kFeststellungenFE1];
             if (fest)
                 for (unsigned i = 0; i < kFeststellungenFE1; ++i)
-                    feststellung[i] = anteil(*b, FESTSTELLUNG_0 + i * 10000u);
+                    feststellung[i] = anteil(*b, Einkunftscode::Vermietung_FeststellungBasis + i * 10000u);
             beide(spalte, eintrag, [&](FE1Spalte& c) {
                 c.ergaenzungsbilanzen += ergaenzung;
                 c.sonderbetriebSaldo += sonder;
@@ -196,7 +197,7 @@ int Gef0019_::Formular(FormularType& form)
             FE2Spalte* eintrag = lauf.eintrag(platz);
             schreibePartner(spalte, eintrag, *b);
             if (eigeneArt) {
-                const EuroType p34 = anteil(*b, P34);
+                const EuroType p34 = anteil(*b, Einkunftscode::Vermietung_P34);
                 beide(spalte, eintrag, [&p34](FE2Spalte& c) { c.einkuenfteP34 = p34; });
             }
         }
@@ -231,7 +232,7 @@ int Gef0020_::Formular(FormularType& form)
     const std::vector<Gef0004a_*> beteiligte = sortierteBeteiligte(liste);
     EuroType zuzurechnen;
     for (Gef0004a_* b : beteiligte)
-        zuzurechnen += anteil(*b, Gef0019_::P10F);
+        zuzurechnen += anteil(*b, Einkunftscode::Abzug_P10f);
     for (Gef0004a_* b : beteiligte) {
         const auto platz = lauf.naechster();
         if (!platz.seite)
@@ -245,7 +246,7 @@ int Gef0020_::Formular(FormularType& form)
         FE3Spalte* eintrag = lauf.eintrag(platz);
         schreibePartner(spalte, eintrag, *b);
         schreibeSeitenkopf(*platz.seite, platz.seitennummer);
-        const EuroType teil = anteil(*b, Gef0019_::P10F);
+        const EuroType teil = anteil(*b, Einkunftscode::Abzug_P10f);
         beide(spalte, eintrag, [&teil](FE3Spalte& c) { c.abzugsbetragP10f = teil; });
     }
     return 0;

@@ -5,7 +5,6 @@
 #include "gef0004.h"
 #include "gef0004a.h"
 #include "gefbaum.h"
-#include "gefreg.h"
 
 #include "registry.h"
 #include "steuer.h"
@@ -24,10 +23,11 @@ Gef0004_* partnerlisteVon(const DatenBase& d)
 
 EuroType einkunftsAnteil(Gef0004a_& b, quint32 code)
 {
+    // The writers live in the partner record's module and ask it straight
+    // away; the published "rs_gef4a_Get_Einkunft3" does the same for the
+    // other modules.
     EuroType betrag;
-    if (code == 0)
-        return betrag;
-    GetEinkunft3Parameter p{&b, code, &betrag};
-    rs_callAcrossDllBoundaryFunc(QStringLiteral("rs_gef4a_Get_Einkunft3"), &p);
+    if (code != 0)
+        b.sucheBetragZuSchluessel(code, betrag);
     return betrag;
 }

@@ -4,13 +4,15 @@
     scripts/klassenindex.py classes        the registered data classes
     scripts/klassenindex.py dialogs        the registered dialogs
     scripts/klassenindex.py codes          the income codes: who publishes, who reads
+    scripts/klassenindex.py codes --check  every code is written by its name, every
+                                           code read is published, every name is used
     scripts/klassenindex.py update DOC     rewrites the generated parts of DOC
     scripts/klassenindex.py check DOC [--generated]
                                            every `path` and `path:name` that DOC
                                            names exists; with --generated also
                                            that its generated parts are current
 
-The data classes and dialogs are the registrations of gefbaum/gefreg.cpp.
+The data classes and dialogs are the registrations of gefbaum/kern/gefreg.cpp.
 For each class the index names the file that defines it (a class written
 out, or one made by a family macro such as GEF_TABELLEN_KLASSE), its form
 number (the FORMULARNUMMER of its class, a literal ID(), or the form-number
@@ -19,12 +21,14 @@ variable table and of the texts its dialog shows (gefbaum/gefvartexte*.cpp),
 its dialog, the form writer (form/*.cpp) that fills its pages with the page
 kinds that writer reaches, and the test files that name it.
 
-The income codes are the nine- and ten-digit codes spelled in gefbaum/ and
-form/, as literals or as named constants (`static constexpr unsigned
-P10F = 1155150000u`). A code is published where it stands in a class's
-updateEinkuenfte (or in a function or table that it reaches), or where an
-item of it is added to a partner's list; every other place reads it. The
-meaning is the caption the publisher gives the item.
+The income codes are the nine- and ten-digit codes of gefbaum/ and form/,
+written by their names from gefbaum/kern/einkunftscodes.h
+(`Einkunftscode::Abzug_P10f`); a named constant of another file and a code
+spelled as a number are read as well, and `codes --check` reports the
+number. A code is published where it stands in a class's updateEinkuenfte
+(or in a function or table that it reaches), or where an item of it is
+added to a partner's list; every other place reads it. The meaning is the
+caption the publisher gives the item.
 
 A generated part of a document stands between the lines
 `<!-- klassenindex: NAME -->` and `<!-- /klassenindex -->`; `update`
@@ -790,7 +794,8 @@ def fundstellen(modell):
                     continue
                 ergebnis.append(Fundstelle(wert, q, m.start(), m.end(), ueber=name))
     for f in ergebnis:
-        vor = f.quelle.maske[:f.pos].rstrip()
+        # A named code is written with its namespace: Einkunftscode::Name.
+        vor = re.sub(r"\b\w+::$", "", f.quelle.maske[:f.pos].rstrip())
         nach = f.quelle.maske[f.ende:].lstrip()
         f.basis = vor.endswith("eintrag(") or nach.startswith("+")
     return ergebnis
@@ -897,12 +902,16 @@ def veroeffentlicher(modell):
     return ergebnis
 
 
-def codetabelle(modell):
+def codeeintraege(modell):
+    """Every code -> its meaning, variable, publishers ("pub"), readers
+    ("lesen") and the names it is written as ("namen")."""
     herausgeber = veroeffentlicher(modell)
     codes = defaultdict(lambda: {"text": None, "variable": None, "pub": [], "wer": [], "mitText": [], "lesen": [],
-                                  "basis": False})
+                                  "basis": False, "namen": set()})
     for f in fundstellen(modell):
         eintrag = codes[f.code]
+        if f.ueber:
+            eintrag["namen"].add(f.ueber)
         q, b = f.quelle, f.block
         if b is None and f.ueber and q.pfad.endswith(".h"):
             continue
@@ -942,7 +951,13 @@ def codetabelle(modell):
                 ort = "`%s:%s`" % (q.pfad, l)
                 if ort not in eintrag["lesen"]:
                     eintrag["lesen"].append(ort)
-    zeilen = ["| code | meaning | amount from | published by | read by |", "|---|---|---|---|---|"]
+    return codes
+
+
+def codetabelle(modell):
+    codes = codeeintraege(modell)
+    namen = codenamen(modell)
+    zeilen = ["| code | name | meaning | amount from | published by | read by |", "|---|---|---|---|---|---|"]
     for code in sorted(codes):
         e = codes[code]
         text = e["text"] or e.get("lesetext")
@@ -950,10 +965,69 @@ def codetabelle(modell):
             text = "total: %s" % EINKUNFTSARTEN.get(code // 100000000, "kind %d" % (code // 100000000))
         if e["basis"]:
             text = "base of its entries' codes: + 10000 per entry (+ 100 per line)"
-        zeilen.append("| %d | %s | %s | %s | %s |" % (
-            code, zelle(text or "—"), "`%s`" % e["variable"] if e["variable"] else "—",
+        zeilen.append("| %d | %s | %s | %s | %s | %s |" % (
+            code, "<br>".join("`%s`" % n for n in namen.get(code, [])) or "—", zelle(text or "—"), "`%s`" % e["variable"] if e["variable"] else "—",
             "<br>".join(sorted(e["pub"])) or "—", "<br>".join(sorted(e["lesen"])) or "—"))
     return "\n".join(zeilen)
+
+
+# The header of the named codes: every code has its name there.
+CODEKOPF = "gefbaum/kern/einkunftscodes.h"
+
+# Codes that are read but that no class publishes, with the reason.
+UNVEROEFFENTLICHT = {
+    "Kapital_Zeilenreferenz": "the line reference of the FE-KAP pages, a page's code range and no item",
+    "Selbstaendig_Schluessel17": "an item of the partner list's short keys that no form publishes",
+    "Gewerbe_Schluessel7": "an item of the partner list's short keys that no form publishes",
+    "LandForst_Schluessel27": "an item of the partner list's short keys that no form publishes",
+}
+
+
+def codenamen(modell):
+    """Code -> the names of CODEKOPF that stand for it, in the header's order."""
+    namen = defaultdict(list)
+    for q in modell.quellen.values():
+        if q.pfad.endswith(CODEKOPF.split("/")[-1]):
+            for m in re.finditer(r"\bconstexpr\s+unsigned\s+(\w+)\s*=\s*" + CODE, q.maske):
+                namen[int(m.group(2))].append(m.group(1))
+    return namen
+
+
+def codepruefung(modell):
+    """The faults of the codes: a code spelled as a number outside CODEKOPF,
+    a code read that no class publishes (but those of UNVEROEFFENTLICHT), a
+    name of CODEKOPF that nothing publishes or reads."""
+    codes = codeeintraege(modell)
+    namen = codenamen(modell)
+    if not namen:
+        return ["%s: no named codes found" % CODEKOPF]
+    fehler = []
+    for f in fundstellen(modell):
+        if f.ueber is None and not f.quelle.pfad.endswith(CODEKOPF.split("/")[-1]):
+            fehler.append("%s:%d: code %d spelled as a number: use its name from %s" % (
+                f.quelle.pfad, f.quelle.zeile(f.pos), f.code, CODEKOPF))
+    ausnahmen = set()
+    for name in UNVEROEFFENTLICHT:
+        code = next((c for c, n in namen.items() if name in n), None)
+        if code is None:
+            fehler.append("%s: the exception %s names no code" % (CODEKOPF, name))
+        else:
+            ausnahmen.add(code)
+    for code in sorted(codes):
+        e = codes[code]
+        if e["lesen"] and not e["pub"] and code not in ausnahmen:
+            fehler.append("code %d (%s) is read by %s but no class publishes it" % (
+                code, ", ".join(namen.get(code, ["no name"])), ", ".join(e["lesen"])))
+        if e["pub"] and code in ausnahmen:
+            fehler.append("code %d is published: drop it from the exceptions" % code)
+    benutzt = set()
+    for e in codes.values():
+        benutzt |= e["namen"]
+    for code, n in sorted(namen.items()):
+        for name in n:
+            if name not in benutzt:
+                fehler.append("%s: %s (%d) is neither published nor read" % (CODEKOPF, name, code))
+    return fehler
 
 
 def lesende_funktionen(quelle, block):
@@ -1050,6 +1124,13 @@ def pruefe(doc, generiert):
 
 
 def main(argv):
+    if len(argv) == 3 and argv[1] == "codes" and argv[2] == "--check":
+        fehler = codepruefung(Modell())
+        for f in fehler:
+            print(f, file=sys.stderr)
+        if not fehler:
+            print("every code read is published, every name of %s is used" % CODEKOPF)
+        return 1 if fehler else 0
     if len(argv) >= 2 and argv[1] in TEILE:
         print(TEILE[argv[1]](Modell()))
         return 0

@@ -1,5 +1,6 @@
 #include "gef0080.h"
 
+#include "einkunftscodes.h"
 #include "gef0035.h"
 #include "gef0036.h"
 #include "gef0086.h"
@@ -52,7 +53,7 @@ QVector<unsigned> Gef0080_::feststellungsKennziffern(const Gef0037_& f)
     for (unsigned r = 0; r < 7; ++r) {
         if (f.gef37_weitereFeststellungenText[r].isEmpty() && f.gef37_weitereFeststellungenBetrag[r].isZero())
             continue;
-        codes[int(r)] = 685600000u + 10000u * gezaehlt++;
+        codes[int(r)] = Einkunftscode::Ausland_FeststellungBasis + 10000u * gezaehlt++;
     }
     return codes;
 }
@@ -60,8 +61,6 @@ QVector<unsigned> Gef0080_::feststellungsKennziffern(const Gef0037_& f)
 namespace {
 /// The code of line k (1 to 10; 0 the heading) of entry i of a group.
 unsigned eintrag(unsigned basis, int i, unsigned k) { return basis + 10000u * unsigned(i) + 100u * k; }
-/// The group of the foreign income sources.
-constexpr unsigned kQuellen = 260600000u;
 } // namespace
 
 void Gef0080_::tabellenAufteilungen(QVector<EinkunftAufteilung>& aufteilungen)
@@ -73,7 +72,7 @@ void Gef0080_::tabellenAufteilungen(QVector<EinkunftAufteilung>& aufteilungen)
         if (const Gef0035a_* q = quellen->eintrag<Gef0035a_>(i))
             for (unsigned k = 0; k < 10; ++k)
                 if (DatenBase* t = q->Gef0390_Ptr[k])
-                    aufteilungen.append({eintrag(kQuellen, i, k + 1), t});
+                    aufteilungen.append({eintrag(Einkunftscode::Ausland_QuellenBasis, i, k + 1), t});
 }
 
 void Gef0080_::updateEinkuenfte()
@@ -95,12 +94,13 @@ void Gef0080_::updateEinkuenfte()
 
     // A: the foreign income sources, among the capital income.
     if (auto* quellen = dynamic_cast<Gef0035_*>(Gef0035_Ptr)) {
-        kopf(260000000, QStringLiteral("Anzurechnende Steuern"));
+        kopf(Einkunftscode::Ausland_QuellenKopf, QStringLiteral("Anzurechnende Steuern"));
         for (int i = 0; i < quellen->positionen(); ++i) {
             const Gef0035a_* q = quellen->eintrag<Gef0035a_>(i);
             if (!q)
                 continue;
-            kopf(eintrag(kQuellen, i, 0), QStringLiteral("Einkünfte aus ") + q->herkunft().name());
+            kopf(eintrag(Einkunftscode::Ausland_QuellenBasis, i, 0),
+                 QStringLiteral("Einkünfte aus ") + q->herkunft().name());
             const struct {
                 const EuroType& e;
                 const char* text;
@@ -118,51 +118,56 @@ void Gef0080_::updateEinkuenfte()
                 {q->gef35a3_weitereFeststellungenBetrag[0], "weitere Feststellungen"},
             };
             for (unsigned k = 0; k < 10; ++k)
-                betrag(eintrag(kQuellen, i, k + 1), zeilen[k].e, QString::fromUtf8(zeilen[k].text));
+                betrag(eintrag(Einkunftscode::Ausland_QuellenBasis, i, k + 1), zeilen[k].e,
+                       QString::fromUtf8(zeilen[k].text));
         }
         if (mitBetrag)
-            addEinkunft(200000000, EuroType(), QStringLiteral("Einkünfte aus Kapitalvermögen"), kBetrag);
+            addEinkunft(Einkunftscode::Kapital_Summe, EuroType(), QStringLiteral("Einkünfte aus Kapitalvermögen"),
+                        kBetrag);
     }
     mitBetrag = false;
 
     // B: the additions under the foreign-tax law.
     if (auto* liste = dynamic_cast<Gef0036_*>(Gef0036_Ptr)) {
-        kopf(660000000, QStringLiteral("Hinzurechnungsbeträge und Steuern nach AStG"));
+        kopf(Einkunftscode::Ausland_HinzurechnungKopf, QStringLiteral("Hinzurechnungsbeträge und Steuern nach AStG"));
         for (int i = 0; i < liste->positionen(); ++i) {
             const Gef0036a_* h = liste->eintrag<Gef0036a_>(i);
             if (!h)
                 continue;
             const QString name = ohnePlatzhalter(h->gef36a_LBText);
-            kopf(eintrag(660600000, i, 0),
+            kopf(eintrag(Einkunftscode::Ausland_HinzurechnungBasis, i, 0),
                  !name.isEmpty() ? name : QStringLiteral("Unbekannt: Nr. %1").arg(h->GetListBoxNr()));
-            betrag(eintrag(660600000, i, 1), h->gef36a_Hinzurechnungsbetrag,
+            betrag(eintrag(Einkunftscode::Ausland_HinzurechnungBasis, i, 1), h->gef36a_Hinzurechnungsbetrag,
                    QStringLiteral("Hinzurechnungsbetrag nach §§ 7 bis 12, 14 AStG"));
-            betrag(eintrag(660600000, i, 2), h->gef36a_anzAuslSteuernP12A1, QStringLiteral("Steuern nach § 12 Abs. 1 AStG"));
-            betrag(eintrag(660600000, i, 3), h->gef36a_anzAuslSteuernP12A3, QStringLiteral("Steuern nach § 12 Abs. 3 AStG"));
+            betrag(eintrag(Einkunftscode::Ausland_HinzurechnungBasis, i, 2), h->gef36a_anzAuslSteuernP12A1,
+                   QStringLiteral("Steuern nach § 12 Abs. 1 AStG"));
+            betrag(eintrag(Einkunftscode::Ausland_HinzurechnungBasis, i, 3), h->gef36a_anzAuslSteuernP12A3,
+                   QStringLiteral("Steuern nach § 12 Abs. 3 AStG"));
         }
     }
 
     // C and D: the tax-free income by state and the further findings.
     if (auto* staaten = dynamic_cast<Gef0086_*>(Gef0086_Ptr)) {
-        kopf(675000000, QStringLiteral("Steuerfreie ausländ. Einkünfte"));
+        kopf(Einkunftscode::Ausland_SteuerfreiKopf, QStringLiteral("Steuerfreie ausländ. Einkünfte"));
         for (int i = 0; i < staaten->positionen(); ++i) {
             const Gef0086a_* s = staaten->eintrag<Gef0086a_>(i);
             if (!s)
                 continue;
             const QString name = ohnePlatzhalter(s->gef86a_LBText);
-            kopf(eintrag(675600000, i, 0),
+            kopf(eintrag(Einkunftscode::Ausland_StaatenBasis, i, 0),
                  !name.isEmpty() ? name : QStringLiteral("Unbekannt Nr.%1").arg(s->GetListBoxNr()));
             if (auto* z = dynamic_cast<const Gef0093b_*>(s->Gef0093b_Ptr)) {
-                betrag(eintrag(675600000, i, 6), z->gef93b_posLaufendeEinkuenfte,
+                betrag(eintrag(Einkunftscode::Ausland_StaatenBasis, i, 6), z->gef93b_posLaufendeEinkuenfte,
                        QStringLiteral("positive Einkünfte aus laufenden Einkünften"));
-                betrag(eintrag(675600000, i, 7), z->gef93b_posausserordentlicheEinkuenfte,
+                betrag(eintrag(Einkunftscode::Ausland_StaatenBasis, i, 7), z->gef93b_posausserordentlicheEinkuenfte,
                        QStringLiteral("positive Einkünfte aus außerordentlichen Einkünften"));
-                betrag(eintrag(675600000, i, 8), z->gef93b_negEinkuenfte,
+                betrag(eintrag(Einkunftscode::Ausland_StaatenBasis, i, 8), z->gef93b_negEinkuenfte,
                        QStringLiteral("nicht enthaltene negative Einkünfte aus laufenden Einkünften"));
             }
         }
         if (auto* f = dynamic_cast<const Gef0037_*>(staaten->Gef0037_Ptr)) {
-            kopf(685000000, QStringLiteral("ausländische Kapitaleinkünfte (ohne Investmentfonds)"));
+            kopf(Einkunftscode::Ausland_KapitaleinkuenfteKopf,
+                 QStringLiteral("ausländische Kapitaleinkünfte (ohne Investmentfonds)"));
             // A counted row with a zero amount uses up its code.
             const QVector<unsigned> codes = feststellungsKennziffern(*f);
             for (unsigned r = 0; r < 7; ++r) {
@@ -177,14 +182,16 @@ void Gef0080_::updateEinkuenfte()
 
     // E: the family foundation.
     if (auto* st = dynamic_cast<const Gef0089_*>(Gef0089_Ptr)) {
-        kopf(655000000, QStringLiteral("Familienstiftung nach § 15 AStG"));
-        betrag(655050000, st->gef89_Einkuenfte, QStringLiteral("Einkünfte"));
-        betrag(655100000, st->gef89_anzSteuern, QStringLiteral("Anzurechnende ausländ. Steuern nach § 12 Abs. 1"));
-        betrag(655200000, st->gef89_anzSteuernAbs3, QStringLiteral("Anzurechnende ausländ. Steuern nach § 12 Abs. 3"));
+        kopf(Einkunftscode::Ausland_FamilienstiftungKopf, QStringLiteral("Familienstiftung nach § 15 AStG"));
+        betrag(Einkunftscode::Ausland_FamilienstiftungEinkuenfte, st->gef89_Einkuenfte, QStringLiteral("Einkünfte"));
+        betrag(Einkunftscode::Ausland_FamilienstiftungSteuernP12A1, st->gef89_anzSteuern,
+               QStringLiteral("Anzurechnende ausländ. Steuern nach § 12 Abs. 1"));
+        betrag(Einkunftscode::Ausland_FamilienstiftungSteuernP12A3, st->gef89_anzSteuernAbs3,
+               QStringLiteral("Anzurechnende ausländ. Steuern nach § 12 Abs. 3"));
     }
 
     if (mitBetrag)
-        addEinkunft(600000000, EuroType(), QStringLiteral("Ausländische Einkünfte"), kBetrag);
+        addEinkunft(Einkunftscode::Ausland_Summe, EuroType(), QStringLiteral("Ausländische Einkünfte"), kBetrag);
 
     QVector<Einkunft*>& gespeichert = *gef80_Einkuenfte.liste();
     qDeleteAll(gespeichert);

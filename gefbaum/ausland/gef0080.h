@@ -50,7 +50,7 @@ public:
     int Formular(FormularType& form) override;
 
     /// The code of each further-finding row 0 to 6 (0 for a row that is not
-    /// counted): 685600000 + 10000 × the number of counted rows before it.
+    /// counted): Einkunftscode::Ausland_FeststellungBasis + 10000 × the number of counted rows before it.
     /// The node publishes a row under it and the pages print it under it.
     static QVector<unsigned> feststellungsKennziffern(const Gef0037_& f);
 

@@ -3,6 +3,7 @@
 #include "archive.h"
 #include "anteilsync.h"
 #include "datum.h"
+#include "einkunftscodes.h"
 #include "gef0001.h"
 #include "gef0004.h"
 #include "gef0004a.h"
@@ -21,6 +22,9 @@
 #include "registry.h"
 #include "steuer.h"
 #include "varread.h"
+
+// The tables below name their items' codes by their names in Einkunftscode.
+using namespace Einkunftscode;
 
 namespace {
 
@@ -497,28 +501,35 @@ struct GewinnPosten {
 /// Group A: current profit and partial income (the rows after the first two
 /// need the node's Gef0046_).
 const GewinnPosten kGruppeA[] = {
-    {Halter::Knoten, "gef40_gewinn_nach_schluessel", 505000000, 305000000, 405000000,
-     "Lfd. Gewinn / Verlust nach Schlüssel zu verteilen", "Lfd. Gewinn/Verlust nach Schlüssel zu verteilen",
-     nullptr, 0x200},
-    {Halter::Knoten, "gef40_gewinn_nicht_nach_schluessel", 506000000, 306000000, 406000000,
+    {Halter::Knoten, "gef40_gewinn_nach_schluessel", LandForst_LfdGewinnNachSchluessel,
+     Selbstaendig_LfdGewinnNachSchluessel, Gewerbe_LfdGewinnNachSchluessel,
+     "Lfd. Gewinn / Verlust nach Schlüssel zu verteilen", "Lfd. Gewinn/Verlust nach Schlüssel zu verteilen", nullptr,
+     0x200},
+    {Halter::Knoten, "gef40_gewinn_nicht_nach_schluessel", LandForst_LfdGewinnAbweichend,
+     Selbstaendig_LfdGewinnAbweichend, Gewerbe_LfdGewinnAbweichend,
      "Lfd. Gewinn / Verlust abweichend vom Schlüssel zu verteilen",
      "Lfd. Gewinn/Verlust abweichend vom Schlüssel zu verteilen", nullptr, 1, Halter::Knoten, "Gef0190_Ptr"},
-    {Halter::E46, "gef46_VAGewinneHEV[1]", 510000000, 310000000, 410000000,
+    {Halter::E46, "gef46_VAGewinneHEV[1]", LandForst_TeileinkuenfteNachSchluessel,
+     Selbstaendig_TeileinkuenfteNachSchluessel, Gewerbe_TeileinkuenfteNachSchluessel,
      "Teileinkünfte nach Schlüssel zu verteilen", nullptr, nullptr, 0x801},
-    {Halter::E46, "gef46_VAGewinneHEV[2]", 511000000, 311000000, 411000000,
-     "Teileinkünfte abweichend vom Schlüssel zu verteilen", nullptr, nullptr, 0x801, Halter::E46, "Gef0191_Ptr"},
-    {Halter::E46, "gef46_VAGewinneP8b[1]", 512000000, 312000000, 412000000,
-     "Einkünfte nach § 8b KStG nach Schlüssel zu verteilen", nullptr, nullptr, 0x11},
-    {Halter::E46, "gef46_VAGewinneP8b[2]", 513000000, 313000000, 413000000,
+    {Halter::E46, "gef46_VAGewinneHEV[2]", LandForst_TeileinkuenfteAbweichend, Selbstaendig_TeileinkuenfteAbweichend,
+     Gewerbe_TeileinkuenfteAbweichend, "Teileinkünfte abweichend vom Schlüssel zu verteilen", nullptr, nullptr, 0x801,
+     Halter::E46, "Gef0191_Ptr"},
+    {Halter::E46, "gef46_VAGewinneP8b[1]", LandForst_P8bNachSchluessel, Selbstaendig_P8bNachSchluessel,
+     Gewerbe_P8bNachSchluessel, "Einkünfte nach § 8b KStG nach Schlüssel zu verteilen", nullptr, nullptr, 0x11},
+    {Halter::E46, "gef46_VAGewinneP8b[2]", LandForst_P8bAbweichend, Selbstaendig_P8bAbweichend, Gewerbe_P8bAbweichend,
      "Einkünfte nach § 8b KStG abweichend vom Schlüssel zu verteilen", nullptr, nullptr, 0x11, Halter::E46,
      "Gef0192_Ptr"},
-    {Halter::E46, "gef46_VAGewinneP8bBA[1]", 514000000, 314000000, 414000000,
+    {Halter::E46, "gef46_VAGewinneP8bBA[1]", LandForst_BAPauschaleNachSchluessel,
+     Selbstaendig_BAPauschaleNachSchluessel, Gewerbe_BAPauschaleNachSchluessel,
      "Pauschaler Betriebsausgabenabzug nach Schlüssel zu verteilen", nullptr, nullptr, 0x201},
-    {Halter::E46, "gef46_VAGewinneP8bBA[2]", 515000000, 315000000, 415000000,
-     "Pauschaler Betriebsausgabenabzug abweichend vom Schlüssel zu verteilen", nullptr, nullptr, 1},
-    {Halter::E46, "gef46_steuerfreierTeilEKausBeteiligung_anderePersGesellschaften", 527000000, 329000000,
-     429000000, "Steuerfreier Teil der Einkünfte aus Beteiligungen an anderen Personengesellschaften", nullptr,
+    {Halter::E46, "gef46_VAGewinneP8bBA[2]", LandForst_BAPauschaleAbweichend, Selbstaendig_BAPauschaleAbweichend,
+     Gewerbe_BAPauschaleAbweichend, "Pauschaler Betriebsausgabenabzug abweichend vom Schlüssel zu verteilen", nullptr,
      nullptr, 1},
+    {Halter::E46, "gef46_steuerfreierTeilEKausBeteiligung_anderePersGesellschaften",
+     LandForst_SteuerfreiBeteiligungPersGes, Selbstaendig_SteuerfreiBeteiligungPersGes,
+     Gewerbe_SteuerfreiBeteiligungPersGes,
+     "Steuerfreier Teil der Einkünfte aus Beteiligungen an anderen Personengesellschaften", nullptr, nullptr, 1},
 };
 
 /// Group B: § 6b gains and other reserves. They are findings, not income:
@@ -526,12 +537,12 @@ const GewinnPosten kGruppeA[] = {
 /// taxed are taxed only when they are released, so they reach the partners on
 /// their own lines and stay out of the kind's total.
 const GewinnPosten kGruppeB[] = {
-    {Halter::E45, "gef45_veraeusserungsgewinn", 580050000, 380050000, 480050000,
-     "Nach § 6b EStG übertragener Veräußerungsgewinn", "nach § 6b EStG übertragener Veräußerungsgewinn", nullptr,
-     EinkunftNichtInSumme, Halter::E45, "Gef0292_Ptr[0]"},
-    {Halter::E45, "gef45_stille_reserven", 580100000, 380100000, 480100000,
-     "Andere nicht versteuerte stille Reserven", "andere nicht versteuerte stille Reserven", nullptr,
-     EinkunftNichtInSumme, Halter::E45, "Gef0292_Ptr[1]"},
+    {Halter::E45, "gef45_veraeusserungsgewinn", LandForst_P6bUebertragenerGewinn, Selbstaendig_P6bUebertragenerGewinn,
+     Gewerbe_P6bUebertragenerGewinn, "Nach § 6b EStG übertragener Veräußerungsgewinn",
+     "nach § 6b EStG übertragener Veräußerungsgewinn", nullptr, EinkunftNichtInSumme, Halter::E45, "Gef0292_Ptr[0]"},
+    {Halter::E45, "gef45_stille_reserven", LandForst_StilleReserven, Selbstaendig_StilleReserven,
+     Gewerbe_StilleReserven, "Andere nicht versteuerte stille Reserven", "andere nicht versteuerte stille Reserven",
+     nullptr, EinkunftNichtInSumme, Halter::E45, "Gef0292_Ptr[1]"},
 };
 
 /// Group C: merchant shipping under § 5a. The profit by tonnage takes the
@@ -543,94 +554,114 @@ const GewinnPosten kGruppeB[] = {
 /// partners on their own lines and stay out of the kind's total, which would
 /// otherwise count them twice.
 const GewinnPosten kGruppeC[] = {
-    {Halter::E49, "gef49_GewinnP4aA1", 530100000, 340100000, 470100000, "Gewinn aus dem Betrieb von Handelsschiffen",
-     nullptr, nullptr, EinkunftNichtInSumme},
-    {Halter::E49, "gef49_VerguetungP5aA4aS3", 530110000, 340110000, 470110000, "Hinzuzurechnende Vergütung", nullptr,
-     nullptr, EinkunftNichtInSumme},
-    {Halter::E49, "gef49_Bereederungsentgeld", 530120000, 340120000, 470120000, "Bereederungsentgelt", nullptr,
-     nullptr, EinkunftNichtInSumme},
-    {Halter::E49, "gef49_SonstHinzurechnung", 530130000, 340130000, 470130000, "Sonstige Hinzurechnungen", nullptr,
-     nullptr, EinkunftNichtInSumme},
-    {Halter::E49, "gef49_laufenderGewinn", 530140000, 340140000, 470140000, "Laufender Gewinn", nullptr, nullptr,
+    {Halter::E49, "gef49_GewinnP4aA1", LandForst_HandelsschiffeGewinn, Selbstaendig_HandelsschiffeGewinn,
+     Gewerbe_HandelsschiffeGewinn, "Gewinn aus dem Betrieb von Handelsschiffen", nullptr, nullptr,
      EinkunftNichtInSumme},
-    {Halter::E49, "gef49_HinzurechnungenP5aA45", 530160000, 340160000, 470160000, "Weitere Hinzurechnungen", nullptr,
-     nullptr, EinkunftNichtInSumme},
+    {Halter::E49, "gef49_VerguetungP5aA4aS3", LandForst_HandelsschiffeVerguetung, Selbstaendig_HandelsschiffeVerguetung,
+     Gewerbe_HandelsschiffeVerguetung, "Hinzuzurechnende Vergütung", nullptr, nullptr, EinkunftNichtInSumme},
+    {Halter::E49, "gef49_Bereederungsentgeld", LandForst_HandelsschiffeBereederung,
+     Selbstaendig_HandelsschiffeBereederung, Gewerbe_HandelsschiffeBereederung, "Bereederungsentgelt", nullptr, nullptr,
+     EinkunftNichtInSumme},
+    {Halter::E49, "gef49_SonstHinzurechnung", LandForst_HandelsschiffeSonstHinzurechnung,
+     Selbstaendig_HandelsschiffeSonstHinzurechnung, Gewerbe_HandelsschiffeSonstHinzurechnung,
+     "Sonstige Hinzurechnungen", nullptr, nullptr, EinkunftNichtInSumme},
+    {Halter::E49, "gef49_laufenderGewinn", LandForst_HandelsschiffeLfdGewinn, Selbstaendig_HandelsschiffeLfdGewinn,
+     Gewerbe_HandelsschiffeLfdGewinn, "Laufender Gewinn", nullptr, nullptr, EinkunftNichtInSumme},
+    {Halter::E49, "gef49_HinzurechnungenP5aA45", LandForst_HandelsschiffeWeitereHinzurechnungen,
+     Selbstaendig_HandelsschiffeWeitereHinzurechnungen, Gewerbe_HandelsschiffeWeitereHinzurechnungen,
+     "Weitere Hinzurechnungen", nullptr, nullptr, EinkunftNichtInSumme},
 };
 
 /// Group D: sale and cessation gains.
 const GewinnPosten kGruppeD[] = {
-    {Halter::E44, "gef44_AnfangVAGewinne", 580150000, 380150000, 480150000, "Gesamthandvermögen", nullptr,
-     "Gesamthandsvermögen", 1, Halter::E44, "Gef0291_Ptr[0]"},
-    {Halter::E44, "gef44_Veraeusserungsgewinn5a", 580250000, 380250000, 480250000,
-     "Veräußerungsgewinn, der neben dem Gewinn nach § 5a EStG anzusetzen ist", nullptr, nullptr, 1, Halter::E44,
-     "Gef0291_Ptr[1]"},
-    {Halter::E44, "gef44_PMVermoegenErgaenzBilanz", 580200000, 380200000, 480200000, "Ergänzungsbilanz", nullptr,
+    {Halter::E44, "gef44_AnfangVAGewinne", LandForst_VeraeusserungGesamthand, Selbstaendig_VeraeusserungGesamthand,
+     Gewerbe_VeraeusserungGesamthand, "Gesamthandvermögen", nullptr, "Gesamthandsvermögen", 1, Halter::E44,
+     "Gef0291_Ptr[0]"},
+    {Halter::E44, "gef44_Veraeusserungsgewinn5a", LandForst_VeraeusserungNebenP5a, Selbstaendig_VeraeusserungNebenP5a,
+     Gewerbe_VeraeusserungNebenP5a, "Veräußerungsgewinn, der neben dem Gewinn nach § 5a EStG anzusetzen ist", nullptr,
+     nullptr, 1, Halter::E44, "Gef0291_Ptr[1]"},
+    {Halter::E44, "gef44_PMVermoegenErgaenzBilanz", LandForst_VeraeusserungErgaenzungsbilanz,
+     Selbstaendig_VeraeusserungErgaenzungsbilanz, Gewerbe_VeraeusserungErgaenzungsbilanz, "Ergänzungsbilanz", nullptr,
      nullptr, 1},
-    {Halter::E44, "gef44_46_VAGewinneHEVSteuerpflSchluessel", 580300000, 380300000, 480300000,
-     "Steuerpflichtiger Teil der Veräußerungsgewinne nach Teileinkünfteverfahren nach Schlüssel zu verteilen",
-     nullptr, nullptr, 1},
-    {Halter::E44, "gef44_46_VAGewinneHEVSteuerpflAbwSchluessel", 580350000, 380350000, 480310000,
+    {Halter::E44, "gef44_46_VAGewinneHEVSteuerpflSchluessel", LandForst_VeraeusserungTeileinkuenfteNachSchluessel,
+     Selbstaendig_VeraeusserungTeileinkuenfteNachSchluessel, Gewerbe_VeraeusserungTeileinkuenfteNachSchluessel,
+     "Steuerpflichtiger Teil der Veräußerungsgewinne nach Teileinkünfteverfahren nach Schlüssel zu verteilen", nullptr,
+     nullptr, 1},
+    {Halter::E44, "gef44_46_VAGewinneHEVSteuerpflAbwSchluessel", LandForst_VeraeusserungTeileinkuenfteAbweichend,
+     Selbstaendig_VeraeusserungTeileinkuenfteAbweichend, Gewerbe_VeraeusserungTeileinkuenfteAbweichend,
      "Steuerpflichtiger Teil der Veräußerungsgewinne nach Teileinkünfteverfahren abweichend vom Schlüssel zu "
      "verteilen",
      nullptr, nullptr, 1, Halter::E44E46, "Gef0193_Ptr"},
-    {Halter::E44, "gef44_46_VAGewinneP8bSteuerfreiSchluessel", 580400000, 380400000, 480400000,
+    {Halter::E44, "gef44_46_VAGewinneP8bSteuerfreiSchluessel", LandForst_VeraeusserungP8bNachSchluessel,
+     Selbstaendig_VeraeusserungP8bNachSchluessel, Gewerbe_VeraeusserungP8bNachSchluessel,
      "Steuerfreier Teil der Veräußerungsgewinne nach § 8b KStG nach Schlüssel zu verteilen", nullptr, nullptr, 1},
-    {Halter::E44, "gef44_46_VAGewinneP8bSteuerfreiAbwSchluessel", 580450000, 380450000, 480410000,
-     "Steuerfreier Teil der Veräußerungsgewinne nach § 8b KStG abweichend vom Schlüssel zu verteilen", nullptr,
-     nullptr, 1, Halter::E44E46, "Gef0194_Ptr"},
-    {Halter::E44, "gef44_davonGewSteuerVAGewinne", 545000000, 316000000, 446000000,
+    {Halter::E44, "gef44_46_VAGewinneP8bSteuerfreiAbwSchluessel", LandForst_VeraeusserungP8bAbweichend,
+     Selbstaendig_VeraeusserungP8bAbweichend, Gewerbe_VeraeusserungP8bAbweichend,
+     "Steuerfreier Teil der Veräußerungsgewinne nach § 8b KStG abweichend vom Schlüssel zu verteilen", nullptr, nullptr,
+     1, Halter::E44E46, "Gef0194_Ptr"},
+    {Halter::E44, "gef44_davonGewSteuerVAGewinne", LandForst_GewStPflVeraeusserungsgewinn,
+     Selbstaendig_GewStPflVeraeusserungsgewinn, Gewerbe_GewStPflVeraeusserungsgewinn,
      "Gewerbesteuerpflichtiger Veräußerungs- / Aufgabegewinn", nullptr,
      "gewerbesteuerpflichtiger Veräußerungs- / Aufgabegewinn", 1, Halter::E44, "Gef0291_Ptr[2]"},
 };
 
 /// Group E: trade tax, controlled companies and § 34 (all flag 1).
 const GewinnPosten kGruppeE[] = {
-    {Halter::E43, "gef43_gewerbesteuermessbetrag1", 0, 320000000, 425000000, "Gewerbesteuer-Messbetrag Gesellschaft",
-     nullptr, nullptr, 1, Halter::E43, "Gef0290_Ptr[0]"},
-    {Halter::E43, "gef43_gewerbesteuermessbetrag2", 516000000, 321000000, 426000000,
+    {Halter::E43, "gef43_gewerbesteuermessbetrag1", 0, Selbstaendig_GewStMessbetragGesellschaft,
+     Gewerbe_GewStMessbetragGesellschaft, "Gewerbesteuer-Messbetrag Gesellschaft", nullptr, nullptr, 1, Halter::E43,
+     "Gef0290_Ptr[0]"},
+    {Halter::E43, "gef43_gewerbesteuermessbetrag2", LandForst_GewStMessbetragBeteiligungen,
+     Selbstaendig_GewStMessbetragBeteiligungen, Gewerbe_GewStMessbetragBeteiligungen,
      "Anteiliger Gewerbesteuer-Messbetrag Beteiligungen", nullptr, nullptr, 1, Halter::E43, "Gef0290_Ptr[2]"},
-    {Halter::E43, "gef43_tatsaechlicheGewerbesteuer1", 0, 322000000, 427000000,
-     "Tatsächlicher Gewerbesteuer-Messbetrag der Gesellschaft", nullptr, nullptr, 1, Halter::E43, "Gef0290_Ptr[1]"},
-    {Halter::E43, "gef43_tatsaechlicheGewerbesteuer2", 518000000, 323000000, 428000000,
+    {Halter::E43, "gef43_tatsaechlicheGewerbesteuer1", 0, Selbstaendig_GewStTatsaechlichGesellschaft,
+     Gewerbe_GewStTatsaechlichGesellschaft, "Tatsächlicher Gewerbesteuer-Messbetrag der Gesellschaft", nullptr, nullptr,
+     1, Halter::E43, "Gef0290_Ptr[1]"},
+    {Halter::E43, "gef43_tatsaechlicheGewerbesteuer2", LandForst_GewStTatsaechlichBeteiligungen,
+     Selbstaendig_GewStTatsaechlichBeteiligungen, Gewerbe_GewStTatsaechlichBeteiligungen,
      "Tatsächlicher Gewerbesteuer-Messbetrag bei Beteiligungen", nullptr, nullptr, 1, Halter::E43, "Gef0290_Ptr[3]"},
-    {Halter::E43, "gef43_zuzurechnendes_EK_Organgesellschaft", 528000000, 325000000, 430000000,
-     "Einkommen der Organgesellschaft", nullptr, nullptr, 1},
-    {Halter::E43, "gef43_Organeinkommen_nach_HEV", 530000000, 327000000, 432000000,
+    {Halter::E43, "gef43_zuzurechnendes_EK_Organgesellschaft", LandForst_OrgangesellschaftEinkommen,
+     Selbstaendig_OrgangesellschaftEinkommen, Gewerbe_OrgangesellschaftEinkommen, "Einkommen der Organgesellschaft",
+     nullptr, nullptr, 1},
+    {Halter::E43, "gef43_Organeinkommen_nach_HEV", LandForst_OrganeinkommenTeileinkuenfte,
+     Selbstaendig_OrganeinkommenTeileinkuenfte, Gewerbe_OrganeinkommenTeileinkuenfte,
      "Anteil am Organeinkommen nach Teileinkünfteverfahren", nullptr, nullptr, 1},
-    {Halter::E43, "gef43_Organeinkommen", 531000000, 328000000, 433000000,
-     "Anteil am Organeinkommen nach Anwendung des § 15a EStG", nullptr, nullptr, 1},
-    {Halter::E43, "gef43_tarifbeguenstigte_einkunft", 520000000, 330000000, 431000000,
-     "Einkünfte nach § 34 Abs. 2 EStG (z.B. Entschädigungen)", nullptr, nullptr, 1, Halter::E43, "Gef0290_Ptr[4]"},
+    {Halter::E43, "gef43_Organeinkommen", LandForst_OrganeinkommenP15a, Selbstaendig_OrganeinkommenP15a,
+     Gewerbe_OrganeinkommenP15a, "Anteil am Organeinkommen nach Anwendung des § 15a EStG", nullptr, nullptr, 1},
+    {Halter::E43, "gef43_tarifbeguenstigte_einkunft", LandForst_TarifbeguenstigtP34, Selbstaendig_TarifbeguenstigtP34,
+     Gewerbe_TarifbeguenstigtP34, "Einkünfte nach § 34 Abs. 2 EStG (z.B. Entschädigungen)", nullptr, nullptr, 1,
+     Halter::E43, "Gef0290_Ptr[4]"},
 };
 
 /// Group F: other findings (all flag 1); the last row takes its text from a
 /// findings row (null text).
 const GewinnPosten kGruppeF[] = {
-    {Halter::E45, "gef45_uebertragener_gewinn", 525000000, 335000000, 436000000,
-     "Übertragener Gewinn in Betriebsvermögen Beteiligter", nullptr,
+    {Halter::E45, "gef45_uebertragener_gewinn", LandForst_UebertragenerGewinn, Selbstaendig_UebertragenerGewinn,
+     Gewerbe_UebertragenerGewinn, "Übertragener Gewinn in Betriebsvermögen Beteiligter", nullptr,
      "übertragener Gewinn in Betriebsvermögen Beteiligter", 1, Halter::E45, "Gef0292_Ptr[2]"},
-    {Halter::E45, "gef45_gewinn_tierzucht", 0, 0, 440000000, "Gewinne / Verluste gewerblicher Tierzucht", nullptr,
-     nullptr, 1},
-    {Halter::E45, "gef45_gewinn_termingeschaeft", 0, 0, 441000000, "Gewinne / Verluste gewerblicher Termingeschäfte",
+    {Halter::E45, "gef45_gewinn_tierzucht", 0, 0, Gewerbe_Tierzucht, "Gewinne / Verluste gewerblicher Tierzucht",
      nullptr, nullptr, 1},
-    {Halter::E45, "gef45_gewinn_reit", 0, 0, 448000000, "In Anlage FE enthaltene Anteile an einer REIT-AG / Vor-REIT",
+    {Halter::E45, "gef45_gewinn_termingeschaeft", 0, 0, Gewerbe_Termingeschaefte,
+     "Gewinne / Verluste gewerblicher Termingeschäfte", nullptr, nullptr, 1},
+    {Halter::E45, "gef45_gewinn_reit", 0, 0, Gewerbe_REIT,
+     "In Anlage FE enthaltene Anteile an einer REIT-AG / Vor-REIT", nullptr, nullptr, 1},
+    {Halter::E45, "gef45_KapitalkontoEndeWJ", LandForst_KapitalkontoEndeWJ, Selbstaendig_KapitalkontoEndeWJ,
+     Gewerbe_KapitalkontoEndeWJ, "Stand des steuerlichen Kapitalkontos am Ende des Wirtschaftsjahres", nullptr, nullptr,
+     1},
+    {Halter::E45, "gef45_gewinn_steuerbilanz", LandForst_Steuerbilanzgewinn, Selbstaendig_Steuerbilanzgewinn,
+     Gewerbe_Steuerbilanzgewinn, "Steuerbilanzgewinne einschließlich Gewinne aus Sonder- und Ergänzungsbilanzen",
      nullptr, nullptr, 1},
-    {Halter::E45, "gef45_KapitalkontoEndeWJ", 546000000, 336000000, 442000000,
-     "Stand des steuerlichen Kapitalkontos am Ende des Wirtschaftsjahres", nullptr, nullptr, 1},
-    {Halter::E45, "gef45_gewinn_steuerbilanz", 547000000, 337000000, 443000000,
-     "Steuerbilanzgewinne einschließlich Gewinne aus Sonder- und Ergänzungsbilanzen", nullptr, nullptr, 1},
-    {Halter::E45, "gef45_weitereFeststellungenBetrag[0]", 570130000, 360130000, 460130000, nullptr, nullptr,
-     nullptr, 1},
+    {Halter::E45, "gef45_weitereFeststellungenBetrag[0]", LandForst_FeststellungFE2, Selbstaendig_FeststellungFE2,
+     Gewerbe_FeststellungFE2, nullptr, nullptr, nullptr, 1},
 };
 
 /// Group G: further findings, rows 0 to 2 (texts from the rows).
 const GewinnPosten kGruppeG[] = {
-    {Halter::E47, "gef47_weitereFeststellungenBetrag[0]", 570100000, 360100000, 460100000, nullptr, nullptr,
-     nullptr, 1},
-    {Halter::E47, "gef47_weitereFeststellungenBetrag[1]", 570110000, 360110000, 460110000, nullptr, nullptr,
-     nullptr, 1},
-    {Halter::E47, "gef47_weitereFeststellungenBetrag[2]", 570120000, 360120000, 460120000, nullptr, nullptr,
-     nullptr, 1},
+    {Halter::E47, "gef47_weitereFeststellungenBetrag[0]", LandForst_WeitereFeststellung1,
+     Selbstaendig_WeitereFeststellung1, Gewerbe_WeitereFeststellung1, nullptr, nullptr, nullptr, 1},
+    {Halter::E47, "gef47_weitereFeststellungenBetrag[1]", LandForst_WeitereFeststellung2,
+     Selbstaendig_WeitereFeststellung2, Gewerbe_WeitereFeststellung2, nullptr, nullptr, nullptr, 1},
+    {Halter::E47, "gef47_weitereFeststellungenBetrag[2]", LandForst_WeitereFeststellung3,
+     Selbstaendig_WeitereFeststellung3, Gewerbe_WeitereFeststellung3, nullptr, nullptr, nullptr, 1},
 };
 
 /// The object that holds the amounts of `h` under the node, or null.
@@ -703,7 +734,7 @@ void Gef0040_::updateEinkuenfte()
                 continue;
             const EuroType betrag = getVarEuro(h, QLatin1String(p->variable));
             // Trade publishes its profit by the key even when it is zero.
-            const bool immer = art == 2 && id == 405000000;
+            const bool immer = art == 2 && id == Gewerbe_LfdGewinnNachSchluessel;
             if (betrag == EuroType() && !immer)
                 continue;
             const char* t = art == 1 && p->textFB ? p->textFB : art == 2 && p->textGE ? p->textGE : p->text;
@@ -721,29 +752,46 @@ void Gef0040_::updateEinkuenfte()
         gruppe(std::begin(kGruppeA) + 2, std::end(kGruppeA));
 
     if (e43 && (art != 2 || e45))
-        ueberschrift(580000000, 380000000, 480000000, "Veräußerungsgewinne");
+        ueberschrift(LandForst_VeraeusserungsgewinneKopf, Selbstaendig_VeraeusserungsgewinneKopf,
+                     Gewerbe_VeraeusserungsgewinneKopf, "Veräußerungsgewinne");
     if (e43 && e45)
         gruppe(std::begin(kGruppeB), std::end(kGruppeB));
 
     if (e43 && e49)
-        ueberschrift(530000000, 340000000, 470000000, "Angaben zum Betrieb von Handelsschiffen");
+        ueberschrift(LandForst_HandelsschiffeKopf, Selbstaendig_HandelsschiffeKopf, Gewerbe_HandelsschiffeKopf,
+                     "Angaben zum Betrieb von Handelsschiffen");
     gruppe(std::begin(kGruppeC), std::end(kGruppeC));
 
     if (e43 && e44 && getVarEuro(e44, QStringLiteral("gef44_anzusetzendeVAGewinne")) != EuroType())
-        ueberschrift(580000000, 380000000, 480000000, "Veräußerungsgewinne");
+        ueberschrift(LandForst_VeraeusserungsgewinneKopf, Selbstaendig_VeraeusserungsgewinneKopf,
+                     Gewerbe_VeraeusserungsgewinneKopf, "Veräußerungsgewinne");
     gruppe(std::begin(kGruppeD), std::end(kGruppeD));
     gruppe(std::begin(kGruppeE), std::end(kGruppeE));
     gruppe(std::begin(kGruppeF), std::end(kGruppeF));
 
     if (Gef0047_Ptr)
-        ueberschrift(570000000, 360000000, 460000000, "Weitere Feststellungen");
+        ueberschrift(LandForst_WeitereFeststellungenKopf, Selbstaendig_WeitereFeststellungenKopf,
+                     Gewerbe_WeitereFeststellungenKopf, "Weitere Feststellungen");
     gruppe(std::begin(kGruppeG), std::end(kGruppeG));
 
     if (art == 2 || veroeffentlicht) {
         static const char* const summen[] = {"Einkünfte aus Land- und Forstwirtschaft",
                                              "Einkünfte aus selbständiger Arbeit", "Einkünfte aus Gewerbebetrieb"};
-        addEinkunft(code(500000000, 300000000, 400000000), EuroType(), QString::fromUtf8(summen[art]), 1);
+        addEinkunft(code(LandForst_Summe, Selbstaendig_Summe, Gewerbe_Summe), EuroType(),
+                    QString::fromUtf8(summen[art]), 1);
     }
+}
+
+QVector<unsigned> Gef0040_::postenKennziffern(int variante)
+{
+    const int art = variante == 600 ? 0 : variante == 500 ? 1 : variante == 400 ? 2 : -1;
+    QVector<unsigned> codes;
+    if (art >= 0)
+        fuerJedenPosten([&](const GewinnPosten& p) {
+            if (const unsigned id = art == 0 ? p.lf : art == 1 ? p.fb : p.ge)
+                codes.append(id);
+        });
+    return codes;
 }
 
 void Gef0040_::tabellenAufteilungen(QVector<EinkunftAufteilung>& aufteilungen)

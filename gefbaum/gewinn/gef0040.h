@@ -87,6 +87,13 @@ public:
     static const GefSchaltteil<Gef0040_> SCHALTTEILE[4];
     /// The node's amounts as income items of its kind.
     void updateEinkuenfte() override;
+    /// The codes of the amounts a kind's node publishes from its item tables
+    /// (600 agriculture, 500 self-employment, 400 trade; none for another
+    /// variant), in table order; its headings and total carry no amount.
+    static QVector<unsigned> postenKennziffern(int variante);
+    /// The codes the kind's FE 1 and FE 2 pages read from the partners
+    /// (form/formgewinn.cpp), in the writer's order.
+    static QVector<unsigned> formularKennziffern(int variante);
     /// The deviating tables of the node and its sub-forms, each with the
     /// item whose amount it splits.
     void tabellenAufteilungen(QVector<EinkunftAufteilung>& aufteilungen) override;

@@ -1,10 +1,14 @@
 #include "gefkv03.h"
 
+#include "einkunftscodes.h"
 #include "gefkvkategorie.h"
 #include "gefverteilung.h"
 #include "lookup.h"
 
 #include <QVariant>
+
+// The tables below name their items' codes by their names in Einkunftscode.
+using namespace Einkunftscode;
 
 namespace {
 constexpr int BEREICH_KV = 200;
@@ -186,49 +190,64 @@ void GefKv03_::copy(DatenBase* target, DatenBase* source)
 const QVector<GefKapitalPosten>& gefKapitalPosten()
 {
     static const QVector<GefKapitalPosten> liste = {
-        {270000000u, "Kapitalerträge, die dem Steuerabzug unterliegen", 0, GefKapitalPosten::Kopf, 0},
-        {270050000u, "Kapitalerträge (Steuerbescheinigungen)", 512, GefKapitalPosten::Verteilung, 0},
-        {270090000u, "darin enthaltene Gewinne aus Aktienveräußerungen", 513, GefKapitalPosten::Verteilung, 2},
-        {270140000u, "Ersatzbemessungsgrundlage", 513, GefKapitalPosten::Verteilung, 4},
-        {270160000u, "Nicht ausgeglichene Verluste ohne Verluste aus der Veräußerung von Aktien", 513,
-         GefKapitalPosten::Verteilung, 5},
-        {270180000u, "Nicht ausgeglichene Verluste aus der Veräußerung von Aktien", 513, GefKapitalPosten::Verteilung,
-         6},
-        {280000000u, "Kapitalerträge, die nicht dem Steuerabzug unterliegen", 0, GefKapitalPosten::Kopf, 0},
-        {280050000u, "Inländische Kapitalerträge", 0, GefKapitalPosten::OhneSteuer, 0},
-        {280060000u, "Ausländische Kapitalerträge", 0, GefKapitalPosten::OhneSteuer, 8},
-        {280080000u, "darin enthaltene Gewinne/Verluste aus Aktienveräußerungen", 1, GefKapitalPosten::OhneSteuer, 2},
-        {280090000u, "darin enthaltene Verluste ohne Aktienveräußerungen", 1, GefKapitalPosten::OhneSteuer, 3},
-        {280100000u, "darin enthaltene Verluste aus Aktienveräußerungen", 1, GefKapitalPosten::OhneSteuer, 4},
-        {280150000u,
+        {Kapital_MitSteuerabzugKopf, "Kapitalerträge, die dem Steuerabzug unterliegen", 0, GefKapitalPosten::Kopf, 0},
+        {Kapital_ErtraegeSteuerbescheinigung, "Kapitalerträge (Steuerbescheinigungen)", 512,
+         GefKapitalPosten::Verteilung, 0},
+        {Kapital_AktiengewinneMitSteuerabzug, "darin enthaltene Gewinne aus Aktienveräußerungen", 513,
+         GefKapitalPosten::Verteilung, 2},
+        {Kapital_Ersatzbemessungsgrundlage, "Ersatzbemessungsgrundlage", 513, GefKapitalPosten::Verteilung, 4},
+        {Kapital_VerlusteOhneAktienMitSteuerabzug,
+         "Nicht ausgeglichene Verluste ohne Verluste aus der Veräußerung von Aktien", 513, GefKapitalPosten::Verteilung,
+         5},
+        {Kapital_VerlusteAktienMitSteuerabzug, "Nicht ausgeglichene Verluste aus der Veräußerung von Aktien", 513,
+         GefKapitalPosten::Verteilung, 6},
+        {Kapital_OhneSteuerabzugKopf, "Kapitalerträge, die nicht dem Steuerabzug unterliegen", 0,
+         GefKapitalPosten::Kopf, 0},
+        {Kapital_Inlaendisch, "Inländische Kapitalerträge", 0, GefKapitalPosten::OhneSteuer, 0},
+        {Kapital_Auslaendisch, "Ausländische Kapitalerträge", 0, GefKapitalPosten::OhneSteuer, 8},
+        {Kapital_AktiengewinneOhneSteuerabzug, "darin enthaltene Gewinne/Verluste aus Aktienveräußerungen", 1,
+         GefKapitalPosten::OhneSteuer, 2},
+        {Kapital_VerlusteOhneAktienOhneSteuerabzug, "darin enthaltene Verluste ohne Aktienveräußerungen", 1,
+         GefKapitalPosten::OhneSteuer, 3},
+        {Kapital_VerlusteAktienOhneSteuerabzug, "darin enthaltene Verluste aus Aktienveräußerungen", 1,
+         GefKapitalPosten::OhneSteuer, 4},
+        {Kapital_GewinnAnteilsveraeusserung,
          "Gewinn bei der Veräußerung des Gesellschaftsanteils durch einzelnen Gesellschafter oder Beteiligung an "
          "einer Personengesellschaft",
          0, GefKapitalPosten::OhneSteuer, 6},
-        {280200000u, "darin enthaltene Gewinne / Verluste aus Aktienveräußerungen", 1, GefKapitalPosten::OhneSteuer,
-         7},
-        {281000000u, "Kapitalerträge, die der tariflichen Einkommensteuer unterliegen", 0, GefKapitalPosten::Kopf, 0},
-        {281070000u, "Lfd. Einkünfte aus Hinzurechnungsbeträgen", 1, GefKapitalPosten::Tarif, 2},
-        {281050000u, "Lfd. Einkünfte aus sonstigen Kapitalforderungen", 0, GefKapitalPosten::Tarif, 0},
-        {281060000u, "Gewinn aus der Veräußerung oder Einlösung von Wirtschaftsgütern", 0, GefKapitalPosten::Tarif, 1},
-        {282000000u, "Steuerabzugsbeträge zu den Zeilen 4 bis 14 Anlage FE-KAP", 0, GefKapitalPosten::Kopf, 0},
-        {282050000u, "Kapitalertragsteuer", 1, GefKapitalPosten::Steuer, 0},
-        {282060000u, "Solidaritätszuschlag", 1, GefKapitalPosten::Steuer, 1},
-        {282070000u, "Kirchensteuer zur Kapitalertragsteuer", 1, GefKapitalPosten::Steuer, 2},
-        {282080000u, "Angerechnete ausländische Steuern", 1, GefKapitalPosten::Steuer, 3},
-        {282090000u, "Anrechenbare noch nicht angerechnete ausländische Steuern", 1, GefKapitalPosten::Steuer, 4},
-        {282100000u, "Fiktive ausländische Quellensteuern", 1, GefKapitalPosten::Steuer, 5},
-        {283000000u,
+        {Kapital_AktiengewinneAnteilsveraeusserung, "darin enthaltene Gewinne / Verluste aus Aktienveräußerungen", 1,
+         GefKapitalPosten::OhneSteuer, 7},
+        {Kapital_TariflichKopf, "Kapitalerträge, die der tariflichen Einkommensteuer unterliegen", 0,
+         GefKapitalPosten::Kopf, 0},
+        {Kapital_Hinzurechnungsbetraege, "Lfd. Einkünfte aus Hinzurechnungsbeträgen", 1, GefKapitalPosten::Tarif, 2},
+        {Kapital_SonstigeKapitalforderungen, "Lfd. Einkünfte aus sonstigen Kapitalforderungen", 0,
+         GefKapitalPosten::Tarif, 0},
+        {Kapital_VeraeusserungWirtschaftsgueter, "Gewinn aus der Veräußerung oder Einlösung von Wirtschaftsgütern", 0,
+         GefKapitalPosten::Tarif, 1},
+        {Kapital_SteuerabzugKopf, "Steuerabzugsbeträge zu den Zeilen 4 bis 14 Anlage FE-KAP", 0, GefKapitalPosten::Kopf,
+         0},
+        {Kapital_Kapitalertragsteuer, "Kapitalertragsteuer", 1, GefKapitalPosten::Steuer, 0},
+        {Kapital_Solidaritaetszuschlag, "Solidaritätszuschlag", 1, GefKapitalPosten::Steuer, 1},
+        {Kapital_Kirchensteuer, "Kirchensteuer zur Kapitalertragsteuer", 1, GefKapitalPosten::Steuer, 2},
+        {Kapital_AngerechneteAuslSteuern, "Angerechnete ausländische Steuern", 1, GefKapitalPosten::Steuer, 3},
+        {Kapital_AnrechenbareAuslSteuern, "Anrechenbare noch nicht angerechnete ausländische Steuern", 1,
+         GefKapitalPosten::Steuer, 4},
+        {Kapital_FiktiveQuellensteuern, "Fiktive ausländische Quellensteuern", 1, GefKapitalPosten::Steuer, 5},
+        {Kapital_SteuerabzugAndereKopf,
          "Steuerabzugsbeträge zu den Zeilen 17 und 18 Anlage FE-KAP und aus anderen Einkunftsarten", 0,
          GefKapitalPosten::Kopf, 0},
-        {283050000u, "Kapitalertragsteuer", 1, GefKapitalPosten::Steuer, 6},
-        {283150000u, "Solidaritätszuschlag", 1, GefKapitalPosten::Steuer, 7},
-        {283100000u, "Kirchensteuer zur Kapitalertragsteuer", 1, GefKapitalPosten::Steuer, 8},
-        {284000000u, "Nach der ZIV anzurechnende Steuern", 0, GefKapitalPosten::Kopf, 0},
-        {284050000u, "Summe der Quellensteuern nach der ZIV", 1, GefKapitalPosten::Steuer, 9},
-        {285000000u, "Familienstiftung", 0, GefKapitalPosten::Kopf, 0},
-        {285050000u, "Familienstiftung_EinkuenfteNichtEKS", 1, GefKapitalPosten::Familienstiftung, 0},
-        {285100000u, "Familienstiftung_anzAuslSteur", 1, GefKapitalPosten::Familienstiftung, 1},
-        {285150000u, "Familienstiftung_EinkuenfteMitEKS", 1, GefKapitalPosten::Familienstiftung, 2},
+        {Kapital_KapitalertragsteuerAndere, "Kapitalertragsteuer", 1, GefKapitalPosten::Steuer, 6},
+        {Kapital_SolidaritaetszuschlagAndere, "Solidaritätszuschlag", 1, GefKapitalPosten::Steuer, 7},
+        {Kapital_KirchensteuerAndere, "Kirchensteuer zur Kapitalertragsteuer", 1, GefKapitalPosten::Steuer, 8},
+        {Kapital_ZIVKopf, "Nach der ZIV anzurechnende Steuern", 0, GefKapitalPosten::Kopf, 0},
+        {Kapital_QuellensteuernZIV, "Summe der Quellensteuern nach der ZIV", 1, GefKapitalPosten::Steuer, 9},
+        {Kapital_FamilienstiftungKopf, "Familienstiftung", 0, GefKapitalPosten::Kopf, 0},
+        {Kapital_FamilienstiftungEinkuenfteOhneEKS, "Familienstiftung_EinkuenfteNichtEKS", 1,
+         GefKapitalPosten::Familienstiftung, 0},
+        {Kapital_FamilienstiftungAuslSteuern, "Familienstiftung_anzAuslSteur", 1, GefKapitalPosten::Familienstiftung,
+         1},
+        {Kapital_FamilienstiftungEinkuenfteMitEKS, "Familienstiftung_EinkuenfteMitEKS", 1,
+         GefKapitalPosten::Familienstiftung, 2},
     };
     return liste;
 }
@@ -269,7 +288,7 @@ void veroeffentlicheKapitalPosten(CEinkunftBasis& form, const GefKv03_* liste, b
         hinzugefuegt = true;
     }
     if (hinzugefuegt)
-        form.addEinkunft(200000000u, EuroType(0, 8), QStringLiteral("Einkünfte aus Kapitalvermögen"), 1);
+        form.addEinkunft(Kapital_Summe, EuroType(0, 8), QStringLiteral("Einkünfte aus Kapitalvermögen"), 1);
 }
 
 void GefKv03_::updateEinkuenfte() { veroeffentlicheKapitalPosten(*this, this, false); }

@@ -8,6 +8,7 @@
 #include "arraydlist.h"
 #include "datentyp.h"
 #include "einkbase.h"
+#include "einkunftscodes.h"
 #include "gef0004.h"
 #include "gef0004a.h"
 #include "gef0008.h"
@@ -326,7 +327,6 @@ bool istFirma(const Gef0004a_& b) { return b.gef4a_Anrede == QLatin1String("Firm
 /// distribution gave the item to every partner (not per head).
 void verteileP10f(Ergebnislauf& lauf, Gef_& w, int anzahl, DatenBase* p10f, const QVector<Gef0004a_*>& sortiert)
 {
-    constexpr unsigned kP10f = 1155150000u;
     const EuroType betrag = getVarEuro(p10f, QStringLiteral("gef15_P10f"));
     EuroType uebertrag;
     EuroType summe;
@@ -335,13 +335,14 @@ void verteileP10f(Ergebnislauf& lauf, Gef_& w, int anzahl, DatenBase* p10f, cons
     for (Gef0004a_* b : sortiert) {
         if (schluessel)
             berechneAnteilNachSchluessel(i, anzahl, betrag, b->e_AnteilPar10f, uebertrag, summe, *b, schluessel);
-        else if (!b->sucheBetragZuSchluessel(kP10f, b->e_AnteilPar10f))
+        else if (!b->sucheBetragZuSchluessel(Einkunftscode::Abzug_P10f, b->e_AnteilPar10f))
             b->e_AnteilPar10f = EuroType();
         if (istFirma(*b))
             b->e_AnteilPar10f = EuroType();
         if (betrag > 0) {
             b->einkunftsListe(Gef0004a_::LISTE_BERECHNET)
-                .fuegeHinzu(Einkunft(kP10f, b->e_AnteilPar10f, QStringLiteral("nach § 10f EStG"), 0x201));
+                .fuegeHinzu(
+                    Einkunft(Einkunftscode::Abzug_P10f, b->e_AnteilPar10f, QStringLiteral("nach § 10f EStG"), 0x201));
             schreibe(lauf, 7, 800, anzahl, i, *b, gefergebnis::anzeigename(*b), b->e_AnteilPar10f);
         }
         ++i;
@@ -380,7 +381,9 @@ bool anrechenbar(Gef_& w, int anzahl)
 
 void schreibeAnrechenbareSteuern(Ergebnislauf& lauf, int anzahl, const QVector<Gef0004a_*>& sortiert)
 {
-    static const unsigned kCodes[4] = {810000000u, 820000000u, 815000000u, 830000000u};
+    static const unsigned kCodes[4] = {Einkunftscode::Steuer_Kapitalertragsteuer, Einkunftscode::Steuer_Kirchensteuer,
+                                       Einkunftscode::Steuer_Solidaritaetszuschlag,
+                                       Einkunftscode::Steuer_QuellensteuerZIV};
     int j = 0;
     for (Gef0004a_* b : sortiert) {
         EuroType a[4];

@@ -9,6 +9,7 @@
 
 #include "arraydlist.h"
 #include "einkbase.h"
+#include "einkunftscodes.h"
 #include "gef0001.h"
 #include "gef0004.h"
 #include "gef0004a.h"
@@ -959,8 +960,10 @@ bool teileZweiJahreLF(Gef_& w, Gef0004_& liste, Gef0004a_* erster)
         const char* text;
     };
     static const Jahr kJahre[2] = {
-        {"gef40_gewinn_aus_STJAHRMINUS1", "InsgesamtVorjahr", 507000000u, "Lfd. Gewinn / Verlust aus Vorjahr"},
-        {"gef40_gewinn_aus_STJAHR", "InsgesamtAktJahr", 508000000u, "Lfd. Gewinn / Verlust aus Steuerjahr"},
+        {"gef40_gewinn_aus_STJAHRMINUS1", "InsgesamtVorjahr", Einkunftscode::LandForst_LfdGewinnVorjahr,
+         "Lfd. Gewinn / Verlust aus Vorjahr"},
+        {"gef40_gewinn_aus_STJAHR", "InsgesamtAktJahr", Einkunftscode::LandForst_LfdGewinnSteuerjahr,
+         "Lfd. Gewinn / Verlust aus Steuerjahr"},
     };
     DatenBase* verguetungen = getVarLink(lf, QStringLiteral("Gef0122_Ptr"));
     EuroType gewinn[2];

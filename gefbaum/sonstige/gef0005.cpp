@@ -1,5 +1,6 @@
 #include "gef0005.h"
 
+#include "einkunftscodes.h"
 #include "logging.h"
 #include "varlist.h"
 
@@ -13,10 +14,10 @@ struct Steuerposten {
     const char* text;
 };
 const Steuerposten kPosten[4] = {
-    {810000000u, 1, "Kapitalertragsteuer"},
-    {815000000u, 2, "Solidaritätszuschlag"},
-    {820000000u, 3, "Kirchensteuer"},
-    {830000000u, 4, "Ausl. Quellensteuer nach der Zinsinformationsverordnung (ZIV)"},
+    {Einkunftscode::Steuer_Kapitalertragsteuer, 1, "Kapitalertragsteuer"},
+    {Einkunftscode::Steuer_Solidaritaetszuschlag, 2, "Solidaritätszuschlag"},
+    {Einkunftscode::Steuer_Kirchensteuer, 3, "Kirchensteuer"},
+    {Einkunftscode::Steuer_QuellensteuerZIV, 4, "Ausl. Quellensteuer nach der Zinsinformationsverordnung (ZIV)"},
 };
 } // namespace
 
@@ -134,5 +135,6 @@ void Gef0005_::updateEinkuenfte()
         posten = true;
     }
     if (posten)
-        addEinkunft(800000000u, EuroType(), QStringLiteral("Anzurechnende Steuern"), EinkunftNichtInSumme);
+        addEinkunft(Einkunftscode::Steuer_Summe, EuroType(), QStringLiteral("Anzurechnende Steuern"),
+                    EinkunftNichtInSumme);
 }

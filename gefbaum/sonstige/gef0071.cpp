@@ -1,5 +1,6 @@
 #include "gef0071.h"
 
+#include "einkunftscodes.h"
 #include "varlist.h"
 #include "varread.h"
 
@@ -81,14 +82,16 @@ void Gef0071_::updateEinkuenfte()
     leereEinkuenfte();
     bool posten = false;
     if (!gef71_privateVeraeusserungsgewinne.isZero()) {
-        addEinkunft(PRIVATE_VERAEUSSERUNG, gef71_privateVeraeusserungsgewinne,
+        addEinkunft(Einkunftscode::Sonstige_PrivateVeraeusserung, gef71_privateVeraeusserungsgewinne,
                     QStringLiteral("Einkünfte aus privaten Veräußerungsgeschäften"), 0);
         posten = true;
     }
     if (!gef71_SonstigeLeistungen.isZero()) {
-        addEinkunft(SONSTIGE_LEISTUNGEN, gef71_SonstigeLeistungen, QStringLiteral("Sonstige Leistungen"), 0);
+        addEinkunft(Einkunftscode::Sonstige_Leistungen, gef71_SonstigeLeistungen, QStringLiteral("Sonstige Leistungen"),
+                    0);
         posten = true;
     }
     if (posten)
-        addEinkunft(SONSTIGE_EINKUENFTE, EuroType(), QStringLiteral("Sonstige Einkünfte"), EinkunftNichtInSumme);
+        addEinkunft(Einkunftscode::Sonstige_Summe, EuroType(), QStringLiteral("Sonstige Einkünfte"),
+                    EinkunftNichtInSumme);
 }

@@ -19,9 +19,6 @@ public:
 class Gef0071_ : public Gef0071_U {
 public:
     static constexpr unsigned short FORMULARNUMMER = 15240;
-    static constexpr unsigned PRIVATE_VERAEUSSERUNG = 706000000u;
-    static constexpr unsigned SONSTIGE_LEISTUNGEN = 720000000u;
-    static constexpr unsigned SONSTIGE_EINKUENFTE = 700000000u;
 
     Gef0071_(int, int, int, int);
     ~Gef0071_() override;

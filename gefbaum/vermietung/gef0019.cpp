@@ -1,6 +1,7 @@
 #include "gef0019.h"
 
 #include "anteilsync.h"
+#include "einkunftscodes.h"
 #include "gef0020.h"
 #include "gef0047.h"
 #include "gefbaum.h"
@@ -322,27 +323,30 @@ void Gef0019_::updateEinkuenfte()
         addEinkunft(code, betrag, text, flag);
         vermietung = true;
     };
-    posten(NACH_SCHLUESSEL, gef19_schluesselwert, QStringLiteral("Überschuss nach Schlüssel zu verteilen"), 0x200);
-    posten(ABWEICHEND, gef19_einkuenfte_abweichend, QStringLiteral("Überschuss abweichend vom Schlüssel zu verteilen"),
-           EinkunftNichtInSumme);
+    posten(Einkunftscode::Vermietung_UeberschussNachSchluessel, gef19_schluesselwert,
+           QStringLiteral("Überschuss nach Schlüssel zu verteilen"), 0x200);
+    posten(Einkunftscode::Vermietung_UeberschussAbweichend, gef19_einkuenfte_abweichend,
+           QStringLiteral("Überschuss abweichend vom Schlüssel zu verteilen"), EinkunftNichtInSumme);
     auto* teile = dynamic_cast<Gef0020_*>(Gef0020_Ptr);
     if (teile)
-        posten(P34, teile->gef20_einkuenfte_p34, QStringLiteral("Einkünfte nach § 34 Abs. 2 EStG (z.B. Entschädigungen)"),
-               EinkunftNichtInSumme);
+        posten(Einkunftscode::Vermietung_P34, teile->gef20_einkuenfte_p34,
+               QStringLiteral("Einkünfte nach § 34 Abs. 2 EStG (z.B. Entschädigungen)"), EinkunftNichtInSumme);
     if (auto* fest = dynamic_cast<Gef0047_*>(Gef0047_Ptr)) {
-        addEinkunft(FESTSTELLUNGEN, EuroType(), QStringLiteral("Gewinne / Verluste aus Ergänzungsbilanzen"), 0);
+        addEinkunft(Einkunftscode::Vermietung_ErgaenzungsbilanzenKopf, EuroType(),
+                    QStringLiteral("Gewinne / Verluste aus Ergänzungsbilanzen"), 0);
         for (int i = 0; i < kFeststellungen; ++i)
-            posten(FESTSTELLUNG_0 + unsigned(i) * 10000u, fest->gef47_weitereFeststellungenBetrag[unsigned(i)],
+            posten(Einkunftscode::Vermietung_FeststellungBasis + unsigned(i) * 10000u,
+                   fest->gef47_weitereFeststellungenBetrag[unsigned(i)],
                    fest->gef47_weitereFeststellungenText[unsigned(i)], EinkunftNichtInSumme);
     }
     if (vermietung)
-        addEinkunft(VERMIETUNG, EuroType(), QStringLiteral("Einkünfte aus vermieteten Grundstücken und Häusern"),
-                    EinkunftNichtInSumme);
+        addEinkunft(Einkunftscode::Vermietung_Summe, EuroType(),
+                    QStringLiteral("Einkünfte aus vermieteten Grundstücken und Häusern"), EinkunftNichtInSumme);
     const EuroType p10f = teile ? teile->abzugP10f() : EuroType();
     if (!p10f.isZero()) {
-        addEinkunft(ABZUG, EuroType(), QStringLiteral("Abzugsbeträge"), 0);
-        addEinkunft(P10F, p10f, QStringLiteral("nach § 10f EStG"), 0x201);
-        addEinkunft(WOHNEIGENTUM, EuroType(),
+        addEinkunft(Einkunftscode::Abzug_AbzugsbetraegeKopf, EuroType(), QStringLiteral("Abzugsbeträge"), 0);
+        addEinkunft(Einkunftscode::Abzug_P10f, p10f, QStringLiteral("nach § 10f EStG"), 0x201);
+        addEinkunft(Einkunftscode::Abzug_WohneigentumKopf, EuroType(),
                     QStringLiteral("Abzugsbeträge zur Förderung selbstgenutzten Wohneigentums"), EinkunftNichtInSumme);
     }
 }
@@ -350,7 +354,7 @@ void Gef0019_::updateEinkuenfte()
 void Gef0019_::tabellenAufteilungen(QVector<EinkunftAufteilung>& aufteilungen)
 {
     if (Gef0190_Ptr)
-        aufteilungen.append({ABWEICHEND, Gef0190_Ptr});
+        aufteilungen.append({Einkunftscode::Vermietung_UeberschussAbweichend, Gef0190_Ptr});
 }
 
 void Gef0019_::ioUpdate(unsigned long, RS_Archive& ar, DatenBase*)

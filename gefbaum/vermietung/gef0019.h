@@ -36,16 +36,6 @@ class Gef0019_ : public Gef0019_U, public GefVermietungsZeilen {
 public:
     static constexpr unsigned short FORMULARNUMMER = GefVermietungsZeilen::FORMULARNUMMER;
     static constexpr int VARIANTE = 100;
-    /// The income codes of the rental form.
-    static constexpr unsigned NACH_SCHLUESSEL = 105000000u;
-    static constexpr unsigned ABWEICHEND = 106000000u;
-    static constexpr unsigned P34 = 110000000u;
-    static constexpr unsigned FESTSTELLUNGEN = 130000000u;
-    static constexpr unsigned FESTSTELLUNG_0 = 130100000u;
-    static constexpr unsigned VERMIETUNG = 100000000u;
-    static constexpr unsigned ABZUG = 1155000000u;
-    static constexpr unsigned P10F = 1155150000u;
-    static constexpr unsigned WOHNEIGENTUM = 1100000000u;
 
     Gef0019_(int, int, int, int);
     ~Gef0019_() override;

@@ -31,6 +31,7 @@ enum EinkunftFlag : int {
 /// 1 rental and leasing, 2 capital income, 3 self-employment, 4 trade,
 /// 5 agriculture and forestry, 6 foreign income, 7 other income, 8 creditable
 /// taxes, 11 deductions for owner-occupied property; 0 for a code without kind.
+/// Every code has its name in einkunftscodes.h.
 inline unsigned einkunftsartziffer(unsigned id) { return id / 100000000u; }
 
 /// One income item. A plain value record; the list that holds its pointer

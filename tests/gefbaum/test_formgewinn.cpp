@@ -1,13 +1,15 @@
 // FE 1 pages of the profit income kinds: the page run over the active
 // partners with the partnership column and the directory, the counter
 // across kinds, the lines of a trade case, the presence test of the
-// controlled company's lines, agriculture's time shares, the pages in use.
+// controlled company's lines, agriculture's time shares, the pages in use;
+// the codes the FE 1 and FE 2 pages read against those the node publishes.
 
 #include "formfall.h"
 #include "testhilfe.h"
 
 #include "arraydlist.h"
 #include "einkbase.h"
+#include "einkunftscodes.h"
 #include "form.h"
 #include "gef0001.h"
 #include "gef0004.h"
@@ -483,4 +485,36 @@ TEST_F(FE1, AgriculturePageWithTheNodesOwnerWhenBothDeclarationsAreFiled)
     EXPECT_EQ(form.findeSeite(FormSeitenArt::L1, 1, 1)->quellDatenBase(), g);
     EXPECT_EQ(form.findeSeite(FormSeitenArt::L1, 1, 3), nullptr);
     EXPECT_NE(seite(form, FormSeitenArt::FE1LF1, 1), nullptr) << "the FE 1 pages stay the partnership's";
+}
+
+// A partner's line of a code that no item carries stays empty without an
+// error, and a code of another kind reads the wrong figure: every code the
+// kind's FE 1 and FE 2 pages read must be one its node publishes, and every
+// code the node publishes has the kind's number (4 trade, 3 self-employment,
+// 5 agriculture and forestry) and stands once in its tables.
+TEST(Einkunftscodes, ProfitPagesReadOnlyCodesTheirNodePublishes)
+{
+    struct Art {
+        int variante;
+        unsigned kennzahl;
+    };
+    for (const Art a : {Art{400, 4}, Art{500, 3}, Art{600, 5}}) {
+        SCOPED_TRACE(a.variante);
+        const QVector<unsigned> veroeffentlicht = Gef0040_::postenKennziffern(a.variante);
+        const QVector<unsigned> gelesen = Gef0040_::formularKennziffern(a.variante);
+        ASSERT_FALSE(gelesen.isEmpty());
+        for (unsigned c : veroeffentlicht)
+            EXPECT_EQ(einkunftsartziffer(c), a.kennzahl) << c;
+        for (int i = 0; i < veroeffentlicht.size(); ++i)
+            EXPECT_EQ(veroeffentlicht.indexOf(veroeffentlicht.at(i)), i) << veroeffentlicht.at(i) << " twice";
+        for (unsigned c : gelesen)
+            EXPECT_TRUE(veroeffentlicht.contains(c)) << c << " is read but not published";
+    }
+    EXPECT_TRUE(Gef0040_::postenKennziffern(100).isEmpty());
+    EXPECT_TRUE(Gef0040_::formularKennziffern(100).isEmpty());
+
+    // The trade profit by the key is the item 405000000 on both sides.
+    EXPECT_EQ(Einkunftscode::Gewerbe_LfdGewinnNachSchluessel, 405000000u);
+    EXPECT_TRUE(Gef0040_::postenKennziffern(400).contains(405000000u));
+    EXPECT_TRUE(Gef0040_::formularKennziffern(400).contains(405000000u));
 }
