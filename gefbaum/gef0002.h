@@ -18,7 +18,6 @@ public:
     bool IstGleich(DatenBase* other) override;
     DatenBase* build() override { return new Gef0002_(4, 7, 1, 1); }
     void copy(DatenBase* target, DatenBase* source) override;
-    QString FName() override { return DatenBase::FName(); }
     rsWhisperList getWhisperList(const QString& varName) override;
     int postEditDB(const QString& name, const int& id) override;
     int initVars() override;

@@ -1257,7 +1257,7 @@ void Gef0004_::uebernehmeVorjahr()
                                "zugerechnet worden.")
                     .arg(anzeigeName(b)) +
                 QStringLiteral("\nBitte überprüfen Sie deshalb die Verteilung.");
-            RS_Message(rsCommonApplication::commonMainWidget(), text, QStringLiteral("Hinweis"), 0x40);
+            RS_Message(rsCommonApplication::commonMainWidget(), text, QStringLiteral("Hinweis"), BoxStil::Information);
             break;
         }
     } else if (!kgvUeberlauf && kgv != unsigned(anzahl)) {

@@ -72,7 +72,6 @@ public:
     void UpdateDependants(int = 0) override;
     DatenBase* build() override { return new Gef0004_(4, 7, 1, 1); }
     void copy(DatenBase* target, DatenBase* source) override;
-    QString FName() override { return DatenBase::FName(); }
     /// After the host appended or removed partners: every partner without a
     /// running number gets the next free one, new partners get entries for
     /// the existing share periods, and the change dates of removed partners

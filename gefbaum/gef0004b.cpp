@@ -256,13 +256,13 @@ int Gef0004b_::aktualisiereAnteilswechsel(bool& hat, zDate& datum, zDate& vorher
             if (fehler != 0) {
                 rsError(hauptfenster(),
                         DatumsFehlertexte().at(unsigned(fehler)) + QStringLiteral(".\nBitte wiederholen Sie die Eingabe."),
-                        false, QStringLiteral("Fehler"), 0x2010);
+                        false, QStringLiteral("Fehler"), BoxStil::Fehler);
                 datum = vorher;
                 return 0;
             }
         }
         if (vorher.isValid() && liste && liste->gef4_manuelleAnteile) {
-            RS_Message m(hauptfenster(), frage, QStringLiteral("Bestätigung"), 0x124);
+            RS_Message m(hauptfenster(), frage, QStringLiteral("Bestätigung"), BoxStil::Bestaetigung);
             if (!m.isYes()) {
                 datum = vorher;
                 return 0;
@@ -292,7 +292,7 @@ int Gef0004b_::aktualisiereAnteilswechsel(bool& hat, zDate& datum, zDate& vorher
     if (automatisch) {
         verwirfManuelleAnteile(liste);
     } else if (liste && liste->gef4_manuelleAnteile) {
-        RS_Message m(hauptfenster(), frage, QStringLiteral("Bestätigung"), 0x124);
+        RS_Message m(hauptfenster(), frage, QStringLiteral("Bestätigung"), BoxStil::Bestaetigung);
         if (!m.isYes()) {
             hat = true;
             datum = vorher;
@@ -351,7 +351,7 @@ void Gef0004b_::zeigeDatumsfehler(QWidget* parent, int code, zDate& datum, const
 {
     datum = vorher;
     rsError(parent, DatumsFehlertexte().at(unsigned(code)) + QStringLiteral(". Bitte wiederholen Sie die Eingabe."),
-            false, QStringLiteral("Fehler"), 0x2010);
+            false, QStringLiteral("Fehler"), BoxStil::Fehler);
 }
 
 void Gef0004b_::uebernehmeEndeLF()

@@ -48,7 +48,6 @@ public:
     bool IstGleich(DatenBase* other) override;
     DatenBase* build() override { return new Gef0004b_(4, 7, 1, 1); }
     void copy(DatenBase* target, DatenBase* source) override;
-    QString FName() override { return DatenBase::FName(); }
     int initVars() override;
     /// Previous-year takeover: an empty date takes its box from its flag.
     void ioUpdate(unsigned long version, RS_Archive& ar, DatenBase* parent) override;

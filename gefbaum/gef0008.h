@@ -42,7 +42,6 @@ public:
     bool IstGleich(DatenBase* other) override;
     DatenBase* build() override { return new Gef0008_(4, 7, 1, 1); }
     void copy(DatenBase* target, DatenBase* source) override;
-    QString FName() override { return DatenBase::FName(); }
     int initVars() override;
     /// Runs after every load, whatever the data version: the key under which
     /// the partners' values were set up becomes the loaded key, so the dialog

@@ -78,7 +78,6 @@ public:
     /// The link of the current-profit sub-form of a kind (400, 500, 600),
     /// null for any other variant.
     static const char* gewinnUnterformular(int variante);
-    QString FName() override { return DatenBase::FName(); }
     int postEditDB(const QString& name, const int& id) override;
     /// A part that a switch offers goes: its switch goes off.
     void kindEntfernt(DatenBase* kind) override;

@@ -58,7 +58,6 @@ public:
     /// The agriculture pages L 1, L 3 (and WB 1 for wine-growing) and the
     /// supplement's mark on GEF_02; 1 when written.
     int Formular(FormularType& form) override;
-    QString FName() override { return DatenBase::FName(); }
     int initVars() override;
     void ioUpdate(unsigned long version, RS_Archive& ar, DatenBase* parent) override;
 
