@@ -53,7 +53,7 @@ public:
     bool operator==(const Gef0001_& other) const;
     bool operator!=(const Gef0001_& other) const { return !(*this == other); }
     /// The members with their roles in Clear, IstGleich and copy.
-    static const gefmitglieder::Tabelle<Gef0001_>& mitglieder();
+    Q_DECL_HIDDEN static const gefmitglieder::Tabelle<Gef0001_>& mitglieder();
 
     static Gef0001_* New() { return new Gef0001_(4, 7, 1, 1); }
 

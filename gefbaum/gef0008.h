@@ -8,6 +8,7 @@
 // object) uses the "_SN" variables, every other variant the plain ones.
 
 #include "datenbase.h"
+#include "gefmitglieder.h"
 #include "euro.h"
 
 class Gef0004a_;
@@ -49,6 +50,10 @@ public:
     void ioUpdate(unsigned long version, RS_Archive& ar, DatenBase* parent) override;
 
     Gef0008_& operator=(const Gef0008_& other);
+
+    /// The members with their roles in Clear, IstGleich and copy.
+
+    Q_DECL_HIDDEN static const gefmitglieder::Tabelle<Gef0008_>& mitglieder();
 
     static Gef0008_* New() { return new Gef0008_(4, 7, 1, 1); }
 

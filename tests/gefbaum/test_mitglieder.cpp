@@ -5,6 +5,8 @@
 // the host's Clear is left to reset must be a declared one.
 
 #include "gef0001.h"
+#include "gef0002.h"
+#include "gef0008.h"
 #include "gefmitglieder.h"
 #include "varlist.h"
 
@@ -77,6 +79,8 @@ struct Klasse {
 
 const Klasse kKlassen[] = {
     {"Gef0001_", pruefeMitglieder<Gef0001_>},
+    {"Gef0002_", pruefeMitglieder<Gef0002_>},
+    {"Gef0008_", pruefeMitglieder<Gef0008_>},
 };
 
 } // namespace
