@@ -63,7 +63,8 @@ struct Mitglied {
     /// Where the member lives in the object (the tests match it against the
     /// variable table).
     const void* (*adresse)(const K& k);
-    /// Gives the member a value other than the one it holds (for the tests).
+    /// Gives the member a value other than the one it holds (for the tests);
+    /// null for a link to a child, which no test may point elsewhere.
     void (*aendere)(K& k);
 
     bool hat(Rolle r) const { return (rollen & r) != 0; }
@@ -95,6 +96,15 @@ void aendereWert(QVector<T>& v)
 template <class K, auto M>
 using TypVon = std::remove_reference_t<decltype(std::declval<K&>().*M)>;
 
+template <class K, auto M>
+constexpr void (*aenderungVon())(K&)
+{
+    if constexpr (std::is_pointer_v<TypVon<K, M>>)
+        return nullptr;
+    else
+        return [](K& k) { aendereWert(k.*M); };
+}
+
 /// The descriptor of member M of K (M may be a member of a base of K).
 template <class K, auto M>
 Mitglied<K> feld(const char* name, unsigned rollen, void (*leere)(K&) = nullptr)
@@ -105,7 +115,7 @@ Mitglied<K> feld(const char* name, unsigned rollen, void (*leere)(K&) = nullptr)
                        [](const K& a, const K& b) { return bool(a.*M == b.*M); },
                        leere,
                        [](const K& k) { return static_cast<const void*>(&(k.*M)); },
-                       [](K& k) { aendereWert(k.*M); }};
+                       aenderungVon<K, M>()};
 }
 
 /// Copies the members the table marks Kopiert, in table order.

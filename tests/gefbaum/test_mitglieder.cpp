@@ -2,11 +2,15 @@
 // IstGleich and copy walk its table, each member in turn is given another
 // value and the three are checked against the member's roles; every declared
 // value variable of the class must be in the table, and every member that
-// the host's Clear is left to reset must be a declared one.
+// the host's Clear is left to reset must be a declared one. Links to
+// children are only checked to be declared.
 
 #include "gef0001.h"
 #include "gef0002.h"
+#include "gef0004b.h"
 #include "gef0008.h"
+#include "gef0090.h"
+#include "geflf01.h"
 #include "gefmitglieder.h"
 #include "varlist.h"
 
@@ -42,9 +46,9 @@ void pruefeMitglieder()
     }
     QSet<const void*> deklariert;
     for (Variable* v : frisch->getVars()) {
+        deklariert.insert(v->value().rawPtr());
         if (!v->value().isValueKind())
             continue;
-        deklariert.insert(v->value().rawPtr());
         EXPECT_TRUE(inTabelle.contains(v->value().rawPtr()))
             << qPrintable(v->name()) << " is declared but not in the member table";
     }
@@ -55,6 +59,9 @@ void pruefeMitglieder()
         if (!m.hat(Geleert) && !m.hat(Bleibt)) {
             EXPECT_TRUE(deklariert.contains(m.adresse(*frisch))) << "left to the host's Clear but not declared";
         }
+
+        if (!m.aendere)
+            continue; // a link to a child: declared, not pointed elsewhere here
 
         const std::unique_ptr<K> geleert = neu<K>();
         m.aendere(*geleert);
@@ -80,7 +87,10 @@ struct Klasse {
 const Klasse kKlassen[] = {
     {"Gef0001_", pruefeMitglieder<Gef0001_>},
     {"Gef0002_", pruefeMitglieder<Gef0002_>},
+    {"Gef0004b_", pruefeMitglieder<Gef0004b_>},
     {"Gef0008_", pruefeMitglieder<Gef0008_>},
+    {"Gef0090_", pruefeMitglieder<Gef0090_>},
+    {"GefLf01_", pruefeMitglieder<GefLf01_>},
 };
 
 } // namespace
