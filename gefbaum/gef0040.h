@@ -9,6 +9,7 @@
 
 #include "einkbase.h"
 #include "euro.h"
+#include "gefmitglieder.h"
 #include "gefschaltteil.h"
 #include "sarray.h"
 
@@ -93,6 +94,10 @@ public:
     void ioUpdate(unsigned long version, RS_Archive& ar, DatenBase* parent) override;
 
     Gef0040_& operator=(const Gef0040_& other);
+
+    /// The members with their roles in Clear, IstGleich and copy.
+
+    Q_DECL_HIDDEN static const gefmitglieder::Tabelle<Gef0040_>& mitglieder();
 
     /// Builds the partner rows of the per-partner table asked for by the
     /// request code `was` (`arg` is passed on as the direction). Always 0.

@@ -32,6 +32,7 @@
 #include <QString>
 #include <QVector>
 
+#include <cstddef>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -39,6 +40,8 @@
 class EuroType;
 class zDate;
 class rsPeriod;
+template <class T, std::size_t N>
+class sarray;
 
 namespace gefmitglieder {
 
@@ -96,10 +99,16 @@ void aendereWert(QVector<T>& v)
 template <class K, auto M>
 using TypVon = std::remove_reference_t<decltype(std::declval<K&>().*M)>;
 
+/// A link to a child or an array of such links.
+template <class T>
+struct IstVerknuepfung : std::is_pointer<T> {};
+template <class T, std::size_t N>
+struct IstVerknuepfung<sarray<T, N>> : std::is_pointer<T> {};
+
 template <class K, auto M>
 constexpr void (*aenderungVon())(K&)
 {
-    if constexpr (std::is_pointer_v<TypVon<K, M>>)
+    if constexpr (IstVerknuepfung<TypVon<K, M>>::value)
         return nullptr;
     else
         return [](K& k) { aendereWert(k.*M); };

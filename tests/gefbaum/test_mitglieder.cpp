@@ -9,6 +9,7 @@
 #include "gef0002.h"
 #include "gef0004b.h"
 #include "gef0008.h"
+#include "gef0040.h"
 #include "gef0090.h"
 #include "geflf01.h"
 #include "gefmitglieder.h"
@@ -89,6 +90,7 @@ const Klasse kKlassen[] = {
     {"Gef0002_", pruefeMitglieder<Gef0002_>},
     {"Gef0004b_", pruefeMitglieder<Gef0004b_>},
     {"Gef0008_", pruefeMitglieder<Gef0008_>},
+    {"Gef0040_", pruefeMitglieder<Gef0040_>},
     {"Gef0090_", pruefeMitglieder<Gef0090_>},
     {"GefLf01_", pruefeMitglieder<GefLf01_>},
 };
