@@ -10,6 +10,7 @@
 #include "anteildaten.h"
 #include "arraydlist.h"
 #include "datenbase.h"
+#include "gefmitglieder.h"
 #include "umnummerung.h"
 
 #include <QList>
@@ -83,6 +84,8 @@ public:
 
     /// Shares the partner array; copies the period, date map and flags.
     Gef0004_& operator=(const Gef0004_& other);
+    /// The members with their roles in Clear, IstGleich and copy.
+    Q_DECL_HIDDEN static const gefmitglieder::Tabelle<Gef0004_>& mitglieder();
     /// Any two lists compare equal.
     bool operator==(const Gef0004_&) const { return true; }
 

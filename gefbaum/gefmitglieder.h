@@ -29,6 +29,7 @@
 // that every declared value variable of the class is in its table.
 
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QVector>
 
@@ -95,6 +96,11 @@ void aendereWert(QVector<T>& v)
 {
     v.append(T());
 }
+template <class Schluessel, class T>
+void aendereWert(QMap<Schluessel, T>& v)
+{
+    v.insert(Schluessel(), T());
+}
 
 template <class K, auto M>
 using TypVon = std::remove_reference_t<decltype(std::declval<K&>().*M)>;
@@ -159,6 +165,7 @@ void leere(const Tabelle<K>& t, K& k)
 
 /// A member of the class `K` in scope, by name, with its roles.
 #define GEF_MITGLIED(m, rollen) ::gefmitglieder::feld<K, &K::m>(#m, (rollen))
-/// A member that Clear sets to `wert` (an expression; `k` is the object).
-#define GEF_MITGLIED_LEER(m, rollen, wert)                                                                       \
-    ::gefmitglieder::feld<K, &K::m>(#m, (rollen) | ::gefmitglieder::Geleert, [](K& k) { k.m = (wert); })
+/// A member that Clear sets to the value given last (an expression, commas
+/// allowed; `k` is the object).
+#define GEF_MITGLIED_LEER(m, rollen, ...)                                                                        \
+    ::gefmitglieder::feld<K, &K::m>(#m, (rollen) | ::gefmitglieder::Geleert, [](K& k) { k.m = (__VA_ARGS__); })

@@ -7,6 +7,7 @@
 
 #include "gef0001.h"
 #include "gef0002.h"
+#include "gef0004.h"
 #include "gef0004b.h"
 #include "gef0008.h"
 #include "gef0040.h"
@@ -88,6 +89,7 @@ struct Klasse {
 const Klasse kKlassen[] = {
     {"Gef0001_", pruefeMitglieder<Gef0001_>},
     {"Gef0002_", pruefeMitglieder<Gef0002_>},
+    {"Gef0004_", pruefeMitglieder<Gef0004_>},
     {"Gef0004b_", pruefeMitglieder<Gef0004b_>},
     {"Gef0008_", pruefeMitglieder<Gef0008_>},
     {"Gef0040_", pruefeMitglieder<Gef0040_>},
