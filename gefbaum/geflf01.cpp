@@ -154,11 +154,11 @@ const gefmitglieder::Tabelle<GefLf01_>& GefLf01_::mitglieder()
     // the kind of profit determination of agriculture. The financial year is
     // set by Clear itself, after the host's Clear.
     static const Tabelle<K> t = {
-        GEF_MITGLIED(Lf0030_Ptr, Kopiert),
-        GEF_MITGLIED(Lf0002_Ptr, Kopiert),
-        GEF_MITGLIED(Lf0011_Ptr, Kopiert),
-        GEF_MITGLIED(Lf0009_Ptr, Kopiert),
-        GEF_MITGLIED(Lf0020_Ptr, Kopiert),
+        GEF_MITGLIED(Lf0030_Ptr, Kopiert | Bleibt),
+        GEF_MITGLIED(Lf0002_Ptr, Kopiert | Bleibt),
+        GEF_MITGLIED(Lf0011_Ptr, Kopiert | Bleibt),
+        GEF_MITGLIED(Lf0009_Ptr, Kopiert | Bleibt),
+        GEF_MITGLIED(Lf0020_Ptr, Kopiert | Bleibt),
         GEF_MITGLIED(geflf1_Wirtschaftsjahrperiod, Kopiert),
         GEF_MITGLIED_LEER(gefeue1_ArtGewinnermittlung, Alle, 0),
         GEF_MITGLIED(gefeue1_LuF_ArtGewinnermittlung_Bilanz, Alle),

@@ -9,24 +9,28 @@
 //     const gefmitglieder::Tabelle<Gef0001_>& Gef0001_::mitglieder()
 //     {
 //         using K = Gef0001_;
-//         static const gefmitglieder::Tabelle<K> t = {
-//             GEF_MITGLIED(gef1_Name1, gefmitglieder::Alle),
-//             GEF_MITGLIED_LEER(gef1_Aufgabeform, gefmitglieder::Alle, 115),
+//         using namespace gefmitglieder;
+//         static const Tabelle<K> t = {
+//             GEF_MITGLIED(gef1_Name1, Alle),
+//             GEF_MITGLIED_LEER(gef1_Aufgabeform, Alle, 115),
 //             ...
 //         };
 //         return t;
 //     }
 //
-// and its assignment, comparison and Clear walk the table (kopiere, gleich,
-// leere). The roles:
-//   Kopiert     the copy (the class's assignment) carries the member;
+// and its assignment (and so its copy), its comparison and its Clear walk
+// the table (kopiere, gleich, leere). The roles:
+//   Kopiert     the assignment carries the member;
 //   Verglichen  IstGleich compares it;
-//   Geleert     Clear sets it to the value the table gives, after the host's
-//               Clear has reset every declared variable to its default;
-//   Bleibt      Clear leaves it as it is (neither declared nor reset).
+//   Geleert     Clear sets it to the value the table gives (after the
+//               host's Clear, where the class's Clear runs that first);
+//   Bleibt      Clear leaves it as it is (a link or a list it holds).
 // A member with neither Geleert nor Bleibt is a declared variable that the
-// host's Clear resets. The member tests check every role of every member and
-// that every declared value variable of the class is in its table.
+// host's Clear resets, or that the class's Clear sets itself from the tree
+// after the table (the equal shares of the key, the financial year). The
+// member tests check every role of every member, that every declared value
+// variable of the class is in its table and that every member left to the
+// host's Clear is declared.
 
 #include <QList>
 #include <QMap>
