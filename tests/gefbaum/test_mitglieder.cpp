@@ -40,11 +40,9 @@ void pruefeMitglieder()
     const std::unique_ptr<K> frisch = neu<K>();
 
     QSet<const void*> inTabelle;
-    QSet<QString> namen;
     for (const Mitglied<K>& m : t) {
         EXPECT_FALSE(inTabelle.contains(m.adresse(*frisch))) << m.name << " twice in the table";
         inTabelle.insert(m.adresse(*frisch));
-        namen.insert(QString::fromLatin1(m.name));
     }
     QSet<const void*> deklariert;
     for (Variable* v : frisch->getVars()) {
