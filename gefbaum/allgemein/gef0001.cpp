@@ -74,23 +74,116 @@ Gef_* Gef0001_::wurzel() const
 int Gef0001_::Clear(int mode)
 {
     const int ergebnis = DatenBase::Clear(mode);
-    gef1_Gesellschaftsform = GESELLSCHAFT;
-    gef1_ZeitanteilBerechnungsArt = ZEITANTEIL_TAGE;
-    gef1_VerteilungsArt = VERTEILUNG_SCHLUESSEL;
-    gef1_Bundesland = 0;
-    gef1_BundeslandAlt = 0;
-    gef1_PrivatBundesland = 0;
-    gef1_PrivatBundeslandAlt = 0;
-    gef1_hatGrundstuecksgemeinschaft = false;
-    gef1_RechtsformGfNr = -1;
-    gef1_RechtsformNr = -1;
-    gef1_Vertragsunterlagen = 113;
-    gef1_endeGewinnermittlungszeitraumLF = zDate();
-    gef1_vorherEndeGewinnermittlungszeitraumLF = zDate();
-    gef1_GewinnermittlungsZeitraum = kalenderjahr(steuerjahr());
-    gef1_vorherGewinnermittlungsZeitraum = rsPeriod();
-    gef1_Aufgabeform = 115;
+    gefmitglieder::leere(mitglieder(), *this);
     return ergebnis;
+}
+
+const gefmitglieder::Tabelle<Gef0001_>& Gef0001_::mitglieder()
+{
+    using K = Gef0001_;
+    using namespace gefmitglieder;
+    // Every member is copied. The modes, the remembered values, the property
+    // block, the tax office and the contract documents are not part of the
+    // comparison.
+    static const gefmitglieder::Tabelle<K> t = {
+        GEF_MITGLIED_LEER(gef1_Gesellschaftsform, Kopiert, GESELLSCHAFT),
+        GEF_MITGLIED_LEER(gef1_ZeitanteilBerechnungsArt, Alle, ZEITANTEIL_TAGE),
+        GEF_MITGLIED_LEER(gef1_VerteilungsArt, Kopiert, VERTEILUNG_SCHLUESSEL),
+        GEF_MITGLIED(gef1_Einkunftsart, Kopiert),
+        GEF_MITGLIED(gef1_Name1, Alle),
+        GEF_MITGLIED(gef1_Name2, Alle),
+        GEF_MITGLIED(gef1_Name3, Alle),
+        GEF_MITGLIED(gef1_Name5, Alle),
+        GEF_MITGLIED(gef1_WohntImAusland, Alle),
+        GEF_MITGLIED(gef1_NurStrasse, Kopiert),
+        GEF_MITGLIED(gef1_HausnummerUndZusatz, Alle),
+        GEF_MITGLIED(gef1_Hausnummer, Kopiert),
+        GEF_MITGLIED(gef1_Hausnummerzusatz, Kopiert),
+        GEF_MITGLIED(gef1_Adressergaenzung, Alle),
+        GEF_MITGLIED(gef1_Strasse_Zusammengesetzt, Alle),
+        GEF_MITGLIED(gef1_Plz, Alle),
+        GEF_MITGLIED(gef1_PlzAlt, Kopiert),
+        GEF_MITGLIED(gef1_Ort, Alle),
+        GEF_MITGLIED(gef1_AuslandStrasse, Alle),
+        GEF_MITGLIED(gef1_AuslandPostleitzahl, Alle),
+        GEF_MITGLIED(gef1_AuslandWohnort, Alle),
+        GEF_MITGLIED(gef1_AusLand, Alle),
+        GEF_MITGLIED_LEER(gef1_Bundesland, Alle, 0),
+        GEF_MITGLIED_LEER(gef1_BundeslandAlt, Kopiert, 0),
+        GEF_MITGLIED(gef1_Telefon, Alle),
+        GEF_MITGLIED(gef1_Name4, Alle),
+        GEF_MITGLIED(gef1_PrivatTitel, Alle),
+        GEF_MITGLIED(gef1_PrivatName1, Alle),
+        GEF_MITGLIED(gef1_PrivatName2, Alle),
+        GEF_MITGLIED(gef1_PrivatName3, Alle),
+        GEF_MITGLIED(gef1_PrivatGeburtsdatum, Kopiert),
+        GEF_MITGLIED(gef1_PrivatNurStrasse, Alle),
+        GEF_MITGLIED(gef1_PrivatHausnummerUndZusatz, Alle),
+        GEF_MITGLIED(gef1_PrivatHausnummer, Kopiert),
+        GEF_MITGLIED(gef1_PrivatHausnummerzusatz, Kopiert),
+        GEF_MITGLIED(gef1_PrivatAdressergaenzung, Alle),
+        GEF_MITGLIED(gef1_PrivatStrasse_Zusammengesetzt, Alle),
+        GEF_MITGLIED(gef1_PrivatPlz, Alle),
+        GEF_MITGLIED(gef1_PrivatPlzAlt, Alle),
+        GEF_MITGLIED(gef1_PrivatOrt, Alle),
+        GEF_MITGLIED_LEER(gef1_PrivatBundesland, Alle, 0),
+        GEF_MITGLIED_LEER(gef1_PrivatBundeslandAlt, Alle, 0),
+        GEF_MITGLIED(gef1_PrivatFinanzamt, Kopiert),
+        GEF_MITGLIED(gef1_PrivatElsterSteuernummer, Kopiert),
+        GEF_MITGLIED(gef1_PrivatSteuernummer, Alle),
+        GEF_MITGLIED(gef1_IDNummer, Alle),
+        GEF_MITGLIED(gef1_PrivatBuFaNrFromPostleitzahl, Kopiert),
+        GEF_MITGLIED(gef1_PrivatBuFaNrFromPostleitzahlAlt, Kopiert),
+        GEF_MITGLIED(gef1_PrivatFinanzamtFromPostleitzahl, Kopiert),
+        GEF_MITGLIED(gef1_SteuernummerOk, Kopiert),
+        GEF_MITGLIED(gef1_FANrOk, Kopiert),
+        GEF_MITGLIED(gef1_Par15a, Kopiert),
+        GEF_MITGLIED(gef1_Par15b, Kopiert),
+        GEF_MITGLIED(gef1_Par15Abs4_nurFormular, Alle),
+        GEF_MITGLIED_LEER(gef1_hatGrundstuecksgemeinschaft, Kopiert, false),
+        GEF_MITGLIED(gef1_NurStrasseGrdStk, Kopiert),
+        GEF_MITGLIED(gef1_HausnummerUndZusatzGrdStk, Kopiert),
+        GEF_MITGLIED(gef1_HausnummerGrdStk, Kopiert),
+        GEF_MITGLIED(gef1_HausnummerzusatzGrdStk, Kopiert),
+        GEF_MITGLIED(gef1_AdressergaenzungGrdStk, Kopiert),
+        GEF_MITGLIED(gef1_StrasseGrdStk_Zusammengesetzt, Kopiert),
+        GEF_MITGLIED(gef1_PostfachGrdStk, Kopiert),
+        GEF_MITGLIED(gef1_PLZGrdStk, Kopiert),
+        GEF_MITGLIED(gef1_WohnortGrdStk, Kopiert),
+        GEF_MITGLIED(gef1_PLZAuslandGrdStk, Kopiert),
+        GEF_MITGLIED(gef1_StaatGrdStk, Kopiert),
+        GEF_MITGLIED_LEER(gef1_RechtsformGfNr, Alle, -1),
+        GEF_MITGLIED(gef1_RechtsformGf, Alle),
+        GEF_MITGLIED_LEER(gef1_RechtsformNr, Kopiert, -1),
+        GEF_MITGLIED(gef1_Rechtsform, Alle),
+        GEF_MITGLIED(gef1_ArtderTaetigkeit, Alle),
+        GEF_MITGLIED_LEER(gef1_Vertragsunterlagen, Kopiert, 113),
+        GEF_MITGLIED(gef1_VertragsunterlagenSchonVorgelegt, Kopiert),
+        GEF_MITGLIED(gef1_VertragsunterlagenJetztBeigefuegt, Kopiert),
+        GEF_MITGLIED(gef14_abweichendWirtschaftsjahr, Alle),
+        GEF_MITGLIED(gef14_rumpfWirtschaftsjahr, Alle),
+        GEF_MITGLIED(gef14_NUR_Landwirtschaft, Kopiert),
+        GEF_MITGLIED_LEER(gef1_endeGewinnermittlungszeitraumLF, Kopiert, zDate()),
+        GEF_MITGLIED_LEER(gef1_vorherEndeGewinnermittlungszeitraumLF, Kopiert, zDate()),
+        GEF_MITGLIED(gef1_istAbweichenderGewinnermittlungszeitraum, Alle),
+        GEF_MITGLIED_LEER(gef1_GewinnermittlungsZeitraum, Alle, kalenderjahr(steuerjahr())),
+        GEF_MITGLIED_LEER(gef1_vorherGewinnermittlungsZeitraum, Kopiert, rsPeriod()),
+        GEF_MITGLIED(gef1_VeraeusserungAufgabe, Alle),
+        GEF_MITGLIED_LEER(gef1_Aufgabeform, Alle, 115),
+        GEF_MITGLIED(gef1_AufgabeDatum, Alle),
+        GEF_MITGLIED(gef1_Grundbesitz, Alle),
+        GEF_MITGLIED(gef1_Ehegatte, Alle),
+        GEF_MITGLIED(gef13_VerguetungEhegatte, Alle),
+        GEF_MITGLIED(gef13_EmpfaengerVerguetung, Alle),
+        GEF_MITGLIED(gef13_ArtVerguetung, Alle),
+        GEF_MITGLIED(gef13_BeteiligtenFBNr, Alle),
+        GEF_MITGLIED(gef13_SaldoNachP4Abs4a, Alle),
+        GEF_MITGLIED(gef13_SchuldzinsenFinanzierungWirtschaftsgueter, Alle),
+        GEF_MITGLIED(gef1_IAB, Alle),
+        GEF_MITGLIED(gef13_InvestAbzugP7gA1, Alle),
+        GEF_MITGLIED(gef13_InvestAbzugP7gA2, Alle),
+    };
+    return t;
 }
 
 void Gef0001_::initAfterSet(int)
@@ -277,151 +370,13 @@ Gef0001_& Gef0001_::operator=(const Gef0001_& o)
     if (this == &o)
         return *this;
     SteuerDatenBase::operator=(o);
-    gef1_Gesellschaftsform = o.gef1_Gesellschaftsform;
-    gef1_ZeitanteilBerechnungsArt = o.gef1_ZeitanteilBerechnungsArt;
-    gef1_VerteilungsArt = o.gef1_VerteilungsArt;
-
-    gef1_Einkunftsart = o.gef1_Einkunftsart;
-    gef1_Name1 = o.gef1_Name1;
-    gef1_Name2 = o.gef1_Name2;
-    gef1_Name3 = o.gef1_Name3;
-    gef1_Name5 = o.gef1_Name5;
-    gef1_WohntImAusland = o.gef1_WohntImAusland;
-    gef1_NurStrasse = o.gef1_NurStrasse;
-    gef1_HausnummerUndZusatz = o.gef1_HausnummerUndZusatz;
-    gef1_Hausnummer = o.gef1_Hausnummer;
-    gef1_Hausnummerzusatz = o.gef1_Hausnummerzusatz;
-    gef1_Adressergaenzung = o.gef1_Adressergaenzung;
-    gef1_Strasse_Zusammengesetzt = o.gef1_Strasse_Zusammengesetzt;
-    gef1_Plz = o.gef1_Plz;
-    gef1_PlzAlt = o.gef1_PlzAlt;
-    gef1_Ort = o.gef1_Ort;
-    gef1_AuslandStrasse = o.gef1_AuslandStrasse;
-    gef1_AuslandPostleitzahl = o.gef1_AuslandPostleitzahl;
-    gef1_AuslandWohnort = o.gef1_AuslandWohnort;
-    gef1_AusLand = o.gef1_AusLand;
-    gef1_Bundesland = o.gef1_Bundesland;
-    gef1_BundeslandAlt = o.gef1_BundeslandAlt;
-    gef1_Telefon = o.gef1_Telefon;
-    gef1_Name4 = o.gef1_Name4;
-
-    gef1_PrivatTitel = o.gef1_PrivatTitel;
-    gef1_PrivatName1 = o.gef1_PrivatName1;
-    gef1_PrivatName2 = o.gef1_PrivatName2;
-    gef1_PrivatName3 = o.gef1_PrivatName3;
-    gef1_PrivatGeburtsdatum = o.gef1_PrivatGeburtsdatum;
-    gef1_PrivatNurStrasse = o.gef1_PrivatNurStrasse;
-    gef1_PrivatHausnummerUndZusatz = o.gef1_PrivatHausnummerUndZusatz;
-    gef1_PrivatHausnummer = o.gef1_PrivatHausnummer;
-    gef1_PrivatHausnummerzusatz = o.gef1_PrivatHausnummerzusatz;
-    gef1_PrivatAdressergaenzung = o.gef1_PrivatAdressergaenzung;
-    gef1_PrivatStrasse_Zusammengesetzt = o.gef1_PrivatStrasse_Zusammengesetzt;
-    gef1_PrivatPlz = o.gef1_PrivatPlz;
-    gef1_PrivatPlzAlt = o.gef1_PrivatPlzAlt;
-    gef1_PrivatOrt = o.gef1_PrivatOrt;
-    gef1_PrivatBundesland = o.gef1_PrivatBundesland;
-    gef1_PrivatBundeslandAlt = o.gef1_PrivatBundeslandAlt;
-    gef1_PrivatFinanzamt = o.gef1_PrivatFinanzamt;
-    gef1_PrivatElsterSteuernummer = o.gef1_PrivatElsterSteuernummer;
-    gef1_PrivatSteuernummer = o.gef1_PrivatSteuernummer;
-    gef1_IDNummer = o.gef1_IDNummer;
-    gef1_PrivatBuFaNrFromPostleitzahl = o.gef1_PrivatBuFaNrFromPostleitzahl;
-    gef1_PrivatBuFaNrFromPostleitzahlAlt = o.gef1_PrivatBuFaNrFromPostleitzahlAlt;
-    gef1_PrivatFinanzamtFromPostleitzahl = o.gef1_PrivatFinanzamtFromPostleitzahl;
-    gef1_SteuernummerOk = o.gef1_SteuernummerOk;
-    gef1_FANrOk = o.gef1_FANrOk;
-
-    gef1_Par15a = o.gef1_Par15a;
-    gef1_Par15b = o.gef1_Par15b;
-    gef1_Par15Abs4_nurFormular = o.gef1_Par15Abs4_nurFormular;
-    gef1_hatGrundstuecksgemeinschaft = o.gef1_hatGrundstuecksgemeinschaft;
-
-    gef1_NurStrasseGrdStk = o.gef1_NurStrasseGrdStk;
-    gef1_HausnummerUndZusatzGrdStk = o.gef1_HausnummerUndZusatzGrdStk;
-    gef1_HausnummerGrdStk = o.gef1_HausnummerGrdStk;
-    gef1_HausnummerzusatzGrdStk = o.gef1_HausnummerzusatzGrdStk;
-    gef1_AdressergaenzungGrdStk = o.gef1_AdressergaenzungGrdStk;
-    gef1_StrasseGrdStk_Zusammengesetzt = o.gef1_StrasseGrdStk_Zusammengesetzt;
-    gef1_PostfachGrdStk = o.gef1_PostfachGrdStk;
-    gef1_PLZGrdStk = o.gef1_PLZGrdStk;
-    gef1_WohnortGrdStk = o.gef1_WohnortGrdStk;
-    gef1_PLZAuslandGrdStk = o.gef1_PLZAuslandGrdStk;
-    gef1_StaatGrdStk = o.gef1_StaatGrdStk;
-
-    gef1_RechtsformGfNr = o.gef1_RechtsformGfNr;
-    gef1_RechtsformGf = o.gef1_RechtsformGf;
-    gef1_RechtsformNr = o.gef1_RechtsformNr;
-    gef1_Rechtsform = o.gef1_Rechtsform;
-    gef1_ArtderTaetigkeit = o.gef1_ArtderTaetigkeit;
-
-    gef1_Vertragsunterlagen = o.gef1_Vertragsunterlagen;
-    gef1_VertragsunterlagenSchonVorgelegt = o.gef1_VertragsunterlagenSchonVorgelegt;
-    gef1_VertragsunterlagenJetztBeigefuegt = o.gef1_VertragsunterlagenJetztBeigefuegt;
-
-    gef14_abweichendWirtschaftsjahr = o.gef14_abweichendWirtschaftsjahr;
-    gef14_rumpfWirtschaftsjahr = o.gef14_rumpfWirtschaftsjahr;
-    gef14_NUR_Landwirtschaft = o.gef14_NUR_Landwirtschaft;
-    gef1_endeGewinnermittlungszeitraumLF = o.gef1_endeGewinnermittlungszeitraumLF;
-    gef1_vorherEndeGewinnermittlungszeitraumLF = o.gef1_vorherEndeGewinnermittlungszeitraumLF;
-    gef1_istAbweichenderGewinnermittlungszeitraum = o.gef1_istAbweichenderGewinnermittlungszeitraum;
-    gef1_GewinnermittlungsZeitraum = o.gef1_GewinnermittlungsZeitraum;
-    gef1_vorherGewinnermittlungsZeitraum = o.gef1_vorherGewinnermittlungsZeitraum;
-
-    gef1_VeraeusserungAufgabe = o.gef1_VeraeusserungAufgabe;
-    gef1_Aufgabeform = o.gef1_Aufgabeform;
-    gef1_AufgabeDatum = o.gef1_AufgabeDatum;
-    gef1_Grundbesitz = o.gef1_Grundbesitz;
-    gef1_Ehegatte = o.gef1_Ehegatte;
-    gef13_VerguetungEhegatte = o.gef13_VerguetungEhegatte;
-    gef13_EmpfaengerVerguetung = o.gef13_EmpfaengerVerguetung;
-    gef13_ArtVerguetung = o.gef13_ArtVerguetung;
-    gef13_BeteiligtenFBNr = o.gef13_BeteiligtenFBNr;
-    gef13_SaldoNachP4Abs4a = o.gef13_SaldoNachP4Abs4a;
-    gef13_SchuldzinsenFinanzierungWirtschaftsgueter = o.gef13_SchuldzinsenFinanzierungWirtschaftsgueter;
-    gef1_IAB = o.gef1_IAB;
-    gef13_InvestAbzugP7gA1 = o.gef13_InvestAbzugP7gA1;
-    gef13_InvestAbzugP7gA2 = o.gef13_InvestAbzugP7gA2;
+    gefmitglieder::kopiere(mitglieder(), *this, o);
     return *this;
 }
 
 bool Gef0001_::operator==(const Gef0001_& o) const
 {
-    // The modes, the remembered values, the property block, the tax office
-    // and the contract documents are not part of the comparison.
-    return gef1_ZeitanteilBerechnungsArt == o.gef1_ZeitanteilBerechnungsArt && gef1_Name1 == o.gef1_Name1 &&
-           gef1_Name2 == o.gef1_Name2 && gef1_Name3 == o.gef1_Name3 && gef1_Name5 == o.gef1_Name5 &&
-           gef1_Strasse_Zusammengesetzt == o.gef1_Strasse_Zusammengesetzt && gef1_Plz == o.gef1_Plz &&
-           gef1_Ort == o.gef1_Ort && gef1_Telefon == o.gef1_Telefon && gef1_Bundesland == o.gef1_Bundesland &&
-           gef1_HausnummerUndZusatz == o.gef1_HausnummerUndZusatz &&
-           gef1_Adressergaenzung == o.gef1_Adressergaenzung && gef1_Name4 == o.gef1_Name4 &&
-           gef1_PrivatTitel == o.gef1_PrivatTitel && gef1_PrivatName1 == o.gef1_PrivatName1 &&
-           gef1_PrivatName2 == o.gef1_PrivatName2 && gef1_PrivatName3 == o.gef1_PrivatName3 &&
-           gef1_PrivatStrasse_Zusammengesetzt == o.gef1_PrivatStrasse_Zusammengesetzt &&
-           gef1_PrivatNurStrasse == o.gef1_PrivatNurStrasse &&
-           gef1_PrivatHausnummerUndZusatz == o.gef1_PrivatHausnummerUndZusatz &&
-           gef1_PrivatAdressergaenzung == o.gef1_PrivatAdressergaenzung && gef1_PrivatPlz == o.gef1_PrivatPlz &&
-           gef1_PrivatPlzAlt == o.gef1_PrivatPlzAlt && gef1_PrivatOrt == o.gef1_PrivatOrt &&
-           gef1_PrivatBundesland == o.gef1_PrivatBundesland &&
-           gef1_PrivatBundeslandAlt == o.gef1_PrivatBundeslandAlt && gef1_WohntImAusland == o.gef1_WohntImAusland &&
-           gef1_AuslandStrasse == o.gef1_AuslandStrasse && gef1_AuslandPostleitzahl == o.gef1_AuslandPostleitzahl &&
-           gef1_AuslandWohnort == o.gef1_AuslandWohnort && gef1_AusLand == o.gef1_AusLand &&
-           gef1_PrivatSteuernummer == o.gef1_PrivatSteuernummer && gef1_IDNummer == o.gef1_IDNummer &&
-           gef1_Par15Abs4_nurFormular == o.gef1_Par15Abs4_nurFormular &&
-           gef1_RechtsformGfNr == o.gef1_RechtsformGfNr && gef1_RechtsformGf == o.gef1_RechtsformGf &&
-           gef1_Rechtsform == o.gef1_Rechtsform && gef1_ArtderTaetigkeit == o.gef1_ArtderTaetigkeit &&
-           gef14_abweichendWirtschaftsjahr == o.gef14_abweichendWirtschaftsjahr &&
-           gef14_rumpfWirtschaftsjahr == o.gef14_rumpfWirtschaftsjahr &&
-           gef1_istAbweichenderGewinnermittlungszeitraum == o.gef1_istAbweichenderGewinnermittlungszeitraum &&
-           gef1_GewinnermittlungsZeitraum == o.gef1_GewinnermittlungsZeitraum &&
-           gef1_VeraeusserungAufgabe == o.gef1_VeraeusserungAufgabe && gef1_Aufgabeform == o.gef1_Aufgabeform &&
-           gef1_AufgabeDatum == o.gef1_AufgabeDatum && gef1_Grundbesitz == o.gef1_Grundbesitz &&
-           gef1_Ehegatte == o.gef1_Ehegatte && gef13_VerguetungEhegatte == o.gef13_VerguetungEhegatte &&
-           gef13_EmpfaengerVerguetung == o.gef13_EmpfaengerVerguetung &&
-           gef13_ArtVerguetung == o.gef13_ArtVerguetung && gef13_BeteiligtenFBNr == o.gef13_BeteiligtenFBNr &&
-           gef13_SaldoNachP4Abs4a == o.gef13_SaldoNachP4Abs4a &&
-           gef13_SchuldzinsenFinanzierungWirtschaftsgueter == o.gef13_SchuldzinsenFinanzierungWirtschaftsgueter &&
-           gef1_IAB == o.gef1_IAB && gef13_InvestAbzugP7gA1 == o.gef13_InvestAbzugP7gA1 &&
-           gef13_InvestAbzugP7gA2 == o.gef13_InvestAbzugP7gA2;
+    return gefmitglieder::gleich(mitglieder(), *this, o);
 }
 
 bool Gef0001_::IstGleich(DatenBase* other)

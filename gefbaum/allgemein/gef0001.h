@@ -12,6 +12,7 @@
 
 #include "datenbase.h"
 #include "gefexport.h"
+#include "gefmitglieder.h"
 
 #include <QString>
 
@@ -43,7 +44,6 @@ public:
     bool IstGleich(DatenBase* other) override;
     DatenBase* build() override { return new Gef0001_(4, 7, 1, 1); }
     void copy(DatenBase* target, DatenBase* source) override;
-    QString FName() override { return DatenBase::FName(); }
     QString getFormatString(const QString& varName, bool* handled = nullptr,
                             unsigned long* flags = nullptr) override;
     int initVars() override;
@@ -52,6 +52,8 @@ public:
     Gef0001_& operator=(const Gef0001_& other);
     bool operator==(const Gef0001_& other) const;
     bool operator!=(const Gef0001_& other) const { return !(*this == other); }
+    /// The members with their roles in Clear, IstGleich and copy.
+    Q_DECL_HIDDEN static const gefmitglieder::Tabelle<Gef0001_>& mitglieder();
 
     static Gef0001_* New() { return new Gef0001_(4, 7, 1, 1); }
 

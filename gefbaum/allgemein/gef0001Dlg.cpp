@@ -42,9 +42,6 @@ constexpr int ID_GRUNDSTUECK_HAUSNUMMER = 179;
 constexpr int WURZEL_TAGE = 1;
 constexpr int WURZEL_MONATE = 2;
 
-constexpr quint32 FRAGE = 0x2034;
-constexpr quint32 FEHLER = 0x2010;
-
 const QString& textLandwirtschaft()
 {
     static const QString t = QStringLiteral("Land- und Forstwirtschaft");
@@ -329,7 +326,7 @@ void Gef0001::aendereZeitanteilBerechnungsArt()
                                          "Beteiligungsquoten\n- Ein und Austritte von Beteiligten\n- Gründung und "
                                          "Auflösung der Gesellschaft\n- Beginn und Ende eines abweichenden "
                                          "Wirtschaftsjahres\n\nMöchten Sie fortfahren?"),
-                          false, QStringLiteral("Achtung"), FRAGE);
+                          false, QStringLiteral("Achtung"), BoxStil::WarnFrage);
             if (frage.isYes()) {
                 root->ZeitanteilBerechnungsArt = WURZEL_MONATE;
                 meldeNeuberechnung();
@@ -339,7 +336,7 @@ void Gef0001::aendereZeitanteilBerechnungsArt()
         } else {
             DatenPtr->gef1_ZeitanteilBerechnungsArt = Gef0001_::ZEITANTEIL_TAGE;
             rsError(getControl(QStringLiteral("gef1_ZeitanteilBerechnungsArt")), umschaltFehlertext(code), false,
-                    QStringLiteral("Fehler"), FEHLER);
+                    QStringLiteral("Fehler"), BoxStil::Fehler);
         }
     } else if (gewaehlt == Gef0001_::ZEITANTEIL_TAGE && root->ZeitanteilBerechnungsArt == WURZEL_MONATE) {
         rsError frage(this,
@@ -347,7 +344,7 @@ void Gef0001::aendereZeitanteilBerechnungsArt()
                                      "sowie Änderungen der Anteilsverteilung an jedem Tag möglich. Deshalb werden "
                                      "die Anteile taggenau berechnet.\nMöchten Sie wirklich auf die tageweise "
                                      "Berechnung umstellen?"),
-                      false, QStringLiteral("Achtung"), FRAGE);
+                      false, QStringLiteral("Achtung"), BoxStil::WarnFrage);
         if (frage.isYes()) {
             root->ZeitanteilBerechnungsArt = WURZEL_TAGE;
             meldeNeuberechnung();
@@ -367,7 +364,7 @@ void Gef0001::waehleAbweichendeVerteilung()
                   QStringLiteral("<p>Nach dieser Umstellung ist eine ELSTER-Übertragung nur noch möglich, wenn Sie "
                                  "<b>alle</b> Einkünfte <b>vollständig</b> abweichend vom allgemeinen Schlüssel "
                                  "eintragen. Möchten Sie wirklich fortfahren?</p>"),
-                  false, QStringLiteral("Achtung"), FRAGE);
+                  false, QStringLiteral("Achtung"), BoxStil::WarnFrage);
     if (frage.isYes())
         return;
     DatenPtr->gef1_VerteilungsArt = Gef0001_::VERTEILUNG_SCHLUESSEL;
@@ -399,7 +396,7 @@ void Gef0001::aenderePlz()
                           QStringLiteral("Durch die Änderung der Postleitzahl ergibt sich ein neues Bundesland, "
                                          "dadurch werden die Steuernummer und die Finanzamtsdaten ungültig und "
                                          "gelöscht. Wollen Sie dennoch eine neue Postleitzahl wählen?"),
-                          false, QStringLiteral("Achtung"), FRAGE);
+                          false, QStringLiteral("Achtung"), BoxStil::WarnFrage);
             if (frage.isYes()) {
                 d->gef1_Ort = ort;
                 d->gef1_Bundesland = land;
@@ -433,7 +430,7 @@ void Gef0001::aendereBundesland()
                           QStringLiteral("Sie haben ein neues Bundesland gewählt, dadurch werden die Steuernummer und "
                                          "die Finanzamtsdaten ungültig und gelöscht. Wollen Sie dennoch ein neues "
                                          "Bundesland wählen?"),
-                          false, QStringLiteral("Achtung"), FRAGE);
+                          false, QStringLiteral("Achtung"), BoxStil::WarnFrage);
             if (frage.isYes()) {
                 setzeProgrammBundesland(d->gef1_Bundesland);
                 loescheObjekt(finanzamt);

@@ -24,15 +24,34 @@ Gef0002_::~Gef0002_()
 
 int Gef0002_::Clear(int)
 {
-    gef2_BescheidZusendungsZiel = 2;
-    gef2_overwrite = 0;
-    gef2_Mitwirkung = false;
-    for (QString* s : {&gef2_Name, &gef2_Vorname, &gef2_NurStrasse, &gef2_HausnummerUndZusatz, &gef2_Hausnummer,
-                       &gef2_Hausnummerzusatz, &gef2_Strasse_Zusammengesetzt, &gef2_Adressergaenzung, &gef2_Postfach,
-                       &gef2_Plz, &gef2_Wohnort})
-        s->clear();
-    gef2_ZustimmungEmpfangsvollmacht = GetGlobal()->WelcherFreibetrag() == 3;
+    gefmitglieder::leere(mitglieder(), *this);
     return gef2_ZustimmungEmpfangsvollmacht ? 1 : 0;
+}
+
+const gefmitglieder::Tabelle<Gef0002_>& Gef0002_::mitglieder()
+{
+    using K = Gef0002_;
+    using namespace gefmitglieder;
+    // Clear sets every member itself (the host's Clear does not run). The
+    // overwrite switch and the joined street are copied but not compared.
+    static const Tabelle<K> t = {
+        GEF_MITGLIED_LEER(gef2_BescheidZusendungsZiel, Alle, 2),
+        GEF_MITGLIED_LEER(gef2_overwrite, Kopiert, 0),
+        GEF_MITGLIED_LEER(gef2_Mitwirkung, Alle, false),
+        GEF_MITGLIED_LEER(gef2_Name, Alle, QString()),
+        GEF_MITGLIED_LEER(gef2_Vorname, Alle, QString()),
+        GEF_MITGLIED_LEER(gef2_NurStrasse, Alle, QString()),
+        GEF_MITGLIED_LEER(gef2_HausnummerUndZusatz, Alle, QString()),
+        GEF_MITGLIED_LEER(gef2_Hausnummer, Alle, QString()),
+        GEF_MITGLIED_LEER(gef2_Hausnummerzusatz, Alle, QString()),
+        GEF_MITGLIED_LEER(gef2_Strasse_Zusammengesetzt, Kopiert, QString()),
+        GEF_MITGLIED_LEER(gef2_Adressergaenzung, Alle, QString()),
+        GEF_MITGLIED_LEER(gef2_Postfach, Alle, QString()),
+        GEF_MITGLIED_LEER(gef2_Plz, Alle, QString()),
+        GEF_MITGLIED_LEER(gef2_Wohnort, Alle, QString()),
+        GEF_MITGLIED_LEER(gef2_ZustimmungEmpfangsvollmacht, Alle, GetGlobal()->WelcherFreibetrag() == 3),
+    };
+    return t;
 }
 
 void Gef0002_::uebernehmeOptionen(bool splitNumber)
@@ -80,32 +99,13 @@ Gef0002_& Gef0002_::operator=(const Gef0002_& o)
     if (this == &o)
         return *this;
     SteuerDatenBase::operator=(o);
-    gef2_BescheidZusendungsZiel = o.gef2_BescheidZusendungsZiel;
-    gef2_overwrite = o.gef2_overwrite;
-    gef2_Mitwirkung = o.gef2_Mitwirkung;
-    gef2_Name = o.gef2_Name;
-    gef2_Vorname = o.gef2_Vorname;
-    gef2_NurStrasse = o.gef2_NurStrasse;
-    gef2_HausnummerUndZusatz = o.gef2_HausnummerUndZusatz;
-    gef2_Hausnummer = o.gef2_Hausnummer;
-    gef2_Hausnummerzusatz = o.gef2_Hausnummerzusatz;
-    gef2_Strasse_Zusammengesetzt = o.gef2_Strasse_Zusammengesetzt;
-    gef2_Adressergaenzung = o.gef2_Adressergaenzung;
-    gef2_Postfach = o.gef2_Postfach;
-    gef2_Plz = o.gef2_Plz;
-    gef2_Wohnort = o.gef2_Wohnort;
-    gef2_ZustimmungEmpfangsvollmacht = o.gef2_ZustimmungEmpfangsvollmacht;
+    gefmitglieder::kopiere(mitglieder(), *this, o);
     return *this;
 }
 
 bool Gef0002_::operator==(const Gef0002_& o) const
 {
-    return gef2_BescheidZusendungsZiel == o.gef2_BescheidZusendungsZiel && gef2_Mitwirkung == o.gef2_Mitwirkung &&
-           gef2_Name == o.gef2_Name && gef2_Vorname == o.gef2_Vorname && gef2_NurStrasse == o.gef2_NurStrasse &&
-           gef2_HausnummerUndZusatz == o.gef2_HausnummerUndZusatz && gef2_Hausnummer == o.gef2_Hausnummer &&
-           gef2_Hausnummerzusatz == o.gef2_Hausnummerzusatz && gef2_Adressergaenzung == o.gef2_Adressergaenzung &&
-           gef2_Postfach == o.gef2_Postfach && gef2_Plz == o.gef2_Plz && gef2_Wohnort == o.gef2_Wohnort &&
-           gef2_ZustimmungEmpfangsvollmacht == o.gef2_ZustimmungEmpfangsvollmacht;
+    return gefmitglieder::gleich(mitglieder(), *this, o);
 }
 
 bool Gef0002_::IstGleich(DatenBase* other)

@@ -4,6 +4,7 @@
 // adviser's address can be taken from the program options.
 
 #include "datenbase.h"
+#include "gefmitglieder.h"
 
 class Gef0002_ : public SteuerDatenBase {
 public:
@@ -18,13 +19,16 @@ public:
     bool IstGleich(DatenBase* other) override;
     DatenBase* build() override { return new Gef0002_(4, 7, 1, 1); }
     void copy(DatenBase* target, DatenBase* source) override;
-    QString FName() override { return DatenBase::FName(); }
     rsWhisperList getWhisperList(const QString& varName) override;
     int postEditDB(const QString& name, const int& id) override;
     int initVars() override;
     void ioUpdate(unsigned long version, RS_Archive& ar, DatenBase* parent) override;
 
     Gef0002_& operator=(const Gef0002_& other);
+
+    /// The members with their roles in Clear, IstGleich and copy.
+
+    Q_DECL_HIDDEN static const gefmitglieder::Tabelle<Gef0002_>& mitglieder();
     bool operator==(const Gef0002_& other) const;
 
     /// The address as the program options hold the adviser's own data.

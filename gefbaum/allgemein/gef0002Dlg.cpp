@@ -26,7 +26,7 @@ int Gef0002::postEdit(int id)
                 rsError frage(this,
                               QStringLiteral("Wenn Sie diese Frage mit Ja beantworten, werden die nachfolgenden Daten "
                                              "überschrieben. Möchten Sie die Frage trotzdem mit Ja beantworten?"),
-                              false, QStringLiteral("Achtung"), 0x2034);
+                              false, QStringLiteral("Achtung"), BoxStil::WarnFrage);
                 if (frage.isNo()) {
                     m_daten->gef2_overwrite = 0;
                     m_daten->gef2_Mitwirkung = false;

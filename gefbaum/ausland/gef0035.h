@@ -89,7 +89,6 @@ public:
     bool IstGleich(DatenBase* other) override;
     DatenBase* build() override { return new Gef0035a_(4, 7, 1, 1); }
     void copy(DatenBase* target, DatenBase* source) override;
-    QString FName() override { return DatenBase::FName(); }
     int initVars() override;
     /// Fund names and tables of older data.
     void ioUpdate(unsigned long version, RS_Archive& ar, DatenBase* parent) override;

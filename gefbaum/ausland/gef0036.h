@@ -56,7 +56,6 @@ public:
     bool IstGleich(DatenBase* other) override;
     DatenBase* build() override { return new Gef0036a_(4, 7, 1, 1); }
     void copy(DatenBase* target, DatenBase* source) override;
-    QString FName() override { return DatenBase::FName(); }
     /// The tax offices for the tax office, nothing for any other field.
     rsWhisperList getWhisperList(const QString& varName) override;
     int initVars() override;

@@ -38,7 +38,6 @@ public:
     void copy(DatenBase* target, DatenBase* source) override;
     /// Moves the further findings of older data to the state list. Always 0.
     int UpdateAfterLoading(unsigned long version) override;
-    QString FName() override { return DatenBase::FName(); }
     /// The items of the four children, groups A to E and the total.
     void updateEinkuenfte() override;
     /// Each amount of a source with the table that splits it.
@@ -72,7 +71,6 @@ public:
     bool IstGleich(DatenBase* other) override;
     DatenBase* build() override { return new Gef0089_(4, 7, 1, 1); }
     void copy(DatenBase* target, DatenBase* source) override;
-    QString FName() override { return DatenBase::FName(); }
     /// The tax offices for the tax office, nothing for any other field.
     rsWhisperList getWhisperList(const QString& varName) override;
     int initVars() override;

@@ -99,7 +99,6 @@ public:
     /// No table of older data (Gef0525_, taken over into Gef0160_ on load)
     /// and no spare slot of the area tables.
     bool bietetKindAn(const QString& link) const override;
-    QString FName() override { return DatenBase::FName(); }
     int initVars() override;
     /// The tables of older data.
     void ioUpdate(unsigned long version, RS_Archive& ar, DatenBase* parent) override;
@@ -158,7 +157,6 @@ public:
     bool IstGleich(DatenBase* other) override;
     DatenBase* build() override { return new Gef0037_(4, 7, 1, 1); }
     void copy(DatenBase* target, DatenBase* source) override;
-    QString FName() override { return DatenBase::FName(); }
     int initVars() override;
 
     sarray<QString, 10> gef37_weitereFeststellungenText;
@@ -180,7 +178,6 @@ public:
     bool IstGleich(DatenBase* other) override;
     DatenBase* build() override { return new Gef0093b_(4, 7, 1, 1); }
     void copy(DatenBase* target, DatenBase* source) override;
-    QString FName() override { return DatenBase::FName(); }
     int initVars() override;
 
     EuroType gef93b_Insgesamt;

@@ -62,7 +62,6 @@ public:
     void Kill() override;
     ArrayDlist_U* GetListBoxArray() override { return m_eintraege; }
     ArrayDlist_U** GetListBoxArrayAdr() override { return &m_eintraege; }
-    QString FName() override { return DatenBase::FName(); }
 
     /// Positions of the list, empty ones included; 0 without a list.
     int positionen() const { return m_eintraege ? m_eintraege->Dim() : 0; }

@@ -110,14 +110,26 @@ Gef_* Gef0004_::wurzel() const { return dynamic_cast<Gef_*>(parentObject()); }
 
 int Gef0004_::Clear(int)
 {
-    if (Gef_* w = wurzel())
-        gef4_GewinnermittlungsZeitraum = w->GewinnermittlungsZeitraum;
-    else
-        gef4_GewinnermittlungsZeitraum = kalenderjahr(steuerjahr());
-    gef4_manuelleAnteile = false;
-    gef4_ZeitPunktNutzungMap.clear();
-    anzFehlerhafteAnteile = 0;
+    gefmitglieder::leere(mitglieder(), *this);
     return 0;
+}
+
+const gefmitglieder::Tabelle<Gef0004_>& Gef0004_::mitglieder()
+{
+    using K = Gef0004_;
+    using namespace gefmitglieder;
+    // Clear sets the values itself (the host's Clear does not run) and leaves
+    // the partner list. IstGleich compares nothing: two partner lists are
+    // alike.
+    static const Tabelle<K> t = {
+        GEF_MITGLIED(Gef0004a_Arr, Kopiert | Bleibt),
+        GEF_MITGLIED_LEER(gef4_GewinnermittlungsZeitraum, Kopiert,
+                          k.wurzel() ? k.wurzel()->GewinnermittlungsZeitraum : kalenderjahr(steuerjahr())),
+        GEF_MITGLIED_LEER(gef4_ZeitPunktNutzungMap, Kopiert, QMap<zDate, int>()),
+        GEF_MITGLIED_LEER(anzFehlerhafteAnteile, Kopiert, 0),
+        GEF_MITGLIED_LEER(gef4_manuelleAnteile, Kopiert, false),
+    };
+    return t;
 }
 
 void Gef0004_::Set_U()
@@ -148,11 +160,7 @@ Gef0004_& Gef0004_::operator=(const Gef0004_& other)
     if (this == &other)
         return *this;
     SteuerDatenBase::operator=(other);
-    Gef0004a_Arr = other.Gef0004a_Arr;
-    gef4_GewinnermittlungsZeitraum = other.gef4_GewinnermittlungsZeitraum;
-    gef4_ZeitPunktNutzungMap = other.gef4_ZeitPunktNutzungMap;
-    anzFehlerhafteAnteile = other.anzFehlerhafteAnteile;
-    gef4_manuelleAnteile = other.gef4_manuelleAnteile;
+    gefmitglieder::kopiere(mitglieder(), *this, other);
     return *this;
 }
 
@@ -1257,7 +1265,7 @@ void Gef0004_::uebernehmeVorjahr()
                                "zugerechnet worden.")
                     .arg(anzeigeName(b)) +
                 QStringLiteral("\nBitte überprüfen Sie deshalb die Verteilung.");
-            RS_Message(rsCommonApplication::commonMainWidget(), text, QStringLiteral("Hinweis"), 0x40);
+            RS_Message(rsCommonApplication::commonMainWidget(), text, QStringLiteral("Hinweis"), BoxStil::Information);
             break;
         }
     } else if (!kgvUeberlauf && kgv != unsigned(anzahl)) {

@@ -10,6 +10,7 @@
 #include "anteildaten.h"
 #include "arraydlist.h"
 #include "datenbase.h"
+#include "gefmitglieder.h"
 #include "umnummerung.h"
 
 #include <QList>
@@ -72,7 +73,6 @@ public:
     void UpdateDependants(int = 0) override;
     DatenBase* build() override { return new Gef0004_(4, 7, 1, 1); }
     void copy(DatenBase* target, DatenBase* source) override;
-    QString FName() override { return DatenBase::FName(); }
     /// After the host appended or removed partners: every partner without a
     /// running number gets the next free one, new partners get entries for
     /// the existing share periods, and the change dates of removed partners
@@ -84,6 +84,8 @@ public:
 
     /// Shares the partner array; copies the period, date map and flags.
     Gef0004_& operator=(const Gef0004_& other);
+    /// The members with their roles in Clear, IstGleich and copy.
+    Q_DECL_HIDDEN static const gefmitglieder::Tabelle<Gef0004_>& mitglieder();
     /// Any two lists compare equal.
     bool operator==(const Gef0004_&) const { return true; }
 

@@ -14,7 +14,6 @@ namespace {
 constexpr int ID_VERBORGEN = 913;
 constexpr int ID_UEBERNEHMEN = 900;
 constexpr int ID_LOESCHEN = 902;
-constexpr quint32 BESTAETIGUNG = 0x124;
 
 Gef_* wurzelDesFalls()
 {
@@ -54,7 +53,7 @@ bool Gef0004::allowedToClick(int id)
                              QStringLiteral("Durch Ihre Angaben zu den Beteiligten existiert ein leerer "
                                             "Anteilszeitraum. Dies ist steuerrechtlich nicht möglich. Möchten Sie "
                                             "trotzdem fortfahren?"),
-                             QStringLiteral("Bestätigung"), BESTAETIGUNG);
+                             QStringLiteral("Bestätigung"), BoxStil::Bestaetigung);
             if (!frage.isYes())
                 return false;
         }
@@ -66,7 +65,7 @@ bool Gef0004::allowedToClick(int id)
                                "klicken Sie bitte auf [JA] und wählen unter [Allgemeine Angaben] die gesonderte "
                                "Feststellungserklärung aus.\nWenn Sie weitere Beteiligte eingeben möchten, klicken Sie "
                                "bitte auf [Nein]."),
-                QStringLiteral("Sicherheitsabfrage"), BESTAETIGUNG);
+                QStringLiteral("Sicherheitsabfrage"), BoxStil::Bestaetigung);
             if (!frage.isYes())
                 return false;
         }

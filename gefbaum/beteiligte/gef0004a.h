@@ -62,7 +62,6 @@ public:
     bool ParentUpdateAllowed() override { return false; }
     DatenBase* build() override { return new Gef0004a_(4, 7, 1, 1); }
     void copy(DatenBase* target, DatenBase* source) override;
-    QString FName() override { return DatenBase::FName(); }
     QString getFormatString(const QString& varName, bool* handled = nullptr,
                             unsigned long* flags = nullptr) override;
     int initVars() override;

@@ -26,10 +26,6 @@ constexpr int ID_WOHNT_IM_AUSLAND = 130;
 constexpr int ID_HAUSNUMMER = 170;
 constexpr int ID_LOESCHEN = 902;
 
-constexpr quint32 FRAGE = 0x2034;
-constexpr quint32 FEHLER = 0x2010;
-constexpr quint32 BESTAETIGUNG = 0x124;
-
 const QString& textPlzFrage()
 {
     static const QString t = QStringLiteral(
@@ -155,7 +151,7 @@ int Gef0004a::ortZurPostleitzahl(const QString& plz, int& finanzamt, QString& or
 
 bool Gef0004a::frageBundeslandwechsel(const QString& text)
 {
-    return rsError(this, text, false, QStringLiteral("Achtung"), FRAGE).isYes();
+    return rsError(this, text, false, QStringLiteral("Achtung"), BoxStil::WarnFrage).isYes();
 }
 
 void Gef0004a::uebernimmFinanzamt(int nummer)
@@ -221,7 +217,7 @@ void Gef0004a::aendereLaufendeNummer()
         return;
     d->gef4a_laufendeNummer = liste->getFreieLaufendeNummer(-1);
     rsError(this, QStringLiteral("Diese laufende Nummer ist bereits vergeben.\n Bitte überprüfen Sie Ihre Angaben."),
-            false, QStringLiteral("Fehler"), FEHLER);
+            false, QStringLiteral("Fehler"), BoxStil::Fehler);
 }
 
 void Gef0004a::aenderePlz()
@@ -325,7 +321,7 @@ bool Gef0004a::allowedToClick(int id)
                                         "durch diesen Löschvorgang die Anteilsaufteilung angepasst und müsste deshalb "
                                         "im Anschluss, von Ihnen, eventuell neu angepasst werden. Möchten Sie "
                                         "wirklich fortfahren?"),
-                         QStringLiteral("Bestätigung"), BESTAETIGUNG);
+                         QStringLiteral("Bestätigung"), BoxStil::Bestaetigung);
         if (!frage.isYes())
             return false;
         bool hat = false;

@@ -61,33 +61,47 @@ Gef0004b_::~Gef0004b_()
 
 int Gef0004b_::Clear(int)
 {
-    gef4b_zeigeEinAustritt = false;
-    gef4b_mitEintritt = false;
-    gef4b_Eintrittsdatum = zDate();
-    gef4b_mitAustritt = false;
-    gef4b_Austrittsdatum = zDate();
-    gef4b_hatEintrittsdatumLF = false;
-    gef4b_hatAustrittsdatumLF = false;
-    gef4b_BeteiligterIstVerstorben = false;
-    gef4b_BeteiligterAnteilVererbt = false;
-    gef4b_BeteiligterAnteilVerschenkt = false;
-    gef4b_hatUnentgeldlicherErwerbVon = false;
-    gef4b_UnentgeldlicherErwerbVon = 0;
-    gef4b_AnteilUnentgeldlicherErwerbZaehler = 0;
-    gef4b_AnteilUnentgeldlicherErwerbNenner = 0;
-    gef4b_hatEntgeldlicherErwerbVon = false;
-    gef4b_EntgeldlicherErwerbVon = 0;
-    gef4b_AnteilEntgeldlicherErwerbZaehler = 0;
-    gef4b_AnteilEntgeldlicherErwerbNenner = 0;
-    gef4b_AbweichendeBeteiligungsQuoteZumVorjahr = false;
-    gef4b_anzZeitraum = 1;
-    gef4b_hatEintrittsdatum = false;
-    gef4b_hatAustrittsdatum = false;
-    gef4b_vorherEintrittsdatum = zDate();
-    gef4b_vorherAustrittsdatum = zDate();
-    gef4b_istAbweichenderGewinnermittlungszeitraumLF = false;
-    gef4b_EndeGewinnermittlungszeitraumLF = zDate();
+    gefmitglieder::leere(mitglieder(), *this);
     return 0;
+}
+
+const gefmitglieder::Tabelle<Gef0004b_>& Gef0004b_::mitglieder()
+{
+    using K = Gef0004b_;
+    using namespace gefmitglieder;
+    // Clear sets every member itself (the host's Clear does not run).
+    // IstGleich compares the entry and exit switches and the acquisition, not
+    // the dates, the remembered dates, the number of share periods nor the
+    // profit period of agriculture.
+    static const Tabelle<K> t = {
+        GEF_MITGLIED_LEER(gef4b_zeigeEinAustritt, Kopiert, false),
+        GEF_MITGLIED_LEER(gef4b_mitEintritt, Alle, false),
+        GEF_MITGLIED_LEER(gef4b_Eintrittsdatum, Kopiert, zDate()),
+        GEF_MITGLIED_LEER(gef4b_mitAustritt, Alle, false),
+        GEF_MITGLIED_LEER(gef4b_Austrittsdatum, Kopiert, zDate()),
+        GEF_MITGLIED_LEER(gef4b_hatEintrittsdatumLF, Kopiert, false),
+        GEF_MITGLIED_LEER(gef4b_hatAustrittsdatumLF, Kopiert, false),
+        GEF_MITGLIED_LEER(gef4b_BeteiligterIstVerstorben, Alle, false),
+        GEF_MITGLIED_LEER(gef4b_BeteiligterAnteilVererbt, Alle, false),
+        GEF_MITGLIED_LEER(gef4b_BeteiligterAnteilVerschenkt, Alle, false),
+        GEF_MITGLIED_LEER(gef4b_hatUnentgeldlicherErwerbVon, Alle, false),
+        GEF_MITGLIED_LEER(gef4b_UnentgeldlicherErwerbVon, Alle, 0),
+        GEF_MITGLIED_LEER(gef4b_AnteilUnentgeldlicherErwerbZaehler, Alle, 0),
+        GEF_MITGLIED_LEER(gef4b_AnteilUnentgeldlicherErwerbNenner, Alle, 0),
+        GEF_MITGLIED_LEER(gef4b_hatEntgeldlicherErwerbVon, Alle, false),
+        GEF_MITGLIED_LEER(gef4b_EntgeldlicherErwerbVon, Alle, 0),
+        GEF_MITGLIED_LEER(gef4b_AnteilEntgeldlicherErwerbZaehler, Alle, 0),
+        GEF_MITGLIED_LEER(gef4b_AnteilEntgeldlicherErwerbNenner, Alle, 0),
+        GEF_MITGLIED_LEER(gef4b_AbweichendeBeteiligungsQuoteZumVorjahr, Alle, false),
+        GEF_MITGLIED_LEER(gef4b_anzZeitraum, Kopiert, 1),
+        GEF_MITGLIED_LEER(gef4b_hatEintrittsdatum, Kopiert, false),
+        GEF_MITGLIED_LEER(gef4b_hatAustrittsdatum, Kopiert, false),
+        GEF_MITGLIED_LEER(gef4b_vorherEintrittsdatum, Kopiert, zDate()),
+        GEF_MITGLIED_LEER(gef4b_vorherAustrittsdatum, Kopiert, zDate()),
+        GEF_MITGLIED_LEER(gef4b_istAbweichenderGewinnermittlungszeitraumLF, Kopiert, false),
+        GEF_MITGLIED_LEER(gef4b_EndeGewinnermittlungszeitraumLF, Kopiert, zDate()),
+    };
+    return t;
 }
 
 Gef0004a_* Gef0004b_::beteiligter() const { return dynamic_cast<Gef0004a_*>(parentObject()); }
@@ -129,21 +143,7 @@ int Gef0004b_::Rechnung(int)
 bool Gef0004b_::IstGleich(DatenBase* other)
 {
     const auto* o = dynamic_cast<const Gef0004b_*>(other);
-    if (!o)
-        return false;
-    return gef4b_mitEintritt == o->gef4b_mitEintritt && gef4b_mitAustritt == o->gef4b_mitAustritt &&
-           gef4b_BeteiligterIstVerstorben == o->gef4b_BeteiligterIstVerstorben &&
-           gef4b_BeteiligterAnteilVererbt == o->gef4b_BeteiligterAnteilVererbt &&
-           gef4b_BeteiligterAnteilVerschenkt == o->gef4b_BeteiligterAnteilVerschenkt &&
-           gef4b_hatUnentgeldlicherErwerbVon == o->gef4b_hatUnentgeldlicherErwerbVon &&
-           gef4b_UnentgeldlicherErwerbVon == o->gef4b_UnentgeldlicherErwerbVon &&
-           gef4b_AnteilUnentgeldlicherErwerbZaehler == o->gef4b_AnteilUnentgeldlicherErwerbZaehler &&
-           gef4b_AnteilUnentgeldlicherErwerbNenner == o->gef4b_AnteilUnentgeldlicherErwerbNenner &&
-           gef4b_hatEntgeldlicherErwerbVon == o->gef4b_hatEntgeldlicherErwerbVon &&
-           gef4b_EntgeldlicherErwerbVon == o->gef4b_EntgeldlicherErwerbVon &&
-           gef4b_AnteilEntgeldlicherErwerbZaehler == o->gef4b_AnteilEntgeldlicherErwerbZaehler &&
-           gef4b_AnteilEntgeldlicherErwerbNenner == o->gef4b_AnteilEntgeldlicherErwerbNenner &&
-           gef4b_AbweichendeBeteiligungsQuoteZumVorjahr == o->gef4b_AbweichendeBeteiligungsQuoteZumVorjahr;
+    return o && gefmitglieder::gleich(mitglieder(), *this, *o);
 }
 
 Gef0004b_& Gef0004b_::operator=(const Gef0004b_& o)
@@ -151,32 +151,7 @@ Gef0004b_& Gef0004b_::operator=(const Gef0004b_& o)
     if (this == &o)
         return *this;
     SteuerDatenBase::operator=(o);
-    gef4b_zeigeEinAustritt = o.gef4b_zeigeEinAustritt;
-    gef4b_mitEintritt = o.gef4b_mitEintritt;
-    gef4b_Eintrittsdatum = o.gef4b_Eintrittsdatum;
-    gef4b_mitAustritt = o.gef4b_mitAustritt;
-    gef4b_Austrittsdatum = o.gef4b_Austrittsdatum;
-    gef4b_hatEintrittsdatumLF = o.gef4b_hatEintrittsdatumLF;
-    gef4b_hatAustrittsdatumLF = o.gef4b_hatAustrittsdatumLF;
-    gef4b_BeteiligterIstVerstorben = o.gef4b_BeteiligterIstVerstorben;
-    gef4b_BeteiligterAnteilVererbt = o.gef4b_BeteiligterAnteilVererbt;
-    gef4b_BeteiligterAnteilVerschenkt = o.gef4b_BeteiligterAnteilVerschenkt;
-    gef4b_hatUnentgeldlicherErwerbVon = o.gef4b_hatUnentgeldlicherErwerbVon;
-    gef4b_UnentgeldlicherErwerbVon = o.gef4b_UnentgeldlicherErwerbVon;
-    gef4b_AnteilUnentgeldlicherErwerbZaehler = o.gef4b_AnteilUnentgeldlicherErwerbZaehler;
-    gef4b_AnteilUnentgeldlicherErwerbNenner = o.gef4b_AnteilUnentgeldlicherErwerbNenner;
-    gef4b_hatEntgeldlicherErwerbVon = o.gef4b_hatEntgeldlicherErwerbVon;
-    gef4b_EntgeldlicherErwerbVon = o.gef4b_EntgeldlicherErwerbVon;
-    gef4b_AnteilEntgeldlicherErwerbZaehler = o.gef4b_AnteilEntgeldlicherErwerbZaehler;
-    gef4b_AnteilEntgeldlicherErwerbNenner = o.gef4b_AnteilEntgeldlicherErwerbNenner;
-    gef4b_AbweichendeBeteiligungsQuoteZumVorjahr = o.gef4b_AbweichendeBeteiligungsQuoteZumVorjahr;
-    gef4b_anzZeitraum = o.gef4b_anzZeitraum;
-    gef4b_hatEintrittsdatum = o.gef4b_hatEintrittsdatum;
-    gef4b_hatAustrittsdatum = o.gef4b_hatAustrittsdatum;
-    gef4b_vorherEintrittsdatum = o.gef4b_vorherEintrittsdatum;
-    gef4b_vorherAustrittsdatum = o.gef4b_vorherAustrittsdatum;
-    gef4b_istAbweichenderGewinnermittlungszeitraumLF = o.gef4b_istAbweichenderGewinnermittlungszeitraumLF;
-    gef4b_EndeGewinnermittlungszeitraumLF = o.gef4b_EndeGewinnermittlungszeitraumLF;
+    gefmitglieder::kopiere(mitglieder(), *this, o);
     return *this;
 }
 
@@ -256,13 +231,13 @@ int Gef0004b_::aktualisiereAnteilswechsel(bool& hat, zDate& datum, zDate& vorher
             if (fehler != 0) {
                 rsError(hauptfenster(),
                         DatumsFehlertexte().at(unsigned(fehler)) + QStringLiteral(".\nBitte wiederholen Sie die Eingabe."),
-                        false, QStringLiteral("Fehler"), 0x2010);
+                        false, QStringLiteral("Fehler"), BoxStil::Fehler);
                 datum = vorher;
                 return 0;
             }
         }
         if (vorher.isValid() && liste && liste->gef4_manuelleAnteile) {
-            RS_Message m(hauptfenster(), frage, QStringLiteral("Bestätigung"), 0x124);
+            RS_Message m(hauptfenster(), frage, QStringLiteral("Bestätigung"), BoxStil::Bestaetigung);
             if (!m.isYes()) {
                 datum = vorher;
                 return 0;
@@ -292,7 +267,7 @@ int Gef0004b_::aktualisiereAnteilswechsel(bool& hat, zDate& datum, zDate& vorher
     if (automatisch) {
         verwirfManuelleAnteile(liste);
     } else if (liste && liste->gef4_manuelleAnteile) {
-        RS_Message m(hauptfenster(), frage, QStringLiteral("Bestätigung"), 0x124);
+        RS_Message m(hauptfenster(), frage, QStringLiteral("Bestätigung"), BoxStil::Bestaetigung);
         if (!m.isYes()) {
             hat = true;
             datum = vorher;
@@ -351,7 +326,7 @@ void Gef0004b_::zeigeDatumsfehler(QWidget* parent, int code, zDate& datum, const
 {
     datum = vorher;
     rsError(parent, DatumsFehlertexte().at(unsigned(code)) + QStringLiteral(". Bitte wiederholen Sie die Eingabe."),
-            false, QStringLiteral("Fehler"), 0x2010);
+            false, QStringLiteral("Fehler"), BoxStil::Fehler);
 }
 
 void Gef0004b_::uebernehmeEndeLF()

@@ -8,6 +8,7 @@
 // the partner list, and brings the registration into line with the edit.
 
 #include "datenbase.h"
+#include "gefmitglieder.h"
 #include "umnummerung.h"
 
 #include <QString>
@@ -48,7 +49,6 @@ public:
     bool IstGleich(DatenBase* other) override;
     DatenBase* build() override { return new Gef0004b_(4, 7, 1, 1); }
     void copy(DatenBase* target, DatenBase* source) override;
-    QString FName() override { return DatenBase::FName(); }
     int initVars() override;
     /// Previous-year takeover: an empty date takes its box from its flag.
     void ioUpdate(unsigned long version, RS_Archive& ar, DatenBase* parent) override;
@@ -66,6 +66,10 @@ public:
     }
 
     Gef0004b_& operator=(const Gef0004b_& other);
+
+    /// The members with their roles in Clear, IstGleich and copy.
+
+    Q_DECL_HIDDEN static const gefmitglieder::Tabelle<Gef0004b_>& mitglieder();
 
     // ---- the entry and exit input, data side
     /// The control of a variable by name, the parent of the messages about

@@ -47,17 +47,32 @@ void Gef0008_::setzeGleicheAnteile()
 int Gef0008_::Clear(int mode)
 {
     const int ergebnis = DatenBase::Clear(mode);
-    gef8_Aufteilungsart = 100;
-    gef8_lastAufteilungsart = 100;
-    gef8_maxBeteiligte = 0;
+    gefmitglieder::leere(mitglieder(), *this);
     setzeGleicheAnteile();
-    gef8_InsgesamtGezeichnet = EuroType();
-    gef8_InsgesamtEingezahlt = EuroType();
-    gef8_BetZaehler = 0;
-    gef8_BetNenner = 0;
-    gef8_BetKapital = EuroType();
-    gef8_BetAnteil = 0.0;
     return ergebnis;
+}
+
+const gefmitglieder::Tabelle<Gef0008_>& Gef0008_::mitglieder()
+{
+    using K = Gef0008_;
+    using namespace gefmitglieder;
+    // Only the kind of distribution is compared. The equal shares (numerator
+    // and denominator) are set by Clear from the number of partners, after
+    // the host's Clear.
+    static const Tabelle<K> t = {
+        GEF_MITGLIED_LEER(gef8_Aufteilungsart, Alle, 100),
+        GEF_MITGLIED_LEER(gef8_InsgesamtGezeichnet, Kopiert, EuroType()),
+        GEF_MITGLIED_LEER(gef8_InsgesamtEingezahlt, Kopiert, EuroType()),
+        GEF_MITGLIED_LEER(gef8_BetZaehler, Kopiert, 0),
+        GEF_MITGLIED_LEER(gef8_BetNenner, Kopiert, 0),
+        GEF_MITGLIED_LEER(gef8_BetAnteil, Kopiert, 0.0),
+        GEF_MITGLIED_LEER(gef8_BetKapital, Kopiert, EuroType()),
+        GEF_MITGLIED_LEER(gef8_lastAufteilungsart, Kopiert, 100),
+        GEF_MITGLIED_LEER(gef8_maxBeteiligte, Kopiert, 0),
+        GEF_MITGLIED(gef8_Zaehler, Kopiert),
+        GEF_MITGLIED(gef8_Nenner, Kopiert),
+    };
+    return t;
 }
 
 int Gef0008_::Rechnung(int)
@@ -83,7 +98,7 @@ int Gef0008_::Rechnung(int)
 bool Gef0008_::IstGleich(DatenBase* other)
 {
     auto* o = dynamic_cast<Gef0008_*>(other);
-    return o && o->gef8_Aufteilungsart == gef8_Aufteilungsart;
+    return o && gefmitglieder::gleich(mitglieder(), *this, *o);
 }
 
 Gef0008_& Gef0008_::operator=(const Gef0008_& o)
@@ -91,17 +106,7 @@ Gef0008_& Gef0008_::operator=(const Gef0008_& o)
     if (this == &o)
         return *this;
     SteuerDatenBase::operator=(o);
-    gef8_Aufteilungsart = o.gef8_Aufteilungsart;
-    gef8_InsgesamtGezeichnet = o.gef8_InsgesamtGezeichnet;
-    gef8_InsgesamtEingezahlt = o.gef8_InsgesamtEingezahlt;
-    gef8_BetZaehler = o.gef8_BetZaehler;
-    gef8_BetNenner = o.gef8_BetNenner;
-    gef8_BetAnteil = o.gef8_BetAnteil;
-    gef8_BetKapital = o.gef8_BetKapital;
-    gef8_lastAufteilungsart = o.gef8_lastAufteilungsart;
-    gef8_maxBeteiligte = o.gef8_maxBeteiligte;
-    gef8_Zaehler = o.gef8_Zaehler;
-    gef8_Nenner = o.gef8_Nenner;
+    gefmitglieder::kopiere(mitglieder(), *this, o);
     return *this;
 }
 

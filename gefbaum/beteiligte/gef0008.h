@@ -8,6 +8,7 @@
 // object) uses the "_SN" variables, every other variant the plain ones.
 
 #include "datenbase.h"
+#include "gefmitglieder.h"
 #include "euro.h"
 
 class Gef0004a_;
@@ -42,7 +43,6 @@ public:
     bool IstGleich(DatenBase* other) override;
     DatenBase* build() override { return new Gef0008_(4, 7, 1, 1); }
     void copy(DatenBase* target, DatenBase* source) override;
-    QString FName() override { return DatenBase::FName(); }
     int initVars() override;
     /// Runs after every load, whatever the data version: the key under which
     /// the partners' values were set up becomes the loaded key, so the dialog
@@ -50,6 +50,10 @@ public:
     void ioUpdate(unsigned long version, RS_Archive& ar, DatenBase* parent) override;
 
     Gef0008_& operator=(const Gef0008_& other);
+
+    /// The members with their roles in Clear, IstGleich and copy.
+
+    Q_DECL_HIDDEN static const gefmitglieder::Tabelle<Gef0008_>& mitglieder();
 
     static Gef0008_* New() { return new Gef0008_(4, 7, 1, 1); }
 

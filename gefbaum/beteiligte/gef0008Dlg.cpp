@@ -32,9 +32,6 @@ constexpr int ID_BET_NENNER = 110;
 constexpr int ID_BET_ANTEIL = 111;
 constexpr int ID_BET_KAPITAL = 112;
 
-constexpr quint32 FEHLER = 0x2010;
-constexpr quint32 WARNUNG = 0x2030;
-
 const QString& textZuGross()
 {
     static const QString t = QStringLiteral("Der erfasste Wert ist zu groß.\n Bitte überprüfen Sie Ihre Angaben.");
@@ -55,7 +52,7 @@ int pruefeHoechstwert(QWidget* parent, double* wert, double maximum, const QStri
     if (!wert || *wert == 0.0 || *wert <= maximum + 0.00001)
         return 0;
     *wert = maximum;
-    rsError(parent, text, false, QStringLiteral("Fehler"), FEHLER);
+    rsError(parent, text, false, QStringLiteral("Fehler"), BoxStil::Fehler);
     return 1;
 }
 
@@ -64,7 +61,7 @@ int pruefeHoechstbetrag(QWidget* parent, EuroType* betrag, const EuroType& maxim
     if (!betrag || *betrag == 0 || *betrag <= maximum + EuroType(0.00001, EuroType::kPlaces))
         return 0;
     *betrag = maximum;
-    rsError(parent, text, false, QStringLiteral("Fehler"), FEHLER);
+    rsError(parent, text, false, QStringLiteral("Fehler"), BoxStil::Fehler);
     return 1;
 }
 
@@ -298,7 +295,7 @@ void Gef0008::pruefeGesamtkapital(int id)
         rsError(getControl(gezeichnet ? QStringLiteral("gef8_InsgesamtGezeichnet")
                                       : QStringLiteral("gef8_InsgesamtEingezahlt")),
                 QStringLiteral("Das Gesamtkapital darf nicht kleiner als die Summe der Anteile sein."), false,
-                QStringLiteral("Fehler"), FEHLER);
+                QStringLiteral("Fehler"), BoxStil::Fehler);
     }
 }
 
@@ -350,7 +347,7 @@ void Gef0008::aendereBruch(int id)
     if (zuGross) {
         QWidget* feld =
             getControl(id == ID_BET_ZAEHLER ? QStringLiteral("gef8_BetZaehler") : QStringLiteral("gef8_BetNenner"));
-        rsError(feld, textZuGross(), false, QStringLiteral("Fehler"), FEHLER);
+        rsError(feld, textZuGross(), false, QStringLiteral("Fehler"), BoxStil::Fehler);
         setFocusTo(feld, Qt::OtherFocusReason);
     }
     aktualisiereListeBei(r);
@@ -438,19 +435,19 @@ bool Gef0008::allowedToClick(int id)
             rsWarning(this,
                       QStringLiteral("Das Gesamtkapital ist größer als die Summe der Anteile der Beteiligten.\n Bitte "
                                      "überprüfen Sie Ihre Angaben."),
-                      false, QStringLiteral("Achtung"), WARNUNG);
+                      false, QStringLiteral("Achtung"), BoxStil::Warnung);
             return false;
         }
         if (art == ID_BRUECHE && 1.0 - brueche > 0.001) {
             rsError(this, QStringLiteral("Bitte überprüfen Sie die Anteile."), false, QStringLiteral("Achtung"),
-                    WARNUNG);
+                    BoxStil::Warnung);
             return false;
         }
         if (art == ID_PROZENT && 100.0 - prozent > 0.001) {
             rsError(this,
                     QStringLiteral("Sie haben erst %1 % verteilt. Bitte überprüfen Sie die Anteile.")
                         .arg(prozent, 0, 'g', -1, QLatin1Char(' ')),
-                    false, QStringLiteral("Achtung"), WARNUNG);
+                    false, QStringLiteral("Achtung"), BoxStil::Warnung);
             return false;
         }
         if (QWidget* knopf = getCmdWidget(900))
@@ -460,7 +457,7 @@ bool Gef0008::allowedToClick(int id)
 
     RS_Message frage(this,
                      QStringLiteral("Wollen Sie wirklich alle Angaben zur Aufteilung zwischen den Beteiligten löschen?"),
-                     QStringLiteral("Bestätigung"), 0x124);
+                     QStringLiteral("Bestätigung"), BoxStil::Bestaetigung);
     if (!frage.isYes() || !DatenPtr)
         return false;
     d->Clear(0);

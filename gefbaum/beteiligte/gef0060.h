@@ -60,7 +60,6 @@ public:
     bool IstGleich(DatenBase* other) override;
     DatenBase* build() override { return new Gef0060_(4, 7, 1, 1); }
     void copy(DatenBase* target, DatenBase* source) override;
-    QString FName() override { return DatenBase::FName(); }
     int initVars() override;
     /// After loading: the periods, keys and kinds from the first partner's
     /// share map, unused period slots reset, a table of too few columns

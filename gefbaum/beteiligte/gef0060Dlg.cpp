@@ -43,9 +43,6 @@ constexpr int MANUELL_GEAENDERT = 24;
 /// The share overview that the root's print produces.
 constexpr int ANLAGE_ANTEILSUEBERSICHT = 2499;
 
-constexpr quint32 FRAGE = 0x2024;
-constexpr quint32 WARNUNG = 0x2030;
-
 const QString& tabellenName()
 {
     static const QString n = QStringLiteral("gef60_tabellenDaten");
@@ -391,7 +388,7 @@ void Gef0060::aendereSchluessel(int p)
             rsError frage(this,
                           QStringLiteral("Durch diese Änderung verlieren Sie Ihre bisherigen Werte. Möchten Sie "
                                          "fortfahren?"),
-                          false, QStringLiteral("Frage"), FRAGE);
+                          false, QStringLiteral("Frage"), BoxStil::Frage);
             if (!frage.isYes()) {
                 d->gef60_art[u] = d->gef60_oldArt[u];
                 d->gef60_artText[u] = Gef0060_::schluesselText(d->gef60_art[u]);
@@ -446,7 +443,7 @@ void Gef0060::slot_doLink(const QString& link, const QString&)
         // Twelve periods are the most the form holds.
         if (d->gef60_anzZeitraum == Gef0060_::MAX_ZEITRAEUME)
             rsError(this, QStringLiteral("Es werden nicht mehr als 12 Anteilszeiträume unterstützt."), false,
-                    QStringLiteral("Achtung"), WARNUNG);
+                    QStringLiteral("Achtung"), BoxStil::Warnung);
     }
     if (!DatenPtr)
         return;

@@ -32,7 +32,6 @@ public:
     void copy(DatenBase* target, DatenBase* source) override;
     int initForNaviTree() override;
     int UpdateAfterLoading(unsigned long version) override;
-    QString FName() override { return DatenBase::FName(); }
     int initVars() override;
     void ioUpdate(unsigned long, RS_Archive&, DatenBase*) override {}
 

@@ -58,7 +58,6 @@ public:
     int initForNaviTree() override;
     /// The working copy from the partners and the totals. 0.
     int UpdateAfterLoading(unsigned long version) override;
-    QString FName() override { return DatenBase::FName(); }
     /// Agriculture's receipts and expenses hold two financial years'
     /// amounts and their parts of the tax year, labelled so: "LF".
     QString textArt() const override;

@@ -82,22 +82,73 @@ int Gef0040_::variante()
 
 int Gef0040_::Clear(int)
 {
-    for (EuroType* e :
-         {&gef40_lfd_gewinn, &gef40_verguetungen, &gef40_zu_verteilender_gewinn, &gef40_gewinn_nach_schluessel,
-          &gef40_gewinn_nicht_nach_schluessel, &gef40_gewinn_ergaenzungsbilanz, &gef40_zwischensumme,
-          &gef40_sondereinnahmen, &gef40_sonderausgaben, &gef40_zuzurechnende_lfd_einnahmen, &gef40_nach_HEV_P8b,
-          &gef40_verguetungen2, &gef40_nach_HEV_P8b_davon_steuerfrei, &gef40_korrekturbetragP15a,
-          &gef40_korrekturbetragP15b, &gef40_korrekturbetragP15Abs4, &gef40_veraeusserungsgewinn,
-          &form_gef40_zwischensumme, &gef40_gewinn_aus_STJAHRMINUS1, &gef40_gewinn_aus_STJAHR})
-        *e = EuroType();
-    for (bool* b : {&gef40_man_gewinn_nach_schluessel, &gef40_hat_Anganben_FE4, &gef40_hat_Zinsschranke,
-                    &gef40_hat_P15a, &gef40_hat_korrekturbetragP15a, &gef40_hat_korrekturbetragP15b,
-                    &gef40_hat_korrekturbetragP15Abs4})
-        *b = false;
-    gef40_NachversteurungsArt = 0;
-    vari = 0;
-    form_gef40_FormArtNr = 0;
+    gefmitglieder::leere(mitglieder(), *this);
     return 0;
+}
+
+const gefmitglieder::Tabelle<Gef0040_>& Gef0040_::mitglieder()
+{
+    using K = Gef0040_;
+    using namespace gefmitglieder;
+    // Clear sets every value itself (the host's Clear does not run) and
+    // leaves the links. The links are copied as they stand: the children are
+    // shared with the source, not duplicated. IstGleich leaves out the links,
+    // the second remunerations, the correction amounts, the form's subtotal
+    // and kind, the profits of the two years and the area.
+    static const Tabelle<K> t = {
+        GEF_MITGLIED(GefGe01_Ptr, Kopiert | Bleibt),
+        GEF_MITGLIED(GefFb01_Ptr, Kopiert | Bleibt),
+        GEF_MITGLIED(GefLf01_Ptr, Kopiert | Bleibt),
+        GEF_MITGLIED(Gef0122_Ptr, Kopiert | Bleibt),
+        GEF_MITGLIED(Gef0190_Ptr, Kopiert | Bleibt),
+        GEF_MITGLIED(Gef0123_Ptr, Kopiert | Bleibt),
+        GEF_MITGLIED(Gef0124_Ptr, Kopiert | Bleibt),
+        GEF_MITGLIED(Gef0125_Ptr, Kopiert | Bleibt),
+        GEF_MITGLIED(Gef0046_Ptr, Kopiert | Bleibt),
+        GEF_MITGLIED(Gef0043_Ptr, Kopiert | Bleibt),
+        GEF_MITGLIED(Gef0047_Ptr, Kopiert | Bleibt),
+        GEF_MITGLIED(Gef0137_Ptr, Kopiert | Bleibt),
+        GEF_MITGLIED(Gef0117_Ptr, Kopiert | Bleibt),
+        GEF_MITGLIED(Gef0127_Ptr, Kopiert | Bleibt),
+        GEF_MITGLIED(Eue0010_Ptr, Kopiert | Bleibt),
+        GEF_MITGLIED(Gef0022_Ptr, Kopiert | Bleibt),
+        GEF_MITGLIED(Gef0024_Ptr, Kopiert | Bleibt),
+        GEF_MITGLIED(Gef0027_Ptr, Kopiert | Bleibt),
+        GEF_MITGLIED(Gef0090_Ptr, Kopiert | Bleibt),
+        GEF_MITGLIED(Gef0048_Ptr, Kopiert | Bleibt),
+        GEF_MITGLIED(Gef0017_Ptr, Kopiert | Bleibt),
+        GEF_MITGLIED_LEER(gef40_lfd_gewinn, Alle, EuroType()),
+        GEF_MITGLIED_LEER(gef40_verguetungen, Alle, EuroType()),
+        GEF_MITGLIED_LEER(gef40_zu_verteilender_gewinn, Alle, EuroType()),
+        GEF_MITGLIED_LEER(gef40_gewinn_nach_schluessel, Alle, EuroType()),
+        GEF_MITGLIED_LEER(gef40_man_gewinn_nach_schluessel, Alle, false),
+        GEF_MITGLIED_LEER(gef40_gewinn_nicht_nach_schluessel, Alle, EuroType()),
+        GEF_MITGLIED_LEER(gef40_gewinn_ergaenzungsbilanz, Alle, EuroType()),
+        GEF_MITGLIED_LEER(gef40_zwischensumme, Alle, EuroType()),
+        GEF_MITGLIED_LEER(gef40_sondereinnahmen, Alle, EuroType()),
+        GEF_MITGLIED_LEER(gef40_sonderausgaben, Alle, EuroType()),
+        GEF_MITGLIED_LEER(gef40_zuzurechnende_lfd_einnahmen, Alle, EuroType()),
+        GEF_MITGLIED_LEER(gef40_nach_HEV_P8b, Alle, EuroType()),
+        GEF_MITGLIED_LEER(gef40_hat_Anganben_FE4, Alle, false),
+        GEF_MITGLIED_LEER(gef40_NachversteurungsArt, Alle, 0),
+        GEF_MITGLIED_LEER(gef40_hat_Zinsschranke, Alle, false),
+        GEF_MITGLIED_LEER(gef40_verguetungen2, Kopiert, EuroType()),
+        GEF_MITGLIED_LEER(gef40_nach_HEV_P8b_davon_steuerfrei, Alle, EuroType()),
+        GEF_MITGLIED_LEER(gef40_korrekturbetragP15a, Kopiert, EuroType()),
+        GEF_MITGLIED_LEER(gef40_korrekturbetragP15b, Kopiert, EuroType()),
+        GEF_MITGLIED_LEER(gef40_korrekturbetragP15Abs4, Kopiert, EuroType()),
+        GEF_MITGLIED_LEER(gef40_veraeusserungsgewinn, Alle, EuroType()),
+        GEF_MITGLIED_LEER(gef40_hat_P15a, Alle, false),
+        GEF_MITGLIED_LEER(gef40_hat_korrekturbetragP15a, Alle, false),
+        GEF_MITGLIED_LEER(gef40_hat_korrekturbetragP15b, Alle, false),
+        GEF_MITGLIED_LEER(gef40_hat_korrekturbetragP15Abs4, Alle, false),
+        GEF_MITGLIED_LEER(vari, Kopiert, 0),
+        GEF_MITGLIED_LEER(form_gef40_zwischensumme, Kopiert, EuroType()),
+        GEF_MITGLIED_LEER(form_gef40_FormArtNr, Kopiert, 0),
+        GEF_MITGLIED_LEER(gef40_gewinn_aus_STJAHRMINUS1, Kopiert, EuroType()),
+        GEF_MITGLIED_LEER(gef40_gewinn_aus_STJAHR, Kopiert, EuroType()),
+    };
+    return t;
 }
 
 int Gef0040_::Rechnung(int)
@@ -255,25 +306,7 @@ void Gef0040_::ClearAll(int mode)
 bool Gef0040_::IstGleich(DatenBase* other)
 {
     auto* o = dynamic_cast<Gef0040_*>(other);
-    if (!o)
-        return false;
-    return gef40_lfd_gewinn == o->gef40_lfd_gewinn && gef40_verguetungen == o->gef40_verguetungen &&
-           gef40_zu_verteilender_gewinn == o->gef40_zu_verteilender_gewinn &&
-           gef40_gewinn_nach_schluessel == o->gef40_gewinn_nach_schluessel &&
-           gef40_gewinn_nicht_nach_schluessel == o->gef40_gewinn_nicht_nach_schluessel &&
-           gef40_gewinn_ergaenzungsbilanz == o->gef40_gewinn_ergaenzungsbilanz &&
-           gef40_nach_HEV_P8b_davon_steuerfrei == o->gef40_nach_HEV_P8b_davon_steuerfrei &&
-           gef40_nach_HEV_P8b == o->gef40_nach_HEV_P8b && gef40_zwischensumme == o->gef40_zwischensumme &&
-           gef40_sondereinnahmen == o->gef40_sondereinnahmen && gef40_sonderausgaben == o->gef40_sonderausgaben &&
-           gef40_zuzurechnende_lfd_einnahmen == o->gef40_zuzurechnende_lfd_einnahmen &&
-           gef40_veraeusserungsgewinn == o->gef40_veraeusserungsgewinn && gef40_hat_P15a == o->gef40_hat_P15a &&
-           gef40_hat_korrekturbetragP15a == o->gef40_hat_korrekturbetragP15a &&
-           gef40_hat_korrekturbetragP15b == o->gef40_hat_korrekturbetragP15b &&
-           gef40_hat_korrekturbetragP15Abs4 == o->gef40_hat_korrekturbetragP15Abs4 &&
-           gef40_man_gewinn_nach_schluessel == o->gef40_man_gewinn_nach_schluessel &&
-           gef40_hat_Anganben_FE4 == o->gef40_hat_Anganben_FE4 &&
-           gef40_NachversteurungsArt == o->gef40_NachversteurungsArt &&
-           gef40_hat_Zinsschranke == o->gef40_hat_Zinsschranke;
+    return o && gefmitglieder::gleich(mitglieder(), *this, *o);
 }
 
 Gef0040_& Gef0040_::operator=(const Gef0040_& o)
@@ -281,59 +314,7 @@ Gef0040_& Gef0040_::operator=(const Gef0040_& o)
     if (this == &o)
         return *this;
     CEinkunftBasis::operator=(o);
-    // Links: the children are shared with the source, not duplicated.
-    GefGe01_Ptr = o.GefGe01_Ptr;
-    GefFb01_Ptr = o.GefFb01_Ptr;
-    GefLf01_Ptr = o.GefLf01_Ptr;
-    Gef0122_Ptr = o.Gef0122_Ptr;
-    Gef0190_Ptr = o.Gef0190_Ptr;
-    Gef0123_Ptr = o.Gef0123_Ptr;
-    Gef0124_Ptr = o.Gef0124_Ptr;
-    Gef0125_Ptr = o.Gef0125_Ptr;
-    Gef0046_Ptr = o.Gef0046_Ptr;
-    Gef0043_Ptr = o.Gef0043_Ptr;
-    Gef0047_Ptr = o.Gef0047_Ptr;
-    Gef0137_Ptr = o.Gef0137_Ptr;
-    Gef0117_Ptr = o.Gef0117_Ptr;
-    Gef0127_Ptr = o.Gef0127_Ptr;
-    Eue0010_Ptr = o.Eue0010_Ptr;
-    Gef0022_Ptr = o.Gef0022_Ptr;
-    Gef0024_Ptr = o.Gef0024_Ptr;
-    Gef0027_Ptr = o.Gef0027_Ptr;
-    Gef0090_Ptr = o.Gef0090_Ptr;
-    Gef0048_Ptr = o.Gef0048_Ptr;
-    Gef0017_Ptr = o.Gef0017_Ptr;
-
-    gef40_lfd_gewinn = o.gef40_lfd_gewinn;
-    gef40_verguetungen = o.gef40_verguetungen;
-    gef40_zu_verteilender_gewinn = o.gef40_zu_verteilender_gewinn;
-    gef40_gewinn_nach_schluessel = o.gef40_gewinn_nach_schluessel;
-    gef40_man_gewinn_nach_schluessel = o.gef40_man_gewinn_nach_schluessel;
-    gef40_gewinn_nicht_nach_schluessel = o.gef40_gewinn_nicht_nach_schluessel;
-    gef40_gewinn_ergaenzungsbilanz = o.gef40_gewinn_ergaenzungsbilanz;
-    gef40_zwischensumme = o.gef40_zwischensumme;
-    gef40_sondereinnahmen = o.gef40_sondereinnahmen;
-    gef40_sonderausgaben = o.gef40_sonderausgaben;
-    gef40_zuzurechnende_lfd_einnahmen = o.gef40_zuzurechnende_lfd_einnahmen;
-    gef40_nach_HEV_P8b = o.gef40_nach_HEV_P8b;
-    gef40_hat_Anganben_FE4 = o.gef40_hat_Anganben_FE4;
-    gef40_NachversteurungsArt = o.gef40_NachversteurungsArt;
-    gef40_hat_Zinsschranke = o.gef40_hat_Zinsschranke;
-    gef40_verguetungen2 = o.gef40_verguetungen2;
-    gef40_nach_HEV_P8b_davon_steuerfrei = o.gef40_nach_HEV_P8b_davon_steuerfrei;
-    gef40_korrekturbetragP15a = o.gef40_korrekturbetragP15a;
-    gef40_korrekturbetragP15b = o.gef40_korrekturbetragP15b;
-    gef40_korrekturbetragP15Abs4 = o.gef40_korrekturbetragP15Abs4;
-    gef40_veraeusserungsgewinn = o.gef40_veraeusserungsgewinn;
-    gef40_hat_P15a = o.gef40_hat_P15a;
-    gef40_hat_korrekturbetragP15a = o.gef40_hat_korrekturbetragP15a;
-    gef40_hat_korrekturbetragP15b = o.gef40_hat_korrekturbetragP15b;
-    gef40_hat_korrekturbetragP15Abs4 = o.gef40_hat_korrekturbetragP15Abs4;
-    vari = o.vari;
-    form_gef40_zwischensumme = o.form_gef40_zwischensumme;
-    form_gef40_FormArtNr = o.form_gef40_FormArtNr;
-    gef40_gewinn_aus_STJAHRMINUS1 = o.gef40_gewinn_aus_STJAHRMINUS1;
-    gef40_gewinn_aus_STJAHR = o.gef40_gewinn_aus_STJAHR;
+    gefmitglieder::kopiere(mitglieder(), *this, o);
     return *this;
 }
 

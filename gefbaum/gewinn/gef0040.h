@@ -9,6 +9,7 @@
 
 #include "einkbase.h"
 #include "euro.h"
+#include "gefmitglieder.h"
 #include "gefschaltteil.h"
 #include "sarray.h"
 
@@ -78,7 +79,6 @@ public:
     /// The link of the current-profit sub-form of a kind (400, 500, 600),
     /// null for any other variant.
     static const char* gewinnUnterformular(int variante);
-    QString FName() override { return DatenBase::FName(); }
     int postEditDB(const QString& name, const int& id) override;
     /// A part that a switch offers goes: its switch goes off.
     void kindEntfernt(DatenBase* kind) override;
@@ -101,6 +101,10 @@ public:
     void ioUpdate(unsigned long version, RS_Archive& ar, DatenBase* parent) override;
 
     Gef0040_& operator=(const Gef0040_& other);
+
+    /// The members with their roles in Clear, IstGleich and copy.
+
+    Q_DECL_HIDDEN static const gefmitglieder::Tabelle<Gef0040_>& mitglieder();
 
     /// Builds the partner rows of the per-partner table asked for by the
     /// request code `was` (`arg` is passed on as the direction). Always 0.

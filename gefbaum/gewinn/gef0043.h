@@ -38,7 +38,6 @@ public:
     DatenBase* build() override { return new Gef0043_(4, 7, 1, 1); }
     void copy(DatenBase* target, DatenBase* source) override;
     int initForNaviTree() override;
-    QString FName() override { return DatenBase::FName(); }
     int postEditDB(const QString& name, const int& id) override { return DatenBase::postEditDB(name, id); }
     int initVars() override;
     void ioUpdate(unsigned long version, RS_Archive& ar, DatenBase* parent) override;
@@ -89,7 +88,6 @@ public:
     DatenBase* build() override { return new Gef0044_(4, 7, 1, 1); }
     void copy(DatenBase* target, DatenBase* source) override;
     int initForNaviTree() override;
-    QString FName() override { return DatenBase::FName(); }
     int postEditDB(const QString& name, const int& id) override { return DatenBase::postEditDB(name, id); }
     int initVars() override;
     void ioUpdate(unsigned long version, RS_Archive& ar, DatenBase* parent) override;
@@ -134,7 +132,6 @@ public:
     DatenBase* build() override { return new Gef0045_(4, 7, 1, 1); }
     void copy(DatenBase* target, DatenBase* source) override;
     int initForNaviTree() override;
-    QString FName() override { return DatenBase::FName(); }
     int postEditDB(const QString& name, const int& id) override { return DatenBase::postEditDB(name, id); }
     int initVars() override;
     void ioUpdate(unsigned long, RS_Archive&, DatenBase*) override {}

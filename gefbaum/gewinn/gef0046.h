@@ -53,7 +53,6 @@ public:
     /// Under the sale gains its item tables hold the tax-free disposals and
     /// sale gains: "VA".
     QString textArt() const override;
-    QString FName() override { return DatenBase::FName(); }
     int initVars() override;
     void ioUpdate(unsigned long version, RS_Archive& ar, DatenBase* parent) override;
     /// Hands the object to the agriculture page L 1 (agriculture only).

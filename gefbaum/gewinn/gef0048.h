@@ -29,7 +29,6 @@ public:
     bool IstGleich(DatenBase* other) override;
     DatenBase* build() override { return new Gef0048_(4, 7, 1, 1); }
     void copy(DatenBase* target, DatenBase* source) override;
-    QString FName() override { return DatenBase::FName(); }
     int initVars() override;
 
     EuroType gef48_Gewinn;

@@ -131,6 +131,7 @@ rsPeriod GefLf01_::wirtschaftsjahrFuerSteuerjahr(const rsPeriod& zeitraum, int s
 int GefLf01_::Clear(int)
 {
     DatenBase::Clear(0);
+    gefmitglieder::leere(mitglieder(), *this);
     const int sj = steuerjahr();
     const Gef_* w = gefWurzelVon(this);
     if (w && w->EndeGewinnermittlungszeitraumLF.isValid()) {
@@ -140,10 +141,58 @@ int GefLf01_::Clear(int)
             rsPeriod(DateHelper::fromDMYtoDate(1, 1, sj), DateHelper::fromDMYtoDate(31, 12, sj));
     }
     geflf1_Wirtschaftsjahrperiod = wirtschaftsjahrFuerSteuerjahr(geflf1_Wirtschaftsjahrperiod, sj);
-    gefeue1_ArtGewinnermittlung = 0;
-    gefeue1_ArtGewinnermittlungString = QStringLiteral("§ 4 Abs. 1 oder § 5 EStG (Bilanz)");
-    geflf1_AntragNachArt = 119;
     return 0;
+}
+
+const gefmitglieder::Tabelle<GefLf01_>& GefLf01_::mitglieder()
+{
+    using K = GefLf01_;
+    using namespace gefmitglieder;
+    // The links are copied as they stand: the children are shared with the
+    // source, not duplicated. IstGleich leaves out the links, the financial
+    // year, the sales of forestry, the profit periods of the general data and
+    // the kind of profit determination of agriculture. The financial year is
+    // set by Clear itself, after the host's Clear.
+    static const Tabelle<K> t = {
+        GEF_MITGLIED(Lf0030_Ptr, Kopiert | Bleibt),
+        GEF_MITGLIED(Lf0002_Ptr, Kopiert | Bleibt),
+        GEF_MITGLIED(Lf0011_Ptr, Kopiert | Bleibt),
+        GEF_MITGLIED(Lf0009_Ptr, Kopiert | Bleibt),
+        GEF_MITGLIED(Lf0020_Ptr, Kopiert | Bleibt),
+        GEF_MITGLIED(geflf1_Wirtschaftsjahrperiod, Kopiert),
+        GEF_MITGLIED_LEER(gefeue1_ArtGewinnermittlung, Alle, 0),
+        GEF_MITGLIED(gefeue1_LuF_ArtGewinnermittlung_Bilanz, Alle),
+        GEF_MITGLIED(gefeue1_LuF_ArtGewinnermittlung_Eur, Alle),
+        GEF_MITGLIED(geflf1_AntragGewinn, Alle),
+        GEF_MITGLIED_LEER(geflf1_AntragNachArt, Alle, 119),
+        GEF_MITGLIED(geflf1_GewinnVorjahr, Alle),
+        GEF_MITGLIED(geflf1_GewinnVorjahrAnzusetzenCheck, Alle),
+        GEF_MITGLIED(geflf1_GewinnVorjahrAnzusetzen, Alle),
+        GEF_MITGLIED(geflf1_GewinnSteuerjahr, Alle),
+        GEF_MITGLIED(geflf1_GewinnSteuerjahrAnzusetzenCheck, Alle),
+        GEF_MITGLIED(geflf1_GewinnSteuerjahrAnzusetzen, Alle),
+        GEF_MITGLIED(geflf1_Durchschnitt_GewinnVorjahr, Alle),
+        GEF_MITGLIED(geflf1_Durchschnitt_GewinnVorjahrAnzusetzenCheck, Alle),
+        GEF_MITGLIED(geflf1_Durchschnitt_GewinnVorjahrAnzusetzen, Alle),
+        GEF_MITGLIED(geflf1_Durchschnitt_GewinnSteuerjahr, Alle),
+        GEF_MITGLIED(geflf1_Durchschnitt_GewinnSteuerjahrAnzusetzenCheck, Kopiert),
+        GEF_MITGLIED(geflf1_Durchschnitt_GewinnSteuerjahrAnzusetzen, Alle),
+        GEF_MITGLIED(geflf1_LaufenderGewinnSumme, Alle),
+        GEF_MITGLIED(geflf1_AnlageL2und3, Alle),
+        GEF_MITGLIED(geflf1_Tierzucht, Alle),
+        GEF_MITGLIED(geflf1_Forstwirtschaft, Alle),
+        GEF_MITGLIED(geflf1_forst34bEStG_bisNutzungssatz, Kopiert),
+        GEF_MITGLIED(geflf1_forst34bEStG_ueberNutzungssatz, Kopiert),
+        GEF_MITGLIED(geflf1_forst34bEStG_besondererSchaden, Kopiert),
+        GEF_MITGLIED(geflf1_istWeinbau, Alle),
+        GEF_MITGLIED(gef1_abweichendWirtschaftsjahr, Kopiert),
+        GEF_MITGLIED(gef1_rumpfWirtschaftsjahr, Kopiert),
+        GEF_MITGLIED(gef1_GewinnermittlungsZeitraum, Kopiert),
+        GEF_MITGLIED_LEER(gefeue1_ArtGewinnermittlungString, Alle,
+                          QStringLiteral("§ 4 Abs. 1 oder § 5 EStG (Bilanz)")),
+        GEF_MITGLIED(gefeue1_LuF_ArtGewinnermittlung, Kopiert),
+    };
+    return t;
 }
 
 double GefLf01_::monatsanzahl(double tage, int monate, int jahre)
@@ -242,27 +291,7 @@ void GefLf01_::UpdateDate()
 bool GefLf01_::IstGleich(DatenBase* other)
 {
     auto* o = dynamic_cast<GefLf01_*>(other);
-    return o && geflf1_LaufenderGewinnSumme == o->geflf1_LaufenderGewinnSumme &&
-           gefeue1_ArtGewinnermittlung == o->gefeue1_ArtGewinnermittlung &&
-           gefeue1_ArtGewinnermittlungString == o->gefeue1_ArtGewinnermittlungString &&
-           gefeue1_LuF_ArtGewinnermittlung_Bilanz == o->gefeue1_LuF_ArtGewinnermittlung_Bilanz &&
-           gefeue1_LuF_ArtGewinnermittlung_Eur == o->gefeue1_LuF_ArtGewinnermittlung_Eur &&
-           geflf1_GewinnVorjahr == o->geflf1_GewinnVorjahr &&
-           geflf1_GewinnVorjahrAnzusetzenCheck == o->geflf1_GewinnVorjahrAnzusetzenCheck &&
-           geflf1_GewinnVorjahrAnzusetzen == o->geflf1_GewinnVorjahrAnzusetzen &&
-           geflf1_GewinnSteuerjahr == o->geflf1_GewinnSteuerjahr &&
-           geflf1_GewinnSteuerjahrAnzusetzenCheck == o->geflf1_GewinnSteuerjahrAnzusetzenCheck &&
-           geflf1_GewinnSteuerjahrAnzusetzen == o->geflf1_GewinnSteuerjahrAnzusetzen &&
-           geflf1_Durchschnitt_GewinnVorjahr == o->geflf1_Durchschnitt_GewinnVorjahr &&
-           geflf1_Durchschnitt_GewinnVorjahrAnzusetzenCheck == o->geflf1_Durchschnitt_GewinnVorjahrAnzusetzenCheck &&
-           geflf1_Durchschnitt_GewinnVorjahrAnzusetzen == o->geflf1_Durchschnitt_GewinnVorjahrAnzusetzen &&
-           geflf1_Durchschnitt_GewinnSteuerjahr == o->geflf1_Durchschnitt_GewinnSteuerjahr &&
-           geflf1_Durchschnitt_GewinnSteuerjahrAnzusetzenCheck ==
-               o->geflf1_Durchschnitt_GewinnSteuerjahrAnzusetzenCheck &&
-           geflf1_Durchschnitt_GewinnSteuerjahrAnzusetzen == o->geflf1_Durchschnitt_GewinnSteuerjahrAnzusetzen &&
-           geflf1_AnlageL2und3 == o->geflf1_AnlageL2und3 && geflf1_Tierzucht == o->geflf1_Tierzucht &&
-           geflf1_Forstwirtschaft == o->geflf1_Forstwirtschaft && geflf1_istWeinbau == o->geflf1_istWeinbau &&
-           geflf1_AntragGewinn == o->geflf1_AntragGewinn && geflf1_AntragNachArt == o->geflf1_AntragNachArt;
+    return o && gefmitglieder::gleich(mitglieder(), *this, *o);
 }
 
 GefLf01_& GefLf01_::operator=(const GefLf01_& o)
@@ -270,43 +299,7 @@ GefLf01_& GefLf01_::operator=(const GefLf01_& o)
     if (this == &o)
         return *this;
     SteuerDatenBase::operator=(o);
-    // The children are shared with the source, not duplicated.
-    Lf0030_Ptr = o.Lf0030_Ptr;
-    Lf0002_Ptr = o.Lf0002_Ptr;
-    Lf0011_Ptr = o.Lf0011_Ptr;
-    Lf0009_Ptr = o.Lf0009_Ptr;
-    Lf0020_Ptr = o.Lf0020_Ptr;
-    geflf1_Wirtschaftsjahrperiod = o.geflf1_Wirtschaftsjahrperiod;
-    gefeue1_ArtGewinnermittlung = o.gefeue1_ArtGewinnermittlung;
-    gefeue1_LuF_ArtGewinnermittlung_Bilanz = o.gefeue1_LuF_ArtGewinnermittlung_Bilanz;
-    gefeue1_LuF_ArtGewinnermittlung_Eur = o.gefeue1_LuF_ArtGewinnermittlung_Eur;
-    geflf1_AntragGewinn = o.geflf1_AntragGewinn;
-    geflf1_AntragNachArt = o.geflf1_AntragNachArt;
-    geflf1_GewinnVorjahr = o.geflf1_GewinnVorjahr;
-    geflf1_GewinnVorjahrAnzusetzenCheck = o.geflf1_GewinnVorjahrAnzusetzenCheck;
-    geflf1_GewinnVorjahrAnzusetzen = o.geflf1_GewinnVorjahrAnzusetzen;
-    geflf1_GewinnSteuerjahr = o.geflf1_GewinnSteuerjahr;
-    geflf1_GewinnSteuerjahrAnzusetzenCheck = o.geflf1_GewinnSteuerjahrAnzusetzenCheck;
-    geflf1_GewinnSteuerjahrAnzusetzen = o.geflf1_GewinnSteuerjahrAnzusetzen;
-    geflf1_Durchschnitt_GewinnVorjahr = o.geflf1_Durchschnitt_GewinnVorjahr;
-    geflf1_Durchschnitt_GewinnVorjahrAnzusetzenCheck = o.geflf1_Durchschnitt_GewinnVorjahrAnzusetzenCheck;
-    geflf1_Durchschnitt_GewinnVorjahrAnzusetzen = o.geflf1_Durchschnitt_GewinnVorjahrAnzusetzen;
-    geflf1_Durchschnitt_GewinnSteuerjahr = o.geflf1_Durchschnitt_GewinnSteuerjahr;
-    geflf1_Durchschnitt_GewinnSteuerjahrAnzusetzenCheck = o.geflf1_Durchschnitt_GewinnSteuerjahrAnzusetzenCheck;
-    geflf1_Durchschnitt_GewinnSteuerjahrAnzusetzen = o.geflf1_Durchschnitt_GewinnSteuerjahrAnzusetzen;
-    geflf1_LaufenderGewinnSumme = o.geflf1_LaufenderGewinnSumme;
-    geflf1_AnlageL2und3 = o.geflf1_AnlageL2und3;
-    geflf1_Tierzucht = o.geflf1_Tierzucht;
-    geflf1_Forstwirtschaft = o.geflf1_Forstwirtschaft;
-    geflf1_forst34bEStG_bisNutzungssatz = o.geflf1_forst34bEStG_bisNutzungssatz;
-    geflf1_forst34bEStG_ueberNutzungssatz = o.geflf1_forst34bEStG_ueberNutzungssatz;
-    geflf1_forst34bEStG_besondererSchaden = o.geflf1_forst34bEStG_besondererSchaden;
-    geflf1_istWeinbau = o.geflf1_istWeinbau;
-    gef1_abweichendWirtschaftsjahr = o.gef1_abweichendWirtschaftsjahr;
-    gef1_rumpfWirtschaftsjahr = o.gef1_rumpfWirtschaftsjahr;
-    gef1_GewinnermittlungsZeitraum = o.gef1_GewinnermittlungsZeitraum;
-    gefeue1_ArtGewinnermittlungString = o.gefeue1_ArtGewinnermittlungString;
-    gefeue1_LuF_ArtGewinnermittlung = o.gefeue1_LuF_ArtGewinnermittlung;
+    gefmitglieder::kopiere(mitglieder(), *this, o);
     return *this;
 }
 

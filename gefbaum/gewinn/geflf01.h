@@ -9,6 +9,7 @@
 #include "datenbase.h"
 #include "datum.h"
 #include "euro.h"
+#include "gefmitglieder.h"
 
 /// The owner of the agriculture module's children.
 class GefLf01_U : public SteuerDatenBase {
@@ -58,11 +59,14 @@ public:
     /// The agriculture pages L 1, L 3 (and WB 1 for wine-growing) and the
     /// supplement's mark on GEF_02; 1 when written.
     int Formular(FormularType& form) override;
-    QString FName() override { return DatenBase::FName(); }
     int initVars() override;
     void ioUpdate(unsigned long version, RS_Archive& ar, DatenBase* parent) override;
 
     GefLf01_& operator=(const GefLf01_& other);
+
+    /// The members with their roles in Clear, IstGleich and copy.
+
+    Q_DECL_HIDDEN static const gefmitglieder::Tabelle<GefLf01_>& mitglieder();
 
     /// The percentage of the tax year that belongs to the financial year
     /// ending in it; 0 for a calendar-year financial year. False (and 0)

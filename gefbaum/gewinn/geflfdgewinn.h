@@ -31,7 +31,6 @@ public:
     /// Equal when the texts and the profits are equal.
     bool IstGleich(DatenBase* other) override;
     void copy(DatenBase* target, DatenBase* source) override;
-    QString FName() override { return DatenBase::FName(); }
     int initVars() override;
 
     GefLfdGewinnBasis& operator=(const GefLfdGewinnBasis& other);

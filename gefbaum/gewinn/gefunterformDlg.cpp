@@ -120,7 +120,7 @@ QString GefBeteiligtenlisteDlg::entfallendText(const Gef0004a_& b)
 void GefBeteiligtenlisteDlg::loescheAlleNachFrage(const std::function<bool()>& zuruecksetzen)
 {
     RS_Message frage(this, QStringLiteral("Wollen Sie wirklich alle Angaben zu den Beteiligten löschen?"),
-                     QStringLiteral("Bestätigung"), 0x124, -1, false);
+                     QStringLiteral("Bestätigung"), BoxStil::Bestaetigung, -1, false);
     if (!frage.isYes())
         return;
     if (!zuruecksetzen())
@@ -460,7 +460,7 @@ int Gef0022::postEdit(int id)
                 QStringLiteral("Diese Tabelle kann keine Angaben der Beteiligten aufnehmen: Sie gehört zu keiner "
                                "Einkunftsart und Tabellennummer, für die die Beteiligten Beträge führen. Die "
                                "Eingabe wird nicht übernommen."),
-                false, QStringLiteral("Fehler"), 0x2010);
+                false, QStringLiteral("Fehler"), BoxStil::Fehler);
         zeigeBeteiligten(z);
         setControlsToDefault();
         return 1;

@@ -40,7 +40,6 @@ public:
     void copy(DatenBase* target, DatenBase* source) override;
     int initForNaviTree() override;
     int UpdateAfterLoading(unsigned long) override { return 0; }
-    QString FName() override { return DatenBase::FName(); }
     int initVars() override;
     void ioUpdate(unsigned long, RS_Archive&, DatenBase*) override {}
     /// Writes no page; 1.

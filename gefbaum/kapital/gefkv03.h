@@ -54,7 +54,6 @@ public:
     bool IstGleich(DatenBase* other) override { return isEqualVar(other); }
     DatenBase* build() override { return new GefKv03_(4, 7, 1, 1); }
     void copy(DatenBase* target, DatenBase* source) override;
-    QString FName() override { return DatenBase::FName(); }
     int initVars() override;
     /// The capital-income items from the totals of the last Get_U.
     void updateEinkuenfte() override;
@@ -150,7 +149,6 @@ public:
     void copy(DatenBase* target, DatenBase* source) override;
     void init() override;
     int initForNaviTree() override;
-    QString FName() override { return DatenBase::FName(); }
     rsWhisperList getWhisperList(const QString& varName) override;
     int initVars() override;
     /// Data older than 57337 get the variant; data older than 57083 kept
@@ -205,7 +203,6 @@ public:
     bool IstGleich(DatenBase* other) override { return GefKv03a_::IstGleich(other); }
     DatenBase* build() override { return new GefKv03a6_(4, 7, 1, 1); }
     void copyToParent(DatenBase* target, DatenBase* source) override { copy(target, source); }
-    QString FName() override { return DatenBase::FName(); }
     void io(RS_Archive& ar) override { DatenBase::io(ar); }
     implViewPtr(GefKv03a_, GefKv03a6_, GefKv03a_::SICHT)
 };

@@ -22,7 +22,6 @@ public:
     bool IstGleich(DatenBase* other) override;
     DatenBase* build() override { return new GefKv07_(4, 7, 1, 1); }
     void copy(DatenBase* target, DatenBase* source) override;
-    QString FName() override { return DatenBase::FName(); }
     int initVars() override;
     /// Renames outdated states, whatever the data version; recomputes the
     /// sums.

@@ -77,7 +77,6 @@ public:
     bool IstGleich(DatenBase* other) override;
     void copy(DatenBase* target, DatenBase* source) override;
     int initForNaviTree() override;
-    QString FName() override { return DatenBase::FName(); }
     int initVars() override;
 
     const GefKvKategorieArt& art() const { return m_art; }

@@ -33,7 +33,6 @@ public:
     bool IstGleich(DatenBase* other) override;
     DatenBase* build() override { return new Gef0009_(4, 7, 1, 1); }
     void copy(DatenBase* target, DatenBase* source) override;
-    QString FName() override { return DatenBase::FName(); }
     int initVars() override;
     /// The tables fill no form page.
     int Formular(FormularType&) override { return 1; }
@@ -86,7 +85,6 @@ public:
     bool IstGleich(DatenBase*) override { return true; }
     DatenBase* build() override { return new Gef0009b_(4, 7, 1, 1); }
     void copy(DatenBase* target, DatenBase* source) override;
-    QString FName() override { return DatenBase::FName(); }
     int initVars() override;
     /// Removes the rows of every existing table.
     virtual void leereTabellen();

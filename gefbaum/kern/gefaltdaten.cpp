@@ -749,7 +749,7 @@ void Gef_::repariereProzentanteile(Gef0004_& liste)
                                     "Anteile zugerechnet worden.")
                          .arg(rsHtmlEscape(letzter->gef4a_Vorname + QLatin1Char(' ') + letzter->gef4a_Name))
                    + QStringLiteral("\nBitte überprüfen Sie deshalb die Verteilung."),
-               QStringLiteral("Hinweis"), 0x40, -1, false);
+               QStringLiteral("Hinweis"), BoxStil::Information, -1, false);
 }
 
 void Gef_::uebernimmAlteTabellen(Gef0004_& liste)
@@ -772,7 +772,7 @@ void Gef_::uebernimmAlteTabellen(Gef0004_& liste)
                                   "nicht übernommen:\n") +
                        verworfen.join(QLatin1Char('\n')) +
                        QStringLiteral("\nBitte prüfen Sie, ob diese Angaben anderweitig zu erfassen sind."),
-                   QStringLiteral("Hinweis"), 0x40, -1, false);
+                   QStringLiteral("Hinweis"), BoxStil::Information, -1, false);
     if (!Gef0019_Ptr)
         return;
     Uebernahme u(liste, Gef0019_Ptr);

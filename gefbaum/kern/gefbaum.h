@@ -76,7 +76,6 @@ public:
     void copy(DatenBase* target, DatenBase* source) override;
     int KopiereDatenBase(DatenBase*, DatenBase*, int) override { return 0; }
     void init() override;
-    QString FName() override { return DatenBase::FName(); }
     int UpdateAllBackground() override;
     void Kill() override;
     int initVars() override;

@@ -396,5 +396,5 @@ void GefLadepruefung::schliesseAb()
                               "angepasst worden:\n- ")
                    + m_hinweise.join(QStringLiteral("\n- "))
                    + QStringLiteral("\nBitte überprüfen Sie die Angaben und speichern Sie den Fall."),
-               QStringLiteral("Hinweis"), 0x40, -1, false);
+               QStringLiteral("Hinweis"), BoxStil::Information, -1, false);
 }

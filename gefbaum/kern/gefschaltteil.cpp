@@ -8,6 +8,6 @@ bool gefFrageVorDemAbschalten(zWinDialog* dialog)
     rsError frage(dialog,
                   QStringLiteral("Durch diese Änderung verlieren Sie alle Ihre alten Eingaben.\nMöchten Sie "
                                  "fortfahren?"),
-                  false, QStringLiteral("Achtung"), 0x2034);
+                  false, QStringLiteral("Achtung"), BoxStil::WarnFrage);
     return frage.isYes();
 }

@@ -32,7 +32,6 @@ public:
     bool IstGleich(DatenBase* other) override;
     DatenBase* build() override { return new Gef0005_(4, 7, 1, 1); }
     void copy(DatenBase* target, DatenBase* source) override;
-    QString FName() override { return DatenBase::FName(); }
     /// The creditable totals that are not 0, then the kind's total line.
     void updateEinkuenfte() override;
     int initVars() override;

@@ -46,7 +46,6 @@ public:
     bool IstGleich(DatenBase* other) override;
     DatenBase* build() override { return new Gef0006_(4, 7, 1, 1); }
     void copy(DatenBase* target, DatenBase* source) override;
-    QString FName() override { return DatenBase::FName(); }
     /// The form publishes no items.
     void updateEinkuenfte() override;
     int initVars() override;

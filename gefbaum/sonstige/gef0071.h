@@ -31,7 +31,6 @@ public:
     bool IstGleich(DatenBase* other) override;
     DatenBase* build() override { return new Gef0071_(4, 7, 1, 1); }
     void copy(DatenBase* target, DatenBase* source) override;
-    QString FName() override { return DatenBase::FName(); }
     /// The amounts that are not 0, then the kind's total line.
     void updateEinkuenfte() override;
     int initVars() override;

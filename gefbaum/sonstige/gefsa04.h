@@ -53,7 +53,6 @@ public:
     bool IstGleich(DatenBase* other) override;
     DatenBase* build() override { return new GefSa04_(4, 7, 1, 1); }
     void copy(DatenBase* target, DatenBase* source) override;
-    QString FName() override { return DatenBase::FName(); }
     /// The form never has income items.
     void updateEinkuenfte() override {}
     int initVars() override;

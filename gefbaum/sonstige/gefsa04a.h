@@ -44,7 +44,6 @@ public:
     void copy(DatenBase* target, DatenBase* source) override;
     /// Without a variant the list hands it out.
     int initForNaviTree() override;
-    QString FName() override { return DatenBase::FName(); }
     /// An edit of the payments or the taxable share: the amount anew, and
     /// the table created, refreshed or removed with it.
     int postEditDB(const QString& name, const int& id) override;

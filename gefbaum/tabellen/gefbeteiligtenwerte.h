@@ -65,7 +65,6 @@ public:
     bool IstGleich(DatenBase* other) override;
     void copy(DatenBase* target, DatenBase* source) override;
     int initForNaviTree() override;
-    QString FName() override { return DatenBase::FName(); }
     int initVars() override;
     void ioUpdate(unsigned long version, RS_Archive& ar, DatenBase* parent) override;
 
@@ -207,7 +206,6 @@ public:
     bool IstGleich(DatenBase* other) override;
     bool ParentUpdateAllowed() override { return false; }
     void copy(DatenBase* target, DatenBase* source) override;
-    QString FName() override { return DatenBase::FName(); }
     void updateEinkuenfte() override {}
     int initVars() override;
     void ioUpdate(unsigned long, RS_Archive&, DatenBase*) override {}

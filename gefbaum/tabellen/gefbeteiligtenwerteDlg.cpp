@@ -70,7 +70,7 @@ bool GefBeteiligtenwerteDlg::paarVerletzt(int feld)
     QWidget* feldCtrl = getControl(name);
     if (auto* e = qobject_cast<rsEuroEdit*>(feldCtrl))
         e->setToDefault();
-    rsError box(feldCtrl ? feldCtrl : this, text, true, QStringLiteral("Fehler"), 0x2010);
+    rsError box(feldCtrl ? feldCtrl : this, text, true, QStringLiteral("Fehler"), BoxStil::Fehler);
     return true;
 }
 

@@ -128,7 +128,6 @@ public:
     /// the name do not count.
     bool IstGleich(DatenBase* other) override;
     void copy(DatenBase* target, DatenBase* source) override;
-    QString FName() override { return DatenBase::FName(); }
     /// Every entry is accepted as it is.
     int postEditDB(const QString&, const int&) override { return 1; }
     int initVars() override;
@@ -192,7 +191,6 @@ public:
     int initForNaviTree() override;
     /// The records brought in step and carried by the partners. 1.
     int UpdateAfterLoading(unsigned long version) override;
-    QString FName() override { return DatenBase::FName(); }
     /// No record can be added while the root has no partner list, nor
     /// once every partner has his record.
     bool maxListboxNumberReached() override;

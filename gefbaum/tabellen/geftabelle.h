@@ -110,7 +110,6 @@ public:
     void folgeNeuenNummern(const Umnummerung& wechsel) override;
     /// The rows handed to the partners again.
     void nachNeuenNummern() override { requestTableEntrys(1); }
-    QString FName() override { return DatenBase::FName(); }
     /// The parent forms' output reads the partners' values: nothing here.
     int Formular(FormularType&) override { return 1; }
     /// A table is labelled in the words of its owner's kind.

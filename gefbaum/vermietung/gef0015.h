@@ -32,7 +32,6 @@ public:
     bool IstGleich(DatenBase* other) override;
     DatenBase* build() override { return new Gef0015_(4, 7, 1, 1); }
     void copy(DatenBase* target, DatenBase* source) override;
-    QString FName() override { return DatenBase::FName(); }
     /// The rental form publishes the § 10f amount: nothing here.
     void updateEinkuenfte() override {}
     int initVars() override;

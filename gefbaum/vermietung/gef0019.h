@@ -64,7 +64,6 @@ public:
     /// The letting form's tables are labelled in its words
     /// (Sonderwerbungskosten, Überschuss): "VV".
     QString textArt() const override { return QStringLiteral("VV"); }
-    QString FName() override { return DatenBase::FName(); }
     void updateEinkuenfte() override;
     /// The surplus distributed otherwise than by the key, with its table.
     void tabellenAufteilungen(QVector<EinkunftAufteilung>& aufteilungen) override;

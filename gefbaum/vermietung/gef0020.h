@@ -39,7 +39,6 @@ public:
     bool ParentUpdateAllowed() override { return false; }
     DatenBase* build() override { return new Gef0020_(4, 7, 1, 1); }
     void copy(DatenBase* target, DatenBase* source) override;
-    QString FName() override { return DatenBase::FName(); }
     /// The rental form publishes the parts' amounts: nothing here.
     void updateEinkuenfte() override {}
     int initVars() override;

@@ -34,18 +34,34 @@ Gef0090_::~Gef0090_()
 
 int Gef0090_::Clear(int)
 {
-    for (EuroType* e : {&gef90_einkunft, &gef90_anteil, &gef90_abweichend, &gef90_noch_zu_verteilen, &gef90_Summe})
-        *e = EuroType();
-    _gef90_anteil_geaendert = false;
-    gef90_einkunftTCB.clear();
-    gef90_Beteiligter.clear();
-    static1Text.clear();
-    gef90_Einkunfts_ID = 0;
-    gef90_berechneter_anteil = 0.0;
-    vari = 0;
-    gef90_nichtAenderbarerAnteil = 0;
-    allesManuell = 0;
+    gefmitglieder::leere(mitglieder(), *this);
     return 0;
+}
+
+const gefmitglieder::Tabelle<Gef0090_>& Gef0090_::mitglieder()
+{
+    using K = Gef0090_;
+    using namespace gefmitglieder;
+    // Clear sets every member itself (the host's Clear does not run). None is
+    // compared here: IstGleich asks whether the first partner holds amounts
+    // set by hand for the item.
+    static const Tabelle<K> t = {
+        GEF_MITGLIED_LEER(gef90_Einkunfts_ID, Kopiert, 0),
+        GEF_MITGLIED_LEER(gef90_berechneter_anteil, Kopiert, 0.0),
+        GEF_MITGLIED_LEER(_gef90_anteil_geaendert, Kopiert, false),
+        GEF_MITGLIED_LEER(gef90_einkunft, Kopiert, EuroType()),
+        GEF_MITGLIED_LEER(gef90_anteil, Kopiert, EuroType()),
+        GEF_MITGLIED_LEER(gef90_abweichend, Kopiert, EuroType()),
+        GEF_MITGLIED_LEER(gef90_noch_zu_verteilen, Kopiert, EuroType()),
+        GEF_MITGLIED_LEER(gef90_Summe, Kopiert, EuroType()),
+        GEF_MITGLIED_LEER(gef90_einkunftTCB, Kopiert, QString()),
+        GEF_MITGLIED_LEER(gef90_Beteiligter, Kopiert, QString()),
+        GEF_MITGLIED_LEER(static1Text, Kopiert, QString()),
+        GEF_MITGLIED_LEER(vari, Kopiert, 0),
+        GEF_MITGLIED_LEER(gef90_nichtAenderbarerAnteil, Kopiert, 0),
+        GEF_MITGLIED_LEER(allesManuell, Kopiert, 0),
+    };
+    return t;
 }
 
 Gef0090_& Gef0090_::operator=(const Gef0090_& o)
@@ -53,20 +69,7 @@ Gef0090_& Gef0090_::operator=(const Gef0090_& o)
     if (this == &o)
         return *this;
     SteuerDatenBase::operator=(o);
-    gef90_Einkunfts_ID = o.gef90_Einkunfts_ID;
-    gef90_berechneter_anteil = o.gef90_berechneter_anteil;
-    _gef90_anteil_geaendert = o._gef90_anteil_geaendert;
-    gef90_einkunft = o.gef90_einkunft;
-    gef90_anteil = o.gef90_anteil;
-    gef90_abweichend = o.gef90_abweichend;
-    gef90_noch_zu_verteilen = o.gef90_noch_zu_verteilen;
-    gef90_Summe = o.gef90_Summe;
-    gef90_einkunftTCB = o.gef90_einkunftTCB;
-    gef90_Beteiligter = o.gef90_Beteiligter;
-    static1Text = o.static1Text;
-    vari = o.vari;
-    gef90_nichtAenderbarerAnteil = o.gef90_nichtAenderbarerAnteil;
-    allesManuell = o.allesManuell;
+    gefmitglieder::kopiere(mitglieder(), *this, o);
     return *this;
 }
 

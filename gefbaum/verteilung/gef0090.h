@@ -12,6 +12,7 @@
 
 #include "datenbase.h"
 #include "euro.h"
+#include "gefmitglieder.h"
 
 #include <QString>
 
@@ -38,11 +39,14 @@ public:
     bool IstGleich(DatenBase* other) override;
     DatenBase* build() override { return new Gef0090_(4, 7, 1, 1); }
     void copy(DatenBase* target, DatenBase* source) override;
-    QString FName() override { return DatenBase::FName(); }
     int initVars() override;
     void ioUpdate(unsigned long version, RS_Archive& ar, DatenBase* parent) override;
 
     Gef0090_& operator=(const Gef0090_& other);
+
+    /// The members with their roles in Clear, IstGleich and copy.
+
+    Q_DECL_HIDDEN static const gefmitglieder::Tabelle<Gef0090_>& mitglieder();
 
     /// False when every partner has an amount by hand and they do not add
     /// up to the item (something is left to distribute).

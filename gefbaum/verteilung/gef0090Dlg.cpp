@@ -248,13 +248,13 @@ bool Gef0090::allowedToClick(int id)
         rsError(this,
                 QStringLiteral("Sie haben alle Anteile manuell verteilt. Die zugewiesenen Anteile ergeben aber nicht "
                                "die Summe. Bitte überprüfen Sie die Anteile."),
-                false, QStringLiteral("Fehler"), 0x2010);
+                false, QStringLiteral("Fehler"), BoxStil::Fehler);
         return false;
     }
     if (id != 902 || !d)
         return zWinDialog::allowedToClick(id);
     RS_Message frage(this, QStringLiteral("Wollen Sie wirklich alle Angaben zu den Beteiligten löschen?"),
-                     QStringLiteral("Bestätigung"), 0x124, -1, false);
+                     QStringLiteral("Bestätigung"), BoxStil::Bestaetigung, -1, false);
     if (!frage.isYes())
         return false;
     d->_gef90_anteil_geaendert = false;

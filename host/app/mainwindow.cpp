@@ -52,7 +52,7 @@ HostWindow::HostWindow(Steuer* st, const QString& casePath, QWidget* parent)
             if (page.toPdf(pdf, &error))
                 statusBar()->showMessage(QStringLiteral("Gedruckt: %1").arg(pdf), 4000);
             else
-                rsError(this, rsHtmlEscape(error), false, QStringLiteral("Fehler"), 0x2010);
+                rsError(this, rsHtmlEscape(error), false, QStringLiteral("Fehler"), BoxStil::Fehler);
         }
     });
     refresh();
@@ -102,7 +102,7 @@ bool HostWindow::save()
 {
     QString error;
     if (!CaseStore::save(m_st, m_path, &error)) {
-        rsError(this, rsHtmlEscape(error), false, QStringLiteral("Fehler"), 0x2010);
+        rsError(this, rsHtmlEscape(error), false, QStringLiteral("Fehler"), BoxStil::Fehler);
         return false;
     }
     statusBar()->showMessage(QStringLiteral("Gespeichert: %1").arg(m_path), 4000);

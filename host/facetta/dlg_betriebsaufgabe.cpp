@@ -41,7 +41,7 @@ bool noxBetriebsaufgabeGef::takeDate(const QString& text)
         const QString range = m_period.isValid() ? QStringLiteral(" im Zeitraum %1").arg(m_period.getString())
                                                  : QString();
         rsError(this, QStringLiteral("Bitte geben Sie ein gültiges Datum%1 ein.").arg(range), false,
-                QStringLiteral("Fehler"), 0x2010);
+                QStringLiteral("Fehler"), BoxStil::Fehler);
         return false;
     }
     emit sendData(d);

@@ -379,7 +379,7 @@ void zWinDialog::storeData()
         QString err;
         if (!ci->storeValue(&err)) {
             ci->setToDefault();
-            rsError(w, rsHtmlEscape(err), false, QStringLiteral("Fehler"), 0x2010);
+            rsError(w, rsHtmlEscape(err), false, QStringLiteral("Fehler"), BoxStil::Fehler);
         }
     }
 }
@@ -548,7 +548,7 @@ bool zWinDialog::allowedToClick(int id)
         return false;
     if (!confirmed) {
         RS_Message q(this, QStringLiteral("Wollen Sie wirklich alle Angaben dieses Dialogs löschen?"),
-                     QStringLiteral("Bestätigung"), 0x124);
+                     QStringLiteral("Bestätigung"), BoxStil::Bestaetigung);
         if (!q.isYes() || !m_obj)
             return false;
     }
@@ -786,13 +786,13 @@ void zWinDialog::hostAfterClick(int id)
     DatenBase* child = DialogHost::linkedChild(m_obj, link);
     if (!child) {
         rsError(this, QStringLiteral("Für „%1“ kann kein Objekt angelegt werden.").arg(rsHtmlEscape(link->name())),
-                false, QStringLiteral("Fehler"), 0x2010);
+                false, QStringLiteral("Fehler"), BoxStil::Fehler);
         return;
     }
     CheckButtons();
     QString err;
     if (!DialogHost::open(child, this, &err) && !err.isEmpty())
-        rsError(this, rsHtmlEscape(err), false, QStringLiteral("Fehler"), 0x2010);
+        rsError(this, rsHtmlEscape(err), false, QStringLiteral("Fehler"), BoxStil::Fehler);
 }
 
 void zWinDialog::reject()
@@ -821,7 +821,7 @@ void zWinDialog::onControlEdited()
             return;
         QString err;
         if (!hostEdit(w, &err) && !err.isEmpty() && w)
-            rsError(w, rsHtmlEscape(err), false, QStringLiteral("Fehler"), 0x2010);
+            rsError(w, rsHtmlEscape(err), false, QStringLiteral("Fehler"), BoxStil::Fehler);
     };
     if (m_cycleDepth > 0)
         QTimer::singleShot(0, this, run);
@@ -1244,7 +1244,7 @@ DatenBase* ListboxDialog::hostNew()
         return nullptr;
     ArrayDlist_U** slot = holder->GetListBoxArrayAdr();
     if (!slot) {
-        rsError(this, QStringLiteral("Dieses Objekt führt keine Liste."), false, QStringLiteral("Fehler"), 0x2010);
+        rsError(this, QStringLiteral("Dieses Objekt führt keine Liste."), false, QStringLiteral("Fehler"), BoxStil::Fehler);
         return nullptr;
     }
     if (!*slot) {
@@ -1259,7 +1259,7 @@ DatenBase* ListboxDialog::hostNew()
     DatenBase* entry = l->appendNew();
     if (!entry) {
         rsError(this, QStringLiteral("Es kann kein neuer Eintrag angelegt werden."), false, QStringLiteral("Fehler"),
-                0x2010);
+                BoxStil::Fehler);
         return nullptr;
     }
     entry->Creat();
@@ -1303,7 +1303,7 @@ DatenBase* ListboxDialog::hostDuplicate(int row)
     DatenBase* copy = DialogHost::duplicate(source);
     if (!copy) {
         rsError(this, QStringLiteral("Dieser Eintrag kann nicht kopiert werden."), false, QStringLiteral("Fehler"),
-                0x2010);
+                BoxStil::Fehler);
         return nullptr;
     }
     l->append(copy);
@@ -1348,7 +1348,7 @@ bool ListboxDialog::hostDeleteAll(bool confirmed)
         return false;
     if (!confirmed) {
         RS_Message q(this, QStringLiteral("Wollen Sie wirklich alle Einträge dieser Liste löschen?"),
-                     QStringLiteral("Bestätigung"), 0x124);
+                     QStringLiteral("Bestätigung"), BoxStil::Bestaetigung);
         if (!q.isYes())
             return false;
     }

@@ -105,7 +105,7 @@ public:
             return;
         if (!model->setData(index, text, Qt::EditRole))
             rsError(m_view, rsHtmlEscape(m_view->tableModel()->lastError()), false, QStringLiteral("Fehler"),
-                    0x2010);
+                    BoxStil::Fehler);
     }
 
 private:

@@ -262,7 +262,7 @@ bool Ad0031::allowedToClick(int id)
     if (id == 900 && m_daten) {
         const QString fehler = m_daten->pruefung();
         if (!fehler.isEmpty()) {
-            rsError(this, fehler, false, QStringLiteral("Fehler"), 0x2010);
+            rsError(this, fehler, false, QStringLiteral("Fehler"), BoxStil::Fehler);
             return false;
         }
     }

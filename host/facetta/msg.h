@@ -32,6 +32,38 @@
 
 class rsOptionUI;
 
+/// The parts of a box style and the styles the declaration's messages use.
+namespace BoxStil {
+// Buttons (low nibble).
+constexpr quint32 KnopfOk = 0x0;
+constexpr quint32 KnopfOkAbbrechen = 0x1;
+constexpr quint32 KnopfJaNeinAbbrechen = 0x3;
+constexpr quint32 KnopfJaNein = 0x4;
+// Icons.
+constexpr quint32 SymbolFehler = 0x10;
+constexpr quint32 SymbolFrage = 0x20;
+constexpr quint32 SymbolWarnung = 0x30;
+constexpr quint32 SymbolInformation = 0x40;
+// The default button.
+constexpr quint32 ZweiterKnopfVorgabe = 0x100;
+constexpr quint32 DritterKnopfVorgabe = 0x200;
+/// Task-modal (every box is modal here; kept as the declaration gives it).
+constexpr quint32 TaskModal = 0x2000;
+
+/// An error with an OK button (0x2010).
+constexpr quint32 Fehler = TaskModal | SymbolFehler | KnopfOk;
+/// A warning with an OK button (0x2030).
+constexpr quint32 Warnung = TaskModal | SymbolWarnung | KnopfOk;
+/// A question Yes/No (0x2024).
+constexpr quint32 Frage = TaskModal | SymbolFrage | KnopfJaNein;
+/// A question Yes/No under a warning icon (0x2034).
+constexpr quint32 WarnFrage = TaskModal | SymbolWarnung | KnopfJaNein;
+/// A confirmation Yes/No whose default is No (0x124).
+constexpr quint32 Bestaetigung = ZweiterKnopfVorgabe | SymbolFrage | KnopfJaNein;
+/// A notice with an OK button (0x40).
+constexpr quint32 Information = SymbolInformation | KnopfOk;
+} // namespace BoxStil
+
 /// User text made safe for a message that may hold HTML.
 FACETTA_EXPORT QString rsHtmlEscape(const QString& text);
 
@@ -141,14 +173,14 @@ protected:
 class FACETTA_EXPORT rsError : public rsMessageBox {
 public:
     rsError(QWidget* parent, const QString& text, bool flag = false,
-            const QString& title = QStringLiteral("Fehler"), quint32 style = 0x2010);
+            const QString& title = QStringLiteral("Fehler"), quint32 style = BoxStil::Fehler);
 };
 
 /// Warning box: (parent, text, flag, title, style). The flag is not used.
 class FACETTA_EXPORT rsWarning : public rsMessageBox {
 public:
     rsWarning(QWidget* parent, const QString& text, bool flag = false,
-              const QString& title = QStringLiteral("Achtung"), quint32 style = 0x2030);
+              const QString& title = QStringLiteral("Achtung"), quint32 style = BoxStil::Warnung);
 };
 
 /// Notice with one OK button.

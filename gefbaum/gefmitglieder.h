@@ -1,0 +1,175 @@
+#pragma once
+// One table of a data class's own members drives its Clear, IstGleich and
+// copy: a member added to the table is reset, compared and copied wherever
+// its role says, and a member that one of them deliberately leaves out is
+// listed with the roles it has and a comment why.
+//
+// A class lists its members once, in a static function:
+//
+//     const gefmitglieder::Tabelle<Gef0001_>& Gef0001_::mitglieder()
+//     {
+//         using K = Gef0001_;
+//         using namespace gefmitglieder;
+//         static const Tabelle<K> t = {
+//             GEF_MITGLIED(gef1_Name1, Alle),
+//             GEF_MITGLIED_LEER(gef1_Aufgabeform, Alle, 115),
+//             ...
+//         };
+//         return t;
+//     }
+//
+// and its assignment (and so its copy), its comparison and its Clear walk
+// the table (kopiere, gleich, leere). The roles:
+//   Kopiert     the assignment carries the member;
+//   Verglichen  IstGleich compares it;
+//   Geleert     Clear sets it to the value the table gives (after the
+//               host's Clear, where the class's Clear runs that first);
+//   Bleibt      Clear leaves it as it is (a link or a list it holds).
+// A member with neither Geleert nor Bleibt is a declared variable that the
+// host's Clear resets, or that the class's Clear sets itself from the tree
+// after the table (the equal shares of the key, the financial year). The
+// member tests check every role of every member, that every declared value
+// variable of the class is in its table and that every member left to the
+// host's Clear is declared.
+
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QVector>
+
+#include <cstddef>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+class EuroType;
+class zDate;
+class rsPeriod;
+template <class T, std::size_t N>
+class sarray;
+
+namespace gefmitglieder {
+
+enum Rolle : unsigned {
+    Kopiert = 1,
+    Verglichen = 2,
+    Geleert = 4,
+    Bleibt = 8,
+};
+/// Copied and compared: the common case.
+constexpr unsigned Alle = Kopiert | Verglichen;
+
+/// One member of class K with its roles.
+template <class K>
+struct Mitglied {
+    const char* name;
+    unsigned rollen;
+    void (*kopiere)(K& ziel, const K& quelle);
+    bool (*gleich)(const K& a, const K& b);
+    /// Sets the member to its value after Clear; null unless Geleert.
+    void (*leere)(K& k);
+    /// Where the member lives in the object (the tests match it against the
+    /// variable table).
+    const void* (*adresse)(const K& k);
+    /// Gives the member a value other than the one it holds (for the tests);
+    /// null for a link to a child, which no test may point elsewhere.
+    void (*aendere)(K& k);
+
+    bool hat(Rolle r) const { return (rollen & r) != 0; }
+};
+
+template <class K>
+using Tabelle = std::vector<Mitglied<K>>;
+
+// A value other than the one held, by type (for the member tests).
+void aendereWert(int& v);
+void aendereWert(unsigned int& v);
+void aendereWert(bool& v);
+void aendereWert(double& v);
+void aendereWert(QString& v);
+void aendereWert(EuroType& v);
+void aendereWert(zDate& v);
+void aendereWert(rsPeriod& v);
+template <class T>
+void aendereWert(QList<T>& v)
+{
+    v.append(T());
+}
+template <class T>
+void aendereWert(QVector<T>& v)
+{
+    v.append(T());
+}
+template <class Schluessel, class T>
+void aendereWert(QMap<Schluessel, T>& v)
+{
+    v.insert(Schluessel(), T());
+}
+
+template <class K, auto M>
+using TypVon = std::remove_reference_t<decltype(std::declval<K&>().*M)>;
+
+/// A link to a child or an array of such links.
+template <class T>
+struct IstVerknuepfung : std::is_pointer<T> {};
+template <class T, std::size_t N>
+struct IstVerknuepfung<sarray<T, N>> : std::is_pointer<T> {};
+
+template <class K, auto M>
+constexpr void (*aenderungVon())(K&)
+{
+    if constexpr (IstVerknuepfung<TypVon<K, M>>::value)
+        return nullptr;
+    else
+        return [](K& k) { aendereWert(k.*M); };
+}
+
+/// The descriptor of member M of K (M may be a member of a base of K).
+template <class K, auto M>
+Mitglied<K> feld(const char* name, unsigned rollen, void (*leere)(K&) = nullptr)
+{
+    return Mitglied<K>{name,
+                       rollen,
+                       [](K& z, const K& q) { z.*M = q.*M; },
+                       [](const K& a, const K& b) { return bool(a.*M == b.*M); },
+                       leere,
+                       [](const K& k) { return static_cast<const void*>(&(k.*M)); },
+                       aenderungVon<K, M>()};
+}
+
+/// Copies the members the table marks Kopiert, in table order.
+template <class K>
+void kopiere(const Tabelle<K>& t, K& ziel, const K& quelle)
+{
+    for (const Mitglied<K>& m : t)
+        if (m.hat(Kopiert))
+            m.kopiere(ziel, quelle);
+}
+
+/// True when every member the table marks Verglichen is equal.
+template <class K>
+bool gleich(const Tabelle<K>& t, const K& a, const K& b)
+{
+    for (const Mitglied<K>& m : t)
+        if (m.hat(Verglichen) && !m.gleich(a, b))
+            return false;
+    return true;
+}
+
+/// Sets the members the table marks Geleert to their values, in table order.
+template <class K>
+void leere(const Tabelle<K>& t, K& k)
+{
+    for (const Mitglied<K>& m : t)
+        if (m.hat(Geleert) && m.leere)
+            m.leere(k);
+}
+
+} // namespace gefmitglieder
+
+/// A member of the class `K` in scope, by name, with its roles.
+#define GEF_MITGLIED(m, rollen) ::gefmitglieder::feld<K, &K::m>(#m, (rollen))
+/// A member that Clear sets to the value given last (an expression, commas
+/// allowed; `k` is the object).
+#define GEF_MITGLIED_LEER(m, rollen, ...)                                                                        \
+    ::gefmitglieder::feld<K, &K::m>(#m, (rollen) | ::gefmitglieder::Geleert, [](K& k) { k.m = (__VA_ARGS__); })

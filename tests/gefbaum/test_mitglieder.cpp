@@ -1,0 +1,106 @@
+// The member tables of the data classes: for every class whose Clear,
+// IstGleich and copy walk its table, each member in turn is given another
+// value and the three are checked against the member's roles; every declared
+// value variable of the class must be in the table, and every member that
+// the host's Clear is left to reset must be a declared one. Links to
+// children are only checked to be declared.
+
+#include "gef0001.h"
+#include "gef0002.h"
+#include "gef0004.h"
+#include "gef0004b.h"
+#include "gef0008.h"
+#include "gef0040.h"
+#include "gef0090.h"
+#include "geflf01.h"
+#include "gefmitglieder.h"
+#include "varlist.h"
+
+#include <QSet>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <gtest/gtest.h>
+
+namespace {
+
+template <class K>
+std::unique_ptr<K> neu()
+{
+    return std::make_unique<K>(4, 7, 1, 1);
+}
+
+template <class K>
+void pruefeMitglieder()
+{
+    using namespace gefmitglieder;
+    const Tabelle<K>& t = K::mitglieder();
+    ASSERT_FALSE(t.empty());
+    const std::unique_ptr<K> frisch = neu<K>();
+
+    QSet<const void*> inTabelle;
+    for (const Mitglied<K>& m : t) {
+        EXPECT_FALSE(inTabelle.contains(m.adresse(*frisch))) << m.name << " twice in the table";
+        inTabelle.insert(m.adresse(*frisch));
+    }
+    QSet<const void*> deklariert;
+    for (Variable* v : frisch->getVars()) {
+        deklariert.insert(v->value().rawPtr());
+        if (!v->value().isValueKind())
+            continue;
+        EXPECT_TRUE(inTabelle.contains(v->value().rawPtr()))
+            << qPrintable(v->name()) << " is declared but not in the member table";
+    }
+
+    for (const Mitglied<K>& m : t) {
+        SCOPED_TRACE(m.name);
+        EXPECT_FALSE(m.hat(Geleert) && m.hat(Bleibt));
+        if (!m.hat(Geleert) && !m.hat(Bleibt)) {
+            EXPECT_TRUE(deklariert.contains(m.adresse(*frisch))) << "left to the host's Clear but not declared";
+        }
+
+        if (!m.aendere)
+            continue; // a link to a child: declared, not pointed elsewhere here
+
+        const std::unique_ptr<K> geleert = neu<K>();
+        m.aendere(*geleert);
+        ASSERT_FALSE(m.gleich(*frisch, *geleert)) << "the test's other value equals the start value";
+        geleert->Clear(0);
+        EXPECT_EQ(m.gleich(*frisch, *geleert), !m.hat(Bleibt)) << "Clear";
+
+        const std::unique_ptr<K> anders = neu<K>();
+        m.aendere(*anders);
+        EXPECT_EQ(frisch->IstGleich(anders.get()), !m.hat(Verglichen)) << "IstGleich";
+
+        const std::unique_ptr<K> ziel = neu<K>();
+        ziel->copy(ziel.get(), anders.get());
+        EXPECT_EQ(m.gleich(*ziel, *anders), m.hat(Kopiert)) << "copy";
+    }
+}
+
+struct Klasse {
+    const char* name;
+    std::function<void()> pruefe;
+};
+
+const Klasse kKlassen[] = {
+    {"Gef0001_", pruefeMitglieder<Gef0001_>},
+    {"Gef0002_", pruefeMitglieder<Gef0002_>},
+    {"Gef0004_", pruefeMitglieder<Gef0004_>},
+    {"Gef0004b_", pruefeMitglieder<Gef0004b_>},
+    {"Gef0008_", pruefeMitglieder<Gef0008_>},
+    {"Gef0040_", pruefeMitglieder<Gef0040_>},
+    {"Gef0090_", pruefeMitglieder<Gef0090_>},
+    {"GefLf01_", pruefeMitglieder<GefLf01_>},
+};
+
+} // namespace
+
+TEST(Mitgliedertabellen, ClearIstGleichAndCopyFollowEachMembersRoles)
+{
+    for (const Klasse& k : kKlassen) {
+        SCOPED_TRACE(k.name);
+        k.pruefe();
+    }
+}
