@@ -797,16 +797,25 @@ int cmdCalc(CommandContext& c)
     const QStringList hinweise = hinweiseDerNeuberechnung();
     // The figures are read from the data model by class and variable name.
     const QByteArray json = Ergebnisse::alsJson(root);
-    QJsonParseError fehler;
-    const QJsonDocument doc = QJsonDocument::fromJson(json, &fehler);
-    if (doc.isNull()) {
-        *c.err << "gefhost: the figures are no JSON document: " << fehler.errorString() << "\n";
-        return ExitFailure;
-    }
-    if (flags.contains(QStringLiteral("--json")))
-        *c.out << QString::fromUtf8(mitHinweisen(json, hinweise)) << "\n";
-    else
+    if (flags.contains(QStringLiteral("--json"))) {
+        // The figures go out as they were written, in UTF-8.
+        QByteArray text = mitHinweisen(json, hinweise);
+        text += '\n';
+        if (QIODevice* d = c.out->device()) {
+            c.out->flush();
+            d->write(text);
+        } else {
+            *c.out << QString::fromUtf8(text);
+        }
+    } else {
+        QJsonParseError fehler;
+        const QJsonDocument doc = QJsonDocument::fromJson(json, &fehler);
+        if (doc.isNull()) {
+            *c.err << "gefhost: the figures are no JSON document: " << fehler.errorString() << "\n";
+            return ExitFailure;
+        }
         calcText(c, doc.object());
+    }
     if (flags.contains(QStringLiteral("--save")) && !saveCase(c, st, pos.first(), &rc))
         return rc;
     return ExitOk;
@@ -1753,7 +1762,7 @@ int cmdPrint(CommandContext& c)
     zPrintString page;
     root->Print(page);
     const QString out = pos.at(1);
-    if (page.toText().trimmed().isEmpty()) {
+    if (page.isBlank()) {
         // The overview shows the partners' shares by period; without its
         // three sources it has nothing to show.
         QStringList missing;
