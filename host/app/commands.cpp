@@ -766,18 +766,25 @@ QStringList hinweiseDerNeuberechnung()
 }
 
 /// The figures of `calc --json` with the notices as "hinweise": a JSON
-/// object's text with the key added at its end.
-QByteArray mitHinweisen(const QByteArray& json, const QStringList& hinweise)
+/// object's text with the key added at its end (in place: the figures of
+/// thousands of partners are not copied).
+QByteArray mitHinweisen(QByteArray json, const QStringList& hinweise)
 {
     const int ende = json.lastIndexOf('}');
     if (ende < 0)
         return json;
-    QByteArray anfang = json.left(ende);
-    while (!anfang.isEmpty() && QByteArray(" \t\r\n").contains(anfang.at(anfang.size() - 1)))
-        anfang.chop(1);
-    const bool leer = anfang.endsWith('{');
-    return anfang + (leer ? "" : ", ") + "\"hinweise\": " +
-           QJsonDocument(QJsonArray::fromStringList(hinweise)).toJson(QJsonDocument::Compact) + json.mid(ende);
+    const QByteArray schluss = json.mid(ende);
+    int anfang = ende;
+    while (anfang > 0 && QByteArray(" \t\r\n").contains(json.at(anfang - 1)))
+        --anfang;
+    const bool leer = anfang > 0 && json.at(anfang - 1) == '{';
+    json.truncate(anfang);
+    if (!leer)
+        json += ", ";
+    json += "\"hinweise\": ";
+    json += QJsonDocument(QJsonArray::fromStringList(hinweise)).toJson(QJsonDocument::Compact);
+    json += schluss;
+    return json;
 }
 
 int cmdCalc(CommandContext& c)
@@ -796,10 +803,10 @@ int cmdCalc(CommandContext& c)
         return rc;
     const QStringList hinweise = hinweiseDerNeuberechnung();
     // The figures are read from the data model by class and variable name.
-    const QByteArray json = Ergebnisse::alsJson(root);
+    QByteArray json = Ergebnisse::alsJson(root);
     if (flags.contains(QStringLiteral("--json"))) {
         // The figures go out as they were written, in UTF-8.
-        QByteArray text = mitHinweisen(json, hinweise);
+        QByteArray text = mitHinweisen(std::move(json), hinweise);
         text += '\n';
         if (QIODevice* d = c.out->device()) {
             c.out->flush();
