@@ -4,6 +4,7 @@
 #include "arraydlist.h"
 #include "datenbase.h"
 #include "ergebnisse.h"
+#include "jsondom.h"
 #include "registry.h"
 #include "steuer.h"
 #include "store.h"
@@ -583,11 +584,20 @@ int cmdVars(CommandContext& c)
     return ExitOk;
 }
 
-/// The text of a JSON member that is a text.
-QString jsonText(const QJsonObject& o, const char* key) { return o.value(QLatin1String(key)).toString(); }
+/// The text of a JSON member that is a text (empty for anything else).
+QString jsonText(JsonRef o, const char* key) { return o.find(QLatin1String(key)).toString(); }
+
+/// A JSON member that is a whole number within the range of int; 0 for
+/// anything else.
+int jsonInt(JsonRef o, const char* key)
+{
+    bool ok = false;
+    const qint64 n = o.find(QLatin1String(key)).toInt64(&ok);
+    return ok && n == qint64(int(n)) ? int(n) : 0;
+}
 
 /// An item's code as the JSON holds it (a number).
-QString codeText(const QJsonObject& e) { return QString::number(e.value(QStringLiteral("code")).toDouble(), 'f', 0); }
+QString codeText(JsonRef e) { return QString::number(e.find(QLatin1String("code")).toDouble(), 'f', 0); }
 
 /// The figures of the overall update as text, one block per partner and one
 /// line per item, the amounts of the item lines right-aligned in one column
@@ -596,80 +606,84 @@ QString codeText(const QJsonObject& e) { return QString::number(e.value(QStringL
 /// attributable income by kind, its rows of the result tables and its
 /// creditable taxes; then every item with the partners' sum, then every
 /// income form's attributable total beside the partners' sum.
-void calcText(CommandContext& c, const QJsonObject& o)
+void calcText(CommandContext& c, JsonRef o)
 {
     // The kinds of income the totals are kept by, named once.
     *c.out << QStringLiteral("Einkunftsarten: VV Vermietung und Verpachtung, KV Kapitalvermögen, GE Gewerbebetrieb, "
                              "SE Selbständige Arbeit, FW Land- und Forstwirtschaft, SONST Sonstige Einkünfte")
            << "\n";
-    const QJsonArray partners = o.value(QStringLiteral("beteiligte")).toArray();
-    const QJsonArray einkuenfte = o.value(QStringLiteral("einkuenfte")).toArray();
+    const JsonRef partners = o.find(QLatin1String("beteiligte"));
+    const JsonRef einkuenfte = o.find(QLatin1String("einkuenfte"));
     // The caption column is as wide as the widest code and caption, the
     // amount column as the widest amount of any item line.
     int codebreite = 0;
-    for (const QJsonValue& ev : einkuenfte)
-        codebreite = std::max(codebreite, int(codeText(ev.toObject()).size()));
+    for (int j = 0; j < einkuenfte.size(); ++j)
+        codebreite = std::max(codebreite, int(codeText(einkuenfte.at(j)).size()));
     int breite = 0;
     int betragsbreite = 0;
     QStringList kopf;
-    for (const QJsonValue& ev : einkuenfte) {
-        const QJsonObject e = ev.toObject();
+    for (int j = 0; j < einkuenfte.size(); ++j) {
+        const JsonRef e = einkuenfte.at(j);
         kopf.append(codeText(e).leftJustified(codebreite) + QLatin1Char(' ') + escapedForTerminal(jsonText(e, "text")) +
                     QLatin1Char(':'));
         breite = std::max(breite, int(kopf.last().size()));
         betragsbreite = std::max(betragsbreite, int(jsonText(e, "betrag").size()));
     }
-    for (const QJsonValue& pv : partners)
-        for (const QJsonValue& ev : pv.toObject().value(QStringLiteral("einkuenfte")).toArray())
-            betragsbreite = std::max(betragsbreite, int(jsonText(ev.toObject(), "betrag").size()));
+    for (int i = 0; i < partners.size(); ++i) {
+        const JsonRef teile = partners.at(i).find(QLatin1String("einkuenfte"));
+        for (int j = 0; j < teile.size(); ++j)
+            betragsbreite = std::max(betragsbreite, int(jsonText(teile.at(j), "betrag").size()));
+    }
     auto postenzeile = [&](int j, const QString& betrag) {
         return QStringLiteral("  ") + kopf.value(j).leftJustified(breite) + QLatin1Char(' ') +
                betrag.rightJustified(betragsbreite);
     };
 
-    for (const QJsonValue& pv : partners) {
-        const QJsonObject p = pv.toObject();
-        *c.out << p.value(QStringLiteral("laufendeNummer")).toInt() << " " << escapedForTerminal(jsonText(p, "name"))
-               << (p.value(QStringLiteral("aktiv")).toBool() ? "" : " (inaktiv)") << "  Anteil "
+    for (int i = 0; i < partners.size(); ++i) {
+        const JsonRef p = partners.at(i);
+        *c.out << jsonInt(p, "laufendeNummer") << " " << escapedForTerminal(jsonText(p, "name"))
+               << (p.find(QLatin1String("aktiv")).toBool() ? "" : " (inaktiv)") << "  Anteil "
                << jsonText(p, "anteil") << "  " << jsonText(p, "path") << "\n";
-        const QJsonArray teile = p.value(QStringLiteral("einkuenfte")).toArray();
+        const JsonRef teile = p.find(QLatin1String("einkuenfte"));
         for (int j = 0; j < teile.size(); ++j)
-            *c.out << postenzeile(j, jsonText(teile.at(j).toObject(), "betrag")) << "\n";
-        const QJsonObject sum = p.value(QStringLiteral("summen")).toObject();
+            *c.out << postenzeile(j, jsonText(teile.at(j), "betrag")) << "\n";
+        const JsonRef sum = p.find(QLatin1String("summen"));
         *c.out << "  Summen:";
         for (const char* k : {"VV", "KV", "GE", "SE", "FW", "SONST", "gesamt"})
-            *c.out << " " << k << " " << sum.value(QLatin1String(k)).toString();
+            *c.out << " " << k << " " << jsonText(sum, k);
         *c.out << "\n";
-        const QJsonObject zu = p.value(QStringLiteral("zuzurechnen")).toObject();
+        const JsonRef zu = p.find(QLatin1String("zuzurechnen"));
         *c.out << "  Zuzurechnen:";
         for (const char* k : {"VV", "KV", "GE", "SE", "FW", "SONST"})
-            *c.out << " " << k << " " << zu.value(QLatin1String(k)).toString();
+            *c.out << " " << k << " " << jsonText(zu, k);
         *c.out << "\n";
         // The partner's rows of the result tables with their column titles;
         // the creditable taxes on a line of their own below.
-        for (const QJsonValue& tv : p.value(QStringLiteral("ergebnisse")).toArray()) {
-            const QJsonObject t = tv.toObject();
-            if (t.value(QStringLiteral("variante")).toInt() == 900)
+        const JsonRef ergebnisse = p.find(QLatin1String("ergebnisse"));
+        for (int k = 0; k < ergebnisse.size(); ++k) {
+            const JsonRef t = ergebnisse.at(k);
+            if (jsonInt(t, "variante") == 900)
                 continue;
             *c.out << "  " << jsonText(t, "titel");
-            for (const QJsonValue& sv : t.value(QStringLiteral("spalten")).toArray())
-                *c.out << " | " << jsonText(sv.toObject(), "titel") << " " << jsonText(sv.toObject(), "betrag");
+            const JsonRef spalten = t.find(QLatin1String("spalten"));
+            for (int s = 0; s < spalten.size(); ++s)
+                *c.out << " | " << jsonText(spalten.at(s), "titel") << " " << jsonText(spalten.at(s), "betrag");
             *c.out << "\n";
         }
-        const QJsonObject steuern = p.value(QStringLiteral("anrechenbareSteuern")).toObject();
-        if (!steuern.isEmpty()) {
+        const JsonRef steuern = p.find(QLatin1String("anrechenbareSteuern"));
+        if (steuern.size() > 0) {
             *c.out << "  Anrechenbare Steuern:";
             for (const char* k : {"KapESt", "SolZ", "KiSt", "ZIV"})
-                *c.out << " " << k << " " << steuern.value(QLatin1String(k)).toString();
+                *c.out << " " << k << " " << jsonText(steuern, k);
             *c.out << "\n";
         }
     }
     // Every item with the partners' sum, under a heading only when there
     // are any; a difference is an amount that reached no partner.
-    if (!einkuenfte.isEmpty())
+    if (einkuenfte.size() > 0)
         *c.out << QStringLiteral("Einkünfte:") << "\n";
     for (int j = 0; j < einkuenfte.size(); ++j) {
-        const QJsonObject e = einkuenfte.at(j).toObject();
+        const JsonRef e = einkuenfte.at(j);
         const QString differenz = jsonText(e, "differenz");
         *c.out << postenzeile(j, jsonText(e, "betrag")) << QStringLiteral(", Summe der Beteiligten ")
                << jsonText(e, "summeBeteiligte");
@@ -680,15 +694,16 @@ void calcText(CommandContext& c, const QJsonObject& o)
     // Each income form's attributable total beside what its partners were
     // attributed; a profit form's tax-free part of its partial income is
     // named, as the partners' figures are without it.
-    for (const QJsonValue& fv : o.value(QStringLiteral("formen")).toArray()) {
-        const QJsonObject f = fv.toObject();
+    const JsonRef formen = o.find(QLatin1String("formen"));
+    for (int k = 0; k < formen.size(); ++k) {
+        const JsonRef f = formen.at(k);
         const QString art = jsonText(f, "art");
         const QString differenz = jsonText(f, "differenz");
         if (art == QLatin1String("AUS"))
             *c.out << QStringLiteral("Ausländische Einkünfte, alle Beträge: ") << jsonText(f, "zuzurechnen");
         else
             *c.out << QStringLiteral("Zuzurechnen ") << art << ": " << jsonText(f, "zuzurechnen");
-        if (f.contains(QStringLiteral("steuerfrei")))
+        if (f.find(QLatin1String("steuerfrei")).isValid())
             *c.out << QStringLiteral(", davon steuerfrei (40 % der Teileinkünfte) ") << jsonText(f, "steuerfrei");
         *c.out << QStringLiteral(", Summe der Beteiligten ") << jsonText(f, "summeBeteiligte");
         if (differenz != QLatin1String("0.00"))
@@ -766,18 +781,25 @@ QStringList hinweiseDerNeuberechnung()
 }
 
 /// The figures of `calc --json` with the notices as "hinweise": a JSON
-/// object's text with the key added at its end.
-QByteArray mitHinweisen(const QByteArray& json, const QStringList& hinweise)
+/// object's text with the key added at its end (in place: the figures of
+/// thousands of partners are not copied).
+QByteArray mitHinweisen(QByteArray json, const QStringList& hinweise)
 {
     const int ende = json.lastIndexOf('}');
     if (ende < 0)
         return json;
-    QByteArray anfang = json.left(ende);
-    while (!anfang.isEmpty() && QByteArray(" \t\r\n").contains(anfang.at(anfang.size() - 1)))
-        anfang.chop(1);
-    const bool leer = anfang.endsWith('{');
-    return anfang + (leer ? "" : ", ") + "\"hinweise\": " +
-           QJsonDocument(QJsonArray::fromStringList(hinweise)).toJson(QJsonDocument::Compact) + json.mid(ende);
+    const QByteArray schluss = json.mid(ende);
+    int anfang = ende;
+    while (anfang > 0 && QByteArray(" \t\r\n").contains(json.at(anfang - 1)))
+        --anfang;
+    const bool leer = anfang > 0 && json.at(anfang - 1) == '{';
+    json.truncate(anfang);
+    if (!leer)
+        json += ", ";
+    json += "\"hinweise\": ";
+    json += QJsonDocument(QJsonArray::fromStringList(hinweise)).toJson(QJsonDocument::Compact);
+    json += schluss;
+    return json;
 }
 
 int cmdCalc(CommandContext& c)
@@ -796,17 +818,26 @@ int cmdCalc(CommandContext& c)
         return rc;
     const QStringList hinweise = hinweiseDerNeuberechnung();
     // The figures are read from the data model by class and variable name.
-    const QByteArray json = Ergebnisse::alsJson(root);
-    QJsonParseError fehler;
-    const QJsonDocument doc = QJsonDocument::fromJson(json, &fehler);
-    if (doc.isNull()) {
-        *c.err << "gefhost: the figures are no JSON document: " << fehler.errorString() << "\n";
-        return ExitFailure;
+    QByteArray json = Ergebnisse::alsJson(root);
+    if (flags.contains(QStringLiteral("--json"))) {
+        // The figures go out as they were written, in UTF-8.
+        QByteArray text = mitHinweisen(std::move(json), hinweise);
+        text += '\n';
+        if (QIODevice* d = c.out->device()) {
+            c.out->flush();
+            d->write(text);
+        } else {
+            *c.out << QString::fromUtf8(text);
+        }
+    } else {
+        JsonDom doc;
+        QString fehler;
+        if (!doc.parse(json, &fehler)) {
+            *c.err << "gefhost: the figures are no JSON document: " << fehler << "\n";
+            return ExitFailure;
+        }
+        calcText(c, doc.root());
     }
-    if (flags.contains(QStringLiteral("--json")))
-        *c.out << QString::fromUtf8(mitHinweisen(json, hinweise)) << "\n";
-    else
-        calcText(c, doc.object());
     if (flags.contains(QStringLiteral("--save")) && !saveCase(c, st, pos.first(), &rc))
         return rc;
     return ExitOk;
@@ -1753,7 +1784,7 @@ int cmdPrint(CommandContext& c)
     zPrintString page;
     root->Print(page);
     const QString out = pos.at(1);
-    if (page.toText().trimmed().isEmpty()) {
+    if (page.isBlank()) {
         // The overview shows the partners' shares by period; without its
         // three sources it has nothing to show.
         QStringList missing;

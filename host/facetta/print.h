@@ -214,6 +214,9 @@ public:
     /// The page as plain text (lines end with '\n'; a line not yet ended by a
     /// line feed has none); table lines carry no trailing blanks.
     QString toText() const;
+    /// True when the page holds nothing but blanks, tabs, line ends and page
+    /// breaks: its plain text, trimmed, would be empty. Lays out nothing.
+    bool isBlank() const;
     /// Writes the page as an A4 PDF to `path`, replacing the file only when
     /// the whole document was written. Needs a running QGuiApplication. On
     /// failure returns false with the reason in `error` (when given).

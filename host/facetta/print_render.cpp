@@ -322,6 +322,29 @@ QString zPrintString::toText() const
     return out;
 }
 
+bool zPrintString::isBlank() const
+{
+    // The plain text shows every character of every run (a cut text keeps
+    // its first character or puts "…" in its place); what the layout adds is
+    // blanks and line ends.
+    const auto blank = [](const QVector<Run>& runs) {
+        for (const Run& r : runs)
+            for (const QChar c : r.text)
+                if (!c.isSpace())
+                    return false;
+        return true;
+    };
+    for (const Block& block : m_blocks) {
+        if (!blank(block.runs))
+            return false;
+        for (const Row& row : block.rows)
+            for (const Cell& cell : row.cells)
+                if (!blank(cell.runs))
+                    return false;
+    }
+    return true;
+}
+
 QJsonObject zPrintString::toJson() const
 {
     QJsonArray blocks;

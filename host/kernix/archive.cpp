@@ -113,10 +113,26 @@ RS_Archive::RS_Archive(unsigned long version, int datenVorjahr, const QJsonObjec
 
 RS_Archive::~RS_Archive() = default;
 
-void RS_Archive::put(const char* type, const QJsonValue& v)
+StreamItem& RS_Archive::put(const char* type)
 {
-    m_out.push_back(StreamItem{type, v});
+    m_out.push_back(StreamItem{type, 0, 0, zDate(), QString()});
     m_streamBuilt = false;
+    return m_out.back();
+}
+
+QJsonValue StreamItem::json() const
+{
+    switch (type[0]) {
+    case 'i': return int(zahl);
+    case 'u': return double(quint32(zahl));
+    case 'l': return QString::number(quint64(zahl));
+    case 'd': return d;
+    case 'b': return zahl != 0;
+    case 'S': return text;
+    case 'e': return EuroType::fromUnits(zahl).toString();
+    case 'D': return datum.isValid() ? QJsonValue(datum.toIsoString()) : QJsonValue();
+    default: return QJsonValue();
+    }
 }
 
 const QJsonArray& RS_Archive::stream() const
@@ -124,7 +140,7 @@ const QJsonArray& RS_Archive::stream() const
     if (!m_streamBuilt) {
         m_stream = QJsonArray();
         for (const StreamItem& item : m_out)
-            m_stream.append(QJsonArray{QString::fromLatin1(item.type), item.value});
+            m_stream.append(QJsonArray{QString::fromLatin1(item.type), item.json()});
         m_streamBuilt = true;
     }
     return m_stream;
@@ -149,18 +165,14 @@ bool RS_Archive::take(const char* type, JsonRef* out)
     return true;
 }
 
-RS_Archive& RS_Archive::operator<<(int v) { put("i", v); return *this; }
-RS_Archive& RS_Archive::operator<<(unsigned int v) { put("u", double(v)); return *this; }
-RS_Archive& RS_Archive::operator<<(unsigned long v) { put("l", QString::number(v)); return *this; }
-RS_Archive& RS_Archive::operator<<(double v) { put("d", std::isfinite(v) ? v : 0.0); return *this; }
-RS_Archive& RS_Archive::operator<<(bool v) { put("b", v); return *this; }
-RS_Archive& RS_Archive::operator<<(const QString& v) { put("S", v); return *this; }
-RS_Archive& RS_Archive::operator<<(const EuroType& v) { put("e", v.toString()); return *this; }
-RS_Archive& RS_Archive::operator<<(const zDate& v)
-{
-    put("D", v.isValid() ? QJsonValue(v.toIsoString()) : QJsonValue());
-    return *this;
-}
+RS_Archive& RS_Archive::operator<<(int v) { put("i").zahl = v; return *this; }
+RS_Archive& RS_Archive::operator<<(unsigned int v) { put("u").zahl = qint64(v); return *this; }
+RS_Archive& RS_Archive::operator<<(unsigned long v) { put("l").zahl = qint64(quint64(v)); return *this; }
+RS_Archive& RS_Archive::operator<<(double v) { put("d").d = std::isfinite(v) ? v : 0.0; return *this; }
+RS_Archive& RS_Archive::operator<<(bool v) { put("b").zahl = v ? 1 : 0; return *this; }
+RS_Archive& RS_Archive::operator<<(const QString& v) { put("S").text = v; return *this; }
+RS_Archive& RS_Archive::operator<<(const EuroType& v) { put("e").zahl = v.units(); return *this; }
+RS_Archive& RS_Archive::operator<<(const zDate& v) { put("D").datum = v; return *this; }
 
 RS_Archive& RS_Archive::operator>>(int& v)
 {
@@ -469,6 +481,27 @@ DatenTyp RS_Archive::guessFromJson(JsonRef j)
     return DatenTyp::ofString(j.toString());
 }
 
+QJsonValue WrittenVar::json() const
+{
+    if (isItems) {
+        QJsonArray a;
+        for (const StreamItem& item : items)
+            a.append(QJsonArray{QString::fromLatin1(item.type), item.json()});
+        return a;
+    }
+    if (!table)
+        return RS_Archive::valueToJson(var.value());
+    const TabListeSum* t = table;
+    QJsonArray rows;
+    for (int r = 0; r < t->getNumRows(); ++r) {
+        QJsonArray row;
+        for (int c = 0; c < t->getNumCols(); ++c)
+            row.append(RS_Archive::valueToJson(t->data(r, c)));
+        rows.append(row);
+    }
+    return QJsonObject{{QStringLiteral("cols"), t->columnTypes()}, {QStringLiteral("rows"), rows}};
+}
+
 void RS_Archive::writeVar(Variable* v)
 {
     DatenTyp& val = v->value();
@@ -476,24 +509,14 @@ void RS_Archive::writeVar(Variable* v)
     if (val.isValueKind()) {
         if (v->holdsDefault())
             return;
-        m_outVars.push_back(WrittenVar{*v, QJsonValue(QJsonValue::Undefined)});
+        m_outVars.push_back(WrittenVar{*v, nullptr, false, {}});
         return;
     }
     if (k == DatenTyp::Table) {
         TabListeSum* t = val.table();
         if (!t || t->getNumRows() == 0)
             return;
-        QJsonObject o;
-        o.insert(QStringLiteral("cols"), t->columnTypes());
-        QJsonArray rows;
-        for (int r = 0; r < t->getNumRows(); ++r) {
-            QJsonArray row;
-            for (int c = 0; c < t->getNumCols(); ++c)
-                row.append(valueToJson(t->data(r, c)));
-            rows.append(row);
-        }
-        o.insert(QStringLiteral("rows"), rows);
-        m_outVars.push_back(WrittenVar{*v, o});
+        m_outVars.push_back(WrittenVar{*v, t, false, {}});
         return;
     }
     if (k == DatenTyp::Generic) {
@@ -502,7 +525,7 @@ void RS_Archive::writeVar(Variable* v)
             return;
         RS_Archive sub(m_version);
         g->io(sub);
-        m_outVars.push_back(WrittenVar{*v, sub.stream()});
+        m_outVars.push_back(WrittenVar{*v, nullptr, true, std::move(sub.m_out)});
     }
 }
 

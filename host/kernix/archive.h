@@ -19,19 +19,42 @@
 
 class Varlist;
 
+class TabListeSum;
+
+/// One value of an object's stream part: its type letter and the value as
+/// the object gave it; the store formats it straight into the file.
+struct KERNIX_EXPORT StreamItem {
+    /// "i" int, "u" unsigned, "l" unsigned long, "d" double, "b" bool, "S"
+    /// text, "e" amount, "D" date.
+    const char* type;
+    /// i, u, l (as its bits), b (0 or 1), e (the amount's units).
+    qint64 zahl = 0;
+    double d = 0;
+    zDate datum;
+    QString text;
+
+    /// The value as a Qt JSON value (tests, small parts): the form the file
+    /// holds, an amount and an unsigned long as their decimal text.
+    QJsonValue json() const;
+};
+using StreamItems = std::vector<StreamItem>;
+
 /// One variable as written: value variables are formatted by the store
-/// straight from the member; tables and item lists carry their JSON form.
-struct WrittenVar {
+/// straight from the member, tables straight from their cells, lists of
+/// items from the stream they wrote.
+struct KERNIX_EXPORT WrittenVar {
     Variable var; // a view of the object's variable
-    QJsonValue json;
+    /// A table variable's table (with rows); null for the other kinds.
+    const TabListeSum* table = nullptr;
+    /// A list of items: true, with the stream it wrote in `items`.
+    bool isItems = false;
+    StreamItems items;
+
+    /// The variable's value as a Qt JSON value (tests, small parts).
+    QJsonValue json() const;
 };
 /// The variables in the order written (table order).
 using WrittenVars = std::vector<WrittenVar>;
-/// One value of an object's stream part: its type letter and its value.
-struct StreamItem {
-    const char* type;
-    QJsonValue value;
-};
 
 class KERNIX_EXPORT zArchive {
 public:
@@ -115,7 +138,7 @@ public:
     const WrittenVars& writtenVars() const { return m_outVars; }
     /// The stream part as written, as [type, value] pairs.
     const QJsonArray& stream() const;
-    const std::vector<StreamItem>& streamItems() const { return m_out; }
+    const StreamItems& streamItems() const { return m_out; }
     const QString& place() const { return m_place; }
 
     /// JSON form of a value variable; null JSON for the empty value.
@@ -131,13 +154,13 @@ public:
     static DatenTyp guessFromJson(JsonRef j);
 
 private:
-    void put(const char* type, const QJsonValue& v);
+    StreamItem& put(const char* type);
     bool take(const char* type, JsonRef* out);
     void writeVar(Variable* v);
     void readVar(Variable* v, JsonRef j);
 
     WrittenVars m_outVars;
-    std::vector<StreamItem> m_out;
+    StreamItems m_out;
     mutable QJsonArray m_stream;
     mutable bool m_streamBuilt = true;
     JsonRef m_inVars;

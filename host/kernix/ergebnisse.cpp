@@ -12,6 +12,7 @@
 #include "arraydlist.h"
 #include "datenbase.h"
 #include "jsondom.h"
+#include "jsontext.h"
 #include "registry.h"
 #include "store.h"
 #include "tabliste.h"
@@ -90,27 +91,69 @@ struct Veroeffentlicht {
             return;
         RS_Archive out(CaseStore::datenVersion());
         daten->io(out);
-        RS_Archive in(CaseStore::datenVersion(), 0, QJsonObject(), out.stream(), QStringLiteral("Einkuenfte"));
+        Strom in{out.streamItems()};
         unsigned int nFormen = 0;
-        in >> nFormen;
-        for (unsigned int f = 0; f < nFormen && in.good(); ++f) {
+        in.zahl("u", &nFormen);
+        for (unsigned int f = 0; f < nFormen && in.gut; ++f) {
             Form form;
             unsigned int nPosten = 0;
-            in >> form.path >> form.klasse >> form.variante >> nPosten;
-            if (!in.good())
+            in.text(&form.path);
+            in.text(&form.klasse);
+            in.zahl("i", &form.variante);
+            in.zahl("u", &nPosten);
+            if (!in.gut)
                 return;
             formen.append(form);
-            for (unsigned int i = 0; i < nPosten && in.good(); ++i) {
+            for (unsigned int i = 0; i < nPosten && in.gut; ++i) {
                 Posten p;
-                unsigned int code = 0;
-                in >> code >> p.text >> p.betrag >> p.flag;
-                p.code = code;
+                in.zahl("u", &p.code);
+                in.text(&p.text);
+                in.betrag(&p.betrag);
+                in.zahl("i", &p.flag);
                 p.form = formen.size() - 1;
-                if (in.good())
+                if (in.gut)
                     posten.append(p);
             }
         }
     }
+
+private:
+    /// The list's stream as it wrote it, read value by value in its order as
+    /// a stored one is read: a value of another type than expected, or a
+    /// text holding a control character, ends the reading.
+    struct Strom {
+        const StreamItems& items;
+        size_t pos = 0;
+        bool gut = true;
+
+        const StreamItem* naechster(const char* typ)
+        {
+            if (!gut || pos >= items.size() || qstrcmp(items[pos].type, typ) != 0) {
+                gut = false;
+                return nullptr;
+            }
+            return &items[pos++];
+        }
+        template <class Zahl>
+        void zahl(const char* typ, Zahl* out)
+        {
+            if (const StreamItem* i = naechster(typ))
+                *out = Zahl(i->zahl);
+        }
+        void text(QString* out)
+        {
+            const StreamItem* i = naechster("S");
+            if (i && RS_Archive::controlCharacterAt(i->text) >= 0)
+                gut = false;
+            else if (i)
+                *out = i->text;
+        }
+        void betrag(EuroType* out)
+        {
+            if (const StreamItem* i = naechster("e"))
+                *out = EuroType::fromUnits(i->zahl);
+        }
+    };
 };
 
 // How an item counts in the partners' totals by kind, by its flag word as
@@ -186,7 +229,7 @@ public:
     void text(const char* key, const QString& v)
     {
         name(key);
-        m_s += zeichenkette(v);
+        appendJsonString(m_s, v);
     }
     /// A value already in JSON form (a text escaped once for many uses).
     void roh(const char* key, const QByteArray& json)
@@ -201,7 +244,7 @@ public:
     {
         name(key);
         m_s += '"';
-        m_s += e.Runden(2, 0).toString().toLatin1();
+        appendEuroText(m_s, e.Runden(2, 0));
         m_s += '"';
     }
     void zahl(const char* key, qint64 v)
@@ -222,10 +265,7 @@ public:
     static QByteArray zeichenkette(const QString& v)
     {
         QByteArray s;
-        s += '"';
-        for (const char c : v.toUtf8())
-            appendJsonStringByte(s, uchar(c));
-        s += '"';
+        appendJsonString(s, v);
         return s;
     }
 

@@ -5,6 +5,8 @@
 #include "datenbase.h"
 #include "euro.h"
 #include "jsondom.h"
+#include "jsontext.h"
+#include "tabliste.h"
 #include "registry.h"
 #include "steuer.h"
 
@@ -42,7 +44,8 @@ constexpr int kMaxListEntries = 100000;
 constexpr qint64 kMaxFileSize = qint64(512) * 1024 * 1024;
 
 // ---------------------------------------------------------------------------
-// An indenting JSON writer that keeps the order of members as written.
+// An indenting JSON writer that keeps the order of members as written and
+// formats every value straight from the data, without a JSON value between.
 
 class Writer {
 public:
@@ -71,20 +74,27 @@ public:
     void key(const QString& k)
     {
         separate();
-        string(k);
+        appendJsonString(out, k);
         out += ": ";
         m_afterKey = true;
     }
-    void value(const QJsonValue& v)
+    void key(const char* k)
     {
         separate();
-        scalar(v);
+        out += '"';
+        out += k;
+        out += "\": ";
+        m_afterKey = true;
     }
-    // Short arrays of scalars (stream items, periods, table rows) on one line.
-    void inlineValue(const QJsonValue& v)
+    void text(const QString& s)
     {
         separate();
-        compact(v);
+        appendJsonString(out, s);
+    }
+    void integer(qint64 v)
+    {
+        separate();
+        appendJsonInteger(out, v);
     }
     /// One value of a stream part: [type, value] on one line.
     void streamItem(const StreamItem& item)
@@ -93,32 +103,67 @@ public:
         out += "[\"";
         out += item.type;
         out += "\", ";
-        compact(item.value);
+        switch (item.type[0]) {
+        case 'i':
+        case 'u': appendJsonInteger(out, item.zahl); break;
+        case 'l':
+            out += '"';
+            appendJsonInteger(out, quint64(item.zahl));
+            out += '"';
+            break;
+        case 'd': number(item.d); break;
+        case 'b': out += item.zahl ? "true" : "false"; break;
+        case 'S': appendJsonString(out, item.text); break;
+        case 'e':
+            out += '"';
+            appendEuroText(out, EuroType::fromUnits(item.zahl));
+            out += '"';
+            break;
+        case 'D': appendJsonDate(out, item.datum); break;
+        default: out += "null"; break;
+        }
         out += ']';
     }
     /// A value variable, formatted straight from its member.
     void datenTyp(const DatenTyp& d)
     {
         separate();
-        switch (d.typeCode()) {
-        case DatenTyp::Int: integer(d.toInt()); break;
-        case DatenTyp::UInt: integer(qint64(d.toUInt())); break;
-        case DatenTyp::Bool: out += d.toBool() ? "true" : "false"; break;
-        case DatenTyp::Double: number(d.toDouble()); break;
-        case DatenTyp::String: string(*static_cast<const QString*>(d.rawPtr())); break;
-        case DatenTyp::Euro: euro(*static_cast<const EuroType*>(d.rawPtr())); break;
-        case DatenTyp::Date: date(*static_cast<const zDate*>(d.rawPtr())); break;
-        case DatenTyp::Period: {
-            const rsPeriod& p = *static_cast<const rsPeriod*>(d.rawPtr());
+        compactValue(d);
+    }
+    /// A merged variable: [name, type, value] on one line.
+    void merged(const Variable& v)
+    {
+        separate();
+        const DatenTyp& d = v.value();
+        out += '[';
+        appendJsonString(out, v.name());
+        out += ", ";
+        appendJsonString(out, QString(QChar::fromLatin1(d.typeCode())));
+        out += ", ";
+        compactValue(d);
+        out += ']';
+    }
+    /// A table: its column letters and one line per row.
+    void table(const TabListeSum& t)
+    {
+        beginObject();
+        key("cols");
+        text(t.columnTypes());
+        key("rows");
+        beginArray();
+        const int cols = t.getNumCols();
+        for (int r = 0; r < t.getNumRows(); ++r) {
+            separate();
             out += '[';
-            date(p.getVon());
-            out += ", ";
-            date(p.getBis());
+            for (int c = 0; c < cols; ++c) {
+                if (c)
+                    out += ", ";
+                compactValue(t.data(r, c));
+            }
             out += ']';
-            break;
         }
-        default: out += "null"; break;
-        }
+        endArray();
+        endObject();
     }
 
 private:
@@ -163,182 +208,101 @@ private:
             indent();
         out += c;
     }
-    void string(const QString& s)
-    {
-        out += '"';
-        const QChar* p = s.constData();
-        const int n = s.size();
-        for (int i = 0; i < n; ++i) {
-            const ushort c = p[i].unicode();
-            if (c >= 0x80) {
-                // Beyond ASCII: let Qt encode the rest of the text.
-                const QByteArray u = s.mid(i).toUtf8();
-                for (char ch : u)
-                    escapeByte(static_cast<unsigned char>(ch));
-                break;
-            }
-            escapeByte(static_cast<unsigned char>(c));
-        }
-        out += '"';
-    }
-    void escapeByte(unsigned char c) { appendJsonStringByte(out, c); }
-    void integer(qint64 v)
-    {
-        char buf[24];
-        const auto r = std::to_chars(buf, buf + sizeof buf, v);
-        out.append(buf, r.ptr);
-    }
     void number(double d)
     {
         if (!std::isfinite(d))
             d = 0;
         if (d == std::floor(d) && std::fabs(d) < 9007199254740992.0) {
-            integer(qint64(d));
+            appendJsonInteger(out, qint64(d));
             return;
         }
         char buf[32];
         const auto r = std::to_chars(buf, buf + sizeof buf, d);
         out.append(buf, r.ptr);
     }
-    // The same text as EuroType::toString: at least two decimals, no
-    // trailing zeros beyond them.
-    void euro(const EuroType& e)
+    /// A value kind in its file form (a structural kind as null); a value
+    /// that refers to nothing as its kind's empty value.
+    void compactValue(const DatenTyp& d)
     {
-        const qint64 units = e.units();
-        quint64 u = units < 0 ? quint64(0) - quint64(units) : quint64(units);
-        const quint64 whole = u / 100000000ULL;
-        quint64 frac = u % 100000000ULL;
-        out += '"';
-        if (units < 0)
-            out += '-';
-        char buf[24];
-        const auto r = std::to_chars(buf, buf + sizeof buf, whole);
-        out.append(buf, r.ptr);
-        out += '.';
-        char digits[8];
-        for (int i = 7; i >= 0; --i) {
-            digits[i] = char('0' + frac % 10);
-            frac /= 10;
-        }
-        int len = 8;
-        while (len > 2 && digits[len - 1] == '0')
-            --len;
-        out.append(digits, size_t(len));
-        out += '"';
-    }
-    void date(const zDate& d)
-    {
-        if (!d.isValid()) {
-            out += "null";
-            return;
-        }
-        char buf[16];
-        qsnprintf(buf, sizeof buf, "\"%04d-%02d-%02d\"", d.year(), d.month(), d.day());
-        out += buf;
-    }
-    void scalar(const QJsonValue& v)
-    {
-        switch (v.type()) {
-        case QJsonValue::Null: out += "null"; break;
-        case QJsonValue::Bool: out += v.toBool() ? "true" : "false"; break;
-        case QJsonValue::Double: number(v.toDouble()); break;
-        case QJsonValue::String: string(v.toString()); break;
-        default: compact(v); break;
-        }
-    }
-    void compact(const QJsonValue& v)
-    {
-        if (v.isArray()) {
+        const void* p = d.rawPtr();
+        switch (d.typeCode()) {
+        case DatenTyp::Int: appendJsonInteger(out, d.toInt()); break;
+        case DatenTyp::UInt: appendJsonInteger(out, qint64(d.toUInt())); break;
+        case DatenTyp::Bool: out += d.toBool() ? "true" : "false"; break;
+        case DatenTyp::Double: number(d.toDouble()); break;
+        case DatenTyp::String: appendJsonString(out, p ? *static_cast<const QString*>(p) : QString()); break;
+        case DatenTyp::Euro:
+            out += '"';
+            appendEuroText(out, p ? *static_cast<const EuroType*>(p) : EuroType());
+            out += '"';
+            break;
+        case DatenTyp::Date: appendJsonDate(out, d.toDate()); break;
+        case DatenTyp::Period: {
+            const rsPeriod per = d.toPeriod();
             out += '[';
-            const QJsonArray a = v.toArray();
-            for (int i = 0; i < a.size(); ++i) {
-                if (i)
-                    out += ", ";
-                compact(a.at(i));
-            }
+            appendJsonDate(out, per.getVon());
+            out += ", ";
+            appendJsonDate(out, per.getBis());
             out += ']';
-        } else if (v.isObject()) {
-            out += QJsonDocument(v.toObject()).toJson(QJsonDocument::Compact).toStdString();
-        } else {
-            scalar(v);
+            break;
+        }
+        default: out += "null"; break;
         }
     }
 };
-
-void writeObject(Writer& w, DatenBase* obj, unsigned long version);
-
-void writeTable(Writer& w, const QJsonObject& t)
-{
-    w.beginObject();
-    w.key(QStringLiteral("cols"));
-    w.value(t.value(QStringLiteral("cols")));
-    w.key(QStringLiteral("rows"));
-    w.beginArray();
-    for (const QJsonValue& r : t.value(QStringLiteral("rows")).toArray())
-        w.inlineValue(r);
-    w.endArray();
-    w.endObject();
-}
 
 void writeObject(Writer& w, DatenBase* obj, unsigned long version)
 {
     RS_Archive ar(version);
     obj->io(ar);
     w.beginObject();
-    w.key(QStringLiteral("class"));
-    w.value(obj->className());
+    w.key("class");
+    w.text(obj->className());
     if (obj->GetVariante() != 0) {
-        w.key(QStringLiteral("variante"));
-        w.value(int(obj->GetVariante()));
+        w.key("variante");
+        w.integer(obj->GetVariante());
     }
     if (obj->getUniqueLb() != 0) {
-        w.key(QStringLiteral("uniqueLb"));
-        w.value(double(obj->getUniqueLb()));
+        w.key("uniqueLb");
+        w.integer(qint64(obj->getUniqueLb()));
     }
     if (obj->statusFlags() != 0) {
-        w.key(QStringLiteral("statusFlags"));
-        w.value(double(obj->statusFlags()));
+        w.key("statusFlags");
+        w.integer(qint64(obj->statusFlags()));
     }
     if (obj->editingStatus() != 0) {
-        w.key(QStringLiteral("editingStatus"));
-        w.value(obj->editingStatus());
+        w.key("editingStatus");
+        w.integer(obj->editingStatus());
     }
     if (!ar.writtenVars().empty()) {
-        w.key(QStringLiteral("vars"));
+        w.key("vars");
         w.beginObject();
         for (const WrittenVar& wv : ar.writtenVars()) {
             w.key(wv.var.name());
-            if (wv.json.isUndefined())
-                w.datenTyp(wv.var.value());
-            else if (wv.json.isObject())
-                writeTable(w, wv.json.toObject());
-            else if (wv.json.isArray()) {
+            if (wv.table) {
+                w.table(*wv.table);
+            } else if (wv.isItems) {
                 // a stream of typed values (a persistent list)
                 w.beginArray();
-                for (const QJsonValue& item : wv.json.toArray())
-                    w.inlineValue(item);
+                for (const StreamItem& item : wv.items)
+                    w.streamItem(item);
                 w.endArray();
             } else {
-                w.inlineValue(wv.json);
+                w.datenTyp(wv.var.value());
             }
         }
         w.endObject();
     }
     const QList<Variable*> merged = obj->mergedVars();
     if (!merged.isEmpty()) {
-        w.key(QStringLiteral("merged"));
+        w.key("merged");
         w.beginArray();
-        for (Variable* v : merged) {
-            QJsonArray item;
-            item.append(v->name());
-            item.append(QString(QChar::fromLatin1(v->value().typeCode())));
-            item.append(RS_Archive::valueToJson(v->value()));
-            w.inlineValue(item);
-        }
+        for (const Variable* v : merged)
+            w.merged(*v);
         w.endArray();
     }
     if (!ar.streamItems().empty()) {
-        w.key(QStringLiteral("stream"));
+        w.key("stream");
         w.beginArray();
         for (const StreamItem& item : ar.streamItems())
             w.streamItem(item);
@@ -351,7 +315,7 @@ void writeObject(Writer& w, DatenBase* obj, unsigned long version)
         if (v->value().typeCode() != DatenTyp::Link || !t->isPreferred(v) || !v->value().link())
             continue;
         if (!anyLink) {
-            w.key(QStringLiteral("links"));
+            w.key("links");
             w.beginObject();
             anyLink = true;
         }
@@ -366,7 +330,7 @@ void writeObject(Writer& w, DatenBase* obj, unsigned long version)
             continue;
         ArrayDlist_U* l = v->value().list();
         if (!anyList) {
-            w.key(QStringLiteral("lists"));
+            w.key("lists");
             w.beginObject();
             anyList = true;
         }
@@ -727,15 +691,15 @@ bool writeCase(Steuer* st, QIODevice* dev)
 {
     Writer w(dev);
     w.beginObject();
-    w.key(QStringLiteral("format"));
-    w.value(CaseStore::formatName());
-    w.key(QStringLiteral("datenVersion"));
-    w.value(double(kDatenVersion));
-    w.key(QStringLiteral("steuerjahr"));
-    w.value(2015);
-    w.key(QStringLiteral("uniqueLbCounter"));
-    w.value(double(st->uniqueLbCounter()));
-    w.key(QStringLiteral("modules"));
+    w.key("format");
+    w.text(CaseStore::formatName());
+    w.key("datenVersion");
+    w.integer(qint64(kDatenVersion));
+    w.key("steuerjahr");
+    w.integer(2015);
+    w.key("uniqueLbCounter");
+    w.integer(qint64(st->uniqueLbCounter()));
+    w.key("modules");
     w.beginArray();
     for (const QString& m : Steuer::moduleNames())
         if (DatenBase* root = st->moduleRoot(m, false))

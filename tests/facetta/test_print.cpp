@@ -496,3 +496,50 @@ TEST(PrintString, PdfPagesRepeatTheHeadsAndAreNumbered)
     EXPECT_TRUE(seiten.first().startsWith(QStringLiteral("Übersicht")));
     EXPECT_TRUE(seiten.last().startsWith(QStringLiteral("Anhang")));
 }
+
+// A page is blank when its text form holds nothing but blanks and line
+// ends: whatever the layout does with it, and a page head alone prints
+// nothing.
+TEST(PrintString, APageIsBlankExactlyWhenItsTextIsBlank)
+{
+    struct Fall {
+        const char* was;
+        std::function<void(zPrintString&)> schreibe;
+        bool leer;
+    };
+    const Fall faelle[] = {
+        {"nothing", [](zPrintString&) {}, true},
+        {"empty lines and a page break", [](zPrintString& p) {
+             p.lineFeed();
+             p.text(QStringLiteral(" \t\n  "));
+             p.newPage();
+             p.lineFeed();
+         }, true},
+        {"a page head alone", [](zPrintString& p) { p.setSeitenkopf(QStringLiteral("Kopf")); }, true},
+        {"a table of blank cells", [](zPrintString& p) {
+             p.setCol(0, 2, 0, true);
+             p.cell(QStringLiteral("      "));
+             p.cell(QStringLiteral("\n"));
+             p.endRow();
+             p.endTable();
+         }, true},
+        {"a dot on an open line", [](zPrintString& p) { p.text(QStringLiteral(" .")); }, false},
+        {"a no-break space and a word", [](zPrintString& p) { p.bold(QString(QChar(0xa0)) + QStringLiteral("x")); }, false},
+        {"a cell cut to nothing but its mark", [](zPrintString& p) {
+             p.setCol(0, 0, 0, true);
+             p.cell(QStringLiteral("Name"));
+             p.endTable();
+         }, false},
+        {"a number in a cell", [](zPrintString& p) {
+             p.beginTable();
+             p.number(0);
+             p.endTable();
+         }, false},
+    };
+    for (const Fall& f : faelle) {
+        zPrintString p;
+        f.schreibe(p);
+        EXPECT_EQ(p.isBlank(), f.leer) << f.was;
+        EXPECT_EQ(p.toText().trimmed().isEmpty(), f.leer) << f.was << ": " << p.toText().toStdString();
+    }
+}

@@ -75,7 +75,7 @@ Ablage schreibe(Gef0004a_& g)
     EXPECT_TRUE(ar.good());
     Ablage a;
     for (const WrittenVar& wv : ar.writtenVars())
-        a.vars.insert(wv.var.name(), wv.json.isUndefined() ? RS_Archive::valueToJson(wv.var.value()) : wv.json);
+        a.vars.insert(wv.var.name(), wv.json());
     a.stream = ar.stream();
     return a;
 }

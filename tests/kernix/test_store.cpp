@@ -414,3 +414,54 @@ TEST_F(Store, AFailedSaveLeavesTheOldFile)
         EXPECT_EQ(readAll(ro), QByteArray("alt"));
     }
 }
+
+TEST_F(Store, AwkwardTextsAndEveryKindOfValueAreWrittenInEveryPlaceAndReadBack)
+{
+    // Quotes, backslash, slash, tab and line ends, umlauts, a character
+    // outside the BMP and the largest character of the BMP.
+    const QString text = QStringLiteral("Ä\"\\/\t\r\n") + QString::fromUtf8("\xf0\x9f\x98\x80") + QChar(0xffff);
+    const std::string json = "\"\xc3\x84\\\"\\\\/\\t\\r\\n\xf0\x9f\x98\x80\xef\xbf\xbf\"";
+    {
+        Steuer st;
+        TestWurzel_* r = fillCase(st);
+        r->text = text;
+        r->tabelle.data(1, 1).setString(text);
+        r->posten.items.append(qMakePair(7u, text));
+        auto* e1 = dynamic_cast<TestEintrag_*>(r->liste->Get(0));
+        e1->name = text;
+        e1->addDynamic(QStringLiteral("m_i"), DatenTyp::ofInt(-7));
+        e1->addDynamic(QStringLiteral("m_u"), DatenTyp::ofUInt(4294967295u));
+        e1->addDynamic(QStringLiteral("m_b"), DatenTyp::ofBool(true));
+        e1->addDynamic(QStringLiteral("m_d"), DatenTyp::ofDouble(0.25));
+        e1->addDynamic(QStringLiteral("m_S"), DatenTyp::ofString(text));
+        e1->addDynamic(QStringLiteral("m_e"), DatenTyp::ofEuro(EuroType::fromUnits(-1)));
+        e1->addDynamic(QStringLiteral("m_D"), DatenTyp::ofDate(zDate(31, 12, 2015)));
+        e1->addDynamic(QStringLiteral("m_P"), DatenTyp::ofPeriod(rsPeriod(zDate(1, 1, 2015), zDate())));
+        QString error;
+        ASSERT_TRUE(CaseStore::save(&st, file(QStringLiteral("a.json")), &error)) << qPrintable(error);
+    }
+    const std::string saved = readAll(file(QStringLiteral("a.json"))).toStdString();
+    for (const std::string& line : std::initializer_list<std::string>{
+             "\"tw_Text\": " + json + ",", "[2, " + json + ", \"0.00\"]", "[\"S\", " + json + "]",
+             "\"te_Name\": " + json, "[\"m_i\", \"i\", -7],", "[\"m_u\", \"u\", 4294967295],", "[\"m_b\", \"b\", true],",
+             "[\"m_d\", \"d\", 0.25],", "[\"m_S\", \"S\", " + json + "],", "[\"m_e\", \"e\", \"-0.00000001\"],",
+             "[\"m_D\", \"D\", \"2015-12-31\"],", "[\"m_P\", \"P\", [\"2015-01-01\", null]]\n"})
+        EXPECT_NE(saved.find(line), std::string::npos) << line;
+
+    Steuer st;
+    QString error;
+    ASSERT_TRUE(CaseStore::load(&st, file(QStringLiteral("a.json")), &error)) << qPrintable(error);
+    auto* r = dynamic_cast<TestWurzel_*>(st.moduleRoot(QStringLiteral("Gef_"), false));
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->text, text);
+    EXPECT_EQ(r->tabelle.data(1, 1).toString(), text);
+    ASSERT_EQ(r->posten.items.size(), 2);
+    EXPECT_EQ(r->posten.items.at(1).second, text);
+    DatenBase* e1 = r->liste->Get(0);
+    EXPECT_EQ(dynamic_cast<TestEintrag_*>(e1)->name, text);
+    EXPECT_EQ(e1->getVar(QStringLiteral("m_S"))->value().toString(), text);
+    EXPECT_EQ(e1->getVar(QStringLiteral("m_e"))->value().toEuro(), EuroType::fromUnits(-1));
+    EXPECT_EQ(e1->getVar(QStringLiteral("m_P"))->value().toPeriod(), rsPeriod(zDate(1, 1, 2015), zDate()));
+    ASSERT_TRUE(CaseStore::save(&st, file(QStringLiteral("b.json")), &error));
+    EXPECT_EQ(readAll(file(QStringLiteral("b.json"))).toStdString(), saved) << "a loaded case saves unchanged";
+}
