@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Digests of what gefhost computes for the bundled examples and the generated
-case of 1,000 partners: the output of `calc --json` and every page `forms`
+cases of 1,000 partners: the output of `calc --json` and every page `forms`
 writes (both form runs), as SHA-256 digests, one line each.
 
     scripts/digests.py check  GEFHOST [DIGESTS]
@@ -12,9 +12,11 @@ checked-in file guards the figures and pages against change while the code
 under them is moved or made faster: a line that changes needs a reason.
 
 Each case is first saved once (`calc --save`, its stored form) and must
-then load and save again to the same bytes. The generated case is written
-by bench/gen_case.py; its many pages are digested together (the digest of
-the list of page names and their digests), the examples' page by page.
+then load and save again to the same bytes. The generated cases are written
+by bench/gen_case.py (trade profit) and bench/gen_fonds.py (a fund with three
+profit kinds and their per-partner tables); their many pages are digested
+together (the digest of the list of page names and their digests), the
+examples' page by page.
 Only the standard library is used."""
 
 import hashlib
@@ -29,6 +31,8 @@ WURZEL = os.path.dirname(HIER)
 BEISPIELE = os.path.join(WURZEL, "examples")
 STANDARD = os.path.join(WURZEL, "tests", "data", "digests.txt")
 GROSS = 1000
+# the generated cases: name prefix and generator
+GENERIERT = (("gross", "gen_case.py"), ("fonds", "gen_fonds.py"))
 
 
 def sha(daten):
@@ -85,9 +89,11 @@ def alle(programm):
             fall = os.path.join(arbeit, datei)
             shutil.copyfile(os.path.join(BEISPIELE, datei), fall)
             zeilen += digests_fall(programm, name, fall, arbeit, True)
-        fall = os.path.join(arbeit, "gross%d.json" % GROSS)
-        subprocess.run([sys.executable, os.path.join(WURZEL, "bench", "gen_case.py"), str(GROSS), fall], check=True)
-        zeilen += digests_fall(programm, "gross%d" % GROSS, fall, arbeit, False)
+        for praefix, generator in GENERIERT:
+            name = "%s%d" % (praefix, GROSS)
+            fall = os.path.join(arbeit, name + ".json")
+            subprocess.run([sys.executable, os.path.join(WURZEL, "bench", generator), str(GROSS), fall], check=True)
+            zeilen += digests_fall(programm, name, fall, arbeit, False)
     return zeilen
 
 
@@ -111,7 +117,8 @@ def main():
     if sys.argv[1] == "update":
         with open(pfad, "w", encoding="utf-8") as f:
             f.write("# scripts/digests.py update GEFHOST: calc --json and the pages of every bundled example\n"
-                    "# and of bench/gen_case.py's case of %d partners, as SHA-256\n" % GROSS)
+                    "# and of the cases of %d partners of bench/gen_case.py and bench/gen_fonds.py, as SHA-256\n"
+                    % GROSS)
             for schluessel, wert in zeilen:
                 f.write("%s %s\n" % (schluessel, wert))
         return 0

@@ -2666,6 +2666,22 @@ TEST(Pruefskript, TakesTheNumberOfJobsBesideTheSanitizer)
     }
 }
 
+#ifdef GEF_PYTHON
+/// Writes the case of `n` partners that the generator `skript` of bench/
+/// writes to `fall`; empty when it did, else what went wrong.
+static QString generiere(const char* skript, int n, const QString& fall)
+{
+    QProcess gen;
+    gen.start(QStringLiteral(GEF_PYTHON), {QStringLiteral(GEF_TEST_DATA_DIR "/../../bench/") + QLatin1String(skript),
+                                           QString::number(n), fall});
+    if (!gen.waitForFinished(60000))
+        return QStringLiteral("%1 did not finish").arg(QLatin1String(skript));
+    return gen.exitStatus() == QProcess::NormalExit && gen.exitCode() == 0
+               ? QString()
+               : QString::fromUtf8(gen.readAllStandardError()) + QStringLiteral(" (exit %1)").arg(gen.exitCode());
+}
+#endif
+
 // The generated case of 1,000 partners (bench/gen_case.py: 12 share periods,
 // keys by fractions, trade profit with the time-share tables filled): once
 // saved, loading and saving it again gives the same bytes, and its figures
@@ -2689,11 +2705,8 @@ TEST(Grossfall, TheGeneratedCaseRoundTripsAndKeepsItsFigures)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString fall = dir.filePath(QStringLiteral("gross.json"));
-    QProcess gen;
-    gen.start(QStringLiteral(GEF_PYTHON),
-              {QStringLiteral(GEF_TEST_DATA_DIR "/../../bench/gen_case.py"), QStringLiteral("1000"), fall});
-    ASSERT_TRUE(gen.waitForFinished(60000));
-    ASSERT_EQ(gen.exitCode(), 0) << gen.readAllStandardError().constData();
+    const QString erzeugt = generiere("gen_case.py", 1000, fall);
+    ASSERT_TRUE(erzeugt.isEmpty()) << qPrintable(erzeugt);
     // A case this size takes a minute a run under the sanitizers.
     const int zeit = 600000;
     Lauf r = gefhost({QStringLiteral("calc"), fall, QStringLiteral("--save")}, nullptr, zeit);
@@ -2774,6 +2787,89 @@ TEST(Grossfall, TheGeneratedCaseRoundTripsAndKeepsItsFigures)
     EXPECT_EQ(p1000.value(QStringLiteral("verguetungen")).toString(), QStringLiteral("110.00"));
     EXPECT_FALSE(p1000.contains(QStringLiteral("sonderbetriebSaldo")));
     EXPECT_FALSE(p999.value(QStringLiteral("lfdGewinnNachSchluessel")).toString().isEmpty());
+#endif
+}
+
+// The generated fund (bench/gen_fonds.py) of 12 partners, the smallest that
+// has all 12 share periods: partner k enters on the first of month k and
+// holds k % 7 + 1 parts, three profit kinds each with its four per-partner
+// tables. Once saved, loading and saving it again gives the same bytes, and
+// its figures are those of the rules.
+//
+// By hand: the parts of partners 1..12 are 2 3 4 5 6 7 1 2 3 4 5 6, so the
+// periods from January to December hold 2 5 9 14 20 27 28 30 33 37 42 48
+// parts. Partner 1, a partner all year, holds by days
+//   2 × (31/2 + 28/5 + 31/9 + 30/14 + 31/20 + 30/27 + 31/28 + 31/30 + 30/33
+//        + 31/37 + 30/42 + 31/48) / 365 = 0.189566776… → 0.18956678;
+// partner 11 (November and December, 5 parts)
+//   5 × (30/42 + 31/48) / 365 = 0.018631767… → 0.01863177.
+// Each table's amounts are its base plus k cents, 1 + … + 12 = 78 cents in
+// all. Trade: 12 × 1,000.00 − (12 × 100.00 + 0.78) = 10,799.22 is
+// distributed by the key; partner 1 (the first, no carry yet) gets
+// 10,799.22 × 0.18956678 = 2,047.1733… → 2,047.17 and attributably
+// 2,047.17 + 100.01 + 20.01 + 30.01 − 10.01 = 2,187.19. All partners are
+// attributed 12,000.00 + 240.78 + 360.78 − 120.78 = 12,480.78. Agriculture
+// (7,200, whole euros): 7,200.00 − 2,400.78 = 4,799.22 by the key, partner 1
+// 4,799.22 × 0.18956678 = 909.7726… → 909.77, attributably 909.77 + 200.01
+// + 40.01 + 60.01 − 20.01 = 1,189.79; all 7,200.00 + 480.78 + 720.78 −
+// 240.78 = 8,160.78. Self-employment: 6,000.00 − 3,600.78 = 2,399.22,
+// partner 1 2,399.22 × 0.18956678 = 454.8124… → 454.81, attributably 454.81
+// + 300.01 + 60.01 + 90.01 − 30.01 = 874.83; all 6,000.00 + 720.78 + 1,080.78
+// − 360.78 = 7,440.78.
+TEST(Grossfall, TheGeneratedFundRoundTripsAndKeepsItsFigures)
+{
+#ifndef GEF_PYTHON
+    GTEST_SKIP() << "no Python interpreter to run bench/gen_fonds.py";
+#else
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString fall = dir.filePath(QStringLiteral("fonds.json"));
+    const QString erzeugt = generiere("gen_fonds.py", 12, fall);
+    ASSERT_TRUE(erzeugt.isEmpty()) << qPrintable(erzeugt);
+    Lauf r = gefhost({QStringLiteral("calc"), fall, QStringLiteral("--save")});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    const QByteArray gespeichert = readAll(fall);
+    r = gefhost({QStringLiteral("calc"), fall, QStringLiteral("--json"), QStringLiteral("--save")});
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    EXPECT_FALSE(r.err.contains(QStringLiteral("ASSERT"))) << qPrintable(r.err);
+    EXPECT_TRUE(readAll(fall) == gespeichert) << "loading and saving the saved case changed it";
+
+    const QJsonObject o = QJsonDocument::fromJson(r.out.toUtf8()).object();
+    const QJsonArray beteiligte = o.value(QStringLiteral("beteiligte")).toArray();
+    ASSERT_EQ(beteiligte.size(), 12);
+    auto betragVon = [](const QJsonArray& posten, int code) {
+        for (const QJsonValue& v : posten)
+            if (v.toObject().value(QStringLiteral("code")).toInt() == code)
+                return v.toObject().value(QStringLiteral("betrag")).toString();
+        return QStringLiteral("none");
+    };
+    const QJsonArray einkuenfte = o.value(QStringLiteral("einkuenfte")).toArray();
+    const QJsonObject erster = beteiligte.at(0).toObject();
+    const QJsonObject zuzurechnen = erster.value(QStringLiteral("zuzurechnen")).toObject();
+    struct Art {
+        int code;
+        const char* kurz;
+        const char* verteilt;
+        const char* erster;
+        const char* ersterZuzurechnen;
+        qint64 alleZuzurechnenCent;
+    };
+    for (const Art& a : {Art{405000000, "GE", "10799.22", "2047.17", "2187.19", 1248078},
+                         Art{505000000, "FW", "4799.22", "909.77", "1189.79", 816078},
+                         Art{305000000, "SE", "2399.22", "454.81", "874.83", 744078}}) {
+        SCOPED_TRACE(a.kurz);
+        EXPECT_EQ(betragVon(einkuenfte, a.code), QLatin1String(a.verteilt));
+        EXPECT_EQ(betragVon(erster.value(QStringLiteral("einkuenfte")).toArray(), a.code), QLatin1String(a.erster));
+        EXPECT_EQ(zuzurechnen.value(QLatin1String(a.kurz)).toString(), QLatin1String(a.ersterZuzurechnen));
+        qint64 summe = 0;
+        for (const QJsonValue& b : beteiligte)
+            summe += qRound64(
+                b.toObject().value(QStringLiteral("zuzurechnen")).toObject().value(QLatin1String(a.kurz)).toString().toDouble() *
+                100);
+        EXPECT_EQ(summe, a.alleZuzurechnenCent);
+    }
+    EXPECT_EQ(erster.value(QStringLiteral("anteil")).toString(), QStringLiteral("0.18956678"));
+    EXPECT_EQ(beteiligte.at(10).toObject().value(QStringLiteral("anteil")).toString(), QStringLiteral("0.01863177"));
 #endif
 }
 
