@@ -64,7 +64,8 @@ Partnerliste partnerliste(DatenBase* steuer, const QString& partnerPfad)
 }
 
 /// A partner's running number, name and share; a missing variable keeps the
-/// previous partner's value.
+/// previous partner's value. The partners share their class's table: the
+/// three declarations are found by name once per table.
 struct PartnerWerte {
     unsigned nummer = 0;
     QString name;
@@ -72,14 +73,35 @@ struct PartnerWerte {
 
     void lies(DatenBase* partner, const QList<QString>& schluessel, bool mitAnteil)
     {
-        if (DatenTyp* v = wert(partner, schluessel.at(0)))
-            nummer = v->toUInt();
-        if (DatenTyp* v = wert(partner, schluessel.at(1)))
-            name = v->toString();
+        rsVarListHash* t = partner->varListHash();
+        if (t->schema() != m_schema) {
+            m_schema = t->schema();
+            for (int k = 0; k < 3; ++k) {
+                const int p = k < schluessel.size() ? t->positionOf(schluessel.at(k)) : -1;
+                m_platz[k] = p < t->declaredCount() ? p : -1;
+                m_perName[k] = p >= t->declaredCount();
+            }
+        }
+        auto lies = [&](int k, auto&& nimm) {
+            if (m_platz[k] >= 0) {
+                nimm(t->valueAt(m_platz[k]));
+            } else if (m_perName[k]) {
+                if (DatenTyp* v = wert(partner, schluessel.at(k)))
+                    nimm(*v);
+            }
+        };
+        lies(0, [this](const DatenTyp& v) { nummer = v.toUInt(); });
+        lies(1, [this](const DatenTyp& v) { name = v.toString(); });
         if (mitAnteil)
-            if (DatenTyp* v = wert(partner, schluessel.at(2)))
-                anteil = v->toDouble();
+            lies(2, [this](const DatenTyp& v) { anteil = v.toDouble(); });
     }
+
+private:
+    const VarSchema* m_schema = nullptr;
+    /// The declaration of each key, -1 when the class declares none.
+    int m_platz[3] = {-1, -1, -1};
+    /// A key the object holds as an added variable, looked up by name.
+    bool m_perName[3] = {false, false, false};
 };
 
 /// The common walk of both table forms. `mitAnteil`: the share is each
@@ -135,6 +157,7 @@ int synchronisiereTabelle(DatenBase* form, const QString& name, const QString& p
 
     bool angehaengt = false;
     PartnerWerte p;
+    DatenBase::Kopienplan kopien(richtung > 0 ? halter : nullptr, praefix1, praefix2);
     for (int i = 0; i < pl.array->Dim(); ++i) {
         DatenBase* partner = pl.array->Get(i);
         if (!partner)
@@ -156,7 +179,7 @@ int synchronisiereTabelle(DatenBase* form, const QString& name, const QString& p
                 for (int k = 0; k < 6; ++k)
                     if (halterWerte[k])
                         halterWerte[k]->SetValue(tabelle->data(r, mitAnteil ? mitAnteilSpalte[k] : k));
-                partner->integrateVarListSet(halter, praefix1, praefix2);
+                partner->integrateVarListSet(kopien);
             }
         } else {
             tabelle->appendZeilen(1);
