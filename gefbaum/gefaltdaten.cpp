@@ -698,7 +698,11 @@ int Gef_::UpdateAfterLoading(unsigned long)
                    ? l
                    : nullptr;
     };
-    if (GetGlobal()->isModiActive(8)) {
+    // A file of this data version that the load's checks found in order
+    // needs none: nothing below reads the update, and the load's
+    // recalculation follows.
+    const bool eigenesUpdate = !m_ladepruefung || !m_ladepruefung->unveraendert();
+    if (GetGlobal()->isModiActive(8) && eigenesUpdate) {
         Gef0004_* vorher = uebernahme();
         const GemerkteAufteilungen aufteilungen = vorher ? GemerkteAufteilungen(*vorher) : GemerkteAufteilungen();
         UpdateAll(0);
