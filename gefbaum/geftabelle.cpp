@@ -1,6 +1,7 @@
 #include "geftabelle.h"
 
 #include "gef0040.h"
+#include "store.h"
 #include "logging.h"
 #include "tabliste.h"
 #include "varlist.h"
@@ -218,7 +219,12 @@ int GefTabellenRahmen::initAfterOpen()
 {
     if (calcIDundIndex(0) != 1)
         nox_logAssert(m_quelle.constData(), __LINE__, QStringLiteral("calcIDundIndex()==1 initAfterOpen"));
-    return requestTableEntrys(0);
+    // Data of this version whose rows the update after loading has just
+    // brought in step and handed to the partners: a second walk would find
+    // nothing to change.
+    const bool inSchritt = m_zeilenGereicht && !IstDatenVersionAelter(CaseStore::datenVersion());
+    m_zeilenGereicht = false;
+    return inSchritt ? 0 : requestTableEntrys(0);
 }
 
 void GefTabellenRahmen::folgeNeuenNummern(const Umnummerung& wechsel)
@@ -242,6 +248,7 @@ int GefTabellenRahmen::UpdateAfterLoading(unsigned long)
     if (calcIDundIndex(0) != 1)
         nox_logAssert(m_quelle.constData(), __LINE__, QStringLiteral("calcIDundIndex()==1 UpdateAfterLoading"));
     requestTableEntrys(1);
+    m_zeilenGereicht = true;
     return 1;
 }
 

@@ -185,6 +185,9 @@ protected:
 
 private:
     const GefTabellenArt& m_rahmen;
+    /// The update after loading handed the rows to the partners; the
+    /// opening that follows it clears the mark.
+    bool m_zeilenGereicht = false;
     /// The source named by the table's assertions ("gefbaum/gef0190").
     QByteArray m_quelle;
 };
