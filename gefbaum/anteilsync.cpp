@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QSet>
 
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -170,11 +171,18 @@ int synchronisiereTabelle(DatenBase* form, const QString& name, const QString& p
             if (erste == ersteZeile.constEnd())
                 continue;
             const int r = *erste;
-            tabelle->data(r, 1).SetValue(DatenTyp::ofString(p.name));
+            // Written only where they changed: most walks find the rows in step.
+            DatenTyp& nameZelle = tabelle->data(r, 1);
+            if (nameZelle.typeCode() != DatenTyp::String || nameZelle.toString() != p.name)
+                nameZelle.SetValue(DatenTyp::ofString(p.name));
             // The weight is no user input: a known partner's row follows his
             // current share, as a new row does.
-            if (mitAnteil)
-                tabelle->data(r, 5).SetValue(DatenTyp::ofDouble(p.anteil));
+            if (mitAnteil) {
+                DatenTyp& gewicht = tabelle->data(r, 5);
+                const double alt = gewicht.toDouble();
+                if (gewicht.typeCode() != DatenTyp::Double || std::memcmp(&alt, &p.anteil, sizeof alt) != 0)
+                    gewicht.SetValue(DatenTyp::ofDouble(p.anteil));
+            }
             if (richtung > 0) {
                 for (int k = 0; k < 6; ++k)
                     if (halterWerte[k])
