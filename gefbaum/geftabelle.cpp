@@ -1,8 +1,10 @@
 #include "geftabelle.h"
 
 #include "gef0040.h"
-#include "store.h"
+#include "gefbaum.h"
 #include "logging.h"
+#include "steuer.h"
+#include "store.h"
 #include "tabliste.h"
 #include "varlist.h"
 
@@ -219,11 +221,10 @@ int GefTabellenRahmen::initAfterOpen()
 {
     if (calcIDundIndex(0) != 1)
         nox_logAssert(m_quelle.constData(), __LINE__, QStringLiteral("calcIDundIndex()==1 initAfterOpen"));
-    // Data of this version whose rows the update after loading has just
-    // brought in step and handed to the partners: a second walk would find
-    // nothing to change.
-    const bool inSchritt = m_zeilenGereicht && !IstDatenVersionAelter(CaseStore::datenVersion());
-    m_zeilenGereicht = false;
+    // Rows the update after loading has just found or brought in step: a
+    // second walk would find nothing to change.
+    const bool inSchritt = m_zeilenInSchritt && !IstDatenVersionAelter(CaseStore::datenVersion());
+    m_zeilenInSchritt = false;
     return inSchritt ? 0 : requestTableEntrys(0);
 }
 
@@ -247,8 +248,16 @@ int GefTabellenRahmen::UpdateAfterLoading(unsigned long)
 {
     if (calcIDundIndex(0) != 1)
         nox_logAssert(m_quelle.constData(), __LINE__, QStringLiteral("calcIDundIndex()==1 UpdateAfterLoading"));
-    requestTableEntrys(1);
-    m_zeilenGereicht = true;
+    // A table read from a file of this data version that the load's checks
+    // found in order keeps its partners' copies as read: the load's
+    // recalculation hands the rows as it computes them. Any other is
+    // brought in step and handed to the partners now.
+    Steuer* st = GetSteuerPtr(-1);
+    Gef_* wurzel = st ? st->Gef() : nullptr;
+    const bool wieGelesen = loadedDatenVersion() == CaseStore::datenVersion() && wurzel && wurzel->ladeOhneAbgleich();
+    if (!wieGelesen)
+        requestTableEntrys(1);
+    m_zeilenInSchritt = true;
     return 1;
 }
 
