@@ -654,6 +654,8 @@ void Gef_::ioUpdate(unsigned long, RS_Archive& ar, DatenBase*)
         *this, !IstDatenVersionAelter(CaseStore::datenVersion()) && ar.GetDatenVorjahr() == 0);
 }
 
+bool Gef_::ladeOhneAbgleich() const { return m_ladepruefung && m_ladepruefung->unveraendert(); }
+
 int Gef_::UpdateAfterLoading(unsigned long)
 {
     auto* liste = dynamic_cast<Gef0004_*>(Gef0004_Ptr);
@@ -698,7 +700,11 @@ int Gef_::UpdateAfterLoading(unsigned long)
                    ? l
                    : nullptr;
     };
-    if (GetGlobal()->isModiActive(8)) {
+    // A file of this data version that the load's checks found in order
+    // needs none: nothing below reads the update, and the load's
+    // recalculation follows.
+    const bool eigenesUpdate = !ladeOhneAbgleich();
+    if (GetGlobal()->isModiActive(8) && eigenesUpdate) {
         Gef0004_* vorher = uebernahme();
         const GemerkteAufteilungen aufteilungen = vorher ? GemerkteAufteilungen(*vorher) : GemerkteAufteilungen();
         UpdateAll(0);

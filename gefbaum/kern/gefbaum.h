@@ -87,6 +87,11 @@ public:
     /// shares are completed, everything is recalculated once and older
     /// per-partner values move into the per-partner tables. Always 0.
     int UpdateAfterLoading(unsigned long version) override;
+    /// While a file of this data version loads that the load's checks found
+    /// in order (its per-partner tables hold one row for each partner and
+    /// nothing else): the partners' copies of the rows are taken as the
+    /// file holds them, the load's recalculation bringing them in step.
+    bool ladeOhneAbgleich() const;
 
     Gef_& operator=(const Gef_& other);
 

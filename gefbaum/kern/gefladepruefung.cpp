@@ -84,7 +84,7 @@ const QString kNichtGeladen = QStringLiteral(" Die Datei wird nicht geladen.");
 
 } // namespace
 
-GefLadepruefung::GefLadepruefung(Gef_& wurzel, bool zeilen) : m_wurzel(wurzel)
+GefLadepruefung::GefLadepruefung(Gef_& wurzel, bool zeilen) : m_wurzel(wurzel), m_zeilen(zeilen)
 {
     if (!pruefeNummern())
         return;

@@ -43,6 +43,15 @@ public:
     /// what was mended.
     void schliesseAb();
 
+    /// A file of this data version, not a takeover of the previous year,
+    /// in which the checks found nothing to mend or refuse: its tables and
+    /// forms are as a save left them, and the load's recalculation is all
+    /// the update it needs.
+    bool unveraendert() const
+    {
+        return m_zeilen && !m_verweigert && m_varianten.empty() && m_fehlend.empty() && m_hinweise.isEmpty();
+    }
+
 private:
     /// A form whose variant was set to that of its place, and the variants
     /// its sub-forms were stored with.
@@ -89,6 +98,7 @@ private:
     void verweigere(DatenBase* objekt, const QString& stelle, const QString& grund);
 
     Gef_& m_wurzel;
+    const bool m_zeilen;
     bool m_verweigert = false;
     /// The partners' running numbers.
     QSet<unsigned> m_nummern;

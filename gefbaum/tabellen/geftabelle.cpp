@@ -1,7 +1,10 @@
 #include "geftabelle.h"
 
 #include "gef0040.h"
+#include "gefbaum.h"
 #include "logging.h"
+#include "steuer.h"
+#include "store.h"
 #include "tabliste.h"
 #include "varlist.h"
 
@@ -218,7 +221,11 @@ int GefTabellenRahmen::initAfterOpen()
 {
     if (calcIDundIndex(0) != 1)
         nox_logAssert(m_quelle.constData(), __LINE__, QStringLiteral("calcIDundIndex()==1 initAfterOpen"));
-    return requestTableEntrys(0);
+    // Rows the update after loading has just found or brought in step: a
+    // second walk would find nothing to change.
+    const bool inSchritt = m_zeilenInSchritt && !IstDatenVersionAelter(CaseStore::datenVersion());
+    m_zeilenInSchritt = false;
+    return inSchritt ? 0 : requestTableEntrys(0);
 }
 
 void GefTabellenRahmen::folgeNeuenNummern(const Umnummerung& wechsel)
@@ -241,7 +248,16 @@ int GefTabellenRahmen::UpdateAfterLoading(unsigned long)
 {
     if (calcIDundIndex(0) != 1)
         nox_logAssert(m_quelle.constData(), __LINE__, QStringLiteral("calcIDundIndex()==1 UpdateAfterLoading"));
-    requestTableEntrys(1);
+    // A table read from a file of this data version that the load's checks
+    // found in order keeps its partners' copies as read: the load's
+    // recalculation hands the rows as it computes them. Any other is
+    // brought in step and handed to the partners now.
+    Steuer* st = GetSteuerPtr(-1);
+    Gef_* wurzel = st ? st->Gef() : nullptr;
+    const bool wieGelesen = loadedDatenVersion() == CaseStore::datenVersion() && wurzel && wurzel->ladeOhneAbgleich();
+    if (!wieGelesen)
+        requestTableEntrys(1);
+    m_zeilenInSchritt = true;
     return 1;
 }
 

@@ -184,6 +184,9 @@ protected:
 
 private:
     const GefTabellenArt& m_rahmen;
+    /// The update after loading found the rows in step or brought them in
+    /// step; the opening that follows it clears the mark.
+    bool m_zeilenInSchritt = false;
     /// The source named by the table's assertions ("gefbaum/gef0190").
     QByteArray m_quelle;
 };

@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QSet>
 
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -64,7 +65,8 @@ Partnerliste partnerliste(DatenBase* steuer, const QString& partnerPfad)
 }
 
 /// A partner's running number, name and share; a missing variable keeps the
-/// previous partner's value.
+/// previous partner's value. The partners share their class's table: the
+/// three declarations are found by name once per table.
 struct PartnerWerte {
     unsigned nummer = 0;
     QString name;
@@ -72,14 +74,35 @@ struct PartnerWerte {
 
     void lies(DatenBase* partner, const QList<QString>& schluessel, bool mitAnteil)
     {
-        if (DatenTyp* v = wert(partner, schluessel.at(0)))
-            nummer = v->toUInt();
-        if (DatenTyp* v = wert(partner, schluessel.at(1)))
-            name = v->toString();
+        rsVarListHash* t = partner->varListHash();
+        if (t->schema() != m_schema) {
+            m_schema = t->schema();
+            for (int k = 0; k < 3; ++k) {
+                const int p = k < schluessel.size() ? t->positionOf(schluessel.at(k)) : -1;
+                m_platz[k] = p < t->declaredCount() ? p : -1;
+                m_perName[k] = p >= t->declaredCount();
+            }
+        }
+        auto lies = [&](int k, auto&& nimm) {
+            if (m_platz[k] >= 0) {
+                nimm(t->valueAt(m_platz[k]));
+            } else if (m_perName[k]) {
+                if (DatenTyp* v = wert(partner, schluessel.at(k)))
+                    nimm(*v);
+            }
+        };
+        lies(0, [this](const DatenTyp& v) { nummer = v.toUInt(); });
+        lies(1, [this](const DatenTyp& v) { name = v.toString(); });
         if (mitAnteil)
-            if (DatenTyp* v = wert(partner, schluessel.at(2)))
-                anteil = v->toDouble();
+            lies(2, [this](const DatenTyp& v) { anteil = v.toDouble(); });
     }
+
+private:
+    const VarSchema* m_schema = nullptr;
+    /// The declaration of each key, -1 when the class declares none.
+    int m_platz[3] = {-1, -1, -1};
+    /// A key the object holds as an added variable, looked up by name.
+    bool m_perName[3] = {false, false, false};
 };
 
 /// The common walk of both table forms. `mitAnteil`: the share is each
@@ -135,6 +158,7 @@ int synchronisiereTabelle(DatenBase* form, const QString& name, const QString& p
 
     bool angehaengt = false;
     PartnerWerte p;
+    DatenBase::Kopienplan kopien(richtung > 0 ? halter : nullptr, praefix1, praefix2);
     for (int i = 0; i < pl.array->Dim(); ++i) {
         DatenBase* partner = pl.array->Get(i);
         if (!partner)
@@ -147,16 +171,23 @@ int synchronisiereTabelle(DatenBase* form, const QString& name, const QString& p
             if (erste == ersteZeile.constEnd())
                 continue;
             const int r = *erste;
-            tabelle->data(r, 1).SetValue(DatenTyp::ofString(p.name));
+            // Written only where they changed: most walks find the rows in step.
+            DatenTyp& nameZelle = tabelle->data(r, 1);
+            if (nameZelle.typeCode() != DatenTyp::String || nameZelle.toString() != p.name)
+                nameZelle.SetValue(DatenTyp::ofString(p.name));
             // The weight is no user input: a known partner's row follows his
             // current share, as a new row does.
-            if (mitAnteil)
-                tabelle->data(r, 5).SetValue(DatenTyp::ofDouble(p.anteil));
+            if (mitAnteil) {
+                DatenTyp& gewicht = tabelle->data(r, 5);
+                const double alt = gewicht.toDouble();
+                if (gewicht.typeCode() != DatenTyp::Double || std::memcmp(&alt, &p.anteil, sizeof alt) != 0)
+                    gewicht.SetValue(DatenTyp::ofDouble(p.anteil));
+            }
             if (richtung > 0) {
                 for (int k = 0; k < 6; ++k)
                     if (halterWerte[k])
                         halterWerte[k]->SetValue(tabelle->data(r, mitAnteil ? mitAnteilSpalte[k] : k));
-                partner->integrateVarListSet(halter, praefix1, praefix2);
+                partner->integrateVarListSet(kopien);
             }
         } else {
             tabelle->appendZeilen(1);

@@ -9,6 +9,9 @@
 #include <QPointer>
 #include <QVector>
 
+#include <algorithm>
+#include <cstring>
+
 void (*DatenBaseHooks::closeDialog)(zWinDialog*) = nullptr;
 bool (*DatenBaseHooks::formularSeen)(FormularType&, DatenBase*) = nullptr;
 
@@ -533,21 +536,91 @@ QString mergedName(const QString& name, const QString& praefix1)
 
 void DatenBase::integrateVarListSet(Varlist* list, const QString& praefix1, const QString& praefix2)
 {
+    Kopienplan plan(list, praefix1, praefix2);
+    integrateVarListSet(plan);
+}
+
+DatenBase::Kopienplan::Kopienplan(Varlist* list, const QString& praefix1, const QString& praefix2) : m_liste(list)
+{
     if (!list)
         return;
-    // Each copy remembers its source, so that it goes once its source does.
-    DatenBase* quelle = dynamic_cast<DatenBase*>(list);
-    if (quelle)
-        quelle->m_gabKopien = true;
+    m_quelle = dynamic_cast<DatenBase*>(list);
     rsVarListHash* src = list->varListHash();
     for (int i = 0; i < src->declaredCount(); ++i) {
         const VarDeklaration& d = src->declaration(i);
-        if (!d.preferred || !selectedBy(d.name, praefix2))
-            continue;
-        const DatenTyp v = src->valueAt(i);
-        if (v.isValueKind())
-            if (Variable* kopie = addDynamic(mergedName(d.name, praefix1), v))
-                kopie->setQuelle(quelle);
+        if (d.preferred && selectedBy(d.name, praefix2) && src->valueAt(i).isValueKind())
+            m_eintraege.push_back(Eintrag{i, mergedName(d.name, praefix1)});
+    }
+}
+
+namespace {
+/// Whether `kopie` holds `wert` already, so that setting it would change
+/// nothing (a double to the bit, an amount without itemised entries).
+bool haeltSchon(const DatenTyp& kopie, const DatenTyp& wert)
+{
+    if (kopie.typeCode() != wert.typeCode())
+        return false;
+    switch (kopie.typeCode()) {
+    case DatenTyp::Double: {
+        const double a = kopie.toDouble(), b = wert.toDouble();
+        return std::memcmp(&a, &b, sizeof a) == 0;
+    }
+    case DatenTyp::Euro: {
+        const EuroType a = kopie.toEuro(), b = wert.toEuro();
+        return a.units() == b.units() && a.entriesSE().isEmpty() && b.entriesSE().isEmpty();
+    }
+    case DatenTyp::Int:
+    case DatenTyp::UInt:
+    case DatenTyp::Bool:
+    case DatenTyp::String:
+    case DatenTyp::Date:
+    case DatenTyp::Period: return kopie.valueEquals(wert);
+    default: return false;
+    }
+}
+} // namespace
+
+void DatenBase::integrateVarListSet(Kopienplan& plan)
+{
+    if (!plan.m_liste)
+        return;
+    // Each copy remembers its source, so that it goes once its source does.
+    DatenBase* quelle = plan.m_quelle;
+    if (quelle)
+        quelle->m_gabKopien = true;
+    rsVarListHash* src = plan.m_liste->varListHash();
+    rsVarListHash* mine = varListHash();
+    if (mine->schema() != plan.m_schema) {
+        plan.m_schema = mine->schema();
+        for (Kopienplan::Eintrag& e : plan.m_eintraege)
+            e.deklariert = mine->schema()->index.contains(e.name);
+    }
+    for (Kopienplan::Eintrag& e : plan.m_eintraege) {
+        const DatenTyp v = src->valueAt(e.deklaration);
+        // The copy where the previous object had it, else by name.
+        Variable* kopie = nullptr;
+        if (!e.deklariert) {
+            const std::vector<Variable*>& dyn = mine->dynamics();
+            if (e.platz >= 0 && size_t(e.platz) < dyn.size() && dyn[size_t(e.platz)]->name() == e.name) {
+                kopie = dyn[size_t(e.platz)];
+            } else if ((kopie = mine->find(e.name))) {
+                const auto at = std::find(dyn.begin(), dyn.end(), kopie);
+                e.platz = at == dyn.end() ? -1 : int(at - dyn.begin());
+            }
+        }
+        if (kopie && kopie->isDynamic() && kopie->value().typeCode() == v.typeCode()) {
+            if (!haeltSchon(kopie->value(), v))
+                kopie->value().SetValue(v);
+        } else {
+            kopie = addDynamic(e.name, v);
+            if (!kopie)
+                continue;
+            const std::vector<Variable*>& dyn = mine->dynamics();
+            e.platz = !dyn.empty() && dyn.back() == kopie ? int(dyn.size()) - 1 : -1;
+        }
+        const VarDeklaration& d = kopie->deklaration();
+        if (d.mitQuelle != (quelle != nullptr) || d.quelle != quelle)
+            kopie->setQuelle(quelle);
     }
 }
 

@@ -275,6 +275,32 @@ public:
     /// Takes the values of `list` over as variables of this object; each
     /// remembers the object it came from.
     void integrateVarListSet(Varlist* list, const QString& praefix1, const QString& praefix2);
+    /// What integrateVarListSet takes over from one holder, resolved once
+    /// for a walk over many partners: the holder's selected value
+    /// declarations and the names of their copies.
+    class KERNIX_EXPORT Kopienplan {
+    public:
+        Kopienplan(Varlist* list, const QString& praefix1, const QString& praefix2);
+
+    private:
+        friend class DatenBase;
+        struct Eintrag {
+            int deklaration;
+            QString name;
+            /// Where the previous object held the copy among its added
+            /// variables; the next is looked for there first.
+            int platz = -1;
+            /// Whether `schema` declares the name itself.
+            bool deklariert = false;
+        };
+        Varlist* m_liste = nullptr;
+        DatenBase* m_quelle = nullptr;
+        std::vector<Eintrag> m_eintraege;
+        const VarSchema* m_schema = nullptr;
+    };
+    /// As integrateVarListSet(list, …) with the plan's holder: a copy that
+    /// already holds its holder's value is left as it is.
+    void integrateVarListSet(Kopienplan& plan);
     void integrateVarListDel(Varlist* list, const QString& praefix1, const QString& praefix2);
     /// The variables added by integrateVarListSet, in the order added.
     QList<Variable*> mergedVars();

@@ -502,6 +502,9 @@ private:
         if (!a.isArray())
             return fail(where + QStringLiteral("/merged"), QStringLiteral("expected an array"));
         rsVarListHash* t = obj->varListHash();
+        // A name met twice: with no variables added before, any added one
+        // found by name came from this array.
+        const int vorher = int(t->dynamics().size());
         QSet<QString> names;
         for (int i = 0; i < a.size(); ++i) {
             // The place is named only when something is wrong.
@@ -522,8 +525,13 @@ private:
             if (declared >= 0 && declared < t->declaredCount())
                 return fail(at(), QStringLiteral("\"%1\" is a variable of %2, not a merged one")
                                     .arg(name, obj->className()));
-            if (names.contains(name))
+            if (vorher == 0 ? declared >= 0 : names.contains(name))
                 return fail(at(), QStringLiteral("\"%1\" stored twice").arg(name));
+            if (vorher == 0) {
+                // Known to be new: added without a second look-up.
+                t->append(Variable::dynamisch(obj, name, v));
+                continue;
+            }
             names.insert(name);
             obj->addDynamic(name, v);
         }

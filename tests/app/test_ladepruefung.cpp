@@ -442,3 +442,31 @@ TEST_F(Ladepruefung, AHandAmountLargerThanThePartItSplitsLoadsAsTheDialogTakesIt
     ASSERT_EQ(rechne(fall, true).rc, 0);
     EXPECT_EQ(rechne(fall).gewerbe, erste.gewerbe);
 }
+
+// A file of this data version whose partners' copies of the table rows and
+// stored results were edited by hand: the load takes the rows and the
+// sources, not what the file says they gave. Berger's copy of his
+// remuneration says 99,999.00 and Cramer's 5,000.00 where the table holds
+// 12,000.00 and nothing; Berger's stored income says 1.00 and 7.00. The
+// figures are the hand computation's above, and the first save writes the
+// file as the program saved it before the edit.
+TEST_F(Ladepruefung, CopiesAndResultsEditedByHandFollowTheirSourcesOnLoad)
+{
+    const QByteArray gespeichert = readAll(fall);
+    const QString kopie = kPartner + QStringLiteral("/%1/merged/2/2");
+    QJsonValue j = json;
+    for (const Schaden& s : {setze(kopie.arg(0), QStringLiteral("99999.00")),
+                             setze(kopie.arg(2), QStringLiteral("5000.00")),
+                             setze(kPartner + QStringLiteral("/0/vars/gef4a_ZuzurechnendeEinkuenfte_GE"),
+                                   QStringLiteral("1.00")),
+                             setze(kPartner + QStringLiteral("/0/vars/LaufendeEinkuenfte"), QStringLiteral("7.00"))})
+        j = s(j);
+    ASSERT_EQ(bei(j, kopie.arg(0)).toString(), QStringLiteral("99999.00"));
+    const QString datei = beschaedigt([&j](const QJsonValue&) { return j; });
+    const Rechnung r = rechne(datei);
+    ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
+    EXPECT_EQ(r.gewerbe.toStdString(), kGewerbe);
+    EXPECT_TRUE(r.summenStimmen);
+    ASSERT_EQ(rechne(datei, true).rc, 0);
+    EXPECT_EQ(readAll(datei), gespeichert);
+}
