@@ -1502,6 +1502,16 @@ bool scriptWords(const QString& line, QStringList* words)
 int applyScript(CommandContext& c, const QString& path, const QString& scriptName, const QStringList& lines,
                 QByteArray* edited, QStringList* printed)
 {
+    // The edited tree goes before its stored form is read back: it is freed
+    // then (declared before the case, this ends after it), so that the two
+    // are never held at once.
+    struct Freigabe {
+        const bool vorher = Steuer::beimProzessendeBehalten();
+        Freigabe() { Steuer::setBeimProzessendeBehalten(false); }
+        ~Freigabe() { Steuer::setBeimProzessendeBehalten(vorher); }
+        Freigabe(const Freigabe&) = delete;
+        Freigabe& operator=(const Freigabe&) = delete;
+    } freigabe;
     Steuer st;
     int rc = ExitOk;
     if (!openCase(c, st, path, &rc))

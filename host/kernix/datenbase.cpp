@@ -379,6 +379,25 @@ DatenBase* DatenBase::GetParentPtr(int formNo) const
     return nullptr;
 }
 
+void DatenBase::kinderLoslassen()
+{
+    rsVarListHash* t = varListHash();
+    for (int i : t->structuralPositions()) {
+        const DatenTyp d = t->valueAt(i);
+        if (d.typeCode() == DatenTyp::Link) {
+            if (DatenBase** slot = d.linkSlot())
+                *slot = nullptr;
+        } else if (d.typeCode() == DatenTyp::List) {
+            if (ArrayDlist_U** slot = d.listSlot())
+                *slot = nullptr;
+        }
+    }
+    for (DatenBase* c : qAsConst(m_children))
+        c->m_parent = nullptr;
+    m_children.clear();
+    m_lists.clear();
+}
+
 void DatenBase::KillChilds()
 {
     if (m_inDestructor && !hasVarTable()) {
