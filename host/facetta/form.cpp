@@ -398,6 +398,18 @@ bool aufDiePlatte(const QString& pfad, bool ordner, QString* grund)
     return true;
 }
 
+/// Brings the entries of the folder `ordner` to the disk; false with the
+/// error naming it.
+bool ordnerAufDiePlatte(const QString& ordner, QString* error)
+{
+    QString grund;
+    if (aufDiePlatte(ordner, true, &grund))
+        return true;
+    if (error)
+        *error = QStringLiteral("%1: cannot be written: %2").arg(ordner, grund);
+    return false;
+}
+
 /// A page of a run, written whole into the writer's own folder
 /// (`schreibeSeiten` brings it to the disk and moves it into place, the
 /// place `ziel` the error names).
@@ -535,13 +547,7 @@ bool schreibeSeiten(const QDir& dir, const QList<const FormularSeite*>& seiten, 
         }
     }
     aufraeumen();
-    QString grund;
-    if (!aufDiePlatte(dir.path(), true, &grund)) {
-        if (error)
-            *error = QStringLiteral("%1: cannot be written: %2").arg(dir.path(), grund);
-        return false;
-    }
-    return true;
+    return ordnerAufDiePlatte(dir.path(), error);
 }
 } // namespace
 
@@ -579,15 +585,8 @@ bool writeRun(const FormularType& form, const QString& outDir, QString* error)
     index.schliesse(0, QLatin1Char('}'));
     // The pages are on the disk before the index that lists them; the index
     // goes over its old one whole, and its name reaches the disk too.
-    if (!schreibeDatei(dir.filePath(QStringLiteral("index.json")), abschluss(index), error))
-        return false;
-    QString grund;
-    if (!aufDiePlatte(outDir, true, &grund)) {
-        if (error)
-            *error = QStringLiteral("%1: cannot be written: %2").arg(outDir, grund);
-        return false;
-    }
-    return true;
+    return schreibeDatei(dir.filePath(QStringLiteral("index.json")), abschluss(index), error) &&
+           ordnerAufDiePlatte(outDir, error);
 }
 
 // ---------------------------------------------------------------------------
