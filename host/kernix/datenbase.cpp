@@ -385,16 +385,23 @@ void DatenBase::kinderLoslassen()
     for (int i : t->structuralPositions()) {
         const DatenTyp d = t->valueAt(i);
         if (d.typeCode() == DatenTyp::Link) {
-            if (DatenBase** slot = d.linkSlot())
+            DatenBase** slot = d.linkSlot();
+            if (DatenBase* c = slot ? *slot : nullptr) {
                 *slot = nullptr;
+                c->m_slot = nullptr;
+            }
         } else if (d.typeCode() == DatenTyp::List) {
             if (ArrayDlist_U** slot = d.listSlot())
                 *slot = nullptr;
         }
     }
-    for (DatenBase* c : qAsConst(m_children))
+    for (DatenBase* c : qAsConst(m_children)) {
         c->m_parent = nullptr;
+        c->m_slot = nullptr;
+    }
     m_children.clear();
+    for (ArrayDlist_U* l : qAsConst(m_lists))
+        l->m_holder = nullptr;
     m_lists.clear();
 }
 
