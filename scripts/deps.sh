@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs what the build needs from Debian's packages (when missing).
 set -e
-PKGS="cmake g++ make qtbase5-dev libgtest-dev libgmock-dev libbenchmark-dev poppler-utils fonts-dejavu-core clang libclang-rt-dev"
+PKGS="cmake g++ make qtbase5-dev libgtest-dev libgmock-dev libbenchmark-dev libmimalloc-dev poppler-utils fonts-dejavu-core clang libclang-rt-dev"
 missing=""
 for p in $PKGS; do
   dpkg -s "$p" >/dev/null 2>&1 || missing="$missing $p"

@@ -849,13 +849,48 @@ int cmdCalc(CommandContext& c)
 /// also when the dialog refuses, corrects or puts back an entry); then they
 /// are confirmed as the user confirms them, with the dialog's accept button,
 /// whose checks may refuse them. Returns the exit code.
+/// The overall update of a dialog driven from the command line. The update
+/// after an entry that only the OK follows is left to the OK's, which runs
+/// right after it (`aufschieben` around that entry): the two would be the
+/// same update of the same entries.
+class DialogNeuberechnung {
+public:
+    explicit DialogNeuberechnung(Steuer* st) : m_st(st)
+    {
+        DialogHost::setRecalculation([this] {
+            if (m_aufschieben)
+                m_geschuldet = true;
+            else
+                rechne();
+        });
+    }
+    ~DialogNeuberechnung() { DialogHost::setRecalculation(nullptr); }
+    DialogNeuberechnung(const DialogNeuberechnung&) = delete;
+    DialogNeuberechnung& operator=(const DialogNeuberechnung&) = delete;
+
+    void aufschieben(bool on) { m_aufschieben = on; }
+    /// Runs an update left for later, when none has run since.
+    void begleichen()
+    {
+        if (m_geschuldet)
+            rechne();
+    }
+
+private:
+    void rechne()
+    {
+        m_geschuldet = false;
+        CaseStore::recalculate(m_st);
+    }
+    Steuer* m_st;
+    bool m_aufschieben = false;
+    bool m_geschuldet = false;
+};
+
 int editInDialog(CommandContext& c, Steuer& st, DatenBase* obj,
-                 const std::function<bool(DialogDriver&, QString*)>& enter)
+                 const std::function<bool(DialogDriver&, DialogNeuberechnung&, QString*)>& enter)
 {
-    struct Recalculation {
-        explicit Recalculation(Steuer* st) { DialogHost::setRecalculation([st] { CaseStore::recalculate(st); }); }
-        ~Recalculation() { DialogHost::setRecalculation(nullptr); }
-    } recalculation(&st);
+    DialogNeuberechnung recalculation(&st);
     // An entry may take the object away (the overall update after it lays
     // the rows anew): it is never read once it is gone.
     const QPointer<DatenBase> edited(obj);
@@ -869,7 +904,7 @@ int editInDialog(CommandContext& c, Steuer& st, DatenBase* obj,
     if (!driver.open(obj))
         return badInput(c, QStringLiteral("the dialog of %1 cannot be opened: %2").arg(klasse, driver.lastError()));
     QString error;
-    if (!enter(driver, &error))
+    if (!enter(driver, recalculation, &error))
         return edited ? badInput(c, error) : removed();
     if (!edited)
         return removed();
@@ -877,7 +912,15 @@ int editInDialog(CommandContext& c, Steuer& st, DatenBase* obj,
         return badInput(c, QStringLiteral("the dialog of %1 does not accept the entries").arg(klasse));
     driver.closeAll();
     DialogDriver::processEvents();
+    recalculation.begleichen();
     return edited ? ExitOk : removed();
+}
+
+int editInDialog(CommandContext& c, Steuer& st, DatenBase* obj,
+                 const std::function<bool(DialogDriver&, QString*)>& enter)
+{
+    return editInDialog(c, st, obj,
+                        [&enter](DialogDriver& driver, DialogNeuberechnung&, QString* error) { return enter(driver, error); });
 }
 
 /// A character that a text entered on the command line may not hold: the
@@ -1126,21 +1169,49 @@ int editSet(CommandContext& c, Edit& ed)
     if (selects && !viaDialog)
         return badInput(c, QStringLiteral("a row of ListBox1 is selected in the dialog only"));
     if (viaDialog) {
-        rc = editInDialog(c, st, obj, [&edits](DialogDriver& driver, QString* error) {
+        // The last value, when only the OK follows it, is updated by the
+        // OK's overall update; whether the dialog kept it is asked once
+        // that has run, as after every other entry.
+        const QPointer<DatenBase> ziel(obj);
+        const ValueEdit* zuletzt = !edits.isEmpty() && edits.last().listRow < 0 ? &edits.last() : nullptr;
+        DatenTyp eingetragen;
+        rc = editInDialog(c, st, obj, [&](DialogDriver& driver, DialogNeuberechnung& neu, QString* error) {
             for (const ValueEdit& e : qAsConst(edits)) {
                 if (e.listRow >= 0) {
                     if (!driver.selectRow(QStringLiteral("ListBox1"), e.listRow)) {
                         *error = QStringLiteral("ListBox1: %1").arg(driver.lastError());
                         return false;
                     }
-                } else if (!enterValue(driver, e, error)) {
-                    return false;
+                    continue;
                 }
+                neu.aufschieben(&e == zuletzt);
+                const bool ok = enterValue(driver, e, error);
+                neu.aufschieben(false);
+                if (!ok)
+                    return false;
+            }
+            if (Variable* v = zuletzt && ziel ? ziel->getVar(zuletzt->name) : nullptr) {
+                eingetragen = DatenTyp::owned(v->value().typeCode());
+                eingetragen.SetValue(v->value());
             }
             return true;
         });
         if (rc != ExitOk)
             return rc;
+        if (Variable* v = zuletzt && ziel ? ziel->getVar(zuletzt->name) : nullptr) {
+            if (eingetragen.typeCode() == v->value().typeCode() && !v->value().valueEquals(eingetragen)) {
+                QString grund = QStringLiteral("Der Wert dieses Feldes wird aus anderen Angaben berechnet.");
+                const QString hinweis = VariablenTexte::ablehnungsHinweis(VariablenTexte::klasseVon(ziel), zuletzt->name);
+                if (!hinweis.isEmpty())
+                    grund += QLatin1Char(' ') + hinweis;
+                return badInput(c, QStringLiteral("%1: Der Dialog hat die Eingabe nicht übernommen; der Wert ist jetzt "
+                                                  "„%2“. %3")
+                                       .arg(zuletzt->name,
+                                            escapedForTerminal(rsValueFormatter(v->value().typeCode(), v->FormatFlags())
+                                                                   .format(v->value())),
+                                            grund));
+            }
+        }
         ed.recalculated = true;
     } else {
         // The object's reactions may take it away: each step asks first.
@@ -1533,6 +1604,16 @@ bool scriptWords(const QString& line, QStringList* words)
 int applyScript(CommandContext& c, const QString& path, const QString& scriptName, const QStringList& lines,
                 QByteArray* edited, QStringList* printed)
 {
+    // The edited tree goes before its stored form is read back: it is freed
+    // then (declared before the case, this ends after it), so that the two
+    // are never held at once.
+    struct Freigabe {
+        const bool vorher = Steuer::beimProzessendeBehalten();
+        Freigabe() { Steuer::setBeimProzessendeBehalten(false); }
+        ~Freigabe() { Steuer::setBeimProzessendeBehalten(vorher); }
+        Freigabe(const Freigabe&) = delete;
+        Freigabe& operator=(const Freigabe&) = delete;
+    } freigabe;
     Steuer st;
     int rc = ExitOk;
     if (!openCase(c, st, path, &rc))

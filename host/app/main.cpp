@@ -9,6 +9,7 @@
 #include "fehlerkanal.h"
 #include "global.h"
 #include "logging.h"
+#include "steuer.h"
 
 #include <QApplication>
 #include <QDir>
@@ -66,6 +67,32 @@ bool displayAvailable(QString* why)
 #else
     Q_UNUSED(why);
     return true;
+#endif
+}
+
+// Whether a leak check runs as the process ends: AddressSanitizer and
+// LeakSanitizer are seen by the compiler's marks; gcc marks no build with
+// LeakSanitizer alone, whose run-time library is then seen by its symbol.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(leak_sanitizer)
+#define GEF_LEAKCHECK 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_LEAK__)
+#define GEF_LEAKCHECK 1
+#endif
+#if !defined(GEF_LEAKCHECK) && defined(__GNUC__)
+extern "C" void __lsan_do_leak_check() __attribute__((weak));
+#endif
+
+bool leakCheckRuns()
+{
+#if defined(GEF_LEAKCHECK)
+    return true;
+#elif defined(__GNUC__)
+    return __lsan_do_leak_check != nullptr;
+#else
+    return false;
 #endif
 }
 
@@ -162,6 +189,12 @@ int main(int argc, char** argv)
         return ExitFailure;
     }
 
+    // The command's case goes with the process: freeing it object by object
+    // takes up to a second at thousands of partners and gives nothing back
+    // that the system does not take at once. Every file is closed by the
+    // command and the output is flushed below; a leak check frees it.
+    if (!leakCheckRuns())
+        Steuer::setBeimProzessendeBehalten(true);
     CommandContext ctx{args, &out, &err};
     const int rc = cmd->run(ctx);
     out.flush();

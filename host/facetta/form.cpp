@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
 #include <QStringList>
 
@@ -381,34 +382,72 @@ bool schreibeDatei(const QString& pfad, const QByteArray& inhalt, QString* error
     return true;
 }
 
-/// A page of a run: written beside its place under a hidden name and
-/// renamed over it when whole, so that a page is either the old or the new
-/// one. It is not synced on its own: a run writes thousands of pages, and
-/// the run syncs the folder once when all are written (`syncFolder`).
-bool schreibeSeite(const QString& pfad, const QByteArray& inhalt, QString* error)
+QString systemGrund() { return QString::fromLocal8Bit(std::strerror(errno)); }
+
+/// Brings a file or folder that `pfad` names to the disk.
+bool aufDiePlatte(const QString& pfad, bool ordner, QString* grund)
 {
-    const QFileInfo info(pfad);
-    const QString neu = info.dir().filePath(QLatin1Char('.') + info.fileName() + QStringLiteral(".neu"));
-    QFile f(neu);
+    const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_CLOEXEC | (ordner ? O_DIRECTORY : 0));
+    if (fd < 0 || ::fsync(fd) != 0) {
+        *grund = systemGrund();
+        if (fd >= 0)
+            ::close(fd);
+        return false;
+    }
+    ::close(fd);
+    return true;
+}
+
+/// Brings the entries of the folder `ordner` to the disk; false with the
+/// error naming it.
+bool ordnerAufDiePlatte(const QString& ordner, QString* error)
+{
+    QString grund;
+    if (aufDiePlatte(ordner, true, &grund))
+        return true;
+    if (error)
+        *error = QStringLiteral("%1: cannot be written: %2").arg(ordner, grund);
+    return false;
+}
+
+/// A page of a run, written whole into the writer's own folder
+/// (`schreibeSeiten` brings it to the disk and moves it into place, the
+/// place `ziel` the error names).
+bool schreibeSeite(const QString& pfad, const QString& ziel, const QByteArray& inhalt, QString* error)
+{
+    QFile f(pfad);
     bool ok = f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(inhalt) == inhalt.size() && f.flush();
     QString grund = f.errorString();
+    // The disk starts on the page at once; the run waits for all its pages
+    // when they are written (`aufDiePlatte`).
+#if defined(__linux__)
+    if (ok)
+        ::sync_file_range(f.handle(), 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
     f.close();
-    if (ok && std::rename(QFile::encodeName(neu).constData(), QFile::encodeName(pfad).constData()) != 0) {
-        ok = false;
-        grund = QString::fromLocal8Bit(std::strerror(errno));
-    }
     if (!ok) {
-        QFile::remove(neu);
+        QFile::remove(pfad);
         if (error)
-            *error = QStringLiteral("%1: cannot be written: %2").arg(pfad, grund);
+            *error = QStringLiteral("%1: cannot be written: %2").arg(ziel, grund);
     }
     return ok;
 }
 
-/// Writes the pages of a run, each into its own file, on several threads:
-/// a run of thousands of partners has tens of thousands of pages, and each
-/// page is built and written by itself from the finished run. The first
-/// error found is reported; the pages already written stay.
+/// The folder a writer of a run fills: hidden, beside the pages, one per
+/// writer.
+QString schreiberOrdner(const QDir& dir, int k)
+{
+    return dir.filePath(QStringLiteral(".seiten-%1.neu").arg(k));
+}
+
+/// Writes the pages of a run, each into its own file: a run of thousands of
+/// partners has tens of thousands of pages. Several writers build and write
+/// them, each into a hidden folder of its own beside the pages (files made
+/// in one folder by many threads at once wait for its lock), each page
+/// brought to the disk; then one after the other each page is renamed into
+/// place, so that a page is either the old or the new one, and the folder
+/// is brought to the disk. The first error found is reported; the pages
+/// already in place stay, the writers' folders go.
 bool schreibeSeiten(const QDir& dir, const QList<const FormularSeite*>& seiten, QString* error)
 {
     const int n = seiten.size();
@@ -418,17 +457,51 @@ bool schreibeSeiten(const QDir& dir, const QList<const FormularSeite*>& seiten, 
     quellen.reserve(size_t(n));
     for (const FormularSeite* s : seiten)
         quellen.push_back(quellObjekt(*s));
+    std::vector<QString> namen;
+    namen.reserve(size_t(n));
+    for (const FormularSeite* s : seiten)
+        namen.push_back(formSeiteDateiname(*s));
+    // Of two pages of one name the later one holds the file, as if written
+    // one after the other.
+    std::vector<bool> ueberholt(size_t(n), false);
+    {
+        QHash<QString, int> letzte;
+        for (int i = 0; i < n; ++i) {
+            const auto it = letzte.constFind(namen[size_t(i)]);
+            if (it != letzte.constEnd())
+                ueberholt[size_t(*it)] = true;
+            letzte.insert(namen[size_t(i)], i);
+        }
+    }
+    std::vector<QString> ordner;
+    auto aufraeumen = [&ordner]() {
+        for (const QString& o : ordner)
+            QDir(o).removeRecursively();
+    };
+    for (int k = 0; k < faeden; ++k) {
+        const QString o = schreiberOrdner(dir, k);
+        // A folder a broken-off run left holds nothing of worth.
+        if (QFileInfo::exists(o))
+            QDir(o).removeRecursively();
+        if (!QDir().mkdir(o)) {
+            if (error)
+                *error = QStringLiteral("%1: cannot be created").arg(o);
+            aufraeumen();
+            return false;
+        }
+        ordner.push_back(o);
+    }
     std::vector<QString> fehler(static_cast<size_t>(faeden));
     std::atomic<bool> abbruch{false};
     auto teil = [&](int k) {
-        for (int i = k; i < n && !abbruch.load(std::memory_order_relaxed); i += faeden) {
-            const FormularSeite& s = *seiten.at(i);
-            if (!schreibeSeite(dir.filePath(formSeiteDateiname(s)), seiteJsonMitQuelle(s, quellen[size_t(i)]),
-                               &fehler[size_t(k)])) {
+        const QDir eigener(ordner[size_t(k)]);
+        for (int i = k; i < n && !abbruch.load(std::memory_order_relaxed); i += faeden)
+            if (!ueberholt[size_t(i)] &&
+                !schreibeSeite(eigener.filePath(namen[size_t(i)]), dir.filePath(namen[size_t(i)]),
+                               seiteJsonMitQuelle(*seiten.at(i), quellen[size_t(i)]), &fehler[size_t(k)])) {
                 abbruch = true;
                 return;
             }
-        }
     };
     std::vector<std::thread> laeufe;
     for (int k = 1; k < faeden; ++k)
@@ -436,28 +509,45 @@ bool schreibeSeiten(const QDir& dir, const QList<const FormularSeite*>& seiten, 
     teil(0);
     for (std::thread& t : laeufe)
         t.join();
+    auto warte = [&](int k) {
+        const QDir eigener(ordner[size_t(k)]);
+        for (int i = k; i < n && fehler[size_t(k)].isEmpty() && !abbruch.load(std::memory_order_relaxed); i += faeden) {
+            QString grund;
+            if (!ueberholt[size_t(i)] && !aufDiePlatte(eigener.filePath(namen[size_t(i)]), false, &grund)) {
+                fehler[size_t(k)] = QStringLiteral("%1: cannot be written: %2").arg(dir.filePath(namen[size_t(i)]), grund);
+                abbruch = true;
+            }
+        }
+    };
+    if (!abbruch) {
+        laeufe.clear();
+        for (int k = 1; k < faeden; ++k)
+            laeufe.emplace_back(warte, k);
+        warte(0);
+        for (std::thread& t : laeufe)
+            t.join();
+    }
     for (const QString& f : fehler)
         if (!f.isEmpty()) {
             if (error)
                 *error = f;
+            aufraeumen();
             return false;
         }
-    return true;
-}
-
-/// Brings the pages written into `dir` to the disk, once for the whole run.
-bool syncFolder(const QString& dir, QString* error)
-{
-    const int fd = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0 || ::syncfs(fd) != 0) {
-        if (error)
-            *error = QStringLiteral("%1: cannot be written: %2").arg(dir, QString::fromLocal8Bit(std::strerror(errno)));
-        if (fd >= 0)
-            ::close(fd);
-        return false;
+    for (int i = 0; i < n; ++i) {
+        if (ueberholt[size_t(i)])
+            continue;
+        const QString von = QDir(ordner[size_t(i % faeden)]).filePath(namen[size_t(i)]);
+        const QString nach = dir.filePath(namen[size_t(i)]);
+        if (std::rename(QFile::encodeName(von).constData(), QFile::encodeName(nach).constData()) != 0) {
+            if (error)
+                *error = QStringLiteral("%1: cannot be written: %2").arg(nach, systemGrund());
+            aufraeumen();
+            return false;
+        }
     }
-    ::close(fd);
-    return true;
+    aufraeumen();
+    return ordnerAufDiePlatte(dir.path(), error);
 }
 } // namespace
 
@@ -493,8 +583,10 @@ bool writeRun(const FormularType& form, const QString& outDir, QString* error)
     }
     index.schliesse(1, QLatin1Char(']'));
     index.schliesse(0, QLatin1Char('}'));
-    // The pages reach the disk before the index that lists them.
-    return syncFolder(outDir, error) && schreibeDatei(dir.filePath(QStringLiteral("index.json")), abschluss(index), error);
+    // The pages are on the disk before the index that lists them; the index
+    // goes over its old one whole, and its name reaches the disk too.
+    return schreibeDatei(dir.filePath(QStringLiteral("index.json")), abschluss(index), error) &&
+           ordnerAufDiePlatte(outDir, error);
 }
 
 // ---------------------------------------------------------------------------

@@ -129,8 +129,9 @@ FACETTA_EXPORT QString formSeiteDateiname(const FormularSeite& seite);
 
 /// Writes one JSON file per page of the run and an index ("index.json",
 /// listing the pages and their files) into `outDir`, created when missing.
-/// Files are written atomically; other files in the directory are left as
-/// they are. On failure `error` names the file and the cause.
+/// Each file replaces its old one whole and is on the disk before the index
+/// that lists it; other files in the directory are left as they are. On
+/// failure `error` names the file and the cause.
 FACETTA_EXPORT bool writeRun(const FormularType& form, const QString& outDir, QString* error);
 
 // ---- the run for a person to read (form_druck.cpp)

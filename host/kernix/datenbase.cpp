@@ -382,6 +382,32 @@ DatenBase* DatenBase::GetParentPtr(int formNo) const
     return nullptr;
 }
 
+void DatenBase::kinderLoslassen()
+{
+    rsVarListHash* t = varListHash();
+    for (int i : t->structuralPositions()) {
+        const DatenTyp d = t->valueAt(i);
+        if (d.typeCode() == DatenTyp::Link) {
+            DatenBase** slot = d.linkSlot();
+            if (DatenBase* c = slot ? *slot : nullptr) {
+                *slot = nullptr;
+                c->m_slot = nullptr;
+            }
+        } else if (d.typeCode() == DatenTyp::List) {
+            if (ArrayDlist_U** slot = d.listSlot())
+                *slot = nullptr;
+        }
+    }
+    for (DatenBase* c : qAsConst(m_children)) {
+        c->m_parent = nullptr;
+        c->m_slot = nullptr;
+    }
+    m_children.clear();
+    for (ArrayDlist_U* l : qAsConst(m_lists))
+        l->m_holder = nullptr;
+    m_lists.clear();
+}
+
 void DatenBase::KillChilds()
 {
     if (m_inDestructor && !hasVarTable()) {

@@ -327,6 +327,10 @@ public:
 
 protected:
     DatenBase* varOwner() override { return this; }
+    /// Lets go of every child and list without freeing them: the links and
+    /// the registry are emptied, the objects stay as they are. For a case
+    /// that the process leaves to the system as it ends (see Steuer).
+    void kinderLoslassen();
 
 private:
     friend class ArrayDlist_U;

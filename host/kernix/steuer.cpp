@@ -4,7 +4,8 @@
 
 namespace {
 Steuer* g_current = nullptr;
-}
+bool g_beimProzessendeBehalten = false;
+} // namespace
 
 Steuer::Steuer()
 {
@@ -16,13 +17,18 @@ Steuer::Steuer()
 
 Steuer::~Steuer()
 {
-    KillChilds();
+    if (g_beimProzessendeBehalten)
+        kinderLoslassen();
+    else
+        KillChilds();
     delete m_pn;
     if (g_current == this)
         g_current = nullptr;
 }
 
 Steuer* Steuer::current() { return g_current; }
+void Steuer::setBeimProzessendeBehalten(bool on) { g_beimProzessendeBehalten = on; }
+bool Steuer::beimProzessendeBehalten() { return g_beimProzessendeBehalten; }
 void Steuer::setCurrent(Steuer* st) { g_current = st; }
 
 Steuer* GetSteuerPtr(int) { return g_current; }

@@ -17,6 +17,14 @@ public:
 
     /// The process's current tax case (null only when none exists).
     static Steuer* current();
+    /// Whether a case still held as the process ends is left to the system
+    /// instead of being freed object by object: freeing the objects of
+    /// thousands of partners takes up to a second and gives the system
+    /// nothing it would not take back at once. Off unless the program sets
+    /// it (gefhost, where no leak check runs); a case destroyed while it is
+    /// on must be the last thing the process does with it.
+    static void setBeimProzessendeBehalten(bool on);
+    static bool beimProzessendeBehalten();
     static void setCurrent(Steuer* st);
 
     /// This declaration's root; defined by the declaration module for its

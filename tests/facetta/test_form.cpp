@@ -424,6 +424,35 @@ TEST(FormularType, WriteRunWritesOneFilePerPageAndAnIndex)
     EXPECT_FALSE(writeRun(form, QString(), &fehler));
 }
 
+// A run of many pages is written by several writers: every page lands whole
+// in its place, over the page of an earlier run of that name, and nothing
+// of the writers' own folders is left beside them.
+TEST(FormularType, ARunOfManyPagesLeavesOnlyItsPagesAndTheIndex)
+{
+    FormularType form(8);
+    for (int i = 1; i <= 150; ++i)
+        form.FB1(i, 3)->seitennummer = i;
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QDir ziel(tmp.path());
+    const QString erste = formSeiteDateiname(*form.seiten().first());
+    QFile alt(ziel.filePath(erste));
+    ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+    alt.write("{\"alt\": true}\n");
+    alt.close();
+
+    QString fehler;
+    ASSERT_TRUE(writeRun(form, tmp.path(), &fehler)) << fehler.toStdString();
+    QStringList erwartet{QStringLiteral("index.json")};
+    for (const FormularSeite* s : form.seiten()) {
+        erwartet.append(formSeiteDateiname(*s));
+        EXPECT_EQ(datei(ziel.filePath(formSeiteDateiname(*s))), QString::fromUtf8(formSeiteJson(*s)));
+    }
+    EXPECT_EQ(erwartet.size(), 151);
+    erwartet.sort();
+    EXPECT_EQ(ziel.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name), erwartet);
+}
+
 // Numbers on the pages are written as a person reads them: a whole number
 // with all its digits (the denominator of a percentage key, 1000000, is no
 // "1e+06"), fractions in their shortest form.

@@ -58,6 +58,36 @@ TEST_F(Baum, DeletionClearsTheOwnersLink)
     r->KillAppendingDialog(&r->kinder[1]); // a null link: nothing
 }
 
+// A case left to the system as the process ends keeps its objects whole:
+// nothing of it is freed, nothing points back at the gone tax case. Without
+// the mark the tax case frees them as before.
+TEST(Prozessende, ACaseLeftToTheSystemKeepsItsObjects)
+{
+    const int vorher = TestWurzel_::destroyed;
+    TestWurzel_* r = nullptr;
+    DatenBase* k = nullptr;
+    {
+        Steuer st;
+        r = dynamic_cast<TestWurzel_*>(st.moduleRoot(QStringLiteral("Gef_"), true));
+        ASSERT_NE(r, nullptr);
+        k = r->GetDB(QStringLiteral("TestKind_"), true);
+        ASSERT_NE(k, nullptr);
+        Steuer::setBeimProzessendeBehalten(true);
+    }
+    Steuer::setBeimProzessendeBehalten(false);
+    EXPECT_EQ(TestWurzel_::destroyed, vorher);
+    EXPECT_EQ(r->parentObject(), nullptr);
+    EXPECT_EQ(r->kind, k);
+    delete r; // the test frees what the process would leave
+    EXPECT_EQ(TestWurzel_::destroyed, vorher + 1);
+
+    {
+        Steuer st;
+        ASSERT_NE(st.moduleRoot(QStringLiteral("Gef_"), true), nullptr);
+    }
+    EXPECT_EQ(TestWurzel_::destroyed, vorher + 2);
+}
+
 TEST_F(Baum, ListEntriesDeletedDirectlyLeaveAnEmptyPosition)
 {
     TestWurzel_* r = root();
