@@ -4,9 +4,20 @@
 
 #include <cmath>
 #include <limits>
+#include <new>
 #include <type_traits>
 
 namespace {
+// Every value kind is held within the DatenTyp.
+template <typename T>
+constexpr bool passtInWert()
+{
+    return sizeof(T) <= 8 && alignof(T) <= 8;
+}
+static_assert(passtInWert<double>() && passtInWert<QString>() && passtInWert<EuroType>() &&
+                  passtInWert<zDate>() && passtInWert<rsPeriod>(),
+              "a value kind no longer fits the DatenTyp's own storage");
+
 bool isValueKindChar(char k)
 {
     switch (k) {
@@ -110,15 +121,16 @@ void DatenTyp::copyFrom(const DatenTyp& other)
         m_ptr = other.m_ptr; // a reference stays a reference to the same member
         return;
     }
+    void* w = m_wert;
     switch (m_kind) {
-    case Int: m_ptr = new int(*static_cast<int*>(other.m_ptr)); break;
-    case UInt: m_ptr = new unsigned int(*static_cast<unsigned int*>(other.m_ptr)); break;
-    case Bool: m_ptr = new bool(*static_cast<bool*>(other.m_ptr)); break;
-    case Double: m_ptr = new double(*static_cast<double*>(other.m_ptr)); break;
-    case String: m_ptr = new QString(*static_cast<QString*>(other.m_ptr)); break;
-    case Euro: m_ptr = new EuroType(*static_cast<EuroType*>(other.m_ptr)); break;
-    case Date: m_ptr = new zDate(*static_cast<zDate*>(other.m_ptr)); break;
-    case Period: m_ptr = new rsPeriod(*static_cast<rsPeriod*>(other.m_ptr)); break;
+    case Int: m_ptr = new (w) int(*static_cast<int*>(other.m_ptr)); break;
+    case UInt: m_ptr = new (w) unsigned int(*static_cast<unsigned int*>(other.m_ptr)); break;
+    case Bool: m_ptr = new (w) bool(*static_cast<bool*>(other.m_ptr)); break;
+    case Double: m_ptr = new (w) double(*static_cast<double*>(other.m_ptr)); break;
+    case String: m_ptr = new (w) QString(*static_cast<QString*>(other.m_ptr)); break;
+    case Euro: m_ptr = new (w) EuroType(*static_cast<EuroType*>(other.m_ptr)); break;
+    case Date: m_ptr = new (w) zDate(*static_cast<zDate*>(other.m_ptr)); break;
+    case Period: m_ptr = new (w) rsPeriod(*static_cast<rsPeriod*>(other.m_ptr)); break;
     default: m_ptr = nullptr; m_owned = false; break;
     }
 }
@@ -127,15 +139,10 @@ void DatenTyp::destroyOwned()
 {
     if (!m_owned || !m_ptr)
         return;
+    // The other value kinds are trivially destructible.
     switch (m_kind) {
-    case Int: delete static_cast<int*>(m_ptr); break;
-    case UInt: delete static_cast<unsigned int*>(m_ptr); break;
-    case Bool: delete static_cast<bool*>(m_ptr); break;
-    case Double: delete static_cast<double*>(m_ptr); break;
-    case String: delete static_cast<QString*>(m_ptr); break;
-    case Euro: delete static_cast<EuroType*>(m_ptr); break;
-    case Date: delete static_cast<zDate*>(m_ptr); break;
-    case Period: delete static_cast<rsPeriod*>(m_ptr); break;
+    case String: static_cast<QString*>(m_ptr)->~QString(); break;
+    case Euro: static_cast<EuroType*>(m_ptr)->~EuroType(); break;
     default: break;
     }
     m_ptr = nullptr;
@@ -204,15 +211,16 @@ void DatenTyp::set(int, char typeCode, void*)
     m_kind = typeCode;
     m_className.clear();
     m_owned = true;
+    void* w = m_wert;
     switch (typeCode) {
-    case Int: m_ptr = new int(0); break;
-    case UInt: m_ptr = new unsigned int(0); break;
-    case Bool: m_ptr = new bool(false); break;
-    case Double: m_ptr = new double(0.0); break;
-    case String: m_ptr = new QString(); break;
-    case Euro: m_ptr = new EuroType(); break;
-    case Date: m_ptr = new zDate(); break;
-    case Period: m_ptr = new rsPeriod(); break;
+    case Int: m_ptr = new (w) int(0); break;
+    case UInt: m_ptr = new (w) unsigned int(0); break;
+    case Bool: m_ptr = new (w) bool(false); break;
+    case Double: m_ptr = new (w) double(0.0); break;
+    case String: m_ptr = new (w) QString(); break;
+    case Euro: m_ptr = new (w) EuroType(); break;
+    case Date: m_ptr = new (w) zDate(); break;
+    case Period: m_ptr = new (w) rsPeriod(); break;
     default:
         m_ptr = nullptr;
         m_owned = false;

@@ -2,7 +2,9 @@
 // DatenTyp: the typed value of one variable. A variable's DatenTyp refers to a
 // member of its data object (reads and writes go to the member, which must not
 // move); a free-standing DatenTyp (a table cell, a default value, an old
-// variable read from a file) owns its value.
+// variable read from a file) owns its value, held within the DatenTyp itself
+// (every value kind fits eight bytes), so a table cell costs no allocation
+// of its own.
 
 #include "kernix_export.h"
 #include "datum.h"
@@ -149,6 +151,8 @@ private:
     char m_kind = None;
     bool m_owned = false;
     int m_history = 0;
+    /// The storage of an owned value; m_ptr points here while m_owned.
+    alignas(8) unsigned char m_wert[8];
 };
 
 /// Type codes as the host's translation table gives them: "INT_TYPE" and
