@@ -264,8 +264,9 @@ TEST_F(TabListeTest, CellsKeepTheirValuesWhileTheTableGrows)
     for (int r = 0; r < t.getNumRows(); ++r) {
         const unsigned n = unsigned(r + 1);
         EXPECT_EQ(t.data(r, 0).toUInt(), n);
-        if (r != 9)
+        if (r != 9) {
             EXPECT_EQ(t.data(r, 1).toString(), QStringLiteral("Kommanditist %1").arg(n));
+        }
         EXPECT_EQ(t.data(r, 2).toEuro(), EuroType::fromUnits(qint64(n) * 1000001));
         EXPECT_EQ(t.data(r, 3).toDouble(), n / 8.0);
         EXPECT_EQ(t.data(r, 4).toDate(), juli);

@@ -223,6 +223,47 @@ TEST_F(EuroTypeTest, ItemisedEntriesFollowTheAmountWhereverItGoes)
     neu->~EuroType();
 }
 
+TEST(DatenTypPlatz, AnOwnedValueAndTheClassOfALinkShareOnePlace)
+{
+    // A reference keeps the class it creates; an owned value keeps its value
+    // in the same place and has no class. Every change between the two, and
+    // every copy, must leave the right one there.
+    DatenBase* ziel = nullptr;
+    ArrayDlist_U* liste = nullptr;
+    const DatenTyp link(ziel, QStringLiteral("Gef0001_"));
+    const DatenTyp lst(liste, QStringLiteral("Gef0004a_Array"));
+    EXPECT_EQ(link.className(), QStringLiteral("Gef0001_"));
+    EXPECT_EQ(lst.className(), QStringLiteral("Gef0004a_")); // the entry class
+    EXPECT_EQ(link.view().className(), QStringLiteral("Gef0001_"));
+    EXPECT_EQ(link.view().linkSlot(), &ziel);
+
+    DatenTyp x = link;
+    EXPECT_EQ(x.className(), QStringLiteral("Gef0001_"));
+    EXPECT_EQ(x.linkSlot(), &ziel);
+    x.set(0, DatenTyp::Euro, nullptr);
+    EXPECT_TRUE(x.isOwned());
+    EXPECT_TRUE(x.className().isEmpty());
+    x.setEuro(money("12.34"));
+    DatenTyp y = x;
+    y.setEuro(money("1.00"));
+    EXPECT_EQ(str(x.toEuro()), "12.34");
+    EXPECT_EQ(str(y.toEuro()), "1.00");
+    x = lst;
+    EXPECT_EQ(x.className(), QStringLiteral("Gef0004a_"));
+    EXPECT_EQ(x.listSlot(), &liste);
+    x = DatenTyp::ofString(QStringLiteral("Kommanditgesellschaft"));
+    EXPECT_TRUE(x.className().isEmpty());
+    EXPECT_EQ(x.toString(), QStringLiteral("Kommanditgesellschaft"));
+    const DatenTyp& selbst = x;
+    x = selbst;
+    EXPECT_EQ(x.toString(), QStringLiteral("Kommanditgesellschaft"));
+    x.set(0, 'x', nullptr); // no value kind: nothing owned, no class
+    EXPECT_FALSE(x.isOwned());
+    EXPECT_TRUE(x.className().isEmpty());
+    x = link;
+    EXPECT_EQ(x.className(), QStringLiteral("Gef0001_"));
+}
+
 // ---------------------------------------------------------------------------
 // EuroType: arithmetic
 
