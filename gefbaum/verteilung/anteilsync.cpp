@@ -136,8 +136,7 @@ int synchronisiereTabelle(DatenBase* form, const QString& name, const QString& p
             for (int r = 0; r < n; ++r) {
                 const unsigned nr = tabelle->data(r, 0).toUInt();
                 AnteilZeile z;
-                z.setze(int(nr), QString(), tabelle->data(r, 2), tabelle->data(r, 3), tabelle->data(r, 4),
-                        tabelle->data(r, 5), true);
+                z.setze(int(nr), QString(), true);
                 zeilen.insert(nr, z);
                 if (!ersteZeile.contains(nr))
                     ersteZeile.insert(nr, r);
@@ -226,15 +225,10 @@ int synchronisiereTabelle(DatenBase* form, const QString& name, const QString& p
 }
 } // namespace
 
-void AnteilZeile::setze(const int& n, const QString& nm, const DatenTyp& s2, const DatenTyp& s3,
-                        const DatenTyp& s4, const DatenTyp& s5, const bool& u)
+void AnteilZeile::setze(const int& n, const QString& nm, const bool& u)
 {
     nummer = n;
     name = nm;
-    spalte2 = s2;
-    spalte3 = s3;
-    spalte4 = s4;
-    spalte5 = s5;
     unbestaetigt = u;
 }
 

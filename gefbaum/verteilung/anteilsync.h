@@ -20,14 +20,12 @@ public:
     AnteilZeile(const AnteilZeile&) = default;
     AnteilZeile& operator=(const AnteilZeile&) = default;
 
-    void setze(const int& nummer, const QString& name, const DatenTyp& spalte2, const DatenTyp& spalte3,
-               const DatenTyp& spalte4, const DatenTyp& spalte5, const bool& unbestaetigt);
+    void setze(const int& nummer, const QString& name, const bool& unbestaetigt);
 
     int nummer = 0;
     QString name;
     /// True while no partner with this number has been met.
     bool unbestaetigt = true;
-    DatenTyp spalte2, spalte3, spalte4, spalte5;
 };
 
 /// The working record of one list element while the elements are brought

@@ -4,9 +4,22 @@
 
 #include <cmath>
 #include <limits>
+#include <new>
 #include <type_traits>
 
 namespace {
+// Every value kind is held within the DatenTyp.
+template <typename T>
+constexpr bool passtInWert()
+{
+    return sizeof(T) <= 8 && alignof(T) <= 8;
+}
+static_assert(passtInWert<double>() && passtInWert<QString>() && passtInWert<EuroType>() &&
+                  passtInWert<zDate>() && passtInWert<rsPeriod>(),
+              "a value kind no longer fits the DatenTyp's own storage");
+// The value shares its place with the class text that only a reference has.
+static_assert(sizeof(DatenTyp) == 2 * sizeof(void*) + sizeof(QString), "a DatenTyp grew");
+
 bool isValueKindChar(char k)
 {
     switch (k) {
@@ -85,58 +98,68 @@ bool parsePeriod(const QString& text, rsPeriod* out)
 }
 } // namespace
 
-DatenTyp::DatenTyp() = default;
+DatenTyp::DatenTyp() { new (m_platz) QString(); }
 
-DatenTyp::~DatenTyp() { destroyOwned(); }
+DatenTyp::~DatenTyp() { leere(); }
 
 DatenTyp::DatenTyp(const DatenTyp& other) { copyFrom(other); }
 
 DatenTyp& DatenTyp::operator=(const DatenTyp& other)
 {
     if (this != &other) {
-        destroyOwned();
+        leere();
         copyFrom(other);
     }
     return *this;
 }
 
+QString& DatenTyp::klasse() { return *std::launder(reinterpret_cast<QString*>(m_platz)); }
+
+const QString& DatenTyp::className() const
+{
+    static const QString keine;
+    return m_owned ? keine : *std::launder(reinterpret_cast<const QString*>(m_platz));
+}
+
 void DatenTyp::copyFrom(const DatenTyp& other)
 {
     m_kind = other.m_kind;
-    m_className = other.m_className;
     m_history = other.m_history;
     m_owned = other.m_owned;
     if (!other.m_owned) {
+        new (m_platz) QString(other.className());
         m_ptr = other.m_ptr; // a reference stays a reference to the same member
         return;
     }
+    void* w = m_platz;
     switch (m_kind) {
-    case Int: m_ptr = new int(*static_cast<int*>(other.m_ptr)); break;
-    case UInt: m_ptr = new unsigned int(*static_cast<unsigned int*>(other.m_ptr)); break;
-    case Bool: m_ptr = new bool(*static_cast<bool*>(other.m_ptr)); break;
-    case Double: m_ptr = new double(*static_cast<double*>(other.m_ptr)); break;
-    case String: m_ptr = new QString(*static_cast<QString*>(other.m_ptr)); break;
-    case Euro: m_ptr = new EuroType(*static_cast<EuroType*>(other.m_ptr)); break;
-    case Date: m_ptr = new zDate(*static_cast<zDate*>(other.m_ptr)); break;
-    case Period: m_ptr = new rsPeriod(*static_cast<rsPeriod*>(other.m_ptr)); break;
-    default: m_ptr = nullptr; m_owned = false; break;
+    case Int: m_ptr = new (w) int(*static_cast<int*>(other.m_ptr)); break;
+    case UInt: m_ptr = new (w) unsigned int(*static_cast<unsigned int*>(other.m_ptr)); break;
+    case Bool: m_ptr = new (w) bool(*static_cast<bool*>(other.m_ptr)); break;
+    case Double: m_ptr = new (w) double(*static_cast<double*>(other.m_ptr)); break;
+    case String: m_ptr = new (w) QString(*static_cast<QString*>(other.m_ptr)); break;
+    case Euro: m_ptr = new (w) EuroType(*static_cast<EuroType*>(other.m_ptr)); break;
+    case Date: m_ptr = new (w) zDate(*static_cast<zDate*>(other.m_ptr)); break;
+    case Period: m_ptr = new (w) rsPeriod(*static_cast<rsPeriod*>(other.m_ptr)); break;
+    default:
+        m_ptr = nullptr;
+        m_owned = false;
+        new (m_platz) QString();
+        break;
     }
 }
 
-void DatenTyp::destroyOwned()
+void DatenTyp::leere()
 {
-    if (!m_owned || !m_ptr)
-        return;
-    switch (m_kind) {
-    case Int: delete static_cast<int*>(m_ptr); break;
-    case UInt: delete static_cast<unsigned int*>(m_ptr); break;
-    case Bool: delete static_cast<bool*>(m_ptr); break;
-    case Double: delete static_cast<double*>(m_ptr); break;
-    case String: delete static_cast<QString*>(m_ptr); break;
-    case Euro: delete static_cast<EuroType*>(m_ptr); break;
-    case Date: delete static_cast<zDate*>(m_ptr); break;
-    case Period: delete static_cast<rsPeriod*>(m_ptr); break;
-    default: break;
+    if (!m_owned) {
+        klasse().~QString();
+    } else {
+        // The other value kinds are trivially destructible.
+        switch (m_kind) {
+        case String: static_cast<QString*>(m_ptr)->~QString(); break;
+        case Euro: static_cast<EuroType*>(m_ptr)->~EuroType(); break;
+        default: break;
+        }
     }
     m_ptr = nullptr;
     m_owned = false;
@@ -146,39 +169,39 @@ void DatenTyp::bind(char kind, void* p)
 {
     m_kind = kind;
     m_ptr = p;
-    m_owned = false;
 }
 
-DatenTyp::DatenTyp(int& m) { bind(Int, &m); }
-DatenTyp::DatenTyp(unsigned int& m) { bind(UInt, &m); }
-DatenTyp::DatenTyp(bool& m) { bind(Bool, &m); }
-DatenTyp::DatenTyp(double& m) { bind(Double, &m); }
-DatenTyp::DatenTyp(QString& m) { bind(String, &m); }
-DatenTyp::DatenTyp(EuroType& m) { bind(Euro, &m); }
-DatenTyp::DatenTyp(zDate& m) { bind(Date, &m); }
-DatenTyp::DatenTyp(rsPeriod& m) { bind(Period, &m); }
-DatenTyp::DatenTyp(DatenBase*& m, const QString& className)
+DatenTyp::DatenTyp(int& m) : DatenTyp() { bind(Int, &m); }
+DatenTyp::DatenTyp(unsigned int& m) : DatenTyp() { bind(UInt, &m); }
+DatenTyp::DatenTyp(bool& m) : DatenTyp() { bind(Bool, &m); }
+DatenTyp::DatenTyp(double& m) : DatenTyp() { bind(Double, &m); }
+DatenTyp::DatenTyp(QString& m) : DatenTyp() { bind(String, &m); }
+DatenTyp::DatenTyp(EuroType& m) : DatenTyp() { bind(Euro, &m); }
+DatenTyp::DatenTyp(zDate& m) : DatenTyp() { bind(Date, &m); }
+DatenTyp::DatenTyp(rsPeriod& m) : DatenTyp() { bind(Period, &m); }
+DatenTyp::DatenTyp(DatenBase*& m, const QString& className) : DatenTyp()
 {
     bind(Link, &m);
-    m_className = className;
+    klasse() = className;
 }
-DatenTyp::DatenTyp(ArrayDlist_U*& m, const QString& listClassName)
+DatenTyp::DatenTyp(ArrayDlist_U*& m, const QString& listClassName) : DatenTyp()
 {
     bind(List, &m);
     // The list class is the entry class with "_Array"; links and lists both
     // remember the class they create.
-    m_className = listClassName;
-    if (m_className.endsWith(QLatin1String("_Array")))
-        m_className.chop(5);
+    QString& k = klasse();
+    k = listClassName;
+    if (k.endsWith(QLatin1String("_Array")))
+        k.chop(5);
 }
-DatenTyp::DatenTyp(TabListeSum& m) { bind(Table, &m); }
-DatenTyp::DatenTyp(GenericData& m) { bind(Generic, &m); }
+DatenTyp::DatenTyp(TabListeSum& m) : DatenTyp() { bind(Table, &m); }
+DatenTyp::DatenTyp(GenericData& m) : DatenTyp() { bind(Generic, &m); }
 
 DatenTyp DatenTyp::bound(char kind, void* p, const QString& className)
 {
     DatenTyp t;
     t.bind(kind, p);
-    t.m_className = className;
+    t.klasse() = className;
     return t;
 }
 
@@ -200,23 +223,24 @@ DatenTyp DatenTyp::ofPeriod(const rsPeriod& v) { DatenTyp t = owned(Period); t.s
 
 void DatenTyp::set(int, char typeCode, void*)
 {
-    destroyOwned();
+    leere();
     m_kind = typeCode;
-    m_className.clear();
     m_owned = true;
+    void* w = m_platz;
     switch (typeCode) {
-    case Int: m_ptr = new int(0); break;
-    case UInt: m_ptr = new unsigned int(0); break;
-    case Bool: m_ptr = new bool(false); break;
-    case Double: m_ptr = new double(0.0); break;
-    case String: m_ptr = new QString(); break;
-    case Euro: m_ptr = new EuroType(); break;
-    case Date: m_ptr = new zDate(); break;
-    case Period: m_ptr = new rsPeriod(); break;
+    case Int: m_ptr = new (w) int(0); break;
+    case UInt: m_ptr = new (w) unsigned int(0); break;
+    case Bool: m_ptr = new (w) bool(false); break;
+    case Double: m_ptr = new (w) double(0.0); break;
+    case String: m_ptr = new (w) QString(); break;
+    case Euro: m_ptr = new (w) EuroType(); break;
+    case Date: m_ptr = new (w) zDate(); break;
+    case Period: m_ptr = new (w) rsPeriod(); break;
     default:
         m_ptr = nullptr;
         m_owned = false;
         m_kind = None;
+        new (m_platz) QString();
         break;
     }
 }

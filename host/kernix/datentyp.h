@@ -2,7 +2,9 @@
 // DatenTyp: the typed value of one variable. A variable's DatenTyp refers to a
 // member of its data object (reads and writes go to the member, which must not
 // move); a free-standing DatenTyp (a table cell, a default value, an old
-// variable read from a file) owns its value.
+// variable read from a file) owns its value, held within the DatenTyp itself
+// (every value kind fits eight bytes), so a table cell costs no allocation
+// of its own.
 
 #include "kernix_export.h"
 #include "datum.h"
@@ -70,7 +72,7 @@ public:
     static DatenTyp bound(char kind, void* p, const QString& className = QString());
     /// A value referring to this value's storage (an owned value stays owned
     /// by this one).
-    DatenTyp view() const { return bound(m_kind, m_ptr, m_className); }
+    DatenTyp view() const { return bound(m_kind, m_ptr, className()); }
 
     /// Sets the kind of an empty DatenTyp (a free-standing value of that kind).
     void set(int unused, char typeCode, void* unusedPtr);
@@ -129,8 +131,9 @@ public:
     ArrayDlist_U** listSlot() const;
     TabListeSum* table() const;
     GenericData* generic() const;
-    /// Class of a link, entry class of a list (without "_Array").
-    const QString& className() const { return m_className; }
+    /// Class of a link, entry class of a list (without "_Array"); empty for
+    /// an owned value.
+    const QString& className() const;
 
     /// History entry on an edited value; recorded only.
     void pushHistory(int kind);
@@ -140,15 +143,23 @@ public:
     void* rawPtr() const { return m_ptr; }
 
 private:
+    /// Points a DatenTyp that owns no value at storage outside it.
     void bind(char kind, void* p);
-    void destroyOwned();
+    /// Destroys what m_platz holds (the owned value or the class text) and
+    /// leaves it unconstructed; copyFrom or set fills it again.
+    void leere();
+    /// Fills an unconstructed m_platz from `other`.
     void copyFrom(const DatenTyp& other);
+    /// The class text; only while no value is owned.
+    QString& klasse();
 
     void* m_ptr = nullptr;
-    QString m_className;
     char m_kind = None;
     bool m_owned = false;
     int m_history = 0;
+    /// While m_owned, the owned value (m_ptr points here); otherwise the
+    /// class text of a link or list, which an owned value never has.
+    alignas(8) unsigned char m_platz[8];
 };
 
 /// Type codes as the host's translation table gives them: "INT_TYPE" and

@@ -2,9 +2,12 @@
 
 #include "logging.h"
 
+#include <QHash>
+
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <mutex>
 
 namespace {
 
@@ -279,7 +282,8 @@ double EuroType::Get(int places) const
 void EuroType::Set(double value, int places)
 {
     m_units = unitsOfDouble(value, places, __LINE__);
-    m_entries.reset();
+    if (Q_UNLIKELY(vielleichtPosten(this)))
+        postenLoeschen();
 }
 
 EuroType EuroType::operator+(const EuroType& o) const
@@ -467,25 +471,126 @@ QString EuroType::getText(int places, const QString& format, int, const QString&
 #pragma GCC diagnostic pop
 }
 
+namespace {
+using PostenListe = std::shared_ptr<QVector<EuroType::EntrySE>>;
+
+/// The itemised entries of the amounts that hold some, by the amount's
+/// address. Never freed: amounts of static duration may outlive any order
+/// of destruction.
+struct Postentabelle {
+    std::recursive_mutex sperre;
+    QHash<const EuroType*, PostenListe> posten;
+};
+
+Postentabelle& postentabelle()
+{
+    static Postentabelle* t = new Postentabelle;
+    return *t;
+}
+
+/// The entries of `e`, null when it has none; the caller holds the lock.
+PostenListe postenVon(Postentabelle& t, const EuroType* e)
+{
+    const auto it = t.posten.constFind(e);
+    return it == t.posten.constEnd() ? PostenListe() : it.value();
+}
+} // namespace
+
+std::atomic<quint64> EuroType::s_postenFilter{0};
+
+void EuroType::postenKopieren(const EuroType& o)
+{
+    // Lists released under the lock are destroyed after it: their amounts
+    // look themselves up on destruction.
+    PostenListe alt;
+    Postentabelle& t = postentabelle();
+    std::lock_guard<std::recursive_mutex> lock(t.sperre);
+    PostenListe neu = postenVon(t, &o);
+    auto it = t.posten.find(this);
+    if (it != t.posten.end()) {
+        alt = std::move(it.value());
+        if (neu)
+            it.value() = std::move(neu);
+        else
+            t.posten.erase(it);
+    } else if (neu) {
+        t.posten.insert(this, std::move(neu));
+        s_postenFilter.fetch_or(postenBit(this), std::memory_order_relaxed);
+    }
+    if (t.posten.isEmpty())
+        s_postenFilter.store(0, std::memory_order_relaxed);
+}
+
+void EuroType::postenUebernehmen(EuroType& o)
+{
+    PostenListe alt, neu;
+    Postentabelle& t = postentabelle();
+    std::lock_guard<std::recursive_mutex> lock(t.sperre);
+    auto quelle = t.posten.find(&o);
+    if (quelle != t.posten.end()) {
+        neu = std::move(quelle.value());
+        t.posten.erase(quelle);
+    }
+    auto it = t.posten.find(this);
+    if (it != t.posten.end()) {
+        alt = std::move(it.value());
+        if (neu)
+            it.value() = std::move(neu);
+        else
+            t.posten.erase(it);
+    } else if (neu) {
+        t.posten.insert(this, std::move(neu));
+        s_postenFilter.fetch_or(postenBit(this), std::memory_order_relaxed);
+    }
+    if (t.posten.isEmpty())
+        s_postenFilter.store(0, std::memory_order_relaxed);
+}
+
+void EuroType::postenLoeschen()
+{
+    PostenListe alt;
+    Postentabelle& t = postentabelle();
+    std::lock_guard<std::recursive_mutex> lock(t.sperre);
+    auto it = t.posten.find(this);
+    if (it == t.posten.end())
+        return;
+    alt = std::move(it.value());
+    t.posten.erase(it);
+    if (t.posten.isEmpty())
+        s_postenFilter.store(0, std::memory_order_relaxed);
+}
+
 void EuroType::addEntrySE(const QString& text, const EuroType& amount, Variable* var, quint32 statusFlags)
 {
     *this += amount;
-    if (!m_entries)
-        m_entries = std::make_shared<QVector<EntrySE>>();
-    else if (m_entries.use_count() > 1)
-        m_entries = std::make_shared<QVector<EntrySE>>(*m_entries);
     EntrySE entry;
     entry.text = text;
     entry.amount = fromUnits(amount.m_units);
     entry.var = var;
     entry.statusFlags = statusFlags;
-    m_entries->append(entry);
+    PostenListe geteilt;
+    Postentabelle& t = postentabelle();
+    std::lock_guard<std::recursive_mutex> lock(t.sperre);
+    PostenListe& liste = t.posten[this];
+    if (!liste) {
+        liste = std::make_shared<QVector<EntrySE>>();
+    } else if (liste.use_count() > 1) {
+        geteilt = liste;
+        liste = std::make_shared<QVector<EntrySE>>(*geteilt);
+    }
+    liste->append(entry);
+    s_postenFilter.fetch_or(postenBit(this), std::memory_order_relaxed);
 }
 
 const QVector<EuroType::EntrySE>& EuroType::entriesSE() const
 {
     static const QVector<EntrySE> none;
-    return m_entries ? *m_entries : none;
+    if (!vielleichtPosten(this))
+        return none;
+    Postentabelle& t = postentabelle();
+    std::lock_guard<std::recursive_mutex> lock(t.sperre);
+    const auto it = t.posten.constFind(this);
+    return it == t.posten.constEnd() ? none : *it.value();
 }
 
 QString EuroType::toString() const

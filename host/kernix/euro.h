@@ -11,6 +11,7 @@
 #include <QVector>
 #include <QtGlobal>
 
+#include <atomic>
 #include <limits>
 #include <memory>
 
@@ -61,11 +62,39 @@ public:
     /// NaN reads as zero; both NaN and an out-of-range value are logged.
     EuroType(double value, int places);
 
-    EuroType(const EuroType&) = default;
-    EuroType(EuroType&&) = default;
-    EuroType& operator=(const EuroType&) = default;
-    EuroType& operator=(EuroType&&) = default;
-    ~EuroType() = default;
+    // An amount is its count of units alone; the rare itemised entries live in
+    // a side table keyed by the amount's address and follow it on every copy,
+    // move and destruction. A filter of address bits keeps that look-up off
+    // the path of every amount that has none.
+    EuroType(const EuroType& o) : m_units(o.m_units)
+    {
+        if (Q_UNLIKELY(vielleichtPosten(&o)))
+            postenKopieren(o);
+    }
+    EuroType(EuroType&& o) noexcept : m_units(o.m_units)
+    {
+        if (Q_UNLIKELY(vielleichtPosten(&o)))
+            postenUebernehmen(o);
+    }
+    EuroType& operator=(const EuroType& o)
+    {
+        if (Q_UNLIKELY(vielleichtPosten(this) || vielleichtPosten(&o)) && this != &o)
+            postenKopieren(o);
+        m_units = o.m_units;
+        return *this;
+    }
+    EuroType& operator=(EuroType&& o) noexcept
+    {
+        if (Q_UNLIKELY(vielleichtPosten(this) || vielleichtPosten(&o)) && this != &o)
+            postenUebernehmen(o);
+        m_units = o.m_units;
+        return *this;
+    }
+    ~EuroType()
+    {
+        if (Q_UNLIKELY(vielleichtPosten(this)))
+            postenLoeschen();
+    }
 
     /// From a variable (defined with DatenTyp).
     EuroType& operator=(const DatenTyp& v);
@@ -193,9 +222,28 @@ public:
 private:
     bool fineProductScaled(const class EuroFaktor& factor, EuroFein* out) const;
 
+    /// The filter bit of an amount's address.
+    static quint64 postenBit(const EuroType* e)
+    {
+        return quint64(1) << ((quint64(quintptr(e)) >> 3) * 0x9E3779B97F4A7C15ull >> 58);
+    }
+    /// False when the amount at `e` certainly has no itemised entries.
+    static bool vielleichtPosten(const EuroType* e)
+    {
+        return (s_postenFilter.load(std::memory_order_relaxed) & postenBit(e)) != 0;
+    }
+    /// This amount's entries become those of `o` (shared until written).
+    void postenKopieren(const EuroType& o);
+    /// This amount takes the entries of `o`, which keeps none.
+    void postenUebernehmen(EuroType& o);
+    /// This amount's entries go.
+    void postenLoeschen();
+
+    /// One bit per address class of the amounts that hold entries; all clear
+    /// while none does.
+    static std::atomic<quint64> s_postenFilter;
+
     qint64 m_units = 0;
-    // Shared until written; null while there are no entries.
-    std::shared_ptr<QVector<EntrySE>> m_entries;
 };
 
 struct EuroType::EntrySE {

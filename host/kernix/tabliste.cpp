@@ -21,10 +21,11 @@ Zeile::Zeile(const QString& columnTypes)
         m_cells.push_back(DatenTyp::owned(c.toLatin1()));
 }
 
-DatenTyp& Zeile::scratch() const
+DatenTyp& Zeile::scratch()
 {
-    m_scratch = DatenTyp::owned(DatenTyp::String);
-    return m_scratch;
+    static thread_local DatenTyp zelle;
+    zelle = DatenTyp::owned(DatenTyp::String);
+    return zelle;
 }
 
 DatenTyp& Zeile::data(int col)

@@ -43,10 +43,11 @@ public:
     bool operator!=(const Zeile& other) const { return !(*this == other); }
 
 private:
-    DatenTyp& scratch() const;
+    /// One scratch cell per thread, shared by all rows: a row holds only
+    /// its cells.
+    static DatenTyp& scratch();
 
     std::vector<DatenTyp> m_cells;
-    mutable DatenTyp m_scratch;
 };
 
 class KERNIX_EXPORT TabListe {

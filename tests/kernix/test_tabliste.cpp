@@ -242,6 +242,38 @@ TEST_F(TabListeTest, RowsAreAddedRemovedAndCleared)
     EXPECT_EQ(logged(), 2);
 }
 
+TEST_F(TabListeTest, CellsKeepTheirValuesWhileTheTableGrows)
+{
+    // Each cell holds its value within itself: rows moved to new places as
+    // the table grows, and rows copied out, must carry their values along.
+    TabListeSum t(QStringLiteral("uSedD"), 0);
+    zDate juli;
+    ASSERT_TRUE(zDate::fromString(QStringLiteral("2015-07-01"), &juli));
+    for (int r = 0; r < 200; ++r) {
+        t.appendZeilen(1);
+        t.data(r, 0).setUInt(unsigned(r));
+        t.data(r, 1).setString(QStringLiteral("Kommanditist %1").arg(r));
+        t.data(r, 2).setEuro(EuroType::fromUnits(qint64(r) * 1000001));
+        t.data(r, 3).setDouble(r / 8.0);
+        t.data(r, 4).setDate(juli);
+    }
+    t.removeZeile(0);
+    const Zeile kopie = t.zeile(9);
+    t.data(9, 1).setString(QStringLiteral("geändert"));
+    EXPECT_EQ(kopie.data(1).toString(), QStringLiteral("Kommanditist 10"));
+    for (int r = 0; r < t.getNumRows(); ++r) {
+        const unsigned n = unsigned(r + 1);
+        EXPECT_EQ(t.data(r, 0).toUInt(), n);
+        if (r != 9) {
+            EXPECT_EQ(t.data(r, 1).toString(), QStringLiteral("Kommanditist %1").arg(n));
+        }
+        EXPECT_EQ(t.data(r, 2).toEuro(), EuroType::fromUnits(qint64(n) * 1000001));
+        EXPECT_EQ(t.data(r, 3).toDouble(), n / 8.0);
+        EXPECT_EQ(t.data(r, 4).toDate(), juli);
+    }
+    EXPECT_EQ(logged(), 0);
+}
+
 TEST_F(TabListeTest, UnknownColumnLetterIsLoggedAndHoldsNoValue)
 {
     TabListeSum t(QStringLiteral("SxE"), 1);

@@ -1,3 +1,4 @@
+#include "datentyp.h"
 #include "datum.h"
 #include "euro.h"
 
@@ -11,6 +12,8 @@
 
 #include <cmath>
 #include <limits>
+#include <new>
+#include <vector>
 
 namespace {
 
@@ -153,6 +156,112 @@ TEST_F(EuroTypeTest, AddEntrySEAddsAndItemises)
     sum.Set(0, 8);
     EXPECT_TRUE(sum.entriesSE().isEmpty());
     EXPECT_TRUE(EuroType().entriesSE().isEmpty());
+}
+
+TEST_F(EuroTypeTest, ItemisedEntriesFollowTheAmountWhereverItGoes)
+{
+    // An amount is eight bytes; its entries are kept beside it and must move,
+    // copy and go with it.
+    static_assert(sizeof(EuroType) == sizeof(qint64), "an amount is its units alone");
+    auto posten = [](const EuroType& e) {
+        QStringList texte;
+        for (const EuroType::EntrySE& p : e.entriesSE())
+            texte << p.text + QLatin1Char('=') + p.amount.toString();
+        return texte;
+    };
+    EuroType a;
+    a.addEntrySE(QStringLiteral("Spende"), money("3.00"));
+    const QStringList eins{QStringLiteral("Spende=3.00")};
+
+    // Moved, the entries go along and the source keeps none.
+    EuroType b(std::move(a));
+    EXPECT_EQ(posten(b), eins);
+    EXPECT_TRUE(a.entriesSE().isEmpty());
+    EuroType c;
+    c = std::move(b);
+    EXPECT_EQ(posten(c), eins);
+    EXPECT_TRUE(b.entriesSE().isEmpty());
+    // Assigned a plain amount, they go; assigned to itself, they stay.
+    EuroType d = c;
+    d = money("1.00");
+    EXPECT_TRUE(d.entriesSE().isEmpty());
+    EuroType& selbst = c;
+    c = selbst;
+    EXPECT_EQ(posten(c), eins);
+
+    // Many amounts with entries of their own, in containers that grow (the
+    // amounts are moved or copied to new places), each keep theirs.
+    std::vector<EuroType> liste;
+    QVector<EuroType> qliste;
+    for (int i = 0; i < 300; ++i) {
+        EuroType e;
+        e.addEntrySE(QString::number(i), EuroType::fromUnits(i));
+        liste.push_back(e);
+        qliste.append(e);
+    }
+    for (int i = 0; i < 300; ++i) {
+        const QStringList erwartet{QString::number(i) + QLatin1Char('=') + EuroType::fromUnits(i).toString()};
+        EXPECT_EQ(posten(liste[size_t(i)]), erwartet) << i;
+        EXPECT_EQ(posten(qliste[i]), erwartet) << i;
+    }
+    liste.clear();
+    qliste.clear();
+
+    // A value kept by a table cell or a variable's value holds them too.
+    DatenTyp zelle = DatenTyp::ofEuro(c);
+    DatenTyp kopie = zelle;
+    EXPECT_EQ(posten(kopie.toEuro()), eins);
+
+    // An amount that is gone leaves nothing behind for the next one made in
+    // its place.
+    alignas(EuroType) unsigned char platz[sizeof(EuroType)];
+    EuroType* alt = new (platz) EuroType(c);
+    EXPECT_EQ(posten(*alt), eins);
+    alt->~EuroType();
+    EuroType* neu = new (platz) EuroType(money("2.00"));
+    EXPECT_TRUE(neu->entriesSE().isEmpty());
+    neu->~EuroType();
+}
+
+TEST(DatenTypPlatz, AnOwnedValueAndTheClassOfALinkShareOnePlace)
+{
+    // A reference keeps the class it creates; an owned value keeps its value
+    // in the same place and has no class. Every change between the two, and
+    // every copy, must leave the right one there.
+    DatenBase* ziel = nullptr;
+    ArrayDlist_U* liste = nullptr;
+    const DatenTyp link(ziel, QStringLiteral("Gef0001_"));
+    const DatenTyp lst(liste, QStringLiteral("Gef0004a_Array"));
+    EXPECT_EQ(link.className(), QStringLiteral("Gef0001_"));
+    EXPECT_EQ(lst.className(), QStringLiteral("Gef0004a_")); // the entry class
+    EXPECT_EQ(link.view().className(), QStringLiteral("Gef0001_"));
+    EXPECT_EQ(link.view().linkSlot(), &ziel);
+
+    DatenTyp x = link;
+    EXPECT_EQ(x.className(), QStringLiteral("Gef0001_"));
+    EXPECT_EQ(x.linkSlot(), &ziel);
+    x.set(0, DatenTyp::Euro, nullptr);
+    EXPECT_TRUE(x.isOwned());
+    EXPECT_TRUE(x.className().isEmpty());
+    x.setEuro(money("12.34"));
+    DatenTyp y = x;
+    y.setEuro(money("1.00"));
+    EXPECT_EQ(str(x.toEuro()), "12.34");
+    EXPECT_EQ(str(y.toEuro()), "1.00");
+    x = lst;
+    EXPECT_EQ(x.className(), QStringLiteral("Gef0004a_"));
+    EXPECT_EQ(x.listSlot(), &liste);
+    x = DatenTyp::ofString(QStringLiteral("Kommanditgesellschaft"));
+    EXPECT_TRUE(x.className().isEmpty());
+    EXPECT_EQ(x.toString(), QStringLiteral("Kommanditgesellschaft"));
+    const DatenTyp& selbst = x;
+    x = selbst;
+    EXPECT_EQ(x.toString(), QStringLiteral("Kommanditgesellschaft"));
+    x.set(0, 'x', nullptr); // no value kind: nothing owned, no class
+    EXPECT_FALSE(x.isOwned());
+    EXPECT_TRUE(x.className().isEmpty());
+    x = link;
+    EXPECT_EQ(x.className(), QStringLiteral("Gef0001_"));
 }
 
 // ---------------------------------------------------------------------------
