@@ -44,12 +44,23 @@ void pruefeMitglieder()
         EXPECT_FALSE(inTabelle.contains(m.adresse(*frisch))) << m.name << " twice in the table";
         inTabelle.insert(m.adresse(*frisch));
     }
+    // A declared variable is a member or one element of an array member.
+    const auto mitgliedVon = [&](const void* p) -> const Mitglied<K>* {
+        const char* q = static_cast<const char*>(p);
+        for (const Mitglied<K>& m : t) {
+            const char* anfang = static_cast<const char*>(m.adresse(*frisch));
+            if (q >= anfang && q < anfang + m.groesse)
+                return &m;
+        }
+        return nullptr;
+    };
     QSet<const void*> deklariert;
     for (Variable* v : frisch->getVars()) {
-        deklariert.insert(v->value().rawPtr());
+        if (const Mitglied<K>* m = mitgliedVon(v->value().rawPtr()))
+            deklariert.insert(m->adresse(*frisch));
         if (!v->value().isValueKind())
             continue;
-        EXPECT_TRUE(inTabelle.contains(v->value().rawPtr()))
+        EXPECT_TRUE(mitgliedVon(v->value().rawPtr()) != nullptr)
             << qPrintable(v->name()) << " is declared but not in the member table";
     }
 
