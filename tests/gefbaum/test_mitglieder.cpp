@@ -11,6 +11,7 @@
 #include "gef0004b.h"
 #include "gef0008.h"
 #include "gef0040.h"
+#include "gef0043.h"
 #include "gef0090.h"
 #include "geflf01.h"
 #include "gefmitglieder.h"
@@ -102,6 +103,9 @@ const Klasse kKlassen[] = {
     {"Gef0004b_", pruefeMitglieder<Gef0004b_>},
     {"Gef0008_", pruefeMitglieder<Gef0008_>},
     {"Gef0040_", pruefeMitglieder<Gef0040_>},
+    {"Gef0043_", pruefeMitglieder<Gef0043_>},
+    {"Gef0044_", pruefeMitglieder<Gef0044_>},
+    {"Gef0045_", pruefeMitglieder<Gef0045_>},
     {"Gef0090_", pruefeMitglieder<Gef0090_>},
     {"GefLf01_", pruefeMitglieder<GefLf01_>},
 };
