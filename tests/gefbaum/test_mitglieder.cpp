@@ -12,6 +12,7 @@
 #include "gef0008.h"
 #include "gef0040.h"
 #include "gef0043.h"
+#include "gef0046.h"
 #include "gef0090.h"
 #include "geflf01.h"
 #include "gefmitglieder.h"
@@ -106,6 +107,7 @@ const Klasse kKlassen[] = {
     {"Gef0043_", pruefeMitglieder<Gef0043_>},
     {"Gef0044_", pruefeMitglieder<Gef0044_>},
     {"Gef0045_", pruefeMitglieder<Gef0045_>},
+    {"Gef0046_", pruefeMitglieder<Gef0046_>},
     {"Gef0090_", pruefeMitglieder<Gef0090_>},
     {"GefLf01_", pruefeMitglieder<GefLf01_>},
 };
