@@ -14,6 +14,7 @@
 #include "gef0043.h"
 #include "gef0046.h"
 #include "gef0047.h"
+#include "gef0048.h"
 #include "gef0090.h"
 #include "geflf01.h"
 #include "gefmitglieder.h"
@@ -110,6 +111,7 @@ const Klasse kKlassen[] = {
     {"Gef0045_", pruefeMitglieder<Gef0045_>},
     {"Gef0046_", pruefeMitglieder<Gef0046_>},
     {"Gef0047_", pruefeMitglieder<Gef0047_>},
+    {"Gef0048_", pruefeMitglieder<Gef0048_>},
     {"Gef0090_", pruefeMitglieder<Gef0090_>},
     {"GefLf01_", pruefeMitglieder<GefLf01_>},
 };
