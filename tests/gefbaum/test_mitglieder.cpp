@@ -17,6 +17,7 @@
 #include "gef0048.h"
 #include "gef0090.h"
 #include "geflf01.h"
+#include "gefsa04.h"
 #include "gefmitglieder.h"
 #include "varlist.h"
 
@@ -114,6 +115,7 @@ const Klasse kKlassen[] = {
     {"Gef0048_", pruefeMitglieder<Gef0048_>},
     {"Gef0090_", pruefeMitglieder<Gef0090_>},
     {"GefLf01_", pruefeMitglieder<GefLf01_>},
+    {"GefSa04_", pruefeMitglieder<GefSa04_>},
 };
 
 } // namespace
