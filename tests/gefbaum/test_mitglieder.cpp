@@ -18,6 +18,7 @@
 #include "gef0090.h"
 #include "geflf01.h"
 #include "gefsa04.h"
+#include "gefsa04a.h"
 #include "gefmitglieder.h"
 #include "varlist.h"
 
@@ -116,6 +117,7 @@ const Klasse kKlassen[] = {
     {"Gef0090_", pruefeMitglieder<Gef0090_>},
     {"GefLf01_", pruefeMitglieder<GefLf01_>},
     {"GefSa04_", pruefeMitglieder<GefSa04_>},
+    {"GefSa04a_", pruefeMitglieder<GefSa04a_>},
 };
 
 } // namespace
