@@ -9,6 +9,7 @@
 #include "gef0002.h"
 #include "gef0004.h"
 #include "gef0022.h"
+#include "gef0024.h"
 #include "gef0004b.h"
 #include "gef0008.h"
 #include "gef0040.h"
@@ -109,6 +110,7 @@ const Klasse kKlassen[] = {
     {"Gef0004b_", pruefeMitglieder<Gef0004b_>},
     {"Gef0008_", pruefeMitglieder<Gef0008_>},
     {"Gef0022_", pruefeMitglieder<Gef0022_>},
+    {"Gef0024_", pruefeMitglieder<Gef0024_>},
     {"Gef0040_", pruefeMitglieder<Gef0040_>},
     {"Gef0043_", pruefeMitglieder<Gef0043_>},
     {"Gef0044_", pruefeMitglieder<Gef0044_>},
