@@ -17,6 +17,7 @@
 #include "gef0046.h"
 #include "gef0047.h"
 #include "gef0048.h"
+#include "gef0071.h"
 #include "gef0090.h"
 #include "geflf01.h"
 #include "gefsa04.h"
@@ -118,6 +119,7 @@ const Klasse kKlassen[] = {
     {"Gef0046_", pruefeMitglieder<Gef0046_>},
     {"Gef0047_", pruefeMitglieder<Gef0047_>},
     {"Gef0048_", pruefeMitglieder<Gef0048_>},
+    {"Gef0071_", pruefeMitglieder<Gef0071_>},
     {"Gef0090_", pruefeMitglieder<Gef0090_>},
     {"GefLf01_", pruefeMitglieder<GefLf01_>},
     {"GefSa04_", pruefeMitglieder<GefSa04_>},
