@@ -13,6 +13,7 @@
 #include "gef0004b.h"
 #include "gef0008.h"
 #include "gef0015.h"
+#include "gef0019.h"
 #include "gef0020.h"
 #include "gef0040.h"
 #include "gef0043.h"
@@ -113,6 +114,7 @@ const Klasse kKlassen[] = {
     {"Gef0004b_", pruefeMitglieder<Gef0004b_>},
     {"Gef0008_", pruefeMitglieder<Gef0008_>},
     {"Gef0015_", pruefeMitglieder<Gef0015_>},
+    {"Gef0019_", pruefeMitglieder<Gef0019_>},
     {"Gef0020_", pruefeMitglieder<Gef0020_>},
     {"Gef0022_", pruefeMitglieder<Gef0022_>},
     {"Gef0024_", pruefeMitglieder<Gef0024_>},
