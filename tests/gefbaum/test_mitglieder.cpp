@@ -10,6 +10,7 @@
 #include "gef0004.h"
 #include "gef0022.h"
 #include "gef0024.h"
+#include "gef0086.h"
 #include "gef0004b.h"
 #include "gef0008.h"
 #include "gef0015.h"
@@ -118,6 +119,7 @@ const Klasse kKlassen[] = {
     {"Gef0020_", pruefeMitglieder<Gef0020_>},
     {"Gef0022_", pruefeMitglieder<Gef0022_>},
     {"Gef0024_", pruefeMitglieder<Gef0024_>},
+    {"Gef0037_", pruefeMitglieder<Gef0037_>},
     {"Gef0040_", pruefeMitglieder<Gef0040_>},
     {"Gef0043_", pruefeMitglieder<Gef0043_>},
     {"Gef0044_", pruefeMitglieder<Gef0044_>},
