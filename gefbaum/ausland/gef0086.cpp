@@ -421,12 +421,21 @@ int Gef0037_::initVars()
 
 int Gef0037_::Clear(int)
 {
-    for (unsigned i = 0; i < ZEILEN; ++i) {
-        gef37_weitereFeststellungenText[i].clear();
-        gef37_weitereFeststellungenBetrag[i] = EuroType();
-        gef37_weitereFeststellungenDrucken[i] = false;
-    }
+    gefmitglieder::leere(mitglieder(), *this);
     return 0;
+}
+
+const gefmitglieder::Tabelle<Gef0037_>& Gef0037_::mitglieder()
+{
+    using K = Gef0037_;
+    using namespace gefmitglieder;
+    // Clear empties the rows itself (the host's Clear does not run).
+    static const Tabelle<K> t = {
+        GEF_MITGLIED_LEER(gef37_weitereFeststellungenText, Alle, sarray<QString, ZEILEN>()),
+        GEF_MITGLIED_LEER(gef37_weitereFeststellungenBetrag, Alle, sarray<EuroType, ZEILEN>()),
+        GEF_MITGLIED_LEER(gef37_weitereFeststellungenDrucken, Alle, sarray<bool, ZEILEN>()),
+    };
+    return t;
 }
 
 int Gef0037_::Rechnung(int)
@@ -443,9 +452,7 @@ int Gef0037_::Rechnung(int)
 bool Gef0037_::IstGleich(DatenBase* other)
 {
     auto* o = dynamic_cast<Gef0037_*>(other);
-    return o && gef37_weitereFeststellungenText == o->gef37_weitereFeststellungenText &&
-           gef37_weitereFeststellungenBetrag == o->gef37_weitereFeststellungenBetrag &&
-           gef37_weitereFeststellungenDrucken == o->gef37_weitereFeststellungenDrucken;
+    return o && gefmitglieder::gleich(mitglieder(), *this, *o);
 }
 
 void Gef0037_::copy(DatenBase* target, DatenBase* source)
@@ -453,9 +460,7 @@ void Gef0037_::copy(DatenBase* target, DatenBase* source)
     Gef0037_ *t = nullptr, *s = nullptr;
     if (!beginneKopie(target, source, t, s))
         return;
-    t->gef37_weitereFeststellungenText = s->gef37_weitereFeststellungenText;
-    t->gef37_weitereFeststellungenBetrag = s->gef37_weitereFeststellungenBetrag;
-    t->gef37_weitereFeststellungenDrucken = s->gef37_weitereFeststellungenDrucken;
+    gefmitglieder::kopiere(mitglieder(), *t, *s);
 }
 
 // ===== lines under section 2a (1) ==========================================================

@@ -8,6 +8,7 @@
 
 #include "euro.h"
 #include "gefausland.h"
+#include "gefmitglieder.h"
 #include "sarray.h"
 
 #include <QStringList>
@@ -158,6 +159,9 @@ public:
     DatenBase* build() override { return new Gef0037_(4, 7, 1, 1); }
     void copy(DatenBase* target, DatenBase* source) override;
     int initVars() override;
+
+    /// The members with their roles in Clear, IstGleich and copy.
+    Q_DECL_HIDDEN static const gefmitglieder::Tabelle<Gef0037_>& mitglieder();
 
     sarray<QString, 10> gef37_weitereFeststellungenText;
     sarray<EuroType, 10> gef37_weitereFeststellungenBetrag;

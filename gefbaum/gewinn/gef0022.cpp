@@ -71,23 +71,50 @@ int Gef0022_::initVars()
 
 int Gef0022_::Clear(int)
 {
-    for (EuroType* e : {&gef22_Betrag, &gef22_BetragAnteil, &gef22_Betrag2, &gef22_Betrag2Anteil, &gef22_Insgesamt,
-                        &gef22_Insgesamt2, &gef22_Anteil, &gef22_InsgesamtVorjahr, &gef22_InsgesamtSteuerjahr,
-                        &gef22_absolutSumme})
-        *e = EuroType();
-    gef22_ZVA = gef22_ZVA2 = zDate();
-    gef22_ZVA_absolutSumme = gef22_ZVA2_absolutSumme = 0;
-    gef22_Zeitanteil = 0.0;
-    for (QString* t : {&static0Text, &static1Text, &static1aText, &static2Text, &static2aText, &static3Text,
-                       &static4Text, &static5Text, &static6Text})
-        t->clear();
-    vari = titeltyp = 0;
-    m_ID = m_Index = 0;
-    for (int i = 0; i < 2; ++i) {
-        m_Beteiligtenbetraege[i].clear();
-        m_Beteiligtendaten[i].clear();
-    }
+    gefmitglieder::leere(mitglieder(), *this);
     return 0;
+}
+
+const gefmitglieder::Tabelle<Gef0022_>& Gef0022_::mitglieder()
+{
+    using K = Gef0022_;
+    using namespace gefmitglieder;
+    // Clear sets every member itself (the host's Clear does not run).
+    // IstGleich compares only the three sums over the partners' working copy
+    // (the amounts and the dates), which tell whether the table holds values.
+    static const Tabelle<K> t = {
+        GEF_MITGLIED_LEER(gef22_Betrag, Kopiert, EuroType()),
+        GEF_MITGLIED_LEER(gef22_BetragAnteil, Kopiert, EuroType()),
+        GEF_MITGLIED_LEER(gef22_Betrag2, Kopiert, EuroType()),
+        GEF_MITGLIED_LEER(gef22_Betrag2Anteil, Kopiert, EuroType()),
+        GEF_MITGLIED_LEER(gef22_ZVA, Kopiert, zDate()),
+        GEF_MITGLIED_LEER(gef22_ZVA2, Kopiert, zDate()),
+        GEF_MITGLIED_LEER(gef22_Insgesamt, Kopiert, EuroType()),
+        GEF_MITGLIED_LEER(gef22_Insgesamt2, Kopiert, EuroType()),
+        GEF_MITGLIED_LEER(gef22_Anteil, Kopiert, EuroType()),
+        GEF_MITGLIED_LEER(gef22_InsgesamtVorjahr, Kopiert, EuroType()),
+        GEF_MITGLIED_LEER(gef22_InsgesamtSteuerjahr, Kopiert, EuroType()),
+        GEF_MITGLIED_LEER(gef22_absolutSumme, Alle, EuroType()),
+        GEF_MITGLIED_LEER(gef22_ZVA_absolutSumme, Alle, 0u),
+        GEF_MITGLIED_LEER(gef22_ZVA2_absolutSumme, Alle, 0u),
+        GEF_MITGLIED_LEER(gef22_Zeitanteil, Kopiert, 0.0),
+        GEF_MITGLIED_LEER(vari, Kopiert, 0),
+        GEF_MITGLIED_LEER(titeltyp, Kopiert, 0),
+        GEF_MITGLIED_LEER(static0Text, Kopiert, QString()),
+        GEF_MITGLIED_LEER(static1Text, Kopiert, QString()),
+        GEF_MITGLIED_LEER(static1aText, Kopiert, QString()),
+        GEF_MITGLIED_LEER(static2Text, Kopiert, QString()),
+        GEF_MITGLIED_LEER(static2aText, Kopiert, QString()),
+        GEF_MITGLIED_LEER(static3Text, Kopiert, QString()),
+        GEF_MITGLIED_LEER(static4Text, Kopiert, QString()),
+        GEF_MITGLIED_LEER(static5Text, Kopiert, QString()),
+        GEF_MITGLIED_LEER(static6Text, Kopiert, QString()),
+        GEF_MITGLIED_LEER(m_ID, Kopiert, 0u),
+        GEF_MITGLIED_LEER(m_Index, Kopiert, 0u),
+        GEF_MITGLIED_LEER(m_Beteiligtenbetraege, Kopiert, decltype(K::m_Beteiligtenbetraege){}),
+        GEF_MITGLIED_LEER(m_Beteiligtendaten, Kopiert, decltype(K::m_Beteiligtendaten){}),
+    };
+    return t;
 }
 
 int Gef0022_::calcIDundIndex(int v)
@@ -308,9 +335,7 @@ void Gef0022_::setzeTabelleZurueck(int)
 bool Gef0022_::IstGleich(DatenBase* other)
 {
     auto* o = dynamic_cast<Gef0022_*>(other);
-    return o && gef22_absolutSumme == o->gef22_absolutSumme &&
-           gef22_ZVA_absolutSumme == o->gef22_ZVA_absolutSumme &&
-           gef22_ZVA2_absolutSumme == o->gef22_ZVA2_absolutSumme;
+    return o && gefmitglieder::gleich(mitglieder(), *this, *o);
 }
 
 void Gef0022_::copy(DatenBase* target, DatenBase* source)
@@ -321,38 +346,7 @@ void Gef0022_::copy(DatenBase* target, DatenBase* source)
     if (!t || !s || t == s)
         return;
     t->SteuerDatenBase::operator=(*s);
-    t->gef22_Betrag = s->gef22_Betrag;
-    t->gef22_BetragAnteil = s->gef22_BetragAnteil;
-    t->gef22_Betrag2 = s->gef22_Betrag2;
-    t->gef22_Betrag2Anteil = s->gef22_Betrag2Anteil;
-    t->gef22_ZVA = s->gef22_ZVA;
-    t->gef22_ZVA2 = s->gef22_ZVA2;
-    t->gef22_Insgesamt = s->gef22_Insgesamt;
-    t->gef22_Insgesamt2 = s->gef22_Insgesamt2;
-    t->gef22_Anteil = s->gef22_Anteil;
-    t->gef22_InsgesamtVorjahr = s->gef22_InsgesamtVorjahr;
-    t->gef22_InsgesamtSteuerjahr = s->gef22_InsgesamtSteuerjahr;
-    t->gef22_absolutSumme = s->gef22_absolutSumme;
-    t->gef22_ZVA_absolutSumme = s->gef22_ZVA_absolutSumme;
-    t->gef22_ZVA2_absolutSumme = s->gef22_ZVA2_absolutSumme;
-    t->gef22_Zeitanteil = s->gef22_Zeitanteil;
-    t->vari = s->vari;
-    t->titeltyp = s->titeltyp;
-    t->static0Text = s->static0Text;
-    t->static1Text = s->static1Text;
-    t->static1aText = s->static1aText;
-    t->static2Text = s->static2Text;
-    t->static2aText = s->static2aText;
-    t->static3Text = s->static3Text;
-    t->static4Text = s->static4Text;
-    t->static5Text = s->static5Text;
-    t->static6Text = s->static6Text;
-    t->m_ID = s->m_ID;
-    t->m_Index = s->m_Index;
-    for (int i = 0; i < 2; ++i) {
-        t->m_Beteiligtenbetraege[i] = s->m_Beteiligtenbetraege[i];
-        t->m_Beteiligtendaten[i] = s->m_Beteiligtendaten[i];
-    }
+    gefmitglieder::kopiere(mitglieder(), *t, *s);
 }
 
 int Gef0022_::initForNaviTree()

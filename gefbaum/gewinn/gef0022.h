@@ -11,6 +11,7 @@
 #include "datenbase.h"
 #include "datum.h"
 #include "euro.h"
+#include "gefmitglieder.h"
 #include "umnummerung.h"
 
 #include <QMap>
@@ -70,6 +71,9 @@ public:
     bool fuehrtBeteiligtenwerte() const;
     /// Logs when the stored members differ from the Variante.
     bool pruefeDekodierung(const char* quelle, const char* text) const;
+
+    /// The members with their roles in Clear, IstGleich and copy.
+    Q_DECL_HIDDEN static const gefmitglieder::Tabelle<Gef0022_>& mitglieder();
 
     EuroType gef22_Betrag;
     EuroType gef22_BetragAnteil;

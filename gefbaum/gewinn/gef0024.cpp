@@ -98,20 +98,46 @@ int Gef0024_::initVars()
 
 int Gef0024_::Clear(int)
 {
-    for (EuroType* e : {&gef24_Anteil, &gef24_BetragHEV, &gef24_Betrag50P, &gef24_BetragP8B, &gef24_BetragPauschBA,
-                        &gef24_Insgesamt, &gef24_Insgesamt2})
-        *e = EuroType();
-    gef24_Zeitanteil = 0.0;
-    for (QString* t : {&static0Text, &static1Text, &static2Text, &static2aText, &static3Text, &static4Text,
-                       &static5Text, &static6Text})
-        t->clear();
-    vari = titeltyp = 0;
-    m_ID = m_Index = m_Index2 = m_Index3 = m_IndexView = 0;
-    m_mapAnteil.clear();
-    m_mapBetragHEV.clear();
-    m_mapBetragP8B.clear();
-    m_mapBetragPauschBA.clear();
+    gefmitglieder::leere(mitglieder(), *this);
     return 0;
+}
+
+const gefmitglieder::Tabelle<Gef0024_>& Gef0024_::mitglieder()
+{
+    using K = Gef0024_;
+    using namespace gefmitglieder;
+    // Clear sets every member itself (the host's Clear does not run).
+    // IstGleich compares only the two totals.
+    static const Tabelle<K> t = {
+        GEF_MITGLIED_LEER(gef24_Anteil, Kopiert, EuroType()),
+        GEF_MITGLIED_LEER(gef24_BetragHEV, Kopiert, EuroType()),
+        GEF_MITGLIED_LEER(gef24_Betrag50P, Kopiert, EuroType()),
+        GEF_MITGLIED_LEER(gef24_BetragP8B, Kopiert, EuroType()),
+        GEF_MITGLIED_LEER(gef24_BetragPauschBA, Kopiert, EuroType()),
+        GEF_MITGLIED_LEER(gef24_Insgesamt, Alle, EuroType()),
+        GEF_MITGLIED_LEER(gef24_Insgesamt2, Alle, EuroType()),
+        GEF_MITGLIED_LEER(gef24_Zeitanteil, Kopiert, 0.0),
+        GEF_MITGLIED_LEER(vari, Kopiert, 0),
+        GEF_MITGLIED_LEER(titeltyp, Kopiert, 0),
+        GEF_MITGLIED_LEER(static0Text, Kopiert, QString()),
+        GEF_MITGLIED_LEER(static1Text, Kopiert, QString()),
+        GEF_MITGLIED_LEER(static2Text, Kopiert, QString()),
+        GEF_MITGLIED_LEER(static2aText, Kopiert, QString()),
+        GEF_MITGLIED_LEER(static3Text, Kopiert, QString()),
+        GEF_MITGLIED_LEER(static4Text, Kopiert, QString()),
+        GEF_MITGLIED_LEER(static5Text, Kopiert, QString()),
+        GEF_MITGLIED_LEER(static6Text, Kopiert, QString()),
+        GEF_MITGLIED_LEER(m_mapAnteil, Kopiert, QMap<unsigned int, EuroType>()),
+        GEF_MITGLIED_LEER(m_mapBetragHEV, Kopiert, QMap<unsigned int, EuroType>()),
+        GEF_MITGLIED_LEER(m_mapBetragP8B, Kopiert, QMap<unsigned int, EuroType>()),
+        GEF_MITGLIED_LEER(m_mapBetragPauschBA, Kopiert, QMap<unsigned int, EuroType>()),
+        GEF_MITGLIED_LEER(m_ID, Kopiert, 0u),
+        GEF_MITGLIED_LEER(m_Index, Kopiert, 0u),
+        GEF_MITGLIED_LEER(m_Index2, Kopiert, 0u),
+        GEF_MITGLIED_LEER(m_Index3, Kopiert, 0u),
+        GEF_MITGLIED_LEER(m_IndexView, Kopiert, 0u),
+    };
+    return t;
 }
 
 QString Gef0024_::textArt() const
@@ -338,7 +364,7 @@ int Gef0024_::Rechnung(int)
 bool Gef0024_::IstGleich(DatenBase* other)
 {
     auto* o = dynamic_cast<Gef0024_*>(other);
-    return o && gef24_Insgesamt == o->gef24_Insgesamt && gef24_Insgesamt2 == o->gef24_Insgesamt2;
+    return o && gefmitglieder::gleich(mitglieder(), *this, *o);
 }
 
 void Gef0024_::copy(DatenBase* target, DatenBase* source)
@@ -349,33 +375,7 @@ void Gef0024_::copy(DatenBase* target, DatenBase* source)
     if (!t || !s || t == s)
         return;
     t->SteuerDatenBase::operator=(*s);
-    t->gef24_Anteil = s->gef24_Anteil;
-    t->gef24_BetragHEV = s->gef24_BetragHEV;
-    t->gef24_Betrag50P = s->gef24_Betrag50P;
-    t->gef24_BetragP8B = s->gef24_BetragP8B;
-    t->gef24_BetragPauschBA = s->gef24_BetragPauschBA;
-    t->gef24_Insgesamt = s->gef24_Insgesamt;
-    t->gef24_Insgesamt2 = s->gef24_Insgesamt2;
-    t->gef24_Zeitanteil = s->gef24_Zeitanteil;
-    t->vari = s->vari;
-    t->titeltyp = s->titeltyp;
-    t->static0Text = s->static0Text;
-    t->static1Text = s->static1Text;
-    t->static2Text = s->static2Text;
-    t->static2aText = s->static2aText;
-    t->static3Text = s->static3Text;
-    t->static4Text = s->static4Text;
-    t->static5Text = s->static5Text;
-    t->static6Text = s->static6Text;
-    t->m_mapAnteil = s->m_mapAnteil;
-    t->m_mapBetragHEV = s->m_mapBetragHEV;
-    t->m_mapBetragP8B = s->m_mapBetragP8B;
-    t->m_mapBetragPauschBA = s->m_mapBetragPauschBA;
-    t->m_ID = s->m_ID;
-    t->m_Index = s->m_Index;
-    t->m_Index2 = s->m_Index2;
-    t->m_Index3 = s->m_Index3;
-    t->m_IndexView = s->m_IndexView;
+    gefmitglieder::kopiere(mitglieder(), *t, *s);
 }
 
 int Gef0024_::initForNaviTree()

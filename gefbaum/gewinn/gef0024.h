@@ -12,6 +12,7 @@
 
 #include "datenbase.h"
 #include "euro.h"
+#include "gefmitglieder.h"
 #include "umnummerung.h"
 
 #include <QMap>
@@ -96,6 +97,9 @@ public:
     void schreibeWerte(Gef0004a_& b, const Gef0024Werte& w) const;
     /// Logs when the stored members differ from the Variante.
     void pruefeDekodierung(const char* quelle, const char* text) const;
+
+    /// The members with their roles in Clear, IstGleich and copy.
+    Q_DECL_HIDDEN static const gefmitglieder::Tabelle<Gef0024_>& mitglieder();
 
     EuroType gef24_Anteil;
     EuroType gef24_BetragHEV;

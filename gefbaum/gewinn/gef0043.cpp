@@ -76,16 +76,38 @@ EuroType& Gef0043_::tabellenbetrag(int k)
 
 int Gef0043_::Clear(int)
 {
-    gef43_hatOrgangesellschaft = false;
-    for (EuroType* e : {&gef43_gewerbesteuermessbetrag1, &gef43_tatsaechlicheGewerbesteuer1,
-                        &gef43_gewerbesteuermessbetrag2, &gef43_tatsaechlicheGewerbesteuer2,
-                        &gef43_zuzurechnendes_EK_Organgesellschaft, &gef43_Organeinkommen_nach_HEV,
-                        &gef43_Organeinkommen, &gef43_veraeusserungsgewinne, &gef43_tarifbeguenstigte_einkunft,
-                        &gef43_GewinneHandelsschiffe})
-        *e = EuroType();
-    gef43_EndeWJOrgangesellschaft = zDate();
-    vari = 0;
+    gefmitglieder::leere(mitglieder(), *this);
     return 0;
+}
+
+const gefmitglieder::Tabelle<Gef0043_>& Gef0043_::mitglieder()
+{
+    using K = Gef0043_;
+    using namespace gefmitglieder;
+    // Clear sets every value itself (the host's Clear does not run) and
+    // leaves the links. The links are copied as they stand. IstGleich leaves
+    // out the links, the Variante and whether there is a controlled company
+    // (its amounts and date are compared).
+    static const Tabelle<K> t = {
+        GEF_MITGLIED(tabellen, Kopiert | Bleibt),
+        GEF_MITGLIED_LEER(vari, Kopiert, 0),
+        GEF_MITGLIED(Gef0044_Ptr, Kopiert | Bleibt),
+        GEF_MITGLIED(Gef0045_Ptr, Kopiert | Bleibt),
+        GEF_MITGLIED(Gef0049_Ptr, Kopiert | Bleibt),
+        GEF_MITGLIED_LEER(gef43_gewerbesteuermessbetrag1, Alle, EuroType()),
+        GEF_MITGLIED_LEER(gef43_tatsaechlicheGewerbesteuer1, Alle, EuroType()),
+        GEF_MITGLIED_LEER(gef43_gewerbesteuermessbetrag2, Alle, EuroType()),
+        GEF_MITGLIED_LEER(gef43_tatsaechlicheGewerbesteuer2, Alle, EuroType()),
+        GEF_MITGLIED_LEER(gef43_hatOrgangesellschaft, Kopiert, false),
+        GEF_MITGLIED_LEER(gef43_zuzurechnendes_EK_Organgesellschaft, Alle, EuroType()),
+        GEF_MITGLIED_LEER(gef43_Organeinkommen_nach_HEV, Alle, EuroType()),
+        GEF_MITGLIED_LEER(gef43_Organeinkommen, Alle, EuroType()),
+        GEF_MITGLIED_LEER(gef43_EndeWJOrgangesellschaft, Alle, zDate()),
+        GEF_MITGLIED_LEER(gef43_veraeusserungsgewinne, Alle, EuroType()),
+        GEF_MITGLIED_LEER(gef43_tarifbeguenstigte_einkunft, Alle, EuroType()),
+        GEF_MITGLIED_LEER(gef43_GewinneHandelsschiffe, Alle, EuroType()),
+    };
+    return t;
 }
 
 int Gef0043_::Rechnung(int)
@@ -131,17 +153,7 @@ void Gef0043_::ClearAll(int mode)
 bool Gef0043_::IstGleich(DatenBase* other)
 {
     auto* o = dynamic_cast<Gef0043_*>(other);
-    return o && gef43_gewerbesteuermessbetrag1 == o->gef43_gewerbesteuermessbetrag1 &&
-           gef43_tatsaechlicheGewerbesteuer1 == o->gef43_tatsaechlicheGewerbesteuer1 &&
-           gef43_gewerbesteuermessbetrag2 == o->gef43_gewerbesteuermessbetrag2 &&
-           gef43_tatsaechlicheGewerbesteuer2 == o->gef43_tatsaechlicheGewerbesteuer2 &&
-           gef43_zuzurechnendes_EK_Organgesellschaft == o->gef43_zuzurechnendes_EK_Organgesellschaft &&
-           gef43_Organeinkommen_nach_HEV == o->gef43_Organeinkommen_nach_HEV &&
-           gef43_Organeinkommen == o->gef43_Organeinkommen &&
-           gef43_EndeWJOrgangesellschaft == o->gef43_EndeWJOrgangesellschaft &&
-           gef43_veraeusserungsgewinne == o->gef43_veraeusserungsgewinne &&
-           gef43_tarifbeguenstigte_einkunft == o->gef43_tarifbeguenstigte_einkunft &&
-           gef43_GewinneHandelsschiffe == o->gef43_GewinneHandelsschiffe;
+    return o && gefmitglieder::gleich(mitglieder(), *this, *o);
 }
 
 void Gef0043_::copy(DatenBase* target, DatenBase* source)
@@ -151,22 +163,8 @@ void Gef0043_::copy(DatenBase* target, DatenBase* source)
     auto* s = dynamic_cast<Gef0043_*>(source);
     if (!t || !s || t == s)
         return;
-    t->kopiereHalter(*s);
-    t->Gef0044_Ptr = s->Gef0044_Ptr;
-    t->Gef0045_Ptr = s->Gef0045_Ptr;
-    t->Gef0049_Ptr = s->Gef0049_Ptr;
-    t->gef43_gewerbesteuermessbetrag1 = s->gef43_gewerbesteuermessbetrag1;
-    t->gef43_tatsaechlicheGewerbesteuer1 = s->gef43_tatsaechlicheGewerbesteuer1;
-    t->gef43_gewerbesteuermessbetrag2 = s->gef43_gewerbesteuermessbetrag2;
-    t->gef43_tatsaechlicheGewerbesteuer2 = s->gef43_tatsaechlicheGewerbesteuer2;
-    t->gef43_hatOrgangesellschaft = s->gef43_hatOrgangesellschaft;
-    t->gef43_zuzurechnendes_EK_Organgesellschaft = s->gef43_zuzurechnendes_EK_Organgesellschaft;
-    t->gef43_Organeinkommen_nach_HEV = s->gef43_Organeinkommen_nach_HEV;
-    t->gef43_Organeinkommen = s->gef43_Organeinkommen;
-    t->gef43_EndeWJOrgangesellschaft = s->gef43_EndeWJOrgangesellschaft;
-    t->gef43_veraeusserungsgewinne = s->gef43_veraeusserungsgewinne;
-    t->gef43_tarifbeguenstigte_einkunft = s->gef43_tarifbeguenstigte_einkunft;
-    t->gef43_GewinneHandelsschiffe = s->gef43_GewinneHandelsschiffe;
+    t->SteuerDatenBase::operator=(*s);
+    gefmitglieder::kopiere(mitglieder(), *t, *s);
 }
 
 void Gef0043_::ioUpdate(unsigned long, RS_Archive& ar, DatenBase*)
@@ -264,29 +262,45 @@ EuroType& Gef0044_::tabellenbetrag(int k)
     }
 }
 
-namespace {
-/// The seventeen amounts of the sale gains.
-std::initializer_list<EuroType Gef0044_::*> betraege44()
-{
-    static const std::initializer_list<EuroType Gef0044_::*> alle = {
-        &Gef0044_::gef44_AnfangVAGewinne, &Gef0044_::gef44_Veraeusserungsgewinn5a, &Gef0044_::gef44_ZwiSum,
-        &Gef0044_::gef44_nachHVoderSteuerfrei, &Gef0044_::gef44_KorrekturP15a, &Gef0044_::gef44_KorrekturP15b,
-        &Gef0044_::gef44_KorrekturP15Abs4, &Gef0044_::gef44_anzusetzendeVAGewinne,
-        &Gef0044_::gef44_davonGewSteuerVAGewinne, &Gef0044_::gef44_PMVermoegenErgaenzBilanz,
-        &Gef0044_::gef44_tarifbeguenstigteVAGewinne, &Gef0044_::gef44_46_VAGewinneHEVSteuerpflSchluessel,
-        &Gef0044_::gef44_46_VAGewinneHEVSteuerpflAbwSchluessel, &Gef0044_::gef44_46_VAGewinneP8bSteuerfreiSchluessel,
-        &Gef0044_::gef44_46_VAGewinneP8bSteuerfreiAbwSchluessel, &Gef0044_::gef44_46_VAGewinneP8bBASchluessel,
-        &Gef0044_::gef44_46_VAGewinneP8bBAAbwSchluessel};
-    return alle;
-}
-} // namespace
-
 int Gef0044_::Clear(int)
 {
-    for (EuroType Gef0044_::*e : betraege44())
-        this->*e = EuroType();
-    vari = 0;
+    gefmitglieder::leere(mitglieder(), *this);
     return 0;
+}
+
+const gefmitglieder::Tabelle<Gef0044_>& Gef0044_::mitglieder()
+{
+    using K = Gef0044_;
+    using namespace gefmitglieder;
+    // Clear sets every value itself (the host's Clear does not run) and
+    // leaves the links. The links are copied as they stand. IstGleich leaves
+    // out the links, the Variante and the six amounts taken over from the
+    // partial-income form (they follow it in Get_U).
+    static const Tabelle<K> t = {
+        GEF_MITGLIED(tabellen, Kopiert | Bleibt),
+        GEF_MITGLIED_LEER(vari, Kopiert, 0),
+        GEF_MITGLIED(Gef0152_Ptr, Kopiert | Bleibt),
+        GEF_MITGLIED(Gef0022_Ptr, Kopiert | Bleibt),
+        GEF_MITGLIED(Gef0046_Ptr, Kopiert | Bleibt),
+        GEF_MITGLIED_LEER(gef44_AnfangVAGewinne, Alle, EuroType()),
+        GEF_MITGLIED_LEER(gef44_Veraeusserungsgewinn5a, Alle, EuroType()),
+        GEF_MITGLIED_LEER(gef44_ZwiSum, Alle, EuroType()),
+        GEF_MITGLIED_LEER(gef44_nachHVoderSteuerfrei, Alle, EuroType()),
+        GEF_MITGLIED_LEER(gef44_KorrekturP15a, Alle, EuroType()),
+        GEF_MITGLIED_LEER(gef44_KorrekturP15b, Alle, EuroType()),
+        GEF_MITGLIED_LEER(gef44_KorrekturP15Abs4, Alle, EuroType()),
+        GEF_MITGLIED_LEER(gef44_anzusetzendeVAGewinne, Alle, EuroType()),
+        GEF_MITGLIED_LEER(gef44_davonGewSteuerVAGewinne, Alle, EuroType()),
+        GEF_MITGLIED_LEER(gef44_PMVermoegenErgaenzBilanz, Alle, EuroType()),
+        GEF_MITGLIED_LEER(gef44_tarifbeguenstigteVAGewinne, Alle, EuroType()),
+        GEF_MITGLIED_LEER(gef44_46_VAGewinneHEVSteuerpflSchluessel, Kopiert, EuroType()),
+        GEF_MITGLIED_LEER(gef44_46_VAGewinneHEVSteuerpflAbwSchluessel, Kopiert, EuroType()),
+        GEF_MITGLIED_LEER(gef44_46_VAGewinneP8bSteuerfreiSchluessel, Kopiert, EuroType()),
+        GEF_MITGLIED_LEER(gef44_46_VAGewinneP8bSteuerfreiAbwSchluessel, Kopiert, EuroType()),
+        GEF_MITGLIED_LEER(gef44_46_VAGewinneP8bBASchluessel, Kopiert, EuroType()),
+        GEF_MITGLIED_LEER(gef44_46_VAGewinneP8bBAAbwSchluessel, Kopiert, EuroType()),
+    };
+    return t;
 }
 
 void Gef0044_::Set_U()
@@ -353,17 +367,7 @@ void Gef0044_::ClearAll(int mode)
 bool Gef0044_::IstGleich(DatenBase* other)
 {
     auto* o = dynamic_cast<Gef0044_*>(other);
-    if (!o)
-        return false;
-    for (EuroType Gef0044_::*e :
-         {&Gef0044_::gef44_AnfangVAGewinne, &Gef0044_::gef44_PMVermoegenErgaenzBilanz,
-          &Gef0044_::gef44_Veraeusserungsgewinn5a, &Gef0044_::gef44_ZwiSum, &Gef0044_::gef44_nachHVoderSteuerfrei,
-          &Gef0044_::gef44_tarifbeguenstigteVAGewinne, &Gef0044_::gef44_KorrekturP15a, &Gef0044_::gef44_KorrekturP15b,
-          &Gef0044_::gef44_KorrekturP15Abs4, &Gef0044_::gef44_anzusetzendeVAGewinne,
-          &Gef0044_::gef44_davonGewSteuerVAGewinne})
-        if (!(this->*e == o->*e))
-            return false;
-    return true;
+    return o && gefmitglieder::gleich(mitglieder(), *this, *o);
 }
 
 void Gef0044_::copy(DatenBase* target, DatenBase* source)
@@ -373,12 +377,8 @@ void Gef0044_::copy(DatenBase* target, DatenBase* source)
     auto* s = dynamic_cast<Gef0044_*>(source);
     if (!t || !s || t == s)
         return;
-    t->kopiereHalter(*s);
-    t->Gef0152_Ptr = s->Gef0152_Ptr;
-    t->Gef0022_Ptr = s->Gef0022_Ptr;
-    t->Gef0046_Ptr = s->Gef0046_Ptr;
-    for (EuroType Gef0044_::*e : betraege44())
-        t->*e = s->*e;
+    t->SteuerDatenBase::operator=(*s);
+    gefmitglieder::kopiere(mitglieder(), *t, *s);
 }
 
 void Gef0044_::ioUpdate(unsigned long, RS_Archive& ar, DatenBase*)
@@ -450,33 +450,39 @@ EuroType& Gef0045_::tabellenbetrag(int k)
     }
 }
 
-namespace {
-std::initializer_list<EuroType Gef0045_::*> betraege45()
-{
-    static const std::initializer_list<EuroType Gef0045_::*> alle = {
-        &Gef0045_::gef45_veraeusserungsgewinn,   &Gef0045_::gef45_stille_reserven,
-        &Gef0045_::gef45_uebertragener_gewinn,   &Gef0045_::gef45_gewinn_tierzucht,
-        &Gef0045_::gef45_gewinn_termingeschaeft, &Gef0045_::gef45_gewinn_reit,
-        &Gef0045_::gef45_KapitalkontoEndeWJ,     &Gef0045_::gef45_gewinn_steuerbilanz};
-    return alle;
-}
-} // namespace
-
 int Gef0045_::Clear(int)
 {
-    for (EuroType Gef0045_::*e : betraege45())
-        this->*e = EuroType();
-    gef45_zeile1.clear();
-    gef45_zeile2.clear();
-    gef45_zeile3.clear();
-    for (unsigned i = 0; i < 10; ++i) {
-        gef45_weitereFeststellungenText[i].clear();
-        gef45_weitereFeststellungenBetrag[i] = EuroType();
-        gef45_weitereFeststellungenDrucken[i] = false;
-    }
-    vari = 0;
-    m_ID = 0;
+    gefmitglieder::leere(mitglieder(), *this);
     return 0;
+}
+
+const gefmitglieder::Tabelle<Gef0045_>& Gef0045_::mitglieder()
+{
+    using K = Gef0045_;
+    using namespace gefmitglieder;
+    // Clear sets every value itself (the host's Clear does not run) and
+    // leaves the links. The links are copied as they stand. IstGleich leaves
+    // out the links, the Variante and the kind decoded from it.
+    static const Tabelle<K> t = {
+        GEF_MITGLIED(tabellen, Kopiert | Bleibt),
+        GEF_MITGLIED_LEER(vari, Kopiert, 0),
+        GEF_MITGLIED_LEER(gef45_veraeusserungsgewinn, Alle, EuroType()),
+        GEF_MITGLIED_LEER(gef45_stille_reserven, Alle, EuroType()),
+        GEF_MITGLIED_LEER(gef45_uebertragener_gewinn, Alle, EuroType()),
+        GEF_MITGLIED_LEER(gef45_gewinn_tierzucht, Alle, EuroType()),
+        GEF_MITGLIED_LEER(gef45_gewinn_termingeschaeft, Alle, EuroType()),
+        GEF_MITGLIED_LEER(gef45_gewinn_reit, Alle, EuroType()),
+        GEF_MITGLIED_LEER(gef45_KapitalkontoEndeWJ, Alle, EuroType()),
+        GEF_MITGLIED_LEER(gef45_gewinn_steuerbilanz, Alle, EuroType()),
+        GEF_MITGLIED_LEER(gef45_zeile1, Alle, QString()),
+        GEF_MITGLIED_LEER(gef45_zeile2, Alle, QString()),
+        GEF_MITGLIED_LEER(gef45_zeile3, Alle, QString()),
+        GEF_MITGLIED_LEER(gef45_weitereFeststellungenText, Alle, sarray<QString, 10>()),
+        GEF_MITGLIED_LEER(gef45_weitereFeststellungenBetrag, Alle, sarray<EuroType, 10>()),
+        GEF_MITGLIED_LEER(gef45_weitereFeststellungenDrucken, Alle, sarray<bool, 10>()),
+        GEF_MITGLIED_LEER(m_ID, Kopiert, 0u),
+    };
+    return t;
 }
 
 int Gef0045_::calcIDundIndex(int v)
@@ -525,15 +531,7 @@ void Gef0045_::ClearAll(int mode)
 bool Gef0045_::IstGleich(DatenBase* other)
 {
     auto* o = dynamic_cast<Gef0045_*>(other);
-    if (!o)
-        return false;
-    for (EuroType Gef0045_::*e : betraege45())
-        if (!(this->*e == o->*e))
-            return false;
-    return gef45_zeile1 == o->gef45_zeile1 && gef45_zeile2 == o->gef45_zeile2 && gef45_zeile3 == o->gef45_zeile3 &&
-           gef45_weitereFeststellungenText == o->gef45_weitereFeststellungenText &&
-           gef45_weitereFeststellungenBetrag == o->gef45_weitereFeststellungenBetrag &&
-           gef45_weitereFeststellungenDrucken == o->gef45_weitereFeststellungenDrucken;
+    return o && gefmitglieder::gleich(mitglieder(), *this, *o);
 }
 
 void Gef0045_::copy(DatenBase* target, DatenBase* source)
@@ -543,16 +541,8 @@ void Gef0045_::copy(DatenBase* target, DatenBase* source)
     auto* s = dynamic_cast<Gef0045_*>(source);
     if (!t || !s || t == s)
         return;
-    t->kopiereHalter(*s);
-    for (EuroType Gef0045_::*e : betraege45())
-        t->*e = s->*e;
-    t->gef45_zeile1 = s->gef45_zeile1;
-    t->gef45_zeile2 = s->gef45_zeile2;
-    t->gef45_zeile3 = s->gef45_zeile3;
-    t->gef45_weitereFeststellungenText = s->gef45_weitereFeststellungenText;
-    t->gef45_weitereFeststellungenBetrag = s->gef45_weitereFeststellungenBetrag;
-    t->gef45_weitereFeststellungenDrucken = s->gef45_weitereFeststellungenDrucken;
-    t->m_ID = s->m_ID;
+    t->SteuerDatenBase::operator=(*s);
+    gefmitglieder::kopiere(mitglieder(), *t, *s);
 }
 
 // ---- the row builders of the three holders -----------------------------------------

@@ -10,6 +10,7 @@
 // - Gef0045_: the further findings (§ 6b, reserves, animal breeding, REIT,
 //   capital account, ten free findings).
 
+#include "gefmitglieder.h"
 #include "gefunterform.h"
 
 class Gef0043_U : public GefTabellenHalter {
@@ -44,6 +45,9 @@ public:
     /// The agriculture page L 3 (agriculture only), then the pages of the
     /// sale gains' partial-income form. 1 in the EST1D mode.
     int Formular(FormularType& form) override;
+
+    /// The members with their roles in Clear, IstGleich and copy.
+    Q_DECL_HIDDEN static const gefmitglieder::Tabelle<Gef0043_>& mitglieder();
 
     EuroType gef43_gewerbesteuermessbetrag1;
     EuroType gef43_tatsaechlicheGewerbesteuer1;
@@ -92,6 +96,9 @@ public:
     int initVars() override;
     void ioUpdate(unsigned long version, RS_Archive& ar, DatenBase* parent) override;
 
+    /// The members with their roles in Clear, IstGleich and copy.
+    Q_DECL_HIDDEN static const gefmitglieder::Tabelle<Gef0044_>& mitglieder();
+
     EuroType gef44_AnfangVAGewinne;
     EuroType gef44_Veraeusserungsgewinn5a;
     EuroType gef44_ZwiSum;
@@ -139,6 +146,9 @@ public:
     /// The kind from `v` (or the stored Variante when `v` < 1): 1, or 0
     /// without a Variante (the kind stays).
     int calcIDundIndex(int v);
+
+    /// The members with their roles in Clear, IstGleich and copy.
+    Q_DECL_HIDDEN static const gefmitglieder::Tabelle<Gef0045_>& mitglieder();
 
     sarray<QString, 10> gef45_weitereFeststellungenText;
     sarray<EuroType, 10> gef45_weitereFeststellungenBetrag;

@@ -92,40 +92,49 @@ int Gef0046_::initVars()
     return varCount();
 }
 
-namespace {
-std::initializer_list<EuroType Gef0046_::*> einzelbetraege()
-{
-    static const std::initializer_list<EuroType Gef0046_::*> alle = {
-        &Gef0046_::gef46_Buchwertabgaenge,
-        &Gef0046_::gef46_Sonderbilanzen,
-        &Gef0046_::gef46_BuchwertabgaengeSteuerfrei,
-        &Gef0046_::gef46_SonderbilanzenSteuerfrei,
-        &Gef0046_::gef46_InsgesamtEinkunft,
-        &Gef0046_::gef46_InsgesamtSteuerfrei,
-        &Gef0046_::gef46_steuerfreierTeilEKausBeteiligung_anderePersGesellschaften};
-    return alle;
-}
-std::initializer_list<sarray<EuroType, 3> Gef0046_::*> reihen()
-{
-    static const std::initializer_list<sarray<EuroType, 3> Gef0046_::*> alle = {
-        &Gef0046_::gef46_VAGewinneHEV, &Gef0046_::gef46_VAGewinne50P, &Gef0046_::gef46_VAGewinneP8b,
-        &Gef0046_::gef46_VAGewinneP8bBA};
-    return alle;
-}
-} // namespace
-
 int Gef0046_::Clear(int)
 {
-    for (auto r : reihen())
-        for (EuroType& e : this->*r)
-            e = EuroType();
-    for (EuroType Gef0046_::*e : einzelbetraege())
-        this->*e = EuroType();
-    gef46_manHEV = gef46_manP8b = gef46_manP8bBA = false;
-    vari = 0;
-    static1Text.clear();
-    static9Text.clear();
+    gefmitglieder::leere(mitglieder(), *this);
     return 0;
+}
+
+const gefmitglieder::Tabelle<Gef0046_>& Gef0046_::mitglieder()
+{
+    using K = Gef0046_;
+    using namespace gefmitglieder;
+    // Clear sets every value itself (the host's Clear does not run) and
+    // leaves the links. The links are copied as they stand. IstGleich leaves
+    // out the links, the Variante and the two texts of the static lines.
+    static const Tabelle<K> t = {
+        GEF_MITGLIED(Gef0191_Ptr, Kopiert | Bleibt),
+        GEF_MITGLIED(Gef0192_Ptr, Kopiert | Bleibt),
+        GEF_MITGLIED(Gef0193_Ptr, Kopiert | Bleibt),
+        GEF_MITGLIED(Gef0194_Ptr, Kopiert | Bleibt),
+        GEF_MITGLIED(Gef0134_Ptr, Kopiert | Bleibt),
+        GEF_MITGLIED(Gef0135_Ptr, Kopiert | Bleibt),
+        GEF_MITGLIED(Gef0144_Ptr, Kopiert | Bleibt),
+        GEF_MITGLIED(Gef0145_Ptr, Kopiert | Bleibt),
+        GEF_MITGLIED(Gef0090_Ptr, Kopiert | Bleibt),
+        GEF_MITGLIED(Gef0024_Ptr, Kopiert | Bleibt),
+        GEF_MITGLIED_LEER(gef46_VAGewinneHEV, Alle, sarray<EuroType, 3>()),
+        GEF_MITGLIED_LEER(gef46_VAGewinne50P, Alle, sarray<EuroType, 3>()),
+        GEF_MITGLIED_LEER(gef46_VAGewinneP8b, Alle, sarray<EuroType, 3>()),
+        GEF_MITGLIED_LEER(gef46_VAGewinneP8bBA, Alle, sarray<EuroType, 3>()),
+        GEF_MITGLIED_LEER(gef46_Buchwertabgaenge, Alle, EuroType()),
+        GEF_MITGLIED_LEER(gef46_Sonderbilanzen, Alle, EuroType()),
+        GEF_MITGLIED_LEER(gef46_BuchwertabgaengeSteuerfrei, Alle, EuroType()),
+        GEF_MITGLIED_LEER(gef46_SonderbilanzenSteuerfrei, Alle, EuroType()),
+        GEF_MITGLIED_LEER(gef46_InsgesamtEinkunft, Alle, EuroType()),
+        GEF_MITGLIED_LEER(gef46_InsgesamtSteuerfrei, Alle, EuroType()),
+        GEF_MITGLIED_LEER(gef46_steuerfreierTeilEKausBeteiligung_anderePersGesellschaften, Alle, EuroType()),
+        GEF_MITGLIED_LEER(gef46_manHEV, Alle, false),
+        GEF_MITGLIED_LEER(gef46_manP8b, Alle, false),
+        GEF_MITGLIED_LEER(gef46_manP8bBA, Alle, false),
+        GEF_MITGLIED_LEER(vari, Kopiert, 0),
+        GEF_MITGLIED_LEER(static1Text, Kopiert, QString()),
+        GEF_MITGLIED_LEER(static9Text, Kopiert, QString()),
+    };
+    return t;
 }
 
 bool Gef0046_::unterKnoten() { return dynamic_cast<Gef0040_*>(GetParentPtr(0)) != nullptr; }
@@ -261,15 +270,7 @@ void Gef0046_::ClearAll(int mode)
 bool Gef0046_::IstGleich(DatenBase* other)
 {
     auto* o = dynamic_cast<Gef0046_*>(other);
-    if (!o)
-        return false;
-    for (auto r : reihen())
-        if (this->*r != o->*r)
-            return false;
-    for (EuroType Gef0046_::*e : einzelbetraege())
-        if (!(this->*e == o->*e))
-            return false;
-    return gef46_manHEV == o->gef46_manHEV && gef46_manP8b == o->gef46_manP8b && gef46_manP8bBA == o->gef46_manP8bBA;
+    return o && gefmitglieder::gleich(mitglieder(), *this, *o);
 }
 
 void Gef0046_::copy(DatenBase* target, DatenBase* source)
@@ -280,22 +281,7 @@ void Gef0046_::copy(DatenBase* target, DatenBase* source)
     if (!t || !s || t == s)
         return;
     t->SteuerDatenBase::operator=(*s);
-    for (DatenBase* Gef0046_U::*l : {&Gef0046_U::Gef0191_Ptr, &Gef0046_U::Gef0192_Ptr, &Gef0046_U::Gef0193_Ptr,
-                                     &Gef0046_U::Gef0194_Ptr, &Gef0046_U::Gef0134_Ptr, &Gef0046_U::Gef0135_Ptr,
-                                     &Gef0046_U::Gef0144_Ptr, &Gef0046_U::Gef0145_Ptr})
-        t->*l = s->*l;
-    t->Gef0090_Ptr = s->Gef0090_Ptr;
-    t->Gef0024_Ptr = s->Gef0024_Ptr;
-    for (auto r : reihen())
-        t->*r = s->*r;
-    for (EuroType Gef0046_::*e : einzelbetraege())
-        t->*e = s->*e;
-    t->gef46_manHEV = s->gef46_manHEV;
-    t->gef46_manP8b = s->gef46_manP8b;
-    t->gef46_manP8bBA = s->gef46_manP8bBA;
-    t->vari = s->vari;
-    t->static1Text = s->static1Text;
-    t->static9Text = s->static9Text;
+    gefmitglieder::kopiere(mitglieder(), *t, *s);
 }
 
 int Gef0046_::initForNaviTree()

@@ -8,6 +8,7 @@
 
 #include "datenbase.h"
 #include "euro.h"
+#include "gefmitglieder.h"
 #include "gefschaltteil.h"
 #include "sarray.h"
 
@@ -70,6 +71,9 @@ public:
     unsigned short getGef40Variante(int code);
     /// Under the kind node (else under the sale gains).
     bool unterKnoten();
+
+    /// The members with their roles in Clear, IstGleich and copy.
+    Q_DECL_HIDDEN static const gefmitglieder::Tabelle<Gef0046_>& mitglieder();
 
     sarray<EuroType, 3> gef46_VAGewinneHEV;
     sarray<EuroType, 3> gef46_VAGewinne50P;

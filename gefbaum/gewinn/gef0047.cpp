@@ -47,12 +47,21 @@ int Gef0047_::initVars()
 
 int Gef0047_::Clear(int)
 {
-    for (unsigned i = 0; i < 5; ++i) {
-        gef47_weitereFeststellungenText[i].clear();
-        gef47_weitereFeststellungenBetrag[i] = EuroType();
-        gef47_weitereFeststellungenDrucken[i] = false;
-    }
+    gefmitglieder::leere(mitglieder(), *this);
     return 0;
+}
+
+const gefmitglieder::Tabelle<Gef0047_>& Gef0047_::mitglieder()
+{
+    using K = Gef0047_;
+    using namespace gefmitglieder;
+    // Clear empties the five rows itself (the host's Clear does not run).
+    static const Tabelle<K> t = {
+        GEF_MITGLIED_LEER(gef47_weitereFeststellungenText, Alle, sarray<QString, 5>()),
+        GEF_MITGLIED_LEER(gef47_weitereFeststellungenBetrag, Alle, sarray<EuroType, 5>()),
+        GEF_MITGLIED_LEER(gef47_weitereFeststellungenDrucken, Alle, sarray<bool, 5>()),
+    };
+    return t;
 }
 
 int Gef0047_::Rechnung(int)
@@ -69,9 +78,7 @@ int Gef0047_::Rechnung(int)
 bool Gef0047_::IstGleich(DatenBase* other)
 {
     auto* o = dynamic_cast<Gef0047_*>(other);
-    return o && gef47_weitereFeststellungenText == o->gef47_weitereFeststellungenText &&
-           gef47_weitereFeststellungenBetrag == o->gef47_weitereFeststellungenBetrag &&
-           gef47_weitereFeststellungenDrucken == o->gef47_weitereFeststellungenDrucken;
+    return o && gefmitglieder::gleich(mitglieder(), *this, *o);
 }
 
 void Gef0047_::copy(DatenBase* target, DatenBase* source)
@@ -82,9 +89,7 @@ void Gef0047_::copy(DatenBase* target, DatenBase* source)
     if (!t || !s || t == s)
         return;
     t->SteuerDatenBase::operator=(*s);
-    t->gef47_weitereFeststellungenText = s->gef47_weitereFeststellungenText;
-    t->gef47_weitereFeststellungenBetrag = s->gef47_weitereFeststellungenBetrag;
-    t->gef47_weitereFeststellungenDrucken = s->gef47_weitereFeststellungenDrucken;
+    gefmitglieder::kopiere(mitglieder(), *t, *s);
 }
 
 void Gef0047_::ioUpdate(unsigned long, RS_Archive& ar, DatenBase*)

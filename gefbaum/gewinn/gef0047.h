@@ -6,6 +6,7 @@
 
 #include "datenbase.h"
 #include "euro.h"
+#include "gefmitglieder.h"
 #include "sarray.h"
 
 class Gef0047_ : public SteuerDatenBase {
@@ -26,6 +27,9 @@ public:
     /// A previous-year takeover moves the two debt-interest amounts an
     /// earlier year kept here into the general data.
     void ioUpdate(unsigned long version, RS_Archive& ar, DatenBase* parent) override;
+
+    /// The members with their roles in Clear, IstGleich and copy.
+    Q_DECL_HIDDEN static const gefmitglieder::Tabelle<Gef0047_>& mitglieder();
 
     sarray<QString, 5> gef47_weitereFeststellungenText;
     sarray<EuroType, 5> gef47_weitereFeststellungenBetrag;

@@ -37,10 +37,28 @@ int Gef0048_::initVars()
 
 int Gef0048_::Clear(int)
 {
-    gef48_Gewinn = gef48_GewinnVeraeusserung = gef48_Leistungsverguetung = gef48_Entnahme = EuroType();
-    gef48_GrundNachversteuerung = gef48_BeguenstigungMitunternehmer = 0;
-    vari = 0;
+    gefmitglieder::leere(mitglieder(), *this);
     return 0;
+}
+
+const gefmitglieder::Tabelle<Gef0048_>& Gef0048_::mitglieder()
+{
+    using K = Gef0048_;
+    using namespace gefmitglieder;
+    // Clear sets every value itself (the host's Clear does not run) and
+    // leaves the link to the table. IstGleich leaves out the link and the
+    // Variante.
+    static const Tabelle<K> t = {
+        GEF_MITGLIED(Gef0029_Ptr, Kopiert | Bleibt),
+        GEF_MITGLIED_LEER(gef48_Gewinn, Alle, EuroType()),
+        GEF_MITGLIED_LEER(gef48_GewinnVeraeusserung, Alle, EuroType()),
+        GEF_MITGLIED_LEER(gef48_Leistungsverguetung, Alle, EuroType()),
+        GEF_MITGLIED_LEER(gef48_GrundNachversteuerung, Alle, 0),
+        GEF_MITGLIED_LEER(gef48_Entnahme, Alle, EuroType()),
+        GEF_MITGLIED_LEER(gef48_BeguenstigungMitunternehmer, Alle, 0),
+        GEF_MITGLIED_LEER(vari, Kopiert, 0),
+    };
+    return t;
 }
 
 void Gef0048_::Set_U() { gefSetzeVariante(Gef0029_Ptr, vari * 10 + 1); }
@@ -56,10 +74,7 @@ void Gef0048_::Get_U(int)
 bool Gef0048_::IstGleich(DatenBase* other)
 {
     auto* o = dynamic_cast<Gef0048_*>(other);
-    return o && gef48_Gewinn == o->gef48_Gewinn && gef48_GewinnVeraeusserung == o->gef48_GewinnVeraeusserung &&
-           gef48_Leistungsverguetung == o->gef48_Leistungsverguetung && gef48_Entnahme == o->gef48_Entnahme &&
-           gef48_GrundNachversteuerung == o->gef48_GrundNachversteuerung &&
-           gef48_BeguenstigungMitunternehmer == o->gef48_BeguenstigungMitunternehmer;
+    return o && gefmitglieder::gleich(mitglieder(), *this, *o);
 }
 
 void Gef0048_::copy(DatenBase* target, DatenBase* source)
@@ -70,12 +85,5 @@ void Gef0048_::copy(DatenBase* target, DatenBase* source)
     if (!t || !s || t == s)
         return;
     t->SteuerDatenBase::operator=(*s);
-    t->Gef0029_Ptr = s->Gef0029_Ptr;
-    t->gef48_Gewinn = s->gef48_Gewinn;
-    t->gef48_GewinnVeraeusserung = s->gef48_GewinnVeraeusserung;
-    t->gef48_Leistungsverguetung = s->gef48_Leistungsverguetung;
-    t->gef48_GrundNachversteuerung = s->gef48_GrundNachversteuerung;
-    t->gef48_Entnahme = s->gef48_Entnahme;
-    t->gef48_BeguenstigungMitunternehmer = s->gef48_BeguenstigungMitunternehmer;
-    t->vari = s->vari;
+    gefmitglieder::kopiere(mitglieder(), *t, *s);
 }

@@ -6,6 +6,7 @@
 
 #include "datenbase.h"
 #include "euro.h"
+#include "gefmitglieder.h"
 
 class Gef0048_U : public SteuerDatenBase {
 public:
@@ -30,6 +31,9 @@ public:
     DatenBase* build() override { return new Gef0048_(4, 7, 1, 1); }
     void copy(DatenBase* target, DatenBase* source) override;
     int initVars() override;
+
+    /// The members with their roles in Clear, IstGleich and copy.
+    Q_DECL_HIDDEN static const gefmitglieder::Tabelle<Gef0048_>& mitglieder();
 
     EuroType gef48_Gewinn;
     EuroType gef48_GewinnVeraeusserung;

@@ -160,10 +160,3 @@ int GefTabellenHalter::createEntrys(int const& was, int const& arg)
                          praefix);
     return 0;
 }
-
-void GefTabellenHalter::kopiereHalter(const GefTabellenHalter& o)
-{
-    SteuerDatenBase::operator=(o);
-    tabellen = o.tabellen;
-    vari = o.vari;
-}

@@ -78,7 +78,6 @@ protected:
     void deklariereTabelle(int k, quint16 controlId);
     /// The amount that slot k's table carries.
     virtual EuroType& tabellenbetrag(int k) = 0;
-    void kopiereHalter(const GefTabellenHalter& o);
 
 private:
     const GefHalterArt& m_art;

@@ -71,6 +71,8 @@ struct Mitglied {
     /// Where the member lives in the object (the tests match it against the
     /// variable table).
     const void* (*adresse)(const K& k);
+    /// Its size: a declared variable may be one element of an array member.
+    std::size_t groesse;
     /// Gives the member a value other than the one it holds (for the tests);
     /// null for a link to a child, which no test may point elsewhere.
     void (*aendere)(K& k);
@@ -100,10 +102,50 @@ void aendereWert(QVector<T>& v)
 {
     v.append(T());
 }
+template <class T, std::size_t N>
+void aendereWert(sarray<T, N>& v)
+{
+    aendereWert(v[0]);
+}
 template <class Schluessel, class T>
 void aendereWert(QMap<Schluessel, T>& v)
 {
     v.insert(Schluessel(), T());
+}
+template <class T, std::size_t N>
+void aendereWert(T (&v)[N])
+{
+    aendereWert(v[0]);
+}
+
+template <class T>
+struct Selbst {
+    using Typ = T;
+};
+
+// Assignment and comparison of a member, element by element for a built-in
+// array. The value assigned takes the member's type.
+template <class T>
+void weiseZu(T& ziel, const typename Selbst<T>::Typ& quelle)
+{
+    if constexpr (std::is_array_v<T>) {
+        for (std::size_t i = 0; i < std::extent_v<T>; ++i)
+            weiseZu(ziel[i], quelle[i]);
+    } else {
+        ziel = quelle;
+    }
+}
+template <class T>
+bool gleichWert(const T& a, const T& b)
+{
+    if constexpr (std::is_array_v<T>) {
+        for (std::size_t i = 0; i < std::extent_v<T>; ++i)
+            if (!gleichWert(a[i], b[i]))
+                return false;
+        return true;
+    } else {
+        return bool(a == b);
+    }
 }
 
 template <class K, auto M>
@@ -130,10 +172,11 @@ Mitglied<K> feld(const char* name, unsigned rollen, void (*leere)(K&) = nullptr)
 {
     return Mitglied<K>{name,
                        rollen,
-                       [](K& z, const K& q) { z.*M = q.*M; },
-                       [](const K& a, const K& b) { return bool(a.*M == b.*M); },
+                       [](K& z, const K& q) { weiseZu(z.*M, q.*M); },
+                       [](const K& a, const K& b) { return gleichWert(a.*M, b.*M); },
                        leere,
                        [](const K& k) { return static_cast<const void*>(&(k.*M)); },
+                       sizeof(TypVon<K, M>),
                        aenderungVon<K, M>()};
 }
 
@@ -170,6 +213,8 @@ void leere(const Tabelle<K>& t, K& k)
 /// A member of the class `K` in scope, by name, with its roles.
 #define GEF_MITGLIED(m, rollen) ::gefmitglieder::feld<K, &K::m>(#m, (rollen))
 /// A member that Clear sets to the value given last (an expression, commas
-/// allowed; `k` is the object).
+/// allowed; `k` is the object; for a built-in array, an array such as
+/// `decltype(K::m){}`).
 #define GEF_MITGLIED_LEER(m, rollen, ...)                                                                        \
-    ::gefmitglieder::feld<K, &K::m>(#m, (rollen) | ::gefmitglieder::Geleert, [](K& k) { k.m = (__VA_ARGS__); })
+    ::gefmitglieder::feld<K, &K::m>(#m, (rollen) | ::gefmitglieder::Geleert,                                  \
+                                    [](K& k) { ::gefmitglieder::weiseZu(k.m, (__VA_ARGS__)); })

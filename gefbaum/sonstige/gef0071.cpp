@@ -41,9 +41,24 @@ int Gef0071_::initVars()
 
 int Gef0071_::Clear(int)
 {
-    gef71_privateVeraeusserungsgewinne = EuroType();
-    gef71_SonstigeLeistungen = EuroType();
+    gefmitglieder::leere(mitglieder(), *this);
     return 0;
+}
+
+const gefmitglieder::Tabelle<Gef0071_>& Gef0071_::mitglieder()
+{
+    using K = Gef0071_;
+    using namespace gefmitglieder;
+    // Clear sets the two amounts itself (the host's Clear does not run) and
+    // leaves the links. The links are copied as they stand. IstGleich
+    // compares the two amounts only.
+    static const Tabelle<K> t = {
+        GEF_MITGLIED(Spe0000_Ptr, Kopiert | Bleibt),
+        GEF_MITGLIED(Le0001_Ptr, Kopiert | Bleibt),
+        GEF_MITGLIED_LEER(gef71_privateVeraeusserungsgewinne, Alle, EuroType()),
+        GEF_MITGLIED_LEER(gef71_SonstigeLeistungen, Alle, EuroType()),
+    };
+    return t;
 }
 
 void Gef0071_::Get_U(int)
@@ -59,8 +74,7 @@ void Gef0071_::Get_U(int)
 bool Gef0071_::IstGleich(DatenBase* other)
 {
     auto* o = dynamic_cast<Gef0071_*>(other);
-    return o && gef71_privateVeraeusserungsgewinne == o->gef71_privateVeraeusserungsgewinne &&
-           gef71_SonstigeLeistungen == o->gef71_SonstigeLeistungen;
+    return o && gefmitglieder::gleich(mitglieder(), *this, *o);
 }
 
 void Gef0071_::copy(DatenBase* target, DatenBase* source)
@@ -71,10 +85,7 @@ void Gef0071_::copy(DatenBase* target, DatenBase* source)
     if (!t || !s || t == s)
         return;
     t->CEinkunftBasis::operator=(*s);
-    t->Spe0000_Ptr = s->Spe0000_Ptr;
-    t->Le0001_Ptr = s->Le0001_Ptr;
-    t->gef71_privateVeraeusserungsgewinne = s->gef71_privateVeraeusserungsgewinne;
-    t->gef71_SonstigeLeistungen = s->gef71_SonstigeLeistungen;
+    gefmitglieder::kopiere(mitglieder(), *t, *s);
 }
 
 void Gef0071_::updateEinkuenfte()

@@ -6,6 +6,7 @@
 
 #include "einkbase.h"
 #include "euro.h"
+#include "gefmitglieder.h"
 
 class Gef0071_U : public CEinkunftBasis {
 public:
@@ -37,6 +38,9 @@ public:
     /// The FE 2 pages, five partners to a page from the FE 2 counter on,
     /// then the children's output. Always 0.
     int Formular(FormularType& form) override;
+
+    /// The members with their roles in Clear, IstGleich and copy.
+    Q_DECL_HIDDEN static const gefmitglieder::Tabelle<Gef0071_>& mitglieder();
 
     EuroType gef71_privateVeraeusserungsgewinne;
     EuroType gef71_SonstigeLeistungen;

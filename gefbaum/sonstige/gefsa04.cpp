@@ -57,7 +57,24 @@ int GefSa04_::initVars()
 int GefSa04_::Clear(int)
 {
     DatenBase::Clear(0);
+    gefmitglieder::leere(mitglieder(), *this);
     return 0;
+}
+
+const gefmitglieder::Tabelle<GefSa04_>& GefSa04_::mitglieder()
+{
+    using K = GefSa04_;
+    using namespace gefmitglieder;
+    // The host's Clear resets every value; the entry list stays. IstGleich
+    // compares the income item's own figures only: the two totals and the
+    // summary text follow the entries, which are compared on their own.
+    static const Tabelle<K> t = {
+        GEF_MITGLIED(GefSa04a_Arr, Kopiert | Bleibt),
+        GEF_MITGLIED(gefsa4_Renten, Kopiert),
+        GEF_MITGLIED(gefsa4_DauerndeLasten, Kopiert),
+        GEF_MITGLIED(sum_text, Kopiert),
+    };
+    return t;
 }
 
 QString GefSa04_::summenText()
@@ -103,7 +120,7 @@ void GefSa04_::Get_U(int)
 bool GefSa04_::IstGleich(DatenBase* other)
 {
     auto* o = dynamic_cast<GefSa04_*>(other);
-    return o && istGleichEinkuenfte(*o);
+    return o && istGleichEinkuenfte(*o) && gefmitglieder::gleich(mitglieder(), *this, *o);
 }
 
 void GefSa04_::copy(DatenBase* target, DatenBase* source)
@@ -114,10 +131,7 @@ void GefSa04_::copy(DatenBase* target, DatenBase* source)
     if (!t || !s || t == s)
         return;
     t->CEinkunftBasis::operator=(*s);
-    t->GefSa04a_Arr = s->GefSa04a_Arr;
-    t->gefsa4_Renten = s->gefsa4_Renten;
-    t->gefsa4_DauerndeLasten = s->gefsa4_DauerndeLasten;
-    t->sum_text = s->sum_text;
+    gefmitglieder::kopiere(mitglieder(), *t, *s);
 }
 
 void GefSa04_::ioUpdate(unsigned long, RS_Archive&, DatenBase*)

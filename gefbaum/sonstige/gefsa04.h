@@ -9,6 +9,7 @@
 #include "arraydlist.h"
 #include "einkbase.h"
 #include "euro.h"
+#include "gefmitglieder.h"
 
 /// The list class of the entries.
 class GefSa04a_Array : public ArrayDlist_U {
@@ -66,6 +67,9 @@ public:
 
     /// The summary's fixed text, evaluated by the host when it shows it.
     static QString summenText();
+
+    /// The members with their roles in Clear, IstGleich and copy.
+    Q_DECL_HIDDEN static const gefmitglieder::Tabelle<GefSa04_>& mitglieder();
 
     EuroType gefsa4_Renten;
     EuroType gefsa4_DauerndeLasten;

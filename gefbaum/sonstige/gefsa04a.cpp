@@ -66,7 +66,31 @@ int GefSa04a_::initVars()
 int GefSa04a_::Clear(int)
 {
     DatenBase::Clear(0);
+    gefmitglieder::leere(mitglieder(), *this);
     return 0;
+}
+
+const gefmitglieder::Tabelle<GefSa04a_>& GefSa04a_::mitglieder()
+{
+    using K = GefSa04a_;
+    using namespace gefmitglieder;
+    // The host's Clear resets every value. The link to the distribution
+    // table is copied as it stands. IstGleich leaves out the link and the
+    // Variante.
+    static const Tabelle<K> t = {
+        GEF_MITGLIED(Gef0391_Ptr, Kopiert | Bleibt),
+        GEF_MITGLIED(gefsa4a_Art, Alle),
+        GEF_MITGLIED(gefsa4a_ArtString, Alle),
+        GEF_MITGLIED(gefsa4a_Rechtsgrund, Alle),
+        GEF_MITGLIED(gefsa4a_Vertragsdatum, Alle),
+        GEF_MITGLIED(gefsa4a_Zahlungen, Alle),
+        GEF_MITGLIED(gefsa4a_Ertragsanteil, Alle),
+        GEF_MITGLIED(gefsa4a_Ansetzbar, Alle),
+        GEF_MITGLIED(gefsa4a_Renten, Alle),
+        GEF_MITGLIED(gefsa4a_DauerndeLasten, Alle),
+        GEF_MITGLIED(vari, Kopiert),
+    };
+    return t;
 }
 
 void GefSa04a_::lassNummerieren()
@@ -132,11 +156,7 @@ void GefSa04a_::ClearAll(int mode)
 bool GefSa04a_::IstGleich(DatenBase* other)
 {
     auto* o = dynamic_cast<GefSa04a_*>(other);
-    return o && gefsa4a_Art == o->gefsa4a_Art && gefsa4a_ArtString == o->gefsa4a_ArtString &&
-           gefsa4a_Rechtsgrund == o->gefsa4a_Rechtsgrund && gefsa4a_Vertragsdatum == o->gefsa4a_Vertragsdatum &&
-           gefsa4a_Zahlungen == o->gefsa4a_Zahlungen && gefsa4a_Ertragsanteil == o->gefsa4a_Ertragsanteil &&
-           gefsa4a_Ansetzbar == o->gefsa4a_Ansetzbar && gefsa4a_Renten == o->gefsa4a_Renten &&
-           gefsa4a_DauerndeLasten == o->gefsa4a_DauerndeLasten;
+    return o && gefmitglieder::gleich(mitglieder(), *this, *o);
 }
 
 void GefSa04a_::copy(DatenBase* target, DatenBase* source)
@@ -147,17 +167,7 @@ void GefSa04a_::copy(DatenBase* target, DatenBase* source)
     if (!t || !s || t == s)
         return;
     t->DatenBase::operator=(*s);
-    t->Gef0391_Ptr = s->Gef0391_Ptr;
-    t->gefsa4a_Art = s->gefsa4a_Art;
-    t->gefsa4a_ArtString = s->gefsa4a_ArtString;
-    t->gefsa4a_Rechtsgrund = s->gefsa4a_Rechtsgrund;
-    t->gefsa4a_Vertragsdatum = s->gefsa4a_Vertragsdatum;
-    t->gefsa4a_Zahlungen = s->gefsa4a_Zahlungen;
-    t->gefsa4a_Ertragsanteil = s->gefsa4a_Ertragsanteil;
-    t->gefsa4a_Ansetzbar = s->gefsa4a_Ansetzbar;
-    t->gefsa4a_Renten = s->gefsa4a_Renten;
-    t->gefsa4a_DauerndeLasten = s->gefsa4a_DauerndeLasten;
-    t->vari = s->vari;
+    gefmitglieder::kopiere(mitglieder(), *t, *s);
 }
 
 int GefSa04a_::initForNaviTree()

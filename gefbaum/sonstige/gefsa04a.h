@@ -8,6 +8,7 @@
 #include "datenbase.h"
 #include "datum.h"
 #include "euro.h"
+#include "gefmitglieder.h"
 
 #include <QStringList>
 
@@ -58,6 +59,9 @@ public:
     QString getLbText() const;
     /// The six column variables of the table with the given index.
     static QStringList getSpaltenNamen(int index);
+
+    /// The members with their roles in Clear, IstGleich and copy.
+    Q_DECL_HIDDEN static const gefmitglieder::Tabelle<GefSa04a_>& mitglieder();
 
     int gefsa4a_Art = KEINE;
     QString gefsa4a_ArtString;

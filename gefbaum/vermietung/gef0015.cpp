@@ -31,9 +31,23 @@ int Gef0015_::initVars()
 
 int Gef0015_::Clear(int)
 {
-    gef15_einkuenfte_VVSW = EuroType();
-    gef15_P10f = EuroType();
+    gefmitglieder::leere(mitglieder(), *this);
     return 0;
+}
+
+const gefmitglieder::Tabelle<Gef0015_>& Gef0015_::mitglieder()
+{
+    using K = Gef0015_;
+    using namespace gefmitglieder;
+    // Clear sets the two amounts itself (the host's Clear does not run) and
+    // leaves the link to the house. The link is copied as it stands.
+    // IstGleich compares the two amounts only.
+    static const Tabelle<K> t = {
+        GEF_MITGLIED(Fw0001_Ptr, Kopiert | Bleibt),
+        GEF_MITGLIED_LEER(gef15_einkuenfte_VVSW, Alle, EuroType()),
+        GEF_MITGLIED_LEER(gef15_P10f, Alle, EuroType()),
+    };
+    return t;
 }
 
 void Gef0015_::Get_U(int)
@@ -53,7 +67,7 @@ void Gef0015_::Get_U(int)
 bool Gef0015_::IstGleich(DatenBase* other)
 {
     auto* o = dynamic_cast<Gef0015_*>(other);
-    return o && gef15_einkuenfte_VVSW == o->gef15_einkuenfte_VVSW && gef15_P10f == o->gef15_P10f;
+    return o && gefmitglieder::gleich(mitglieder(), *this, *o);
 }
 
 void Gef0015_::copy(DatenBase* target, DatenBase* source)
@@ -64,7 +78,5 @@ void Gef0015_::copy(DatenBase* target, DatenBase* source)
     if (!t || !s || t == s)
         return;
     t->CEinkunftBasis::operator=(*s);
-    t->Fw0001_Ptr = s->Fw0001_Ptr;
-    t->gef15_einkuenfte_VVSW = s->gef15_einkuenfte_VVSW;
-    t->gef15_P10f = s->gef15_P10f;
+    gefmitglieder::kopiere(mitglieder(), *t, *s);
 }

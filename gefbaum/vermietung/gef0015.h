@@ -6,6 +6,7 @@
 
 #include "einkbase.h"
 #include "euro.h"
+#include "gefmitglieder.h"
 
 class Gef0015_U : public CEinkunftBasis {
 public:
@@ -35,6 +36,9 @@ public:
     /// The rental form publishes the § 10f amount: nothing here.
     void updateEinkuenfte() override {}
     int initVars() override;
+
+    /// The members with their roles in Clear, IstGleich and copy.
+    Q_DECL_HIDDEN static const gefmitglieder::Tabelle<Gef0015_>& mitglieder();
 
     EuroType gef15_einkuenfte_VVSW;
     EuroType gef15_P10f;

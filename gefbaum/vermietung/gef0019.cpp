@@ -57,40 +57,6 @@ constexpr int kFeststellungen = 4;
 
 } // namespace
 
-const std::initializer_list<EuroType Gef0019_::*>& Gef0019_::betraege()
-{
-    static const std::initializer_list<EuroType Gef0019_::*> liste = {
-        &Gef0019_::gef19_einkuenfte,
-        &Gef0019_::gef19_ueberschuss,
-        &Gef0019_::gef19_schluesselwert,
-        &Gef0019_::gef19_einkuenfte_abweichend,
-        &Gef0019_::gef19_gewinn_ergaenzungsbilanz,
-        &Gef0019_::gef19_sondereinnahmen,
-        &Gef0019_::gef19_sonderwerbungskosten,
-        &Gef0019_::gef19_lfd_einkuenfte,
-        &Gef0019_::gef19_korrekturbetragP15a,
-        &Gef0019_::gef19_korrekturbetragP15b,
-        &Gef0019_::gef19_korrekturbetragP15Abs4,
-        &Gef0019_::gef19_Kapitalertragsteuer,
-        &Gef0019_::gef19_Kirchen2KapESt,
-        &Gef0019_::gef19_auslQSteuerZiv,
-        &Gef0019_::gef19_Solidaritaetszuschlag,
-        &Gef0019_::gef19_Spenden_Steuerbeguenstigt,
-        &Gef0019_::gef19_Spenden_Politisch,
-        &Gef0019_::gef19_Spenden_Waehlerv,
-        &Gef0019_::gef19_zwisum_einkuenfte,
-    };
-    return liste;
-}
-
-const std::initializer_list<bool Gef0019_::*>& Gef0019_::schalter()
-{
-    static const std::initializer_list<bool Gef0019_::*> liste = {
-        &Gef0019_::gef19_man_verteilen, &Gef0019_::gef19_hat_P15a, &Gef0019_::gef19_hat_korrekturbetragP15a,
-        &Gef0019_::gef19_hat_korrekturbetragP15b, &Gef0019_::gef19_hat_korrekturbetragP15Abs4};
-    return liste;
-}
-
 Gef0019_::Gef0019_(int a, int b, int c, int d) : Gef0019_U(a, b, c, d)
 {
     setClassName(QStringLiteral("Gef0019_"));
@@ -159,13 +125,60 @@ int Gef0019_::initVars()
 
 int Gef0019_::Clear(int)
 {
-    for (EuroType Gef0019_::*b : betraege())
-        this->*b = EuroType();
-    for (bool Gef0019_::*s : schalter())
-        this->*s = false;
-    vari = 0;
-    form_gef19_FormArtNr = 0;
+    gefmitglieder::leere(mitglieder(), *this);
     return 0;
+}
+
+const gefmitglieder::Tabelle<Gef0019_>& Gef0019_::mitglieder()
+{
+    using K = Gef0019_;
+    using namespace gefmitglieder;
+    // Clear sets every value itself (the host's Clear does not run) and
+    // leaves the links. The links are copied as they stand. IstGleich
+    // compares the income, surplus and distribution amounts and the
+    // switches, not the supplementary balance sheet's profit, the correction
+    // amounts, the taxes and donations taken over from the parts, the
+    // Variante nor the form's kind.
+    static const Tabelle<K> t = {
+        GEF_MITGLIED(Gef0020_Ptr, Kopiert | Bleibt),
+        GEF_MITGLIED(Gef0190_Ptr, Kopiert | Bleibt),
+        GEF_MITGLIED(Gef0123_Ptr, Kopiert | Bleibt),
+        GEF_MITGLIED(Gef0124_Ptr, Kopiert | Bleibt),
+        GEF_MITGLIED(Gef0125_Ptr, Kopiert | Bleibt),
+        GEF_MITGLIED(Gef0047_Ptr, Kopiert | Bleibt),
+        GEF_MITGLIED(Gef0117_Ptr, Kopiert | Bleibt),
+        GEF_MITGLIED(Gef0127_Ptr, Kopiert | Bleibt),
+        GEF_MITGLIED(Gef0022_Ptr, Kopiert | Bleibt),
+        GEF_MITGLIED(Gef0027_Ptr, Kopiert | Bleibt),
+        GEF_MITGLIED(Gef0090_Ptr, Kopiert | Bleibt),
+        GEF_MITGLIED_LEER(gef19_einkuenfte, Alle, EuroType()),
+        GEF_MITGLIED_LEER(gef19_ueberschuss, Alle, EuroType()),
+        GEF_MITGLIED_LEER(gef19_schluesselwert, Alle, EuroType()),
+        GEF_MITGLIED_LEER(gef19_einkuenfte_abweichend, Alle, EuroType()),
+        GEF_MITGLIED_LEER(gef19_gewinn_ergaenzungsbilanz, Kopiert, EuroType()),
+        GEF_MITGLIED_LEER(gef19_sondereinnahmen, Alle, EuroType()),
+        GEF_MITGLIED_LEER(gef19_sonderwerbungskosten, Alle, EuroType()),
+        GEF_MITGLIED_LEER(gef19_lfd_einkuenfte, Alle, EuroType()),
+        GEF_MITGLIED_LEER(gef19_korrekturbetragP15a, Kopiert, EuroType()),
+        GEF_MITGLIED_LEER(gef19_korrekturbetragP15b, Kopiert, EuroType()),
+        GEF_MITGLIED_LEER(gef19_korrekturbetragP15Abs4, Kopiert, EuroType()),
+        GEF_MITGLIED_LEER(gef19_Kapitalertragsteuer, Kopiert, EuroType()),
+        GEF_MITGLIED_LEER(gef19_Kirchen2KapESt, Kopiert, EuroType()),
+        GEF_MITGLIED_LEER(gef19_auslQSteuerZiv, Kopiert, EuroType()),
+        GEF_MITGLIED_LEER(gef19_Solidaritaetszuschlag, Kopiert, EuroType()),
+        GEF_MITGLIED_LEER(gef19_Spenden_Steuerbeguenstigt, Kopiert, EuroType()),
+        GEF_MITGLIED_LEER(gef19_Spenden_Politisch, Kopiert, EuroType()),
+        GEF_MITGLIED_LEER(gef19_Spenden_Waehlerv, Kopiert, EuroType()),
+        GEF_MITGLIED_LEER(gef19_zwisum_einkuenfte, Alle, EuroType()),
+        GEF_MITGLIED_LEER(gef19_man_verteilen, Alle, false),
+        GEF_MITGLIED_LEER(gef19_hat_P15a, Alle, false),
+        GEF_MITGLIED_LEER(gef19_hat_korrekturbetragP15a, Alle, false),
+        GEF_MITGLIED_LEER(gef19_hat_korrekturbetragP15b, Alle, false),
+        GEF_MITGLIED_LEER(gef19_hat_korrekturbetragP15Abs4, Alle, false),
+        GEF_MITGLIED_LEER(vari, Kopiert, 0),
+        GEF_MITGLIED_LEER(form_gef19_FormArtNr, Kopiert, 0),
+    };
+    return t;
 }
 
 void Gef0019_::Get_U(int)
@@ -258,18 +271,7 @@ int Gef0019_::initForNaviTree()
 bool Gef0019_::IstGleich(DatenBase* other)
 {
     auto* o = dynamic_cast<Gef0019_*>(other);
-    if (!o)
-        return false;
-    for (EuroType Gef0019_::*b :
-         {&Gef0019_::gef19_einkuenfte, &Gef0019_::gef19_ueberschuss, &Gef0019_::gef19_schluesselwert,
-          &Gef0019_::gef19_einkuenfte_abweichend, &Gef0019_::gef19_sondereinnahmen,
-          &Gef0019_::gef19_sonderwerbungskosten, &Gef0019_::gef19_lfd_einkuenfte, &Gef0019_::gef19_zwisum_einkuenfte})
-        if (!(this->*b == o->*b))
-            return false;
-    for (bool Gef0019_::*s : schalter())
-        if (this->*s != o->*s)
-            return false;
-    return true;
+    return o && gefmitglieder::gleich(mitglieder(), *this, *o);
 }
 
 void Gef0019_::UpdateDependants(int)
@@ -294,23 +296,7 @@ void Gef0019_::copy(DatenBase* target, DatenBase* source)
     if (!t || !s || t == s)
         return;
     t->CEinkunftBasis::operator=(*s);
-    t->Gef0020_Ptr = s->Gef0020_Ptr;
-    t->Gef0190_Ptr = s->Gef0190_Ptr;
-    t->Gef0123_Ptr = s->Gef0123_Ptr;
-    t->Gef0124_Ptr = s->Gef0124_Ptr;
-    t->Gef0125_Ptr = s->Gef0125_Ptr;
-    t->Gef0047_Ptr = s->Gef0047_Ptr;
-    t->Gef0117_Ptr = s->Gef0117_Ptr;
-    t->Gef0127_Ptr = s->Gef0127_Ptr;
-    t->Gef0022_Ptr = s->Gef0022_Ptr;
-    t->Gef0027_Ptr = s->Gef0027_Ptr;
-    t->Gef0090_Ptr = s->Gef0090_Ptr;
-    for (EuroType Gef0019_::*b : betraege())
-        t->*b = s->*b;
-    for (bool Gef0019_::*f : schalter())
-        t->*f = s->*f;
-    t->vari = s->vari;
-    t->form_gef19_FormArtNr = s->form_gef19_FormArtNr;
+    gefmitglieder::kopiere(mitglieder(), *t, *s);
 }
 
 void Gef0019_::updateEinkuenfte()

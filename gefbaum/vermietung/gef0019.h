@@ -10,6 +10,7 @@
 
 #include "einkbase.h"
 #include "euro.h"
+#include "gefmitglieder.h"
 #include "gefsatzliste.h"
 #include "gefschaltteil.h"
 #include "sarray.h"
@@ -84,6 +85,9 @@ public:
     /// `was`; `arg` is the sign of the table sync. Always 0.
     int getAnteilsSpalten(int const& was, int const& arg) override;
 
+    /// The members with their roles in Clear, IstGleich and copy.
+    Q_DECL_HIDDEN static const gefmitglieder::Tabelle<Gef0019_>& mitglieder();
+
     EuroType gef19_einkuenfte;
     EuroType gef19_ueberschuss;
     EuroType gef19_schluesselwert;
@@ -110,8 +114,4 @@ public:
     int vari = 0;
     EuroType gef19_zwisum_einkuenfte;
     int form_gef19_FormArtNr = 0;
-
-private:
-    static const std::initializer_list<EuroType Gef0019_::*>& betraege();
-    static const std::initializer_list<bool Gef0019_::*>& schalter();
 };

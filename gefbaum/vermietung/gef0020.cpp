@@ -13,16 +13,6 @@ namespace {
 const char* const kAnteile[3] = {"kv55_Einkuenfte[0]", "kv55_Einkuenfte[1]", "kv55_Einkuenfte[2]"};
 } // namespace
 
-const std::initializer_list<EuroType Gef0020_::*>& Gef0020_::betraege()
-{
-    static const std::initializer_list<EuroType Gef0020_::*> liste = {
-        &Gef0020_::gef20_einkuenfte_bebaut,    &Gef0020_::gef20_einkuenfte_selbst,
-        &Gef0020_::gef20_einkuenfte_anteil,    &Gef0020_::gef20_einkuenfte_unbebaut,
-        &Gef0020_::gef20_einkuenfte_untervermietung, &Gef0020_::gef20_Insgesamt,
-        &Gef0020_::gef20_einkuenfte_p34};
-    return liste;
-}
-
 Gef0020_::Gef0020_(int a, int b, int c, int d) : Gef0020_U(a, b, c, d)
 {
     setClassName(QStringLiteral("Gef0020_"));
@@ -61,9 +51,31 @@ int Gef0020_::initVars()
 
 int Gef0020_::Clear(int)
 {
-    for (EuroType Gef0020_::*b : betraege())
-        this->*b = EuroType();
+    gefmitglieder::leere(mitglieder(), *this);
     return 0;
+}
+
+const gefmitglieder::Tabelle<Gef0020_>& Gef0020_::mitglieder()
+{
+    using K = Gef0020_;
+    using namespace gefmitglieder;
+    // Clear sets the amounts itself (the host's Clear does not run) and
+    // leaves the links. The links are copied as they stand. IstGleich
+    // compares the amounts only.
+    static const Tabelle<K> t = {
+        GEF_MITGLIED(Vv0001_Ptr, Kopiert | Bleibt),
+        GEF_MITGLIED(Gef0015_Ptr, Kopiert | Bleibt),
+        GEF_MITGLIED(Kv0055_Ptr, Kopiert | Bleibt),
+        GEF_MITGLIED(Vv0070_Ptr, Kopiert | Bleibt),
+        GEF_MITGLIED_LEER(gef20_einkuenfte_bebaut, Alle, EuroType()),
+        GEF_MITGLIED_LEER(gef20_einkuenfte_selbst, Alle, EuroType()),
+        GEF_MITGLIED_LEER(gef20_einkuenfte_anteil, Alle, EuroType()),
+        GEF_MITGLIED_LEER(gef20_einkuenfte_unbebaut, Alle, EuroType()),
+        GEF_MITGLIED_LEER(gef20_einkuenfte_untervermietung, Alle, EuroType()),
+        GEF_MITGLIED_LEER(gef20_Insgesamt, Alle, EuroType()),
+        GEF_MITGLIED_LEER(gef20_einkuenfte_p34, Alle, EuroType()),
+    };
+    return t;
 }
 
 void Gef0020_::Get_U(int)
@@ -94,12 +106,7 @@ int Gef0020_::Rechnung(int)
 bool Gef0020_::IstGleich(DatenBase* other)
 {
     auto* o = dynamic_cast<Gef0020_*>(other);
-    if (!o)
-        return false;
-    for (EuroType Gef0020_::*b : betraege())
-        if (!(this->*b == o->*b))
-            return false;
-    return true;
+    return o && gefmitglieder::gleich(mitglieder(), *this, *o);
 }
 
 void Gef0020_::copy(DatenBase* target, DatenBase* source)
@@ -110,12 +117,7 @@ void Gef0020_::copy(DatenBase* target, DatenBase* source)
     if (!t || !s || t == s)
         return;
     t->CEinkunftBasis::operator=(*s);
-    t->Vv0001_Ptr = s->Vv0001_Ptr;
-    t->Gef0015_Ptr = s->Gef0015_Ptr;
-    t->Kv0055_Ptr = s->Kv0055_Ptr;
-    t->Vv0070_Ptr = s->Vv0070_Ptr;
-    for (EuroType Gef0020_::*b : betraege())
-        t->*b = s->*b;
+    gefmitglieder::kopiere(mitglieder(), *t, *s);
 }
 
 void Gef0020_::ioUpdate(unsigned long, RS_Archive& ar, DatenBase*)

@@ -8,6 +8,7 @@
 
 #include "einkbase.h"
 #include "euro.h"
+#include "gefmitglieder.h"
 
 class Gef0020_U : public CEinkunftBasis {
 public:
@@ -51,6 +52,9 @@ public:
     /// The § 10f amount of the owner-occupied home, 0 without it.
     EuroType abzugP10f() const;
 
+    /// The members with their roles in Clear, IstGleich and copy.
+    Q_DECL_HIDDEN static const gefmitglieder::Tabelle<Gef0020_>& mitglieder();
+
     EuroType gef20_einkuenfte_bebaut;
     EuroType gef20_einkuenfte_selbst;
     EuroType gef20_einkuenfte_anteil;
@@ -58,7 +62,4 @@ public:
     EuroType gef20_einkuenfte_untervermietung;
     EuroType gef20_Insgesamt;
     EuroType gef20_einkuenfte_p34;
-
-private:
-    static const std::initializer_list<EuroType Gef0020_::*>& betraege();
 };

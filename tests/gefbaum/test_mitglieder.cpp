@@ -8,11 +8,24 @@
 #include "gef0001.h"
 #include "gef0002.h"
 #include "gef0004.h"
+#include "gef0022.h"
+#include "gef0024.h"
+#include "gef0086.h"
 #include "gef0004b.h"
 #include "gef0008.h"
+#include "gef0015.h"
+#include "gef0019.h"
+#include "gef0020.h"
 #include "gef0040.h"
+#include "gef0043.h"
+#include "gef0046.h"
+#include "gef0047.h"
+#include "gef0048.h"
+#include "gef0071.h"
 #include "gef0090.h"
 #include "geflf01.h"
+#include "gefsa04.h"
+#include "gefsa04a.h"
 #include "gefmitglieder.h"
 #include "varlist.h"
 
@@ -44,12 +57,23 @@ void pruefeMitglieder()
         EXPECT_FALSE(inTabelle.contains(m.adresse(*frisch))) << m.name << " twice in the table";
         inTabelle.insert(m.adresse(*frisch));
     }
+    // A declared variable is a member or one element of an array member.
+    const auto mitgliedVon = [&](const void* p) -> const Mitglied<K>* {
+        const char* q = static_cast<const char*>(p);
+        for (const Mitglied<K>& m : t) {
+            const char* anfang = static_cast<const char*>(m.adresse(*frisch));
+            if (q >= anfang && q < anfang + m.groesse)
+                return &m;
+        }
+        return nullptr;
+    };
     QSet<const void*> deklariert;
     for (Variable* v : frisch->getVars()) {
-        deklariert.insert(v->value().rawPtr());
+        if (const Mitglied<K>* m = mitgliedVon(v->value().rawPtr()))
+            deklariert.insert(m->adresse(*frisch));
         if (!v->value().isValueKind())
             continue;
-        EXPECT_TRUE(inTabelle.contains(v->value().rawPtr()))
+        EXPECT_TRUE(mitgliedVon(v->value().rawPtr()) != nullptr)
             << qPrintable(v->name()) << " is declared but not in the member table";
     }
 
@@ -90,9 +114,24 @@ const Klasse kKlassen[] = {
     {"Gef0004_", pruefeMitglieder<Gef0004_>},
     {"Gef0004b_", pruefeMitglieder<Gef0004b_>},
     {"Gef0008_", pruefeMitglieder<Gef0008_>},
+    {"Gef0015_", pruefeMitglieder<Gef0015_>},
+    {"Gef0019_", pruefeMitglieder<Gef0019_>},
+    {"Gef0020_", pruefeMitglieder<Gef0020_>},
+    {"Gef0022_", pruefeMitglieder<Gef0022_>},
+    {"Gef0024_", pruefeMitglieder<Gef0024_>},
+    {"Gef0037_", pruefeMitglieder<Gef0037_>},
     {"Gef0040_", pruefeMitglieder<Gef0040_>},
+    {"Gef0043_", pruefeMitglieder<Gef0043_>},
+    {"Gef0044_", pruefeMitglieder<Gef0044_>},
+    {"Gef0045_", pruefeMitglieder<Gef0045_>},
+    {"Gef0046_", pruefeMitglieder<Gef0046_>},
+    {"Gef0047_", pruefeMitglieder<Gef0047_>},
+    {"Gef0048_", pruefeMitglieder<Gef0048_>},
+    {"Gef0071_", pruefeMitglieder<Gef0071_>},
     {"Gef0090_", pruefeMitglieder<Gef0090_>},
     {"GefLf01_", pruefeMitglieder<GefLf01_>},
+    {"GefSa04_", pruefeMitglieder<GefSa04_>},
+    {"GefSa04a_", pruefeMitglieder<GefSa04a_>},
 };
 
 } // namespace
