@@ -26,6 +26,7 @@
 #include "geflf01.h"
 #include "gefsa04.h"
 #include "gefsa04a.h"
+#include "gefbeteiligtenwerte.h"
 #include "gefmitglieder.h"
 #include "varlist.h"
 
@@ -44,23 +45,25 @@ std::unique_ptr<K> neu()
     return std::make_unique<K>(4, 7, 1, 1);
 }
 
-template <class K>
+// K is the class built, T the class whose table it walks: K, or the base of
+// a family whose classes have no members of their own.
+template <class K, class T = K>
 void pruefeMitglieder()
 {
     using namespace gefmitglieder;
-    const Tabelle<K>& t = K::mitglieder();
+    const Tabelle<T>& t = T::mitglieder();
     ASSERT_FALSE(t.empty());
     const std::unique_ptr<K> frisch = neu<K>();
 
     QSet<const void*> inTabelle;
-    for (const Mitglied<K>& m : t) {
+    for (const Mitglied<T>& m : t) {
         EXPECT_FALSE(inTabelle.contains(m.adresse(*frisch))) << m.name << " twice in the table";
         inTabelle.insert(m.adresse(*frisch));
     }
     // A declared variable is a member or one element of an array member.
-    const auto mitgliedVon = [&](const void* p) -> const Mitglied<K>* {
+    const auto mitgliedVon = [&](const void* p) -> const Mitglied<T>* {
         const char* q = static_cast<const char*>(p);
-        for (const Mitglied<K>& m : t) {
+        for (const Mitglied<T>& m : t) {
             const char* anfang = static_cast<const char*>(m.adresse(*frisch));
             if (q >= anfang && q < anfang + m.groesse)
                 return &m;
@@ -69,7 +72,7 @@ void pruefeMitglieder()
     };
     QSet<const void*> deklariert;
     for (Variable* v : frisch->getVars()) {
-        if (const Mitglied<K>* m = mitgliedVon(v->value().rawPtr()))
+        if (const Mitglied<T>* m = mitgliedVon(v->value().rawPtr()))
             deklariert.insert(m->adresse(*frisch));
         if (!v->value().isValueKind())
             continue;
@@ -77,7 +80,7 @@ void pruefeMitglieder()
             << qPrintable(v->name()) << " is declared but not in the member table";
     }
 
-    for (const Mitglied<K>& m : t) {
+    for (const Mitglied<T>& m : t) {
         SCOPED_TRACE(m.name);
         EXPECT_FALSE(m.hat(Geleert) && m.hat(Bleibt));
         if (!m.hat(Geleert) && !m.hat(Bleibt)) {
@@ -115,10 +118,15 @@ const Klasse kKlassen[] = {
     {"Gef0004b_", pruefeMitglieder<Gef0004b_>},
     {"Gef0008_", pruefeMitglieder<Gef0008_>},
     {"Gef0015_", pruefeMitglieder<Gef0015_>},
+    {"Gef0017_", pruefeMitglieder<Gef0017_, GefWerteHalter>},
+    {"Gef0018_", pruefeMitglieder<Gef0018_, GefBeteiligtenwerte>},
     {"Gef0019_", pruefeMitglieder<Gef0019_>},
     {"Gef0020_", pruefeMitglieder<Gef0020_>},
     {"Gef0022_", pruefeMitglieder<Gef0022_>},
     {"Gef0024_", pruefeMitglieder<Gef0024_>},
+    {"Gef0027_", pruefeMitglieder<Gef0027_, GefWerteHalter>},
+    {"Gef0028_", pruefeMitglieder<Gef0028_, GefBeteiligtenwerte>},
+    {"Gef0029_", pruefeMitglieder<Gef0029_>},
     {"Gef0037_", pruefeMitglieder<Gef0037_>},
     {"Gef0040_", pruefeMitglieder<Gef0040_>},
     {"Gef0043_", pruefeMitglieder<Gef0043_>},
