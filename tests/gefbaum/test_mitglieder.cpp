@@ -27,6 +27,7 @@
 #include "gefsa04.h"
 #include "gefsa04a.h"
 #include "gefbeteiligtenwerte.h"
+#include "geflfdgewinn.h"
 #include "gefmitglieder.h"
 #include "varlist.h"
 
@@ -137,6 +138,8 @@ const Klasse kKlassen[] = {
     {"Gef0048_", pruefeMitglieder<Gef0048_>},
     {"Gef0071_", pruefeMitglieder<Gef0071_>},
     {"Gef0090_", pruefeMitglieder<Gef0090_>},
+    {"GefFb01_", pruefeMitglieder<GefFb01_, GefLfdGewinnBasis>},
+    {"GefGe01_", pruefeMitglieder<GefGe01_, GefLfdGewinnBasis>},
     {"GefLf01_", pruefeMitglieder<GefLf01_>},
     {"GefSa04_", pruefeMitglieder<GefSa04_>},
     {"GefSa04a_", pruefeMitglieder<GefSa04a_>},
