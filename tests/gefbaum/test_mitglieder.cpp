@@ -13,6 +13,7 @@
 #include "gef0086.h"
 #include "gef0004b.h"
 #include "gef0008.h"
+#include "gef0009.h"
 #include "gef0015.h"
 #include "gef0019.h"
 #include "gef0020.h"
@@ -118,6 +119,8 @@ const Klasse kKlassen[] = {
     {"Gef0004_", pruefeMitglieder<Gef0004_>},
     {"Gef0004b_", pruefeMitglieder<Gef0004b_>},
     {"Gef0008_", pruefeMitglieder<Gef0008_>},
+    {"Gef0009_", pruefeMitglieder<Gef0009_>},
+    {"Gef0009b_", pruefeMitglieder<Gef0009b_>},
     {"Gef0015_", pruefeMitglieder<Gef0015_>},
     {"Gef0017_", pruefeMitglieder<Gef0017_, GefWerteHalter>},
     {"Gef0018_", pruefeMitglieder<Gef0018_, GefBeteiligtenwerte>},
