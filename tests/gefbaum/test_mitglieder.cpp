@@ -8,6 +8,7 @@
 #include "gef0001.h"
 #include "gef0002.h"
 #include "gef0004.h"
+#include "gef0006eu.h"
 #include "gef0022.h"
 #include "gef0024.h"
 #include "gef0086.h"
@@ -118,6 +119,7 @@ const Klasse kKlassen[] = {
     {"Gef0002_", pruefeMitglieder<Gef0002_>},
     {"Gef0004_", pruefeMitglieder<Gef0004_>},
     {"Gef0004b_", pruefeMitglieder<Gef0004b_>},
+    {"Gef0006EU_", pruefeMitglieder<Gef0006EU_>},
     {"Gef0008_", pruefeMitglieder<Gef0008_>},
     {"Gef0009_", pruefeMitglieder<Gef0009_>},
     {"Gef0009b_", pruefeMitglieder<Gef0009b_>},
