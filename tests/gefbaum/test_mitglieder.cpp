@@ -28,6 +28,7 @@
 #include "geflf01.h"
 #include "gefsa04.h"
 #include "gefsa04a.h"
+#include "gefsatzliste.h"
 #include "gefbeteiligtenwerte.h"
 #include "geflfdgewinn.h"
 #include "gefmitglieder.h"
@@ -143,6 +144,14 @@ const Klasse kKlassen[] = {
     {"Gef0048_", pruefeMitglieder<Gef0048_>},
     {"Gef0071_", pruefeMitglieder<Gef0071_>},
     {"Gef0090_", pruefeMitglieder<Gef0090_>},
+    {"Gef0117_", pruefeMitglieder<Gef0117_, GefSatzlisteBasis>},
+    {"Gef0117a_", pruefeMitglieder<Gef0117a_, GefSatzBasis>},
+    // Gef0127_ shares the lists' table but declares no summary text, so the
+    // host's Clear leaves the text it never sets: the roles of one table
+    // cannot say that.
+    {"Gef0127a_", pruefeMitglieder<Gef0127a_, GefSatzBasis>},
+    {"Gef0137_", pruefeMitglieder<Gef0137_, GefSatzlisteBasis>},
+    {"Gef0137a_", pruefeMitglieder<Gef0137a_, GefSatzBasis>},
     {"GefFb01_", pruefeMitglieder<GefFb01_, GefLfdGewinnBasis>},
     {"GefGe01_", pruefeMitglieder<GefGe01_, GefLfdGewinnBasis>},
     {"GefLf01_", pruefeMitglieder<GefLf01_>},
