@@ -11,6 +11,7 @@
 #include "gef0006eu.h"
 #include "gef0022.h"
 #include "gef0024.h"
+#include "gef0035.h"
 #include "gef0086.h"
 #include "gef0004b.h"
 #include "gef0008.h"
@@ -134,6 +135,7 @@ const Klasse kKlassen[] = {
     {"Gef0027_", pruefeMitglieder<Gef0027_, GefWerteHalter>},
     {"Gef0028_", pruefeMitglieder<Gef0028_, GefBeteiligtenwerte>},
     {"Gef0029_", pruefeMitglieder<Gef0029_>},
+    {"Gef0035_", pruefeMitglieder<Gef0035_>},
     {"Gef0037_", pruefeMitglieder<Gef0037_>},
     {"Gef0040_", pruefeMitglieder<Gef0040_>},
     {"Gef0043_", pruefeMitglieder<Gef0043_>},
