@@ -73,15 +73,31 @@ void Gef0035_::Get_U(int)
     });
 }
 
+const gefmitglieder::Tabelle<Gef0035_>& Gef0035_::mitglieder()
+{
+    using K = Gef0035_;
+    using namespace gefmitglieder;
+    // Clear is the host's: it keeps the list of sources and resets the
+    // eight declared sums. A copy shares the source's list; two lists are
+    // equal when their sums are.
+    static const Tabelle<K> t = {
+        GEF_MITGLIED(m_eintraege, Kopiert | Bleibt),
+        GEF_MITGLIED(gef35_Einkuenfte, Alle),
+        GEF_MITGLIED(gef35_anzurechnendeQuellensteuer, Alle),
+        GEF_MITGLIED(gef35_abzuziehendeSteuernP34cA23, Alle),
+        GEF_MITGLIED(gef35_anabzuziehendeSteuernInvestment, Alle),
+        GEF_MITGLIED(gef35_fiktiveSteuernDBA, Alle),
+        GEF_MITGLIED(gef35_DBA_negEinkuenfte, Alle),
+        GEF_MITGLIED(gef35_DBA_posEinkuenfte, Alle),
+        GEF_MITGLIED(gef35_DBA_auslSteuern, Alle),
+    };
+    return t;
+}
+
 bool Gef0035_::IstGleich(DatenBase* other)
 {
     auto* o = dynamic_cast<Gef0035_*>(other);
-    if (!o)
-        return false;
-    for (int i = 0; i < 8; ++i)
-        if (*summen[i] != *o->summen[i])
-            return false;
-    return true;
+    return o && gefmitglieder::gleich(mitglieder(), *this, *o);
 }
 
 void Gef0035_::copy(DatenBase* target, DatenBase* source)
@@ -89,9 +105,7 @@ void Gef0035_::copy(DatenBase* target, DatenBase* source)
     Gef0035_ *t = nullptr, *s = nullptr;
     if (!beginneKopie(target, source, t, s))
         return;
-    t->m_eintraege = s->m_eintraege;
-    for (int i = 0; i < 8; ++i)
-        *t->summen[i] = *s->summen[i];
+    gefmitglieder::kopiere(mitglieder(), *t, *s);
 }
 
 // ===== one source =================================================================

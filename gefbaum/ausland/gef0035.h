@@ -8,6 +8,7 @@
 
 #include "euro.h"
 #include "gefausland.h"
+#include "gefmitglieder.h"
 #include "sarray.h"
 
 #include <QStringList>
@@ -41,6 +42,9 @@ public:
     DatenBase* build() override { return new Gef0035_(4, 7, 1, 1); }
     void copy(DatenBase* target, DatenBase* source) override;
     int initVars() override;
+
+    /// The members with their roles in Clear, IstGleich and copy.
+    Q_DECL_HIDDEN static const gefmitglieder::Tabelle<Gef0035_>& mitglieder();
 
     ArrayDlist_U*& Gef0035a_Arr = m_eintraege;
     EuroType gef35_Einkuenfte;

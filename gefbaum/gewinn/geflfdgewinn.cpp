@@ -35,17 +35,30 @@ int GefLfdGewinnBasis::initVars()
     return varCount();
 }
 
+const gefmitglieder::Tabelle<GefLfdGewinnBasis>& GefLfdGewinnBasis::mitglieder()
+{
+    using K = GefLfdGewinnBasis;
+    using namespace gefmitglieder;
+    // Clear empties both itself (the host's Clear does not run). The kind
+    // (m_art) is not in the table: the class fixes it, and a comparison or
+    // a copy across the two kinds stops before the table.
+    static const Tabelle<K> t = {
+        GEF_MITGLIED_LEER(gewerbeArt, Alle, QString()),
+        GEF_MITGLIED_LEER(lfdGewinn, Alle, EuroType()),
+    };
+    return t;
+}
+
 int GefLfdGewinnBasis::Clear(int)
 {
-    gewerbeArt.clear();
-    lfdGewinn = EuroType();
+    gefmitglieder::leere(mitglieder(), *this);
     return 0;
 }
 
 bool GefLfdGewinnBasis::IstGleich(DatenBase* other)
 {
     auto* o = dynamic_cast<GefLfdGewinnBasis*>(other);
-    return o && &o->m_art == &m_art && o->gewerbeArt == gewerbeArt && o->lfdGewinn == lfdGewinn;
+    return o && &o->m_art == &m_art && gefmitglieder::gleich(mitglieder(), *this, *o);
 }
 
 GefLfdGewinnBasis& GefLfdGewinnBasis::operator=(const GefLfdGewinnBasis& o)
@@ -53,8 +66,7 @@ GefLfdGewinnBasis& GefLfdGewinnBasis::operator=(const GefLfdGewinnBasis& o)
     if (this == &o)
         return *this;
     SteuerDatenBase::operator=(o);
-    gewerbeArt = o.gewerbeArt;
-    lfdGewinn = o.lfdGewinn;
+    gefmitglieder::kopiere(mitglieder(), *this, o);
     return *this;
 }
 

@@ -8,6 +8,7 @@
 
 #include "datenbase.h"
 #include "euro.h"
+#include "gefmitglieder.h"
 
 /// What tells the two current-profit sub-forms apart.
 struct GefLfdGewinnArt {
@@ -34,6 +35,10 @@ public:
     int initVars() override;
 
     GefLfdGewinnBasis& operator=(const GefLfdGewinnBasis& other);
+
+    /// The members with their roles in Clear, IstGleich and copy (both
+    /// kinds share it).
+    Q_DECL_HIDDEN static const gefmitglieder::Tabelle<GefLfdGewinnBasis>& mitglieder();
 
     const GefLfdGewinnArt& art() const { return m_art; }
 

@@ -28,18 +28,30 @@ Gef0009_::~Gef0009_()
     }
 }
 
+const gefmitglieder::Tabelle<Gef0009_>& Gef0009_::mitglieder()
+{
+    using K = Gef0009_;
+    using namespace gefmitglieder;
+    // After the host's Clear: a fresh table and an empty text. Two tables
+    // are equal when their rows are; the text does not count.
+    static const Tabelle<K> t = {
+        GEF_MITGLIED_LEER(gef9_tabellenDaten, Alle, gef9_TabListeSum()),
+        GEF_MITGLIED_LEER(gef9_test, Kopiert, QString()),
+    };
+    return t;
+}
+
 int Gef0009_::Clear(int mode)
 {
     const int ergebnis = DatenBase::Clear(mode);
-    gef9_tabellenDaten = gef9_TabListeSum();
-    gef9_test = QString();
+    gefmitglieder::leere(mitglieder(), *this);
     return ergebnis;
 }
 
 bool Gef0009_::IstGleich(DatenBase* other)
 {
     auto* o = dynamic_cast<Gef0009_*>(other);
-    return o && gef9_tabellenDaten == o->gef9_tabellenDaten;
+    return o && gefmitglieder::gleich(mitglieder(), *this, *o);
 }
 
 Gef0009_& Gef0009_::operator=(const Gef0009_& o)
@@ -47,8 +59,7 @@ Gef0009_& Gef0009_::operator=(const Gef0009_& o)
     if (this == &o)
         return *this;
     SteuerDatenBase::operator=(o);
-    gef9_tabellenDaten = o.gef9_tabellenDaten;
-    gef9_test = o.gef9_test;
+    gefmitglieder::kopiere(mitglieder(), *this, o);
     return *this;
 }
 
@@ -153,11 +164,23 @@ Gef0009b_::~Gef0009b_()
     }
 }
 
+const gefmitglieder::Tabelle<Gef0009b_>& Gef0009b_::mitglieder()
+{
+    using K = Gef0009b_;
+    using namespace gefmitglieder;
+    // After the host's Clear the flags become 0; the tables stay. Holders
+    // do not differ: nothing is compared.
+    static const Tabelle<K> t = {
+        GEF_MITGLIED(Gef0009_Ptr, Kopiert | Bleibt),
+        GEF_MITGLIED_LEER(gef9b_AnteilAnzeigen, Kopiert, sarray<int, ANZAHL>()),
+    };
+    return t;
+}
+
 int Gef0009b_::Clear(int mode)
 {
     const int ergebnis = DatenBase::Clear(mode);
-    for (int& f : gef9b_AnteilAnzeigen)
-        f = 0;
+    gefmitglieder::leere(mitglieder(), *this);
     return ergebnis;
 }
 
@@ -166,9 +189,7 @@ Gef0009b_& Gef0009b_::operator=(const Gef0009b_& o)
     if (this == &o)
         return *this;
     SteuerDatenBase::operator=(o);
-    for (int k = 0; k < ANZAHL; ++k)
-        Gef0009_Ptr[k] = o.Gef0009_Ptr[k];
-    gef9b_AnteilAnzeigen = o.gef9b_AnteilAnzeigen;
+    gefmitglieder::kopiere(mitglieder(), *this, o);
     return *this;
 }
 

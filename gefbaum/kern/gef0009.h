@@ -7,6 +7,7 @@
 
 #include "datenbase.h"
 #include "euro.h"
+#include "gefmitglieder.h"
 #include "sarray.h"
 #include "tabliste.h"
 
@@ -38,6 +39,8 @@ public:
     int Formular(FormularType&) override { return 1; }
 
     Gef0009_& operator=(const Gef0009_& other);
+    /// The members with their roles in Clear, IstGleich and copy.
+    Q_DECL_HIDDEN static const gefmitglieder::Tabelle<Gef0009_>& mitglieder();
 
     /// The headings of the amount columns 2 on of a kind (variant), with the
     /// line breaks of the table's dialog; none for an unknown kind.
@@ -90,6 +93,8 @@ public:
     virtual void leereTabellen();
 
     Gef0009b_& operator=(const Gef0009b_& other);
+    /// The members with their roles in Clear and copy.
+    Q_DECL_HIDDEN static const gefmitglieder::Tabelle<Gef0009b_>& mitglieder();
 
     /// Table k, or null.
     Gef0009_* tabelle(int k) const;

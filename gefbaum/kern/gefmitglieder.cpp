@@ -2,6 +2,7 @@
 
 #include "datum.h"
 #include "euro.h"
+#include "tabliste.h"
 
 namespace gefmitglieder {
 
@@ -21,5 +22,6 @@ void aendereWert(rsPeriod& v)
     const rsPeriod anderer(zDate(1, 3, 2015), zDate(31, 10, 2015));
     v = v == anderer ? rsPeriod(zDate(2, 3, 2015), zDate(31, 10, 2015)) : anderer;
 }
+void aendereWert(TabListe& v) { v.appendZeilen(1); }
 
 } // namespace gefmitglieder

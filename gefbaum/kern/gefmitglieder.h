@@ -19,7 +19,12 @@
 //     }
 //
 // and its assignment (and so its copy), its comparison and its Clear walk
-// the table (kopiere, gleich, leere). The roles:
+// the table (kopiere, gleich, leere). A family whose subclasses add members
+// of their own lists the base's members once, in a template over the class
+// built (`template <class K> static Tabelle<K> mitgliederVon();`, the same
+// lines with K the subclass): the base's table is that list for the base,
+// and a subclass's table starts with it and adds its own (mitEigenen).
+// The roles:
 //   Kopiert     the assignment carries the member;
 //   Verglichen  IstGleich compares it;
 //   Geleert     Clear sets it to the value the table gives (after the
@@ -38,6 +43,7 @@
 #include <QVector>
 
 #include <cstddef>
+#include <initializer_list>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -45,6 +51,7 @@
 class EuroType;
 class zDate;
 class rsPeriod;
+class TabListe;
 template <class T, std::size_t N>
 class sarray;
 
@@ -92,6 +99,13 @@ void aendereWert(QString& v);
 void aendereWert(EuroType& v);
 void aendereWert(zDate& v);
 void aendereWert(rsPeriod& v);
+void aendereWert(TabListe& v);
+// The containers' overloads are declared first, so that each one finds the
+// others for its elements.
+template <class Schluessel, class T>
+void aendereWert(QMap<Schluessel, T>& v);
+template <class T, std::size_t N>
+void aendereWert(sarray<T, N>& v);
 template <class T>
 void aendereWert(QList<T>& v)
 {
@@ -156,6 +170,8 @@ template <class T>
 struct IstVerknuepfung : std::is_pointer<T> {};
 template <class T, std::size_t N>
 struct IstVerknuepfung<sarray<T, N>> : std::is_pointer<T> {};
+template <class T, std::size_t N>
+struct IstVerknuepfung<T[N]> : std::is_pointer<T> {};
 
 template <class K, auto M>
 constexpr void (*aenderungVon())(K&)
@@ -178,6 +194,14 @@ Mitglied<K> feld(const char* name, unsigned rollen, void (*leere)(K&) = nullptr)
                        [](const K& k) { return static_cast<const void*>(&(k.*M)); },
                        sizeof(TypVon<K, M>),
                        aenderungVon<K, M>()};
+}
+
+/// The table of a subclass: its base's members (listed for K), then its own.
+template <class K>
+Tabelle<K> mitEigenen(Tabelle<K> basis, std::initializer_list<Mitglied<K>> eigene)
+{
+    basis.insert(basis.end(), eigene);
+    return basis;
 }
 
 /// Copies the members the table marks Kopiert, in table order.

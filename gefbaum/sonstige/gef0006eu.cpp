@@ -87,10 +87,32 @@ EuroType* Gef0006EU_::uebermittelt(int kind)
     return werte[kind];
 }
 
+const gefmitglieder::Tabelle<Gef0006EU_>& Gef0006EU_::mitglieder()
+{
+    using K = Gef0006EU_;
+    using namespace gefmitglieder;
+    // Clear keeps the links to the donation forms and sets the amounts to 0
+    // itself (the host's Clear does not run); the links are not compared.
+    static const Tabelle<K> t = {
+        GEF_MITGLIED(Sa0016_Ptr, Kopiert | Bleibt),
+        GEF_MITGLIED_LEER(gef6EU_FoerderungSteuerZweck, Alle, EuroType()),
+        GEF_MITGLIED_LEER(gef6EU_FoerderungSteuerZweckUebermittelt, Alle, EuroType()),
+        GEF_MITGLIED_LEER(gef6EU_FoerderungSteuerZweckDavonEUAusland, Alle, EuroType()),
+        GEF_MITGLIED_LEER(gef6EU_politParteien, Alle, EuroType()),
+        GEF_MITGLIED_LEER(gef6EU_politParteienUebermittelt, Alle, EuroType()),
+        GEF_MITGLIED_LEER(gef6EU_unabhWaehlervereine, Alle, EuroType()),
+        GEF_MITGLIED_LEER(gef6EU_unabhWaehlervereineUebermittelt, Alle, EuroType()),
+        GEF_MITGLIED_LEER(gef6EU_Vermoegensstock, Alle, EuroType()),
+        GEF_MITGLIED_LEER(gef6EU_VermoegensstockUebermittelt, Alle, EuroType()),
+        GEF_MITGLIED_LEER(gef6EU_VermoegensstockDavonEUAusland, Alle, EuroType()),
+        GEF_MITGLIED_LEER(gef6EU_SummegesUE, Alle, EuroType()),
+    };
+    return t;
+}
+
 int Gef0006EU_::Clear(int)
 {
-    for (int i = 0; i < ANZAHL; ++i)
-        *betraegeInSeitenfolge(i) = EuroType();
+    gefmitglieder::leere(mitglieder(), *this);
     return 0;
 }
 
@@ -107,12 +129,7 @@ void Gef0006EU_::Get_U(int)
 bool Gef0006EU_::IstGleich(DatenBase* other)
 {
     auto* o = dynamic_cast<Gef0006EU_*>(other);
-    if (!o)
-        return false;
-    for (int i = 0; i < ANZAHL; ++i)
-        if (*betraegeInSeitenfolge(i) != *o->betraegeInSeitenfolge(i))
-            return false;
-    return true;
+    return o && gefmitglieder::gleich(mitglieder(), *this, *o);
 }
 
 void Gef0006EU_::copy(DatenBase* target, DatenBase* source)
@@ -123,9 +140,7 @@ void Gef0006EU_::copy(DatenBase* target, DatenBase* source)
     if (!t || !s || t == s)
         return;
     t->CEinkunftBasis::operator=(*s);
-    t->Sa0016_Ptr = s->Sa0016_Ptr;
-    for (int i = 0; i < ANZAHL; ++i)
-        *t->betraegeInSeitenfolge(i) = *s->betraegeInSeitenfolge(i);
+    gefmitglieder::kopiere(mitglieder(), *t, *s);
 }
 
 bool Gef0006EU_::bietetKindAn(const QString& link) const

@@ -7,6 +7,7 @@
 
 #include "einkbase.h"
 #include "euro.h"
+#include "gefmitglieder.h"
 #include "sarray.h"
 
 class Gef0006EU_U : public CEinkunftBasis {
@@ -42,6 +43,9 @@ public:
     int Formular(FormularType& form) override;
     /// Each of the four donation forms, the first one (instance 0) too.
     bool bietetKindAn(const QString& link) const override;
+
+    /// The members with their roles in Clear, IstGleich and copy.
+    Q_DECL_HIDDEN static const gefmitglieder::Tabelle<Gef0006EU_>& mitglieder();
 
     /// The amounts in the order of the page's donation block.
     static constexpr int ANZAHL = 11;

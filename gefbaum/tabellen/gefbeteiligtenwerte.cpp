@@ -70,19 +70,35 @@ int GefBeteiligtenwerte::initVars()
     return varCount();
 }
 
+template <class K>
+gefmitglieder::Tabelle<K> GefBeteiligtenwerte::mitgliederVon()
+{
+    using namespace gefmitglieder;
+    // Clear empties every member itself (the host's Clear does not run).
+    // Two tables are equal when their fill marks are: the amounts shown,
+    // the texts, the Variante and the working copy do not count.
+    return {
+        GEF_MITGLIED_LEER(betrag, Kopiert, sarray<EuroType, MAX_SPALTEN>()),
+        GEF_MITGLIED_LEER(gefuellt, Alle, EuroType()),
+        GEF_MITGLIED_LEER(staticBText, Kopiert, QString()),
+        GEF_MITGLIED_LEER(staticText, Kopiert, sarray<QString, MAX_SPALTEN>()),
+        GEF_MITGLIED_LEER(vari, Kopiert, 0),
+        GEF_MITGLIED_LEER(titeltyp, Kopiert, 0),
+        GEF_MITGLIED_LEER(m_ID, Kopiert, 0u),
+        GEF_MITGLIED_LEER(m_Index, Kopiert, 0u),
+        GEF_MITGLIED_LEER(m_werte, Kopiert, sarray<QMap<unsigned int, EuroType>, MAX_SPALTEN>()),
+    };
+}
+
+const gefmitglieder::Tabelle<GefBeteiligtenwerte>& GefBeteiligtenwerte::mitglieder()
+{
+    static const gefmitglieder::Tabelle<GefBeteiligtenwerte> t = mitgliederVon<GefBeteiligtenwerte>();
+    return t;
+}
+
 int GefBeteiligtenwerte::Clear(int)
 {
-    for (EuroType& e : betrag)
-        e = EuroType();
-    gefuellt = EuroType();
-    staticBText.clear();
-    for (QString& t : staticText)
-        t.clear();
-    vari = titeltyp = 0;
-    m_ID = m_Index = 0;
-    for (auto& m : m_werte)
-        m.clear();
-    leereZusatz();
+    gefmitglieder::leere(mitglieder(), *this);
     return 0;
 }
 
@@ -214,7 +230,7 @@ void GefBeteiligtenwerte::zeigeZeile(unsigned nr)
 bool GefBeteiligtenwerte::IstGleich(DatenBase* other)
 {
     auto* o = dynamic_cast<GefBeteiligtenwerte*>(other);
-    return o && gefuellt == o->gefuellt;
+    return o && gefmitglieder::gleich(mitglieder(), *this, *o);
 }
 
 void GefBeteiligtenwerte::copy(DatenBase* target, DatenBase* source)
@@ -225,15 +241,7 @@ void GefBeteiligtenwerte::copy(DatenBase* target, DatenBase* source)
     if (!t || !s || t == s)
         return;
     t->SteuerDatenBase::operator=(*s);
-    t->betrag = s->betrag;
-    t->gefuellt = s->gefuellt;
-    t->staticBText = s->staticBText;
-    t->staticText = s->staticText;
-    t->vari = s->vari;
-    t->titeltyp = s->titeltyp;
-    t->m_ID = s->m_ID;
-    t->m_Index = s->m_Index;
-    t->m_werte = s->m_werte;
+    gefmitglieder::kopiere(mitglieder(), *t, *s);
 }
 
 int GefBeteiligtenwerte::initForNaviTree()
@@ -288,10 +296,21 @@ void Gef0028_::loescheWerte(int art)
 
 Gef0029_::Gef0029_(int, int, int, int) : GefBeteiligtenwerte(kGef0029) {}
 
-int Gef0029_::Clear(int mode)
+const gefmitglieder::Tabelle<Gef0029_>& Gef0029_::mitglieder()
 {
-    gef29_GrundNachversteuerung = 0;
-    return GefBeteiligtenwerte::Clear(mode);
+    using K = Gef0029_;
+    using namespace gefmitglieder;
+    // The reason is not compared: the fill mark holds column 10.
+    static const Tabelle<K> t = mitEigenen(mitgliederVon<K>(), {
+        GEF_MITGLIED_LEER(gef29_GrundNachversteuerung, Kopiert, 0),
+    });
+    return t;
+}
+
+int Gef0029_::Clear(int)
+{
+    gefmitglieder::leere(mitglieder(), *this);
+    return 0;
 }
 
 void Gef0029_::deklariereZusatz()
@@ -320,11 +339,16 @@ void Gef0029_::zeigeZeile(unsigned nr)
 
 void Gef0029_::copy(DatenBase* target, DatenBase* source)
 {
-    GefBeteiligtenwerte::copy(target, source);
     auto* t = dynamic_cast<Gef0029_*>(target);
     auto* s = dynamic_cast<Gef0029_*>(source);
-    if (t && s && t != s)
-        t->gef29_GrundNachversteuerung = s->gef29_GrundNachversteuerung;
+    if (!t || !s || t == s) {
+        // Not two subsequent-taxation tables: what every table copies.
+        GefBeteiligtenwerte::copy(target, source);
+        return;
+    }
+    beforeCopy(target, source);
+    t->SteuerDatenBase::operator=(*s);
+    gefmitglieder::kopiere(mitglieder(), *t, *s);
 }
 
 // ---- the holders -------------------------------------------------------------------------
@@ -360,10 +384,24 @@ int GefWerteHalter::initVars()
     return varCount();
 }
 
+const gefmitglieder::Tabelle<GefWerteHalter>& GefWerteHalter::mitglieder()
+{
+    using K = GefWerteHalter;
+    using namespace gefmitglieder;
+    // Clear keeps the links to the tables and empties the rest itself (the
+    // host's Clear does not run). Two holders are equal when their fill
+    // marks are.
+    static const Tabelle<K> t = {
+        GEF_MITGLIED(tabellen, Kopiert | Bleibt),
+        GEF_MITGLIED_LEER(gefuellt, Alle, EuroType()),
+        GEF_MITGLIED_LEER(vari, Kopiert, 0),
+    };
+    return t;
+}
+
 int GefWerteHalter::Clear(int)
 {
-    vari = 0;
-    gefuellt = EuroType();
+    gefmitglieder::leere(mitglieder(), *this);
     return 0;
 }
 
@@ -402,7 +440,7 @@ void GefWerteHalter::ClearAll(int mode)
 bool GefWerteHalter::IstGleich(DatenBase* other)
 {
     auto* o = dynamic_cast<GefWerteHalter*>(other);
-    return o && gefuellt == o->gefuellt;
+    return o && gefmitglieder::gleich(mitglieder(), *this, *o);
 }
 
 void GefWerteHalter::copy(DatenBase* target, DatenBase* source)
@@ -413,9 +451,7 @@ void GefWerteHalter::copy(DatenBase* target, DatenBase* source)
     if (!t || !s || t == s)
         return;
     t->CEinkunftBasis::operator=(*s);
-    t->tabellen = s->tabellen;
-    t->gefuellt = s->gefuellt;
-    t->vari = s->vari;
+    gefmitglieder::kopiere(mitglieder(), *t, *s);
 }
 
 Gef0027_::Gef0027_(int, int, int, int) : GefWerteHalter(kGef0027) {}

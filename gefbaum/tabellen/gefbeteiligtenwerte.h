@@ -19,6 +19,7 @@
 #include "datenbase.h"
 #include "einkbase.h"
 #include "euro.h"
+#include "gefmitglieder.h"
 #include "sarray.h"
 #include "umnummerung.h"
 
@@ -107,6 +108,13 @@ public:
             ::folgeNeuenNummern(spalte, wechsel);
     }
 
+    /// The members with their roles in Clear, IstGleich and copy (the
+    /// tables without members of their own share it).
+    Q_DECL_HIDDEN static const gefmitglieder::Tabelle<GefBeteiligtenwerte>& mitglieder();
+    /// The members every table has, for the table of class K of the family.
+    template <class K>
+    Q_DECL_HIDDEN static gefmitglieder::Tabelle<K> mitgliederVon();
+
     sarray<EuroType, MAX_SPALTEN> betrag;
     EuroType gefuellt;
     QString staticBText;
@@ -167,6 +175,8 @@ public:
     DatenBase* build() override { return new Gef0029_(4, 7, 1, 1); }
     int Clear(int mode) override;
     void copy(DatenBase* target, DatenBase* source) override;
+    /// The members of every table, then the reason.
+    Q_DECL_HIDDEN static const gefmitglieder::Tabelle<Gef0029_>& mitglieder();
     /// Column 10 takes the reason before the row is stored.
     void merkeZeile(unsigned nr) override;
     /// The reason follows column 10 of the shown row.
@@ -205,6 +215,8 @@ public:
     void ClearAll(int mode) override;
     bool IstGleich(DatenBase* other) override;
     bool ParentUpdateAllowed() override { return false; }
+    /// The members with their roles in Clear, IstGleich and copy.
+    Q_DECL_HIDDEN static const gefmitglieder::Tabelle<GefWerteHalter>& mitglieder();
     void copy(DatenBase* target, DatenBase* source) override;
     void updateEinkuenfte() override {}
     int initVars() override;

@@ -113,11 +113,6 @@ DatenTyp bindung(SatzWert& w, SatzSpaltenTyp t)
     return DatenTyp(w.ganz);
 }
 
-bool gleich(const SatzWert& a, const SatzWert& b)
-{
-    return a.betrag == b.betrag && a.prozent == b.prozent && a.ganz == b.ganz;
-}
-
 } // namespace
 
 const SatzlistenArt Gef0117a_::ART = {15263, 15264, "Gef0117", "gef117", "gef117a",
@@ -129,6 +124,8 @@ const SatzlistenArt Gef0137a_::ART = {15270, 15271, "Gef0137", "gef137", "gef137
 const SatzlistenArt& Gef0117_::ART = Gef0117a_::ART;
 const SatzlistenArt& Gef0127_::ART = Gef0127a_::ART;
 const SatzlistenArt& Gef0137_::ART = Gef0137a_::ART;
+
+void aendereWert(SatzWerte& w) { gefmitglieder::aendereWert(w[0].betrag); }
 
 QString SatzlistenArt::summenName(int i) const
 {
@@ -216,7 +213,7 @@ int GefSatzBasis::initAfterOpen()
     auto* liste = l ? dynamic_cast<GefSatzlisteBasis*>(l->holder()) : nullptr;
     // Only a new record: one of a stored case that has no partner keeps its
     // values to no partner, and the row builder drops it.
-    const bool leer = std::all_of(werte.begin(), werte.end(), [](const SatzWert& w) { return gleich(w, SatzWert()); });
+    const bool leer = std::all_of(werte.begin(), werte.end(), [](const SatzWert& w) { return w == SatzWert(); });
     if (nr != 0 || !liste || !leer)
         return 1;
     if (const Gef0004a_* b = liste->beteiligterOhneEintrag(this)) {
@@ -227,15 +224,29 @@ int GefSatzBasis::initAfterOpen()
     return 1;
 }
 
+const gefmitglieder::Tabelle<GefSatzBasis>& GefSatzBasis::mitglieder()
+{
+    using K = GefSatzBasis;
+    using namespace gefmitglieder;
+    // Clear is the host's: every member is a declared variable. Two records
+    // are equal when their columns are; the kind, the partner's number and
+    // his name do not count. The family (m_art) is not in the table: the
+    // class fixes it, and a comparison or a copy across families stops
+    // before the table. The column values are bound to the variable table:
+    // SatzWerte assigns them element by element, never reallocated.
+    static const Tabelle<K> t = {
+        GEF_MITGLIED(vari, Kopiert),
+        GEF_MITGLIED(nr, Kopiert),
+        GEF_MITGLIED(name, Kopiert),
+        GEF_MITGLIED(werte, Alle),
+    };
+    return t;
+}
+
 bool GefSatzBasis::IstGleich(DatenBase* other)
 {
     auto* o = dynamic_cast<GefSatzBasis*>(other);
-    if (!o || &o->m_art != &m_art)
-        return false;
-    for (size_t i = 0; i < werte.size(); ++i)
-        if (!gleich(werte[i], o->werte[i]))
-            return false;
-    return true;
+    return o && &o->m_art == &m_art && gefmitglieder::gleich(mitglieder(), *this, *o);
 }
 
 GefSatzBasis& GefSatzBasis::operator=(const GefSatzBasis& o)
@@ -243,13 +254,7 @@ GefSatzBasis& GefSatzBasis::operator=(const GefSatzBasis& o)
     if (this == &o)
         return *this;
     SteuerDatenBase::operator=(o);
-    vari = o.vari;
-    nr = o.nr;
-    name = o.name;
-    // The column values are bound to the variable table: assigned element
-    // by element, never reallocated.
-    for (size_t i = 0; i < werte.size() && i < o.werte.size(); ++i)
-        werte[i] = o.werte[i];
+    gefmitglieder::kopiere(mitglieder(), *this, o);
     return *this;
 }
 
@@ -468,15 +473,30 @@ void GefSatzlisteBasis::Clear2(int)
     setEditingStatusAllChilds(2);
 }
 
+const gefmitglieder::Tabelle<GefSatzlisteBasis>& GefSatzlisteBasis::mitglieder()
+{
+    using K = GefSatzlisteBasis;
+    using namespace gefmitglieder;
+    // Clear is the host's: it keeps the record list and resets the declared
+    // variables (the summary text only where the family declares it; the
+    // § 15a list never sets one). Two lists are equal when their totals and
+    // texts are; the kind and the records do not count. A copy shares the
+    // source's record list. The family (m_art) is not in the table, as for
+    // the records.
+    static const Tabelle<K> t = {
+        GEF_MITGLIED(eintraege, Kopiert | Bleibt),
+        GEF_MITGLIED(gefuellt, Alle),
+        GEF_MITGLIED(vari, Kopiert),
+        GEF_MITGLIED(summen, Alle),
+        GEF_MITGLIED(sum_text, Alle),
+    };
+    return t;
+}
+
 bool GefSatzlisteBasis::IstGleich(DatenBase* other)
 {
     auto* o = dynamic_cast<GefSatzlisteBasis*>(other);
-    if (!o || &o->m_art != &m_art || !(gefuellt == o->gefuellt) || sum_text != o->sum_text)
-        return false;
-    for (size_t i = 0; i < summen.size(); ++i)
-        if (!gleich(summen[i], o->summen[i]))
-            return false;
-    return true;
+    return o && &o->m_art == &m_art && gefmitglieder::gleich(mitglieder(), *this, *o);
 }
 
 GefSatzlisteBasis& GefSatzlisteBasis::operator=(const GefSatzlisteBasis& o)
@@ -484,12 +504,7 @@ GefSatzlisteBasis& GefSatzlisteBasis::operator=(const GefSatzlisteBasis& o)
     if (this == &o)
         return *this;
     SteuerDatenBase::operator=(o);
-    eintraege = o.eintraege;
-    gefuellt = o.gefuellt;
-    vari = o.vari;
-    for (size_t i = 0; i < summen.size() && i < o.summen.size(); ++i)
-        summen[i] = o.summen[i];
-    sum_text = o.sum_text;
+    gefmitglieder::kopiere(mitglieder(), *this, o);
     return *this;
 }
 

@@ -13,6 +13,7 @@
 #include "arraydlist.h"
 #include "datenbase.h"
 #include "euro.h"
+#include "gefmitglieder.h"
 #include "sarray.h"
 #include "umnummerung.h"
 
@@ -74,6 +75,8 @@ struct SatzWert {
     EuroType betrag;
     double prozent = 0.0;
     int ganz = 0;
+
+    bool operator==(const SatzWert& o) const { return betrag == o.betrag && prozent == o.prozent && ganz == o.ganz; }
 };
 
 /// The column values of a record or of a list's totals, kept in the object
@@ -83,6 +86,23 @@ public:
     /// The most columns a family has.
     static constexpr size_t kMax = 32;
     explicit SatzWerte(size_t n) : m_n(n < kMax ? n : kMax) {}
+    SatzWerte(const SatzWerte&) = default;
+    /// The values of the columns both have, element by element: they stay
+    /// where the variable table binds them.
+    SatzWerte& operator=(const SatzWerte& o)
+    {
+        for (size_t i = 0; i < m_n && i < o.m_n; ++i)
+            at(i) = o.at(i);
+        return *this;
+    }
+    /// Equal when every column of this one equals the other's.
+    bool operator==(const SatzWerte& o) const
+    {
+        for (size_t i = 0; i < m_n; ++i)
+            if (!(at(i) == o.at(i)))
+                return false;
+        return true;
+    }
     size_t size() const { return m_n; }
     SatzWert& at(size_t i) { return m_w.at(unsigned(i)); }
     const SatzWert& at(size_t i) const { return m_w.at(unsigned(i)); }
@@ -97,6 +117,10 @@ private:
     sarray<SatzWert, kMax> m_w;
     size_t m_n;
 };
+
+/// Another value for the member tests: the first column's amount (the first
+/// column of every family is an amount).
+void aendereWert(SatzWerte& w);
 
 /// The row builder of the letting-income form (form number 15170): a record
 /// list beneath it asks it for its records.
@@ -145,6 +169,10 @@ public:
     void requestTableEntrys(int const& sign);
 
     GefSatzBasis& operator=(const GefSatzBasis& other);
+
+    /// The members with their roles in Clear, IstGleich and copy (the
+    /// three families share it).
+    Q_DECL_HIDDEN static const gefmitglieder::Tabelle<GefSatzBasis>& mitglieder();
 
     const SatzlistenArt& art() const { return m_art; }
     EuroType betrag(int spalte) const { return werte.at(size_t(spalte)).betrag; }
@@ -218,6 +246,10 @@ public:
     void frageEintraege(int const& sign);
 
     GefSatzlisteBasis& operator=(const GefSatzlisteBasis& other);
+
+    /// The members with their roles in Clear, IstGleich and copy (the
+    /// three families share it).
+    Q_DECL_HIDDEN static const gefmitglieder::Tabelle<GefSatzlisteBasis>& mitglieder();
 
     const SatzlistenArt& art() const { return m_art; }
     /// The record at position i, or null.

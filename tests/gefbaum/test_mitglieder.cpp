@@ -8,11 +8,14 @@
 #include "gef0001.h"
 #include "gef0002.h"
 #include "gef0004.h"
+#include "gef0006eu.h"
 #include "gef0022.h"
 #include "gef0024.h"
+#include "gef0035.h"
 #include "gef0086.h"
 #include "gef0004b.h"
 #include "gef0008.h"
+#include "gef0009.h"
 #include "gef0015.h"
 #include "gef0019.h"
 #include "gef0020.h"
@@ -26,6 +29,9 @@
 #include "geflf01.h"
 #include "gefsa04.h"
 #include "gefsa04a.h"
+#include "gefsatzliste.h"
+#include "gefbeteiligtenwerte.h"
+#include "geflfdgewinn.h"
 #include "gefmitglieder.h"
 #include "varlist.h"
 
@@ -44,23 +50,25 @@ std::unique_ptr<K> neu()
     return std::make_unique<K>(4, 7, 1, 1);
 }
 
-template <class K>
+// K is the class built, T the class whose table it walks: K, or the base of
+// a family whose classes have no members of their own.
+template <class K, class T = K>
 void pruefeMitglieder()
 {
     using namespace gefmitglieder;
-    const Tabelle<K>& t = K::mitglieder();
+    const Tabelle<T>& t = T::mitglieder();
     ASSERT_FALSE(t.empty());
     const std::unique_ptr<K> frisch = neu<K>();
 
     QSet<const void*> inTabelle;
-    for (const Mitglied<K>& m : t) {
+    for (const Mitglied<T>& m : t) {
         EXPECT_FALSE(inTabelle.contains(m.adresse(*frisch))) << m.name << " twice in the table";
         inTabelle.insert(m.adresse(*frisch));
     }
     // A declared variable is a member or one element of an array member.
-    const auto mitgliedVon = [&](const void* p) -> const Mitglied<K>* {
+    const auto mitgliedVon = [&](const void* p) -> const Mitglied<T>* {
         const char* q = static_cast<const char*>(p);
-        for (const Mitglied<K>& m : t) {
+        for (const Mitglied<T>& m : t) {
             const char* anfang = static_cast<const char*>(m.adresse(*frisch));
             if (q >= anfang && q < anfang + m.groesse)
                 return &m;
@@ -69,7 +77,7 @@ void pruefeMitglieder()
     };
     QSet<const void*> deklariert;
     for (Variable* v : frisch->getVars()) {
-        if (const Mitglied<K>* m = mitgliedVon(v->value().rawPtr()))
+        if (const Mitglied<T>* m = mitgliedVon(v->value().rawPtr()))
             deklariert.insert(m->adresse(*frisch));
         if (!v->value().isValueKind())
             continue;
@@ -77,7 +85,7 @@ void pruefeMitglieder()
             << qPrintable(v->name()) << " is declared but not in the member table";
     }
 
-    for (const Mitglied<K>& m : t) {
+    for (const Mitglied<T>& m : t) {
         SCOPED_TRACE(m.name);
         EXPECT_FALSE(m.hat(Geleert) && m.hat(Bleibt));
         if (!m.hat(Geleert) && !m.hat(Bleibt)) {
@@ -113,12 +121,21 @@ const Klasse kKlassen[] = {
     {"Gef0002_", pruefeMitglieder<Gef0002_>},
     {"Gef0004_", pruefeMitglieder<Gef0004_>},
     {"Gef0004b_", pruefeMitglieder<Gef0004b_>},
+    {"Gef0006EU_", pruefeMitglieder<Gef0006EU_>},
     {"Gef0008_", pruefeMitglieder<Gef0008_>},
+    {"Gef0009_", pruefeMitglieder<Gef0009_>},
+    {"Gef0009b_", pruefeMitglieder<Gef0009b_>},
     {"Gef0015_", pruefeMitglieder<Gef0015_>},
+    {"Gef0017_", pruefeMitglieder<Gef0017_, GefWerteHalter>},
+    {"Gef0018_", pruefeMitglieder<Gef0018_, GefBeteiligtenwerte>},
     {"Gef0019_", pruefeMitglieder<Gef0019_>},
     {"Gef0020_", pruefeMitglieder<Gef0020_>},
     {"Gef0022_", pruefeMitglieder<Gef0022_>},
     {"Gef0024_", pruefeMitglieder<Gef0024_>},
+    {"Gef0027_", pruefeMitglieder<Gef0027_, GefWerteHalter>},
+    {"Gef0028_", pruefeMitglieder<Gef0028_, GefBeteiligtenwerte>},
+    {"Gef0029_", pruefeMitglieder<Gef0029_>},
+    {"Gef0035_", pruefeMitglieder<Gef0035_>},
     {"Gef0037_", pruefeMitglieder<Gef0037_>},
     {"Gef0040_", pruefeMitglieder<Gef0040_>},
     {"Gef0043_", pruefeMitglieder<Gef0043_>},
@@ -129,6 +146,16 @@ const Klasse kKlassen[] = {
     {"Gef0048_", pruefeMitglieder<Gef0048_>},
     {"Gef0071_", pruefeMitglieder<Gef0071_>},
     {"Gef0090_", pruefeMitglieder<Gef0090_>},
+    {"Gef0117_", pruefeMitglieder<Gef0117_, GefSatzlisteBasis>},
+    {"Gef0117a_", pruefeMitglieder<Gef0117a_, GefSatzBasis>},
+    // Gef0127_ shares the lists' table but declares no summary text, so the
+    // host's Clear leaves the text it never sets: the roles of one table
+    // cannot say that.
+    {"Gef0127a_", pruefeMitglieder<Gef0127a_, GefSatzBasis>},
+    {"Gef0137_", pruefeMitglieder<Gef0137_, GefSatzlisteBasis>},
+    {"Gef0137a_", pruefeMitglieder<Gef0137a_, GefSatzBasis>},
+    {"GefFb01_", pruefeMitglieder<GefFb01_, GefLfdGewinnBasis>},
+    {"GefGe01_", pruefeMitglieder<GefGe01_, GefLfdGewinnBasis>},
     {"GefLf01_", pruefeMitglieder<GefLf01_>},
     {"GefSa04_", pruefeMitglieder<GefSa04_>},
     {"GefSa04a_", pruefeMitglieder<GefSa04a_>},
