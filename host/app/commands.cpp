@@ -39,6 +39,7 @@
 #include <QRegularExpression>
 #include <QTextCodec>
 #include <QTextStream>
+#include <QVector>
 
 #include <algorithm>
 
@@ -916,13 +917,6 @@ int editInDialog(CommandContext& c, Steuer& st, DatenBase* obj,
     return edited ? ExitOk : removed();
 }
 
-int editInDialog(CommandContext& c, Steuer& st, DatenBase* obj,
-                 const std::function<bool(DialogDriver&, QString*)>& enter)
-{
-    return editInDialog(c, st, obj,
-                        [&enter](DialogDriver& driver, DialogNeuberechnung&, QString* error) { return enter(driver, error); });
-}
-
 /// A character that a text entered on the command line may not hold: the
 /// control characters but tab and line break (escape sequences start with
 /// one).
@@ -1169,14 +1163,27 @@ int editSet(CommandContext& c, Edit& ed)
     if (selects && !viaDialog)
         return badInput(c, QStringLiteral("a row of ListBox1 is selected in the dialog only"));
     if (viaDialog) {
-        // The last value, when only the OK follows it, is updated by the
-        // OK's overall update; whether the dialog kept it is asked once
-        // that has run, as after every other entry.
+        // The overall update of the values of one line is the OK's: the
+        // fields go in one after the other as a user types them, each with
+        // its reactions and checks, and the update follows them once (in a
+        // line that selects rows of the partner list, each value but the
+        // last is updated at once). Whether the dialog kept each value is asked again once
+        // that update has run: a value it works out from other entries is
+        // refused as when the update follows each entry.
         const QPointer<DatenBase> ziel(obj);
         const ValueEdit* zuletzt = !edits.isEmpty() && edits.last().listRow < 0 ? &edits.last() : nullptr;
-        DatenTyp eingetragen;
+        QList<DatenTyp> eingetragen;
+        QVector<bool> gemerkt;
+        auto merke = [&](const ValueEdit* e) {
+            Variable* v = e && ziel ? ziel->getVar(e->name) : nullptr;
+            eingetragen.append(v ? DatenTyp::owned(v->value().typeCode()) : DatenTyp());
+            gemerkt.append(v != nullptr);
+            if (v)
+                eingetragen.last().SetValue(v->value());
+        };
         rc = editInDialog(c, st, obj, [&](DialogDriver& driver, DialogNeuberechnung& neu, QString* error) {
             for (const ValueEdit& e : qAsConst(edits)) {
+                neu.aufschieben(!selects || &e == zuletzt);
                 if (e.listRow >= 0) {
                     if (!driver.selectRow(QStringLiteral("ListBox1"), e.listRow)) {
                         *error = QStringLiteral("ListBox1: %1").arg(driver.lastError());
@@ -1184,33 +1191,34 @@ int editSet(CommandContext& c, Edit& ed)
                     }
                     continue;
                 }
-                neu.aufschieben(&e == zuletzt);
-                const bool ok = enterValue(driver, e, error);
-                neu.aufschieben(false);
-                if (!ok)
+                if (!enterValue(driver, e, error))
                     return false;
             }
-            if (Variable* v = zuletzt && ziel ? ziel->getVar(zuletzt->name) : nullptr) {
-                eingetragen = DatenTyp::owned(v->value().typeCode());
-                eingetragen.SetValue(v->value());
-            }
+            neu.aufschieben(false);
+            // Only the last value's update is left to the OK where the line
+            // selects rows.
+            for (const ValueEdit& e : qAsConst(edits))
+                merke(!selects || &e == zuletzt ? &e : nullptr);
             return true;
         });
         if (rc != ExitOk)
             return rc;
-        if (Variable* v = zuletzt && ziel ? ziel->getVar(zuletzt->name) : nullptr) {
-            if (eingetragen.typeCode() == v->value().typeCode() && !v->value().valueEquals(eingetragen)) {
-                QString grund = QStringLiteral("Der Wert dieses Feldes wird aus anderen Angaben berechnet.");
-                const QString hinweis = VariablenTexte::ablehnungsHinweis(VariablenTexte::klasseVon(ziel), zuletzt->name);
-                if (!hinweis.isEmpty())
-                    grund += QLatin1Char(' ') + hinweis;
-                return badInput(c, QStringLiteral("%1: Der Dialog hat die Eingabe nicht übernommen; der Wert ist jetzt "
-                                                  "„%2“. %3")
-                                       .arg(zuletzt->name,
-                                            escapedForTerminal(rsValueFormatter(v->value().typeCode(), v->FormatFlags())
-                                                                   .format(v->value())),
-                                            grund));
-            }
+        for (int i = 0; i < eingetragen.size(); ++i) {
+            const ValueEdit& e = edits.at(i);
+            Variable* v = ziel ? ziel->getVar(e.name) : nullptr;
+            if (!gemerkt.at(i) || !v || eingetragen.at(i).typeCode() != v->value().typeCode() ||
+                v->value().valueEquals(eingetragen.at(i)))
+                continue;
+            QString grund = QStringLiteral("Der Wert dieses Feldes wird aus anderen Angaben berechnet.");
+            const QString hinweis = VariablenTexte::ablehnungsHinweis(VariablenTexte::klasseVon(ziel), e.name);
+            if (!hinweis.isEmpty())
+                grund += QLatin1Char(' ') + hinweis;
+            return badInput(c, QStringLiteral("%1: Der Dialog hat die Eingabe nicht übernommen; der Wert ist jetzt "
+                                              "„%2“. %3")
+                                   .arg(e.name,
+                                        escapedForTerminal(
+                                            rsValueFormatter(v->value().typeCode(), v->FormatFlags()).format(v->value())),
+                                        grund));
         }
         ed.recalculated = true;
     } else {
@@ -1305,7 +1313,12 @@ int editCell(CommandContext& c, Edit& ed)
     CommandLineMessages messages(c, flags);
     // All entries go in before the dialog's OK checks them, as a user fills
     // several fields before pressing OK: a key and its values belong together.
-    rc = editInDialog(c, st, obj, [&](DialogDriver& driver, QString* error) {
+    // The overall update follows them once, not each entry; then every cell
+    // and value entered must still hold what its entry left in it, as when
+    // the update follows each entry (a cell the update works out or lays
+    // anew is refused), and the OK's update follows.
+    rc = editInDialog(c, st, obj, [&](DialogDriver& driver, DialogNeuberechnung& neu, QString* error) {
+        neu.aufschieben(true);
         for (const CellEntry& e : qAsConst(entries)) {
             if (e.isValue) {
                 if (!enterValue(driver, e.value, error))
@@ -1314,6 +1327,52 @@ int editCell(CommandContext& c, Edit& ed)
                 *error = QStringLiteral("%1[%2,%3]: %4").arg(table).arg(e.row).arg(e.col).arg(driver.lastError());
                 return false;
             }
+        }
+        neu.aufschieben(false);
+        // What the entries left, and what the update makes of it.
+        auto tabelle = [&driver, &table]() { return qobject_cast<rsTableView*>(driver.control(table)); };
+        auto zelle = [&](const CellEntry& e) -> const DatenTyp* {
+            if (e.isValue) {
+                Variable* v = driver.dialog() && driver.dialog()->GetEditDatenPtr()
+                                  ? driver.dialog()->GetEditDatenPtr()->getVar(e.value.name)
+                                  : nullptr;
+                return v ? &v->value() : nullptr;
+            }
+            rsTableView* view = tabelle();
+            TabListe* t = view ? view->table() : nullptr;
+            if (!t || e.row >= t->getNumRows() || e.col >= t->getNumCols())
+                return nullptr;
+            return &t->data(e.row, e.col);
+        };
+        QList<DatenTyp> vorher;
+        QVector<bool> gemerkt;
+        for (const CellEntry& e : qAsConst(entries)) {
+            const DatenTyp* d = zelle(e);
+            vorher.append(d ? DatenTyp::owned(d->typeCode()) : DatenTyp());
+            gemerkt.append(d != nullptr);
+            if (d)
+                vorher.last().SetValue(*d);
+        }
+        neu.begleichen();
+        DialogHost::refreshAll();
+        for (int i = 0; i < entries.size(); ++i) {
+            const CellEntry& e = entries.at(i);
+            const DatenTyp* d = zelle(e);
+            if (!gemerkt.at(i) || (d && d->typeCode() == vorher.at(i).typeCode() && d->valueEquals(vorher.at(i))))
+                continue;
+            const QString grund = QStringLiteral("Der Wert dieses Feldes wird aus anderen Angaben berechnet.");
+            QString jetzt;
+            if (d && e.isValue) {
+                Variable* v = driver.dialog()->GetEditDatenPtr()->getVar(e.value.name);
+                jetzt = rsValueFormatter(v->value().typeCode(), v->FormatFlags()).format(v->value());
+            } else if (d) {
+                jetzt = tabelle()->tableModel()->cellText(e.row, e.col);
+            }
+            const QString wo = e.isValue ? e.value.name : QStringLiteral("%1[%2,%3]").arg(table).arg(e.row).arg(e.col);
+            *error = d ? QStringLiteral("%1: Der Dialog hat die Eingabe nicht übernommen; der Wert ist jetzt „%2“. %3")
+                             .arg(wo, escapedForTerminal(jetzt), grund)
+                       : QStringLiteral("%1: Der Dialog hat die Eingabe nicht übernommen. %2").arg(wo, grund);
+            return false;
         }
         return true;
     });

@@ -6,6 +6,7 @@
 #include "varlist.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QHeaderView>
 #include <QRegularExpression>
 #include <QStyledItemDelegate>
@@ -411,7 +412,10 @@ rsTableView::rsTableView(QWidget* parent, TabListe* table, const QString& displa
     // Columns as wide as their titles and cells, the view as large as the
     // table (the dialog scrolls when it is long).
     horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    fitRowHeights();
+    connect(m_model, &QAbstractItemModel::modelReset, this, &rsTableView::fitRowHeights);
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, &rsTableView::fitRowHeights);
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, &rsTableView::fitRowHeights);
     setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     // The dialog hears of a cell edit after the editor has closed.
     connect(m_model, &rsTableModel::cellEdited, this, &rsTableView::userCellEdited, Qt::QueuedConnection);
@@ -532,6 +536,24 @@ rsFormatter* rsTableView::columnFormatter(int col)
     if (col < 0 || col >= m_prototypes.size() || !m_prototypes.at(col))
         return nullptr;
     return m_prototypes.at(col)->formatter();
+}
+
+void rsTableView::fitRowHeights()
+{
+    // The rows measured of a long table: as many as a dialog shows at once
+    // and more.
+    constexpr int kGemesseneZeilen = 200;
+    QHeaderView* h = verticalHeader();
+    const int rows = m_model->rowCount();
+    if (rows <= kGemesseneZeilen) {
+        h->setSectionResizeMode(QHeaderView::ResizeToContents);
+        return;
+    }
+    int hoehe = h->minimumSectionSize();
+    for (int r = 0; r < kGemesseneZeilen; ++r)
+        hoehe = std::max(hoehe, sizeHintForRow(r));
+    h->setSectionResizeMode(QHeaderView::Fixed);
+    h->setDefaultSectionSize(hoehe);
 }
 
 void rsTableView::setVisibleColumns(int n)

@@ -175,6 +175,10 @@ private:
     void buildPrototypes();
     /// Offers the row actions for a table whose rows the user enters.
     void updateRowActions();
+    /// Rows as high as their cells while the table is short; a long table
+    /// (a row per partner of a fund) takes the height of its first rows for
+    /// all, so that showing and refreshing it does not lay out every cell.
+    void fitRowHeights();
 
     rsTableModel* m_model;
     QString m_displayFormat;

@@ -839,13 +839,18 @@ TEST_F(Gefhost, TheNumberAndNameOfAPartnersRowCannotBeEntered)
     }
     // A time-share part is the table's own figure: an entry there is put
     // back by the recalculation and refused as well.
-    const Lauf r = gefhost({QStringLiteral("cell"), fall, ausgaben, QStringLiteral("tabellenDaten"),
-                            QStringLiteral("0,3=5")});
-    EXPECT_EQ(r.rc, 3);
-    EXPECT_TRUE(r.err.contains(QStringLiteral("tabellenDaten[0,3]: Der Dialog hat die Eingabe nicht übernommen; der "
-                                              "Wert ist jetzt „0,00“.")))
-        << qPrintable(r.err);
-    EXPECT_EQ(readAll(fall), vorher);
+    // Also where cells follow it in the same line: the one update after the
+    // line's entries puts it back.
+    for (const QStringList& eintraege : {QStringList{QStringLiteral("0,3=5")},
+                                         QStringList{QStringLiteral("0,3=5"), QStringLiteral("2,2=700,00")}}) {
+        const Lauf r = gefhost(QStringList{QStringLiteral("cell"), fall, ausgaben, QStringLiteral("tabellenDaten")} +
+                               eintraege);
+        EXPECT_EQ(r.rc, 3);
+        EXPECT_TRUE(r.err.contains(QStringLiteral("tabellenDaten[0,3]: Der Dialog hat die Eingabe nicht übernommen; "
+                                                  "der Wert ist jetzt „0,00“.")))
+            << qPrintable(r.err);
+        EXPECT_EQ(readAll(fall), vorher);
+    }
     const QJsonArray bet = beteiligte(fall);
     ASSERT_EQ(bet.size(), 3);
     EXPECT_EQ(betraege(bet, "zuzurechnen", "GE"), "79000.00 80000.00 79500.00");
@@ -980,6 +985,12 @@ TEST_F(Gefhost, RefusalsSayWhy)
           QStringLiteral("gef40_zu_verteilender_gewinn=5")},
          "Der Wert dieses Feldes wird aus anderen Angaben berechnet. Er ist der laufende Gewinn abzüglich der "
          "Sondervergütungen."},
+        // Refused as well where a field follows it in the same line: the
+        // update after the line's entries puts it back.
+        {{QStringLiteral("set"), kg, QStringLiteral("Gef_[M]\\Gef0040_[0](400)"),
+          QStringLiteral("gef40_zu_verteilender_gewinn=5"), QStringLiteral("gef40_hat_Zinsschranke=1")},
+         "gef40_zu_verteilender_gewinn: Der Dialog hat die Eingabe nicht übernommen; der Wert ist jetzt „148800,00“. "
+         "Der Wert dieses Feldes wird aus anderen Angaben berechnet."},
         {{QStringLiteral("add"), kg, QStringLiteral("Gef_[M]\\Gef0001_")},
          "„Gef_[M]\\Gef0001_“ gibt es schon, und es ist keine Liste"},
     };
