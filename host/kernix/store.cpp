@@ -12,6 +12,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -456,6 +457,7 @@ private:
     Steuer* m_st;
     unsigned long m_version;
     int m_vorjahr;
+    QHash<QByteArray, QString> m_mergedNames;
     int m_objects = 0;
     std::unordered_set<quint64> m_uniqueLbs;
 
@@ -520,7 +522,7 @@ private:
                 return fail(at(), RS_Archive::valueError(item.at(2), v.typeCode()));
             // A merged value sits beside the class's variables; it never
             // takes the place of a declared variable or link.
-            const QString name = item.at(0).toString();
+            const QString name = mergedName(item.at(0));
             const int declared = t->positionOf(name);
             if (declared >= 0 && declared < t->declaredCount())
                 return fail(at(), QStringLiteral("\"%1\" is a variable of %2, not a merged one")
@@ -536,6 +538,24 @@ private:
             obj->addDynamic(name, v);
         }
         return true;
+    }
+
+    // The name of a merged value. Every partner of a table holder carries
+    // the same names, so each name is decoded once and its text shared by
+    // all variables of that name (a text is copied on write, never changed
+    // in place).
+    QString mergedName(JsonRef j)
+    {
+        const char* text = nullptr;
+        int length = 0;
+        if (!j.asciiText(&text, &length))
+            return j.toString();
+        const auto it = m_mergedNames.constFind(QByteArray::fromRawData(text, length));
+        if (it != m_mergedNames.constEnd())
+            return it.value();
+        const QString name = QString::fromLatin1(text, length);
+        m_mergedNames.insert(QByteArray(text, length), name);
+        return name;
     }
 
     // Stored data of a class or place that has gone, kept for the conversions.
