@@ -458,6 +458,7 @@ private:
     unsigned long m_version;
     int m_vorjahr;
     QHash<QByteArray, QString> m_mergedNames;
+    QHash<QString, std::shared_ptr<VarDeklaration>> m_mergedDecls;
     int m_objects = 0;
     std::unordered_set<quint64> m_uniqueLbs;
 
@@ -531,7 +532,7 @@ private:
                 return fail(at(), QStringLiteral("\"%1\" stored twice").arg(name));
             if (vorher == 0) {
                 // Known to be new: added without a second look-up.
-                t->append(Variable::dynamisch(obj, name, v));
+                t->append(Variable::dynamisch(obj, mergedDeklaration(name, v), v));
                 continue;
             }
             names.insert(name);
@@ -556,6 +557,16 @@ private:
         const QString name = QString::fromLatin1(text, length);
         m_mergedNames.insert(QByteArray(text, length), name);
         return name;
+    }
+
+    // The declaration of a merged value read from the file, shared by every
+    // partner holding a value of that name and kind (it carries no source).
+    std::shared_ptr<VarDeklaration> mergedDeklaration(const QString& name, const DatenTyp& value)
+    {
+        std::shared_ptr<VarDeklaration>& d = m_mergedDecls[name];
+        if (!d || d->kind != value.typeCode() || d->className != value.className())
+            d = Variable::dynamischeDeklaration(name, value);
+        return d;
     }
 
     // Stored data of a class or place that has gone, kept for the conversions.
