@@ -644,8 +644,7 @@ void DatenBase::integrateVarListSet(Kopienplan& plan)
             const std::vector<Variable*>& dyn = mine->dynamics();
             e.platz = !dyn.empty() && dyn.back() == kopie ? int(dyn.size()) - 1 : -1;
         }
-        const VarDeklaration& d = kopie->deklaration();
-        if (d.mitQuelle != (quelle != nullptr) || d.quelle != quelle)
+        if (kopie->mitQuelle() != (quelle != nullptr) || kopie->quelle() != quelle)
             kopie->setQuelle(quelle);
     }
 }

@@ -14,58 +14,76 @@ Variable::Variable(DatenBase* owner, const VarDeklaration* decl, const DatenTyp&
 }
 
 // A copy is a view of the same declaration; it never owns it.
-Variable::Variable(const Variable& other) : m_owner(other.m_owner), m_decl(other.m_decl), m_value(other.m_value) {}
+Variable::Variable(const Variable& other)
+    : m_owner(other.m_owner), m_decl(other.m_decl), m_value(other.m_value), m_quelle(other.m_quelle),
+      m_mitQuelle(other.m_mitQuelle)
+{
+}
 
 Variable& Variable::operator=(const Variable& other)
 {
     if (this != &other) {
-        if (m_ownsDecl)
-            delete m_decl;
         m_owner = other.m_owner;
         m_decl = other.m_decl;
         m_value = other.m_value;
-        m_ownsDecl = false;
+        m_eigen.reset();
+        m_quelle = other.m_quelle;
+        m_mitQuelle = other.m_mitQuelle;
     }
     return *this;
 }
 
-Variable::~Variable()
-{
-    if (m_ownsDecl)
-        delete m_decl;
-}
+Variable::~Variable() = default;
 
-Variable* Variable::dynamisch(DatenBase* owner, const QString& name, const DatenTyp& value)
+std::shared_ptr<VarDeklaration> Variable::dynamischeDeklaration(const QString& name, const DatenTyp& value)
 {
-    auto* d = new VarDeklaration;
+    auto d = std::make_shared<VarDeklaration>();
     d->name = name;
     d->kind = value.typeCode();
     d->className = value.className();
     d->dynamic = true;
+    return d;
+}
+
+Variable* Variable::dynamisch(DatenBase* owner, const QString& name, const DatenTyp& value)
+{
+    return dynamisch(owner, dynamischeDeklaration(name, value), value);
+}
+
+Variable* Variable::dynamisch(DatenBase* owner, std::shared_ptr<VarDeklaration> decl, const DatenTyp& value)
+{
     DatenTyp own = value;
     if (!own.isOwned()) {
         own = DatenTyp::owned(value.typeCode());
         own.SetValue(value);
     }
-    auto* v = new Variable(owner, d, own);
-    v->m_ownsDecl = true;
+    auto* v = new Variable(owner, decl.get(), own);
+    v->m_eigen = std::move(decl);
     return v;
+}
+
+void Variable::eigeneDeklaration()
+{
+    if (m_eigen && m_eigen.use_count() > 1) {
+        m_eigen = std::make_shared<VarDeklaration>(*m_eigen);
+        m_decl = m_eigen.get();
+    }
 }
 
 void Variable::setQuelle(QObject* quelle)
 {
-    // A declaration of the class is shared by all its objects: only a
-    // variable that owns its declaration keeps a source.
-    if (!m_ownsDecl)
+    // Only a variable added at run time keeps a source.
+    if (!m_eigen)
         return;
-    m_decl->quelle = quelle;
-    m_decl->mitQuelle = quelle != nullptr;
+    m_quelle = quelle;
+    m_mitQuelle = quelle != nullptr;
 }
 
 void Variable::setDefaultValue(const DatenTyp& v)
 {
     // The default is kept in the variable's own kind, so that a text default
     // on a number variable is parsed once here.
+    eigeneDeklaration();
     if (m_value.isValueKind()) {
         m_decl->standard = DatenTyp::owned(m_value.typeCode());
         m_decl->standard.SetValue(v);
@@ -75,7 +93,11 @@ void Variable::setDefaultValue(const DatenTyp& v)
     m_decl->hasDefault = true;
 }
 
-void Variable::setComboboxStringvariable(const QString& textVarName) { m_decl->comboText = textVarName; }
+void Variable::setComboboxStringvariable(const QString& textVarName)
+{
+    eigeneDeklaration();
+    m_decl->comboText = textVarName;
+}
 
 void Variable::resetToDefault() { resetToDefault(*m_decl, m_value); }
 

@@ -52,10 +52,6 @@ struct KERNIX_EXPORT VarDeklaration {
     bool preferred = true;
     /// Added at run time (merged partner variables, old variables).
     bool dynamic = false;
-    /// A merged variable: it was taken from `quelle`, which QPointer nulls
-    /// once that object is gone.
-    bool mitQuelle = false;
-    QPointer<QObject> quelle;
 };
 
 /// A variable of one object: its class's declaration and the object's value.
@@ -70,6 +66,12 @@ public:
 
     /// A variable added at run time: it owns its declaration and value.
     static Variable* dynamisch(DatenBase* owner, const QString& name, const DatenTyp& value);
+    /// The same with a declaration shared by other run-time variables of
+    /// the same name and kind (the merged values of all partners of a table
+    /// holder): it is copied before the variable changes it.
+    static Variable* dynamisch(DatenBase* owner, std::shared_ptr<VarDeklaration> decl, const DatenTyp& value);
+    /// A declaration for the shared form above.
+    static std::shared_ptr<VarDeklaration> dynamischeDeklaration(const QString& name, const DatenTyp& value);
 
     DatenBase* owner() const { return m_owner; }
     const QString& name() const { return m_decl->name; }
@@ -102,14 +104,26 @@ public:
     /// from (null: none known, as for a value read from a stored case).
     void setQuelle(QObject* quelle);
     /// Whether the object the variable was taken from is gone.
-    bool quelleWeg() const { return m_decl->mitQuelle && !m_decl->quelle; }
+    bool quelleWeg() const { return m_mitQuelle && !m_quelle; }
+    /// The object the variable was taken from, while it lives.
+    QObject* quelle() const { return m_quelle; }
+    bool mitQuelle() const { return m_mitQuelle; }
 
 private:
     friend class rsVarListHash;
+    /// The declaration of a run-time variable, before a change made its own.
+    void eigeneDeklaration();
+
     DatenBase* m_owner;
     VarDeklaration* m_decl;
     DatenTyp m_value;
-    bool m_ownsDecl = false;
+    /// Set for a run-time variable: its declaration (`m_decl`), its own or
+    /// shared; empty for a view of a class's declaration.
+    std::shared_ptr<VarDeklaration> m_eigen;
+    /// A merged variable: it was taken from `m_quelle`, which QPointer nulls
+    /// once that object is gone.
+    QPointer<QObject> m_quelle;
+    bool m_mitQuelle = false;
 };
 
 /// The variable table of a class: its declarations in order, with the name

@@ -465,3 +465,44 @@ TEST_F(Store, AwkwardTextsAndEveryKindOfValueAreWrittenInEveryPlaceAndReadBack)
     ASSERT_TRUE(CaseStore::save(&st, file(QStringLiteral("b.json")), &error));
     EXPECT_EQ(readAll(file(QStringLiteral("b.json"))).toStdString(), saved) << "a loaded case saves unchanged";
 }
+
+TEST_F(Store, MergedValuesOfTheSameNameStayApartAfterTheLoad)
+{
+    // The entries' merged values of one name share what they have in
+    // common; a source, a default or a text variable given to one of them
+    // belongs to that one alone.
+    {
+        Steuer st;
+        TestWurzel_* r = fillCase(st);
+        r->liste->Get(0)->addDynamic(QStringLiteral("m_x"), DatenTyp::ofEuro(EuroType::fromUnits(1)));
+        r->liste->Get(1)->addDynamic(QStringLiteral("m_x"), DatenTyp::ofEuro(EuroType::fromUnits(2)));
+        QString error;
+        ASSERT_TRUE(CaseStore::save(&st, file(QStringLiteral("a.json")), &error)) << qPrintable(error);
+    }
+    Steuer st;
+    QString error;
+    ASSERT_TRUE(CaseStore::load(&st, file(QStringLiteral("a.json")), &error)) << qPrintable(error);
+    auto* r = dynamic_cast<TestWurzel_*>(st.moduleRoot(QStringLiteral("Gef_"), false));
+    ASSERT_NE(r, nullptr);
+    Variable* v1 = r->liste->Get(0)->getVar(QStringLiteral("m_x"));
+    Variable* v2 = r->liste->Get(1)->getVar(QStringLiteral("m_x"));
+    ASSERT_TRUE(v1 && v2 && v1->isDynamic() && v2->isDynamic());
+    EXPECT_EQ(v1->value().toEuro(), EuroType::fromUnits(1));
+    EXPECT_EQ(v2->value().toEuro(), EuroType::fromUnits(2));
+
+    auto* quelle = new QObject;
+    v1->setQuelle(quelle);
+    v1->setComboboxStringvariable(QStringLiteral("m_text"));
+    v1->setDefaultValue(DatenTyp::ofEuro(EuroType::fromUnits(5)));
+    EXPECT_EQ(v1->quelle(), quelle);
+    EXPECT_EQ(v1->comboboxStringvariable(), QStringLiteral("m_text"));
+    EXPECT_TRUE(v1->hasDefault());
+    EXPECT_EQ(v2->quelle(), nullptr);
+    EXPECT_FALSE(v2->mitQuelle());
+    EXPECT_TRUE(v2->comboboxStringvariable().isEmpty());
+    EXPECT_FALSE(v2->hasDefault());
+    EXPECT_EQ(v2->name(), QStringLiteral("m_x"));
+    delete quelle;
+    EXPECT_TRUE(v1->quelleWeg());
+    EXPECT_FALSE(v2->quelleWeg());
+}
