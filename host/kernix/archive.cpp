@@ -608,8 +608,7 @@ void RS_Archive::ioVariables(Varlist* list)
                 continue;
             // Only values that differ from their defaults are written: most
             // are left without building a view.
-            const DatenTyp wert = table->valueOf(d);
-            if (wert.isValueKind() && Variable::holdsDefault(d, wert))
+            if (table->holdsDefaultValue(d))
                 continue;
             Variable v = table->viewAt(p);
             writeVar(&v);
@@ -689,11 +688,15 @@ void RS_Archive::ioVariables(Varlist* list)
         if (next >= stored.size() || stored[next].first != p) {
             // A variable left out of the file loads as its default; an
             // object just built holds most of them already.
-            DatenTyp v = table->valueOf(d);
-            if (!Variable::holdsDefault(d, v))
-                Variable::resetToDefault(d, v);
-            if (d.kind == DatenTyp::Table && v.table())
-                v.table()->Clear(true);
+            if (table->holdsDefaultValue(d))
+                continue;
+            if (d.kind == DatenTyp::Table) {
+                const DatenTyp v = table->valueOf(d);
+                if (v.table())
+                    v.table()->Clear(true);
+            } else {
+                table->resetToDefault(d);
+            }
             continue;
         }
         Variable v = table->viewAt(p);

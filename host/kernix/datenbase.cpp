@@ -144,12 +144,9 @@ void DatenBase::init() {}
 int DatenBase::Clear(int)
 {
     rsVarListHash* t = varListHash();
-    for (const VarDeklaration& d : t->declarations()) {
-        if (!d.preferred)
-            continue;
-        DatenTyp v = t->valueOf(d);
-        Variable::resetToDefault(d, v);
-    }
+    for (const VarDeklaration& d : t->declarations())
+        if (d.preferred)
+            t->resetToDefault(d);
     return 0;
 }
 
@@ -286,10 +283,12 @@ bool DatenBase::isEmpty(bool values, bool children)
     rsVarListHash* t = varListHash();
     if (values) {
         for (int i = 0; i < t->declaredCount(); ++i) {
-            if (!t->declaration(i).preferred)
+            const VarDeklaration& d = t->declaration(i);
+            if (!d.preferred || t->holdsDefaultValue(d))
                 continue;
+            // A value that differs from its default, or a table that is filled.
             const DatenTyp v = t->valueAt(i);
-            if (v.isValueKind() && !Variable::holdsDefault(t->declaration(i), v))
+            if (v.isValueKind())
                 return false;
             if (v.typeCode() == DatenTyp::Table && v.table() && !v.table()->isEmpty())
                 return false;

@@ -258,6 +258,7 @@ void DatenTyp::DatenTypFromString(const QString& text, const QString&)
 }
 
 bool DatenTyp::isValueKind() const { return isValueKindChar(m_kind); }
+bool DatenTyp::isValueKind(char kind) { return isValueKindChar(kind); }
 
 int DatenTyp::toInt() const
 {
@@ -411,18 +412,23 @@ void DatenTyp::SetValue(const DatenTyp& other)
 {
     if (!m_ptr || &other == this)
         return;
-    switch (m_kind) {
-    case Int: setInt(other.toInt()); break;
-    case UInt: setUInt(other.toUInt()); break;
-    case Bool: setBool(other.toBool()); break;
-    case Double: setDouble(other.toDouble()); break;
-    case String: setString(other.toString()); break;
-    case Euro: setEuro(other.toEuro()); break;
-    case Date: setDate(other.toDate()); break;
-    case Period: setPeriod(other.toPeriod()); break;
+    setMember(m_kind, m_ptr, other);
+}
+
+void DatenTyp::setMember(char kind, void* p, const DatenTyp& other)
+{
+    switch (kind) {
+    case Int: *static_cast<int*>(p) = other.toInt(); break;
+    case UInt: *static_cast<unsigned int*>(p) = other.toUInt(); break;
+    case Bool: *static_cast<bool*>(p) = other.toBool(); break;
+    case Double: *static_cast<double*>(p) = other.toDouble(); break;
+    case String: *static_cast<QString*>(p) = other.toString(); break;
+    case Euro: *static_cast<EuroType*>(p) = other.toEuro(); break;
+    case Date: *static_cast<zDate*>(p) = other.toDate(); break;
+    case Period: *static_cast<rsPeriod*>(p) = other.toPeriod(); break;
     case Link:
         if (other.m_kind == Link && other.m_ptr)
-            *static_cast<DatenBase**>(m_ptr) = *static_cast<DatenBase**>(other.m_ptr);
+            *static_cast<DatenBase**>(p) = *static_cast<DatenBase**>(other.m_ptr);
         break;
     default: break;
     }
@@ -462,45 +468,73 @@ DT_SETTER(setPeriod, const rsPeriod&, Period)
 
 void DatenTyp::clearValue()
 {
-    if (!m_ptr)
-        return;
-    switch (m_kind) {
-    case Int: *static_cast<int*>(m_ptr) = 0; break;
-    case UInt: *static_cast<unsigned int*>(m_ptr) = 0; break;
-    case Bool: *static_cast<bool*>(m_ptr) = false; break;
-    case Double: *static_cast<double*>(m_ptr) = 0.0; break;
-    case String: static_cast<QString*>(m_ptr)->clear(); break;
-    case Euro: *static_cast<EuroType*>(m_ptr) = EuroType(); break;
-    case Date: *static_cast<zDate*>(m_ptr) = zDate(); break;
-    case Period: *static_cast<rsPeriod*>(m_ptr) = rsPeriod(); break;
+    if (m_ptr)
+        clearMember(m_kind, m_ptr);
+}
+
+void DatenTyp::clearMember(char kind, void* p)
+{
+    switch (kind) {
+    case Int: *static_cast<int*>(p) = 0; break;
+    case UInt: *static_cast<unsigned int*>(p) = 0; break;
+    case Bool: *static_cast<bool*>(p) = false; break;
+    case Double: *static_cast<double*>(p) = 0.0; break;
+    case String: static_cast<QString*>(p)->clear(); break;
+    case Euro: *static_cast<EuroType*>(p) = EuroType(); break;
+    case Date: *static_cast<zDate*>(p) = zDate(); break;
+    case Period: *static_cast<rsPeriod*>(p) = rsPeriod(); break;
     default: break;
     }
 }
 
-bool DatenTyp::isEmptyValue() const
+bool DatenTyp::isEmptyValue() const { return !m_ptr || memberIsEmpty(m_kind, m_ptr); }
+
+bool DatenTyp::memberIsEmpty(char kind, const void* p)
 {
-    if (!m_ptr)
-        return true;
-    switch (m_kind) {
-    case Int: return *static_cast<int*>(m_ptr) == 0;
-    case UInt: return *static_cast<unsigned int*>(m_ptr) == 0;
-    case Bool: return !*static_cast<bool*>(m_ptr);
-    case Double: return *static_cast<double*>(m_ptr) == 0.0;
-    case String: return static_cast<QString*>(m_ptr)->isEmpty();
-    case Euro: return static_cast<EuroType*>(m_ptr)->isZero();
-    case Date: return !static_cast<zDate*>(m_ptr)->isValid();
+    switch (kind) {
+    case Int: return *static_cast<const int*>(p) == 0;
+    case UInt: return *static_cast<const unsigned int*>(p) == 0;
+    case Bool: return !*static_cast<const bool*>(p);
+    case Double: return *static_cast<const double*>(p) == 0.0;
+    case String: return static_cast<const QString*>(p)->isEmpty();
+    case Euro: return static_cast<const EuroType*>(p)->isZero();
+    case Date: return !static_cast<const zDate*>(p)->isValid();
     case Period: {
-        const rsPeriod& p = *static_cast<rsPeriod*>(m_ptr);
-        return !p.getVon().isValid() && !p.getBis().isValid();
+        const rsPeriod& r = *static_cast<const rsPeriod*>(p);
+        return !r.getVon().isValid() && !r.getBis().isValid();
     }
-    case Link: return *static_cast<DatenBase**>(m_ptr) == nullptr;
-    case List: return *static_cast<ArrayDlist_U**>(m_ptr) == nullptr;
+    case Link: return *static_cast<DatenBase* const*>(p) == nullptr;
+    case List: return *static_cast<ArrayDlist_U* const*>(p) == nullptr;
     default: return true;
+    }
+}
+
+bool DatenTyp::memberEquals(char kind, const void* p, const DatenTyp& other)
+{
+    switch (kind) {
+    case Int: return *static_cast<const int*>(p) == other.toInt();
+    case UInt: return *static_cast<const unsigned int*>(p) == other.toUInt();
+    case Bool: return *static_cast<const bool*>(p) == other.toBool();
+    case Double: return *static_cast<const double*>(p) == other.toDouble();
+    case String:
+        // A text default is compared in place, without a copy.
+        if (other.m_kind == String && other.m_ptr)
+            return *static_cast<const QString*>(p) == *static_cast<const QString*>(other.m_ptr);
+        return *static_cast<const QString*>(p) == other.toString();
+    case Euro:
+        if (other.m_kind == Euro && other.m_ptr)
+            return *static_cast<const EuroType*>(p) == *static_cast<const EuroType*>(other.m_ptr);
+        return *static_cast<const EuroType*>(p) == other.toEuro();
+    case Date: return *static_cast<const zDate*>(p) == other.toDate();
+    case Period: return *static_cast<const rsPeriod*>(p) == other.toPeriod();
+    default: return false;
     }
 }
 
 bool DatenTyp::valueEquals(const DatenTyp& other) const
 {
+    if (m_ptr && isValueKindChar(m_kind))
+        return memberEquals(m_kind, m_ptr, other);
     switch (m_kind) {
     case Int: return toInt() == other.toInt();
     case UInt: return toUInt() == other.toUInt();

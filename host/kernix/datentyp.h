@@ -119,6 +119,15 @@ public:
     /// Value equality of two value kinds (after conversion to this kind).
     bool valueEquals(const DatenTyp& other) const;
 
+    // The same on a member found from its class's declaration, without a
+    // value bound to it (a walk over every declaration of many objects):
+    // what a value of that kind bound to p answers or does.
+    static bool isValueKind(char kind);
+    static bool memberIsEmpty(char kind, const void* p);
+    static bool memberEquals(char kind, const void* p, const DatenTyp& other);
+    static void clearMember(char kind, void* p);
+    static void setMember(char kind, void* p, const DatenTyp& other);
+
     /// Parses user or file text by this kind: numbers with '.' or ',', dates as
     /// 2015-07-01 or 01.07.2015, periods "von..bis", booleans 0/1/true/false.
     /// Returns false and leaves the value untouched on bad text.

@@ -200,6 +200,32 @@ rsVarListHash::~rsVarListHash()
         delete m_schema;
 }
 
+bool rsVarListHash::holdsDefaultValue(const VarDeklaration& d) const
+{
+    if (d.ownedSlot >= 0) {
+        const DatenTyp& v = *m_owned[size_t(d.ownedSlot)];
+        return v.isValueKind() && Variable::holdsDefault(d, v);
+    }
+    if (!DatenTyp::isValueKind(d.kind))
+        return false;
+    const void* p = reinterpret_cast<const char*>(m_base) + d.offset;
+    return d.hasDefault ? DatenTyp::memberEquals(d.kind, p, d.standard) : DatenTyp::memberIsEmpty(d.kind, p);
+}
+
+void rsVarListHash::resetToDefault(const VarDeklaration& d)
+{
+    if (d.ownedSlot >= 0 || !DatenTyp::isValueKind(d.kind)) {
+        DatenTyp v = valueOf(d);
+        Variable::resetToDefault(d, v);
+        return;
+    }
+    void* p = reinterpret_cast<char*>(m_base) + d.offset;
+    if (d.hasDefault)
+        DatenTyp::setMember(d.kind, p, d.standard);
+    else
+        DatenTyp::clearMember(d.kind, p);
+}
+
 Variable* rsVarListHash::view(int i) const
 {
     Variable*& v = m_views[i];

@@ -168,6 +168,13 @@ public:
             return m_owned[size_t(d.ownedSlot)]->view();
         return DatenTyp::bound(d.kind, reinterpret_cast<char*>(m_base) + d.offset, d.className);
     }
+    /// Whether one of this table's declarations is of a value kind and holds
+    /// its default in this object (isValueKind() and Variable::holdsDefault()
+    /// of its value), read from the member without building a value.
+    bool holdsDefaultValue(const VarDeklaration& d) const;
+    /// Variable::resetToDefault on the value of one of this table's
+    /// declarations in this object, written to the member directly.
+    void resetToDefault(const VarDeklaration& d);
     /// The declarations in order (for walks over all of them).
     const std::deque<VarDeklaration>& declarations() const { return m_schema->decls; }
     /// A view of declaration i (cheap; lives as long as the caller keeps it).

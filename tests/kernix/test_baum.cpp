@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 int TestWurzel_::destroyed = 0;
 
 static const rsAddDatenBaseBuildList regWurzel(QStringLiteral("Gef_"), &rsDatenBaseBuild<TestWurzel_>);
@@ -251,6 +253,45 @@ TEST_F(Baum, ClearKeepsChildrenAndResetsToDefaults)
     EXPECT_TRUE(r->text.isEmpty());
     EXPECT_NE(r->kind, nullptr);
     EXPECT_EQ(r->tabelle.getNumRows(), 2) << "tables are not touched";
+}
+
+TEST_F(Baum, TheDefaultTestOfAMemberAnswersAsItsBoundValue)
+{
+    TestWurzel_* r = root();
+    rsVarListHash* t = r->varListHash();
+    // Per value declaration: a value other than its default, set on the member.
+    const std::pair<const char*, std::function<void()>> faelle[] = {
+        {"tw_Int", [r] { r->i = -3; }},
+        {"tw_UInt", [r] { r->u = 7; }},
+        {"tw_Bool", [r] { r->b = true; }},
+        {"tw_Double", [r] { r->d = 0.5; }},
+        {"tw_Text", [r] { r->text = QStringLiteral("x"); }},
+        {"tw_Betrag", [r] { r->betrag = EuroType(0.01, 8); }},
+        {"tw_Datum", [r] { r->datum = zDate(1, 7, 2015); }},
+        {"tw_Zeitraum", [r] { r->zeitraum = rsPeriod(zDate(1, 1, 2015), zDate(31, 12, 2015)); }},
+        // 0 is the empty value of an int, but this one's default is 142.
+        {"tw_Art", [r] { r->art = 0; }},
+    };
+    for (const auto& [name, setze] : faelle) {
+        SCOPED_TRACE(name);
+        const int pos = t->positionOf(QLatin1String(name));
+        ASSERT_GE(pos, 0);
+        const VarDeklaration& d = t->declaration(pos);
+        r->Clear(0);
+        EXPECT_TRUE(t->holdsDefaultValue(d));
+        EXPECT_TRUE(r->isEmpty(true, false));
+        setze();
+        EXPECT_FALSE(t->holdsDefaultValue(d));
+        EXPECT_EQ(t->holdsDefaultValue(d), t->viewAt(pos).holdsDefault()) << "the same answer as the bound value";
+        EXPECT_FALSE(r->isEmpty(true, false));
+        t->resetToDefault(d);
+        EXPECT_TRUE(t->viewAt(pos).holdsDefault());
+        EXPECT_TRUE(r->isEmpty(true, false));
+    }
+    EXPECT_EQ(r->art, 142);
+    // Structural declarations are no values: never "holding a default".
+    EXPECT_FALSE(t->holdsDefaultValue(t->declaration(t->positionOf(QStringLiteral("TestKind_Ptr")))));
+    EXPECT_FALSE(t->holdsDefaultValue(t->declaration(t->positionOf(QStringLiteral("tw_Tabelle")))));
 }
 
 TEST_F(Baum, CopyIsANonOwningTemporary)
