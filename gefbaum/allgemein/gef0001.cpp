@@ -86,9 +86,12 @@ const gefmitglieder::Tabelle<Gef0001_>& Gef0001_::mitglieder()
     // block, the tax office and the contract documents are not part of the
     // comparison.
     static const gefmitglieder::Tabelle<K> t = {
-        GEF_MITGLIED_LEER(gef1_Gesellschaftsform, Kopiert, GESELLSCHAFT),
-        GEF_MITGLIED_LEER(gef1_ZeitanteilBerechnungsArt, Alle, ZEITANTEIL_TAGE),
-        GEF_MITGLIED_LEER(gef1_VerteilungsArt, Kopiert, VERTEILUNG_SCHLUESSEL),
+        // The defaults go in as values (int(...)): bound to a reference the
+        // class constants would need a definition of their own, which an
+        // unoptimised build exports from the module.
+        GEF_MITGLIED_LEER(gef1_Gesellschaftsform, Kopiert, int(GESELLSCHAFT)),
+        GEF_MITGLIED_LEER(gef1_ZeitanteilBerechnungsArt, Alle, int(ZEITANTEIL_TAGE)),
+        GEF_MITGLIED_LEER(gef1_VerteilungsArt, Kopiert, int(VERTEILUNG_SCHLUESSEL)),
         GEF_MITGLIED(gef1_Einkunftsart, Kopiert),
         GEF_MITGLIED(gef1_Name1, Alle),
         GEF_MITGLIED(gef1_Name2, Alle),
