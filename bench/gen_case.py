@@ -34,14 +34,19 @@ def teile(k, z):
     return k % 7 + 1 if z + 1 >= k % 12 + 1 else 0
 
 
-def partner(k, nenner):
-    # The partner's shares by period: count, then per period its dates,
-    # share, numerator, denominator, three amounts, key, kind and presence.
-    stream = [["i", 12]]
-    for z in range(12):
-        t = teile(k, z)
-        stream += [["D", datum(z + 1)], ["D", ENDE[z]], ["d", t / nenner[z]], ["d", t], ["d", nenner[z]],
-                   ["e", "0.00"], ["e", "0.00"], ["e", "0.00"], ["i", 101], ["i", 4], ["b", t > 0]]
+def periode(von, bis, t, nenner):
+    """A partner's stream entries of one share period: its dates, share,
+    numerator, denominator, three amounts, key, kind and presence."""
+    return [["D", von], ["D", bis], ["d", t / nenner], ["d", t], ["d", nenner],
+            ["e", "0.00"], ["e", "0.00"], ["e", "0.00"], ["i", 101], ["i", 4], ["b", t > 0]]
+
+
+def partnersatz(k, perioden, monat, name, anschrift):
+    """The partner record of partner k: the stream of his share periods
+    (`perioden`, from `periode`), entering on the first of `monat` (1: a
+    partner all year), under `name` = (first name, surname) at `anschrift` =
+    (street, house number, postcode, town)."""
+    strasse, haus, plz, ort = anschrift
     p = {
         "class": "Gef0004a_",
         "uniqueLb": k,
@@ -49,25 +54,24 @@ def partner(k, nenner):
         "vars": {
             "gef4a_laufendeNummer": k,
             "gef4a_Anrede": "Herr" if k % 2 else "Frau",
-            "gef4a_Vorname": "Vorname%d" % k,
-            "gef4a_Name": "Partner%d" % k,
-            "gef4a_NurStrasse": "Hauptstraße",
-            "gef4a_HausnummerUndZusatz": str(k % 200 + 1),
-            "gef4a_Plz": "28195",
-            "gef4a_Wohnort": "Bremen",
+            "gef4a_Vorname": name[0],
+            "gef4a_Name": name[1],
+            "gef4a_NurStrasse": strasse,
+            "gef4a_HausnummerUndZusatz": haus,
+            "gef4a_Plz": plz,
+            "gef4a_Wohnort": ort,
             "gef4a_Bundesland": 17,
             "gef4a_AnderesBundesland": 17,
             "gef4a_EinkunftsartBetriebsvermoegen": 1,
             "gef4a_BetriebsTyp": 4,
             "gef4a_isAktiv": True,
-            "gef4a_ListBoxName": "Vorname%d Partner%d" % (k, k),
+            "gef4a_ListBoxName": "%s %s" % name,
             "gef4a_Aufteilungsart": 100,
             "gef4a_Aufteilungsart_SN": 100,
-            "AnwesenheitsZeitraum": [datum(k % 12 + 1), "2015-12-31"],
+            "AnwesenheitsZeitraum": [datum(monat), "2015-12-31"],
         },
-        "stream": stream,
+        "stream": [["i", len(perioden)]] + [e for periode_ in perioden for e in periode_],
     }
-    monat = k % 12 + 1
     if monat > 1:
         p["links"] = {
             "Gef0004b_Ptr": {
@@ -78,13 +82,19 @@ def partner(k, nenner):
                     "gef4b_mitEintritt": True,
                     "gef4b_Eintrittsdatum": datum(monat),
                     "gef4b_Austrittsdatum": "2015-12-31",
-                    "gef4b_anzZeitraum": 12,
+                    "gef4b_anzZeitraum": len(perioden),
                     "gef4b_hatEintrittsdatum": True,
                     "gef4b_vorherEintrittsdatum": datum(monat),
                 },
             }
         }
     return p
+
+
+def partner(k, nenner):
+    perioden = [periode(datum(z + 1), ENDE[z], teile(k, z), nenner[z]) for z in range(12)]
+    return partnersatz(k, perioden, k % 12 + 1, ("Vorname%d" % k, "Partner%d" % k),
+                       ("Hauptstraße", str(k % 200 + 1), "28195", "Bremen"))
 
 
 def betrag(cent):

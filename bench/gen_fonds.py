@@ -30,10 +30,14 @@ gives the case in its stored form, about 12.8 KB per partner. Only the
 standard library is used."""
 
 import json
+import os
 import sys
 
-ENDE = ["2015-01-31", "2015-02-28", "2015-03-31", "2015-04-30", "2015-05-31", "2015-06-30",
-        "2015-07-31", "2015-08-31", "2015-09-30", "2015-10-31", "2015-11-30", "2015-12-31"]
+# The partner record and the dates are gen_case.py's; no byte code is left
+# beside the sources.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from gen_case import ENDE, betrag, datum, partnersatz, periode  # noqa: E402
 
 # The profit nodes: slot, variant, kind's sub-form with its profit variable
 # and the profit per partner in cents, and the four tables' amounts per
@@ -54,10 +58,6 @@ TABELLEN = [
 ]
 
 
-def datum(monat):
-    return "2015-%02d-01" % monat
-
-
 def eintritt(k):
     """The month in which partner k enters (1: a partner all year)."""
     return (k - 1) % 12 + 1
@@ -73,66 +73,15 @@ def teile(k, start):
     return k % 7 + 1 if eintritt(k) <= start else 0
 
 
-def betrag(cent):
-    return "%d.%02d" % (cent // 100, cent % 100)
-
-
 def name(k):
     return "Vorname%d Kommanditist%d" % (k, k)
 
 
 def partner(k, starts, nenner):
-    # The partner's shares by period: count, then per period its dates,
-    # share, numerator, denominator, three amounts, key, kind and presence.
-    stream = [["i", len(starts)]]
-    for z, s in enumerate(starts):
-        ende = ENDE[starts[z + 1] - 2] if z + 1 < len(starts) else ENDE[11]
-        t = teile(k, s)
-        stream += [["D", datum(s)], ["D", ende], ["d", t / nenner[z]], ["d", t], ["d", nenner[z]],
-                   ["e", "0.00"], ["e", "0.00"], ["e", "0.00"], ["i", 101], ["i", 4], ["b", t > 0]]
-    p = {
-        "class": "Gef0004a_",
-        "uniqueLb": k,
-        "editingStatus": 5,
-        "vars": {
-            "gef4a_laufendeNummer": k,
-            "gef4a_Anrede": "Herr" if k % 2 else "Frau",
-            "gef4a_Vorname": "Vorname%d" % k,
-            "gef4a_Name": "Kommanditist%d" % k,
-            "gef4a_NurStrasse": "Lindenallee",
-            "gef4a_HausnummerUndZusatz": str(k % 300 + 1),
-            "gef4a_Plz": "20095",
-            "gef4a_Wohnort": "Hamburg",
-            "gef4a_Bundesland": 17,
-            "gef4a_AnderesBundesland": 17,
-            "gef4a_EinkunftsartBetriebsvermoegen": 1,
-            "gef4a_BetriebsTyp": 4,
-            "gef4a_isAktiv": True,
-            "gef4a_ListBoxName": name(k),
-            "gef4a_Aufteilungsart": 100,
-            "gef4a_Aufteilungsart_SN": 100,
-            "AnwesenheitsZeitraum": [datum(eintritt(k)), "2015-12-31"],
-        },
-        "stream": stream,
-    }
-    monat = eintritt(k)
-    if monat > 1:
-        p["links"] = {
-            "Gef0004b_Ptr": {
-                "class": "Gef0004b_",
-                "editingStatus": 5,
-                "vars": {
-                    "gef4b_zeigeEinAustritt": True,
-                    "gef4b_mitEintritt": True,
-                    "gef4b_Eintrittsdatum": datum(monat),
-                    "gef4b_Austrittsdatum": "2015-12-31",
-                    "gef4b_anzZeitraum": len(starts),
-                    "gef4b_hatEintrittsdatum": True,
-                    "gef4b_vorherEintrittsdatum": datum(monat),
-                },
-            }
-        }
-    return p
+    perioden = [periode(datum(s), ENDE[starts[z + 1] - 2] if z + 1 < len(starts) else ENDE[11], teile(k, s), nenner[z])
+                for z, s in enumerate(starts)]
+    return partnersatz(k, perioden, eintritt(k), ("Vorname%d" % k, "Kommanditist%d" % k),
+                       ("Lindenallee", str(k % 300 + 1), "20095", "Hamburg"))
 
 
 def tabelle(n, basis):
