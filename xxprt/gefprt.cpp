@@ -28,11 +28,9 @@ QString zahl(double v) { return QString::number(v, 'g', 6); }
 /// The width of the partners' name column, in column units: as wide as the
 /// longest name needs on the PDF page (about two units a character), at
 /// least 35 units and at most `hoechstens`; a longer name wraps within it.
-int namensbreite(const std::vector<Gef0004a_*>& partner, int hoechstens)
+/// `zeichen` is the length of the longest name without its outer blanks.
+int namensbreite(int zeichen, int hoechstens)
 {
-    int zeichen = 0;
-    for (const Gef0004a_* b : partner)
-        zeichen = std::max(zeichen, int(beteiligtenName(*b).trimmed().size()));
     return std::min(hoechstens, std::max(35, 2 * zeichen + 1));
 }
 
@@ -97,6 +95,14 @@ int Gef_::Print(zPrintString& out)
         rs_logAssert("xxprt/gefprt", 440, "%s", "Keine Beteiligten eingetragen aber der Listboxdialog existiert???");
         return SetPrintStatus();
     }
+    // Every table names each partner; the names are taken once.
+    std::vector<QString> namen;
+    namen.reserve(partner.size());
+    int laengsterName = 0;
+    for (const Gef0004a_* b : partner) {
+        namen.push_back(beteiligtenName(*b));
+        laengsterName = std::max(laengsterName, int(namen.back().trimmed().size()));
+    }
 
     // Presence in the profit period.
     out.bold(QStringLiteral("Anwesenheit bzw. Ein- und Austritt der einzelnen Beteiligten im "
@@ -105,7 +111,7 @@ int Gef_::Print(zPrintString& out)
     out.lineFeed();
     out.resetPar();
     // The name column fits the longest name; the dates move to its right.
-    const int name = namensbreite(partner, 70);
+    const int name = namensbreite(laengsterName, 70);
     const int rechts = name - 35;
     out.setCol(10, name, 0);
     out.setCol(50 + rechts, 20, 0);
@@ -116,10 +122,11 @@ int Gef_::Print(zPrintString& out)
     for (const char* kopf : {"Beteiligter", "Datum", "", "Datum", ""})
         out.cell(QString::fromUtf8(kopf));
     out.endHeadRow();
-    for (const Gef0004a_* b : partner) {
+    for (size_t i = 0; i < partner.size(); ++i) {
+        const Gef0004a_* b = partner[i];
         const auto* ea = dynamic_cast<const Gef0004b_*>(b->Gef0004b_Ptr);
         out.setFieldPath(b->GetPath(0));
-        out.cell(beteiligtenName(*b));
+        out.cell(namen[i]);
         const bool eintritt = ea && ea->gef4b_mitEintritt;
         out.cell(DateHelper::getString(eintritt ? ea->gef4b_Eintrittsdatum : GewinnermittlungsZeitraum.getVon()));
         out.cell(eintritt ? QStringLiteral("Eintritt") : QStringLiteral("vorhanden"));
@@ -156,7 +163,7 @@ int Gef_::Print(zPrintString& out)
         const int von = block * kPeriodenJeBlock;
         const int spalten = manuell ? 0 : std::max(0, std::min(kPeriodenJeBlock, n - von));
         // The name column takes the room left of the periods.
-        out.setCol(10, namensbreite(partner, 63), 0);
+        out.setCol(10, namensbreite(laengsterName, 63), 0);
         for (int k = 0; k < spalten; ++k)
             out.setCol(75 + 25 * k, 25, 1);
         out.setCol((spalten + 3) * 25, 25, 1);
@@ -179,8 +186,9 @@ int Gef_::Print(zPrintString& out)
         }
         out.endHeadRow();
         out.setFieldPath(pfadAnteile);
-        for (const Gef0004a_* b : partner) {
-            out.cell(beteiligtenName(*b));
+        for (size_t i = 0; i < partner.size(); ++i) {
+            const Gef0004a_* b = partner[i];
+            out.cell(namen[i]);
             for (int k = 0; k < spalten; ++k) {
                 const auto it = b->BeteiligterAnteil.constFind(perioden.at(von + k));
                 if (it != b->BeteiligterAnteil.constEnd() && it->Anwesend)

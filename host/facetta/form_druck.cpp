@@ -362,7 +362,8 @@ void spaltenTabelle(zPrintString& out, const FormWert& reihe, const FormFeldText
     }
 }
 
-void seiteDrucken(zPrintString& out, const FormularSeite& s)
+/// Page `s` with its fields `f` (s.felder()).
+void seiteDrucken(zPrintString& out, const FormularSeite& s, const FormWert& f)
 {
     const QString titel = formSeitenTitel(s.art(), s.nummer());
     out.setSeitenkopf(titel + QStringLiteral(", Fortsetzung"));
@@ -385,7 +386,6 @@ void seiteDrucken(zPrintString& out, const FormularSeite& s)
     }
     out.lineFeed();
 
-    const FormWert f = s.felder();
     if (f.istLeer()) {
         out.text(QStringLiteral("Auf dieser Seite ist kein Feld ausgefüllt."));
         out.lineFeed();
@@ -443,26 +443,34 @@ QList<const FormularSeite*> gefuellteSeiten(const FormularType& form)
     return l;
 }
 
-void formLaufDrucken(const FormularType& form, zPrintString& out)
+namespace {
+/// The filled pages as print text; how many. Each page's fields are taken
+/// once: a run of thousands of partners has tens of thousands of pages.
+int laufDrucken(const FormularType& form, zPrintString& out)
 {
-    bool erste = true;
-    for (const FormularSeite* s : gefuellteSeiten(form)) {
-        if (!erste)
+    int gedruckt = 0;
+    for (const FormularSeite* s : form.seiten()) {
+        const FormWert f = s->felder();
+        if (!s->isSeiteAktiv() && f.istLeer())
+            continue;
+        if (gedruckt++ > 0)
             out.newPage();
-        erste = false;
-        seiteDrucken(out, *s);
+        seiteDrucken(out, *s, f);
     }
     out.setSeitenkopf(QString());
+    return gedruckt;
 }
+} // namespace
+
+void formLaufDrucken(const FormularType& form, zPrintString& out) { laufDrucken(form, out); }
 
 bool writeRunPdf(const FormularType& form, const QString& path, QString* error)
 {
-    if (gefuellteSeiten(form).isEmpty()) {
+    zPrintString out;
+    if (laufDrucken(form, out) == 0) {
         if (error)
             *error = QStringLiteral("Der Formularlauf hat keine Seite ausgefüllt.");
         return false;
     }
-    zPrintString out;
-    formLaufDrucken(form, out);
     return out.toPdf(path, error);
 }

@@ -194,7 +194,9 @@ void zPrintString::number(double value)
     double v = std::isfinite(value) ? RundenKfm(value, m_decimals) : value;
     if (v == 0.0)
         v = 0.0; // no "-0,00"
-    QLocale german(QLocale::German, QLocale::Germany);
+    // One locale per thread: an overview of thousands of partners writes
+    // tens of thousands of numbers.
+    thread_local const QLocale german(QLocale::German, QLocale::Germany);
     const QString s = german.toString(v, 'f', m_decimals);
     if (m_open == OpenTable)
         cell(s);

@@ -44,6 +44,10 @@ QVector<Runs> splitLines(const Runs& runs)
 {
     QVector<Runs> lines(1);
     for (const Run& r : runs) {
+        if (!r.text.contains(QLatin1Char('\n'))) {
+            appendRun(lines.last(), r);
+            continue;
+        }
         const QStringList parts = r.text.split(QLatin1Char('\n'));
         for (int i = 0; i < parts.size(); ++i) {
             if (i > 0)
