@@ -2,6 +2,7 @@
 
 #include "archive.h"
 #include "gef0004.h"
+#include "gef0004b.h"
 #include "gefbaum.h"
 #include "gefreg.h"
 #include "global.h"
@@ -95,6 +96,37 @@ void schreibeDatum(DatenBase* db, const char* name, const zDate& wert)
     if (Variable* v = db ? db->getVar(QLatin1String(name), QString(), false) : nullptr)
         v->value().setDate(wert);
 }
+
+/// The fields of the entry and exit record that the partner's update reads
+/// and writes: the members of a `Gef0004b_` (its variables are bound to
+/// them), the variables of that name of any other object.
+class EinAustritt {
+public:
+    explicit EinAustritt(DatenBase* db) : m_db(db), m_e(dynamic_cast<Gef0004b_*>(db)) {}
+    bool schalter(bool Gef0004b_::*m, const char* name) const { return m_e ? m_e->*m : leseBool(m_db, name); }
+    zDate datum(zDate Gef0004b_::*m, const char* name) const
+    {
+        return m_e ? m_e->*m : getVarDate(m_db, QLatin1String(name));
+    }
+    void setzeDatum(zDate Gef0004b_::*m, const char* name, const zDate& wert)
+    {
+        if (m_e)
+            m_e->*m = wert;
+        else
+            schreibeDatum(m_db, name, wert);
+    }
+    void setzeZahl(int Gef0004b_::*m, const char* name, int wert)
+    {
+        if (m_e)
+            m_e->*m = wert;
+        else
+            schreibeInt(m_db, name, wert);
+    }
+
+private:
+    DatenBase* m_db;
+    Gef0004b_* m_e;
+};
 
 /// The published look-up of a partner's amount by income code.
 int einkunft3Suche(Gef0004a_* partner, quint32 code, EuroType& betrag)
@@ -479,14 +511,14 @@ int Gef0004a_::Rechnung(int)
 void Gef0004a_::Get_U(int)
 {
     AnwesenheitsZeitraum = gewinnermittlungsZeitraum();
-    DatenBase* ea = Gef0004b_Ptr;
-    if (!ea)
+    if (!Gef0004b_Ptr)
         return;
-    const zDate eintritt = getVarDate(ea, QStringLiteral("gef4b_Eintrittsdatum"));
-    if (leseBool(ea, "gef4b_hatEintrittsdatum") && eintritt.isValid())
+    const EinAustritt ea(Gef0004b_Ptr);
+    const zDate eintritt = ea.datum(&Gef0004b_::gef4b_Eintrittsdatum, "gef4b_Eintrittsdatum");
+    if (ea.schalter(&Gef0004b_::gef4b_hatEintrittsdatum, "gef4b_hatEintrittsdatum") && eintritt.isValid())
         AnwesenheitsZeitraum.setVon(eintritt);
-    const zDate austritt = getVarDate(ea, QStringLiteral("gef4b_Austrittsdatum"));
-    if (leseBool(ea, "gef4b_hatAustrittsdatum") && austritt.isValid())
+    const zDate austritt = ea.datum(&Gef0004b_::gef4b_Austrittsdatum, "gef4b_Austrittsdatum");
+    if (ea.schalter(&Gef0004b_::gef4b_hatAustrittsdatum, "gef4b_hatAustrittsdatum") && austritt.isValid())
         AnwesenheitsZeitraum.setBis(austritt);
 }
 
@@ -501,17 +533,17 @@ int Gef0004a_::postEditDB(const QString& name, const int& id)
 
 void Gef0004a_::Set_U()
 {
-    DatenBase* ea = Gef0004b_Ptr;
-    if (!ea)
+    if (!Gef0004b_Ptr)
         return;
-    schreibeInt(ea, "gef4b_anzZeitraum", BeteiligterAnteil.size());
+    EinAustritt ea(Gef0004b_Ptr);
+    ea.setzeZahl(&Gef0004b_::gef4b_anzZeitraum, "gef4b_anzZeitraum", BeteiligterAnteil.size());
     rsPeriod gz;
     if (partnerListe())
         gz = gewinnermittlungsZeitraum();
-    if (!leseBool(ea, "gef4b_mitEintritt"))
-        schreibeDatum(ea, "gef4b_Eintrittsdatum", gz.getVon());
-    if (!leseBool(ea, "gef4b_mitAustritt"))
-        schreibeDatum(ea, "gef4b_Austrittsdatum", gz.getBis());
+    if (!ea.schalter(&Gef0004b_::gef4b_mitEintritt, "gef4b_mitEintritt"))
+        ea.setzeDatum(&Gef0004b_::gef4b_Eintrittsdatum, "gef4b_Eintrittsdatum", gz.getVon());
+    if (!ea.schalter(&Gef0004b_::gef4b_mitAustritt, "gef4b_mitAustritt"))
+        ea.setzeDatum(&Gef0004b_::gef4b_Austrittsdatum, "gef4b_Austrittsdatum", gz.getBis());
     if (BeteiligterAnteil.isEmpty() && Berechneter_Anteil == 0.0) {
         Steuer* st = GetSteuerPtr(-1);
         if (Gef_* wurzel = st ? st->Gef() : nullptr)

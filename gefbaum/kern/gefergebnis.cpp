@@ -21,6 +21,8 @@
 #include "steuer.h"
 #include "varread.h"
 
+#include <algorithm>
+
 namespace {
 
 /// The child an object holds under its link variable, or null.
@@ -31,7 +33,66 @@ bool istGefuellt(DatenBase* d) { return d && !d->isEmpty(true, false); }
 
 Gef0009b_* halter(Gef_& w) { return dynamic_cast<Gef0009b_*>(w.Gef0009b_Ptr); }
 
-EuroType partnerBetrag(Gef0004a_& b, const QString& name) { return getVarEuro(&b, name); }
+/// A partner variable of one result run, read as getVarEuro and getVarInt
+/// read it by name, but found without a look-up by name for most partners:
+/// a name the partner's class declares is read at its place in the class's
+/// table (found once per class table), a value added to the partner (a
+/// merged copy of a table's row) where the previous partner held it among
+/// his added values; only a partner who holds it elsewhere, or not at all,
+/// is asked by name. A variable the partner does not hold reads as 0.
+class Partnerwert {
+public:
+    Partnerwert() = default;
+    explicit Partnerwert(const QString& name) : m_name(name) {}
+
+    EuroType betrag(Gef0004a_& b)
+    {
+        EuroType e;
+        lies(b, [&e](const DatenTyp& v) { e = v; });
+        return e;
+    }
+    int zahl(Gef0004a_& b)
+    {
+        int i = 0;
+        lies(b, [&i](const DatenTyp& v) { i = v.toInt(); });
+        return i;
+    }
+
+private:
+    template <typename Nimm>
+    void lies(Gef0004a_& b, Nimm&& nimm)
+    {
+        rsVarListHash* t = b.varListHash();
+        if (t->schema() != m_schema) {
+            m_schema = t->schema();
+            const auto it = m_schema->index.constFind(m_name);
+            m_deklaration = it == m_schema->index.constEnd() ? -1 : it.value();
+        }
+        if (m_deklaration >= 0) {
+            nimm(t->valueAt(m_deklaration));
+            return;
+        }
+        const std::vector<Variable*>& dyn = t->dynamics();
+        if (m_platz >= 0 && size_t(m_platz) < dyn.size() && dyn[size_t(m_platz)]->name() == m_name) {
+            nimm(dyn[size_t(m_platz)]->value());
+            return;
+        }
+        Variable* v = t->find(m_name);
+        if (!v)
+            return;
+        const auto at = std::find(dyn.begin(), dyn.end(), v);
+        m_platz = at == dyn.end() ? -1 : int(at - dyn.begin());
+        nimm(v->value());
+    }
+
+    QString m_name;
+    /// The class table the declaration was found in, and its place there
+    /// (-1: the class does not declare the name).
+    const VarSchema* m_schema = nullptr;
+    int m_deklaration = -1;
+    /// Where the previous partner held the value among his added values.
+    int m_platz = -1;
+};
 
 /// The names of a choice between a computed and a deviating amount: the
 /// manual flag, the deviating and the computed amount.
@@ -39,11 +100,14 @@ struct Wahlnamen {
     QString manuell, abweichend, berechnet;
 };
 
-/// The deviating amount when the manual flag is set, else the computed one.
-EuroType wahlweise(Gef0004a_& b, const Wahlnamen& n)
-{
-    return getVarInt(&b, n.manuell) == 1 ? partnerBetrag(b, n.abweichend) : partnerBetrag(b, n.berechnet);
-}
+/// The same choice as read in one run.
+struct Wahl {
+    Wahl() = default;
+    explicit Wahl(const Wahlnamen& n) : manuell(n.manuell), abweichend(n.abweichend), berechnet(n.berechnet) {}
+    /// The deviating amount when the manual flag is set, else the computed one.
+    EuroType wert(Gef0004a_& b) { return manuell.zahl(b) == 1 ? abweichend.betrag(b) : berechnet.betrag(b); }
+    Partnerwert manuell, abweichend, berechnet;
+};
 
 // ===== the profit kinds and rental income ===================================
 
@@ -141,21 +205,34 @@ const Artnamen& artnamen(int a)
 /// How a special-item table of the form counts for a partner.
 enum class Sonderwert { KEINER, EINZELN, ANTEILE };
 
-/// What one kind's form offers in this run.
+/// What one kind's form offers in this run, and the partner variables the
+/// run reads for it.
 struct Artquelle {
     DatenBase* form = nullptr;
     /// A table or a deviating distribution that makes the kind count even
     /// for a partner without current income.
     bool mitSonderkind = false;
     Sonderwert sonder[SONDERTABELLEN] = {};
+    Wahl gewinn;
+    /// Per special-item table: the single amount and the two shares.
+    Partnerwert sonderwerte[SONDERTABELLEN][3];
+    Partnerwert abzugX[2], abzugY[2];
 };
 
-Artquelle artquelle(const Gewinnart& a, DatenBase* form)
+Artquelle artquelle(const Gewinnart& a, const Artnamen& n, DatenBase* form)
 {
     Artquelle q;
     if (!istGefuellt(form))
         return q;
     q.form = form;
+    q.gewinn = Wahl(n.gewinn);
+    for (int t = 0; t < SONDERTABELLEN; ++t)
+        for (int k = 0; k < 3; ++k)
+            q.sonderwerte[t][k] = Partnerwert(n.sonder[t][k]);
+    for (int k = 0; k < 2; ++k) {
+        q.abzugX[k] = Partnerwert(n.abzugX[k]);
+        q.abzugY[k] = Partnerwert(n.abzugY[k]);
+    }
     for (const char* link : kFuellende)
         if (a.gewinnart || qstrcmp(link, "Gef0122_Ptr") != 0)
             q.mitSonderkind = q.mitSonderkind || kindUeber(form, link) != nullptr;
@@ -173,14 +250,14 @@ Artquelle artquelle(const Gewinnart& a, DatenBase* form)
 
 /// The partner's value of a special-item table (both shares added); 0 when
 /// the form has no such table, whatever copy the partner still carries.
-EuroType sonderwert(Gef0004a_& b, const Artquelle& q, const Artnamen& n, int t)
+EuroType sonderwert(Gef0004a_& b, Artquelle& q, int t)
 {
     switch (q.sonder[t]) {
     case Sonderwert::KEINER: return EuroType();
-    case Sonderwert::EINZELN: return partnerBetrag(b, n.sonder[t][0]);
+    case Sonderwert::EINZELN: return q.sonderwerte[t][0].betrag(b);
     case Sonderwert::ANTEILE: break;
     }
-    return partnerBetrag(b, n.sonder[t][1]) + partnerBetrag(b, n.sonder[t][2]);
+    return q.sonderwerte[t][1].betrag(b) + q.sonderwerte[t][2].betrag(b);
 }
 
 // ===== capital income =======================================================
@@ -211,7 +288,7 @@ QString lbSchluessel(DatenBase* eintrag)
 /// and the partner variables it reads.
 struct Kapitalwert {
     int summe;
-    Wahlnamen namen;
+    Wahl wahl;
 };
 
 /// The pairs of every entry of the capital-income form, named once a run.
@@ -229,10 +306,9 @@ std::vector<Kapitalwert> kapitalwerte(DatenBase* form)
         for (const Kapitalpaar& p : kKapitalpaare) {
             const QString t = QLatin1String(p.tabelle);
             const QString i = QStringLiteral("[%1]").arg(p.index);
-            werte.push_back({p.summe,
-                             {t + QStringLiteral("_manuellEingetragen") + i + lb,
-                              t + QStringLiteral("_GewinnAbweichend") + i + lb,
-                              t + QStringLiteral("_GewinnBerechnet") + i + lb}});
+            werte.push_back({p.summe, Wahl(Wahlnamen{t + QStringLiteral("_manuellEingetragen") + i + lb,
+                                                     t + QStringLiteral("_GewinnAbweichend") + i + lb,
+                                                     t + QStringLiteral("_GewinnBerechnet") + i + lb})});
         }
     }
     return werte;
@@ -270,26 +346,25 @@ void schreibe(Ergebnislauf& lauf, int k, int variante, int anzahl, int zeile, co
         t->setTabellenZeile(zeile, name, b.gef4a_laufendeNummer, b1, b2, b3, b4, EuroType());
 }
 
-void schreibeGewinnart(Ergebnislauf& lauf, int ai, const Artquelle& q, Gef0004a_& b, const QString& name,
-                       int zeile, int anzahl)
+void schreibeGewinnart(Ergebnislauf& lauf, int ai, Artquelle& q, Gef0004a_& b, const QString& name, int zeile,
+                       int anzahl)
 {
     const Gewinnart& a = kGewinnarten[ai];
-    const Artnamen& n = artnamen(ai);
     const EuroType& laufend = b.*a.laufend;
     if (laufend.isZero() && !q.mitSonderkind) {
         schreibe(lauf, a.slot, a.variante, anzahl, zeile, b, name, EuroType());
         return;
     }
-    const EuroType g = wahlweise(b, n.gewinn);
-    EuroType x = laufend + g + sonderwert(b, q, n, VERGUETUNGEN) + sonderwert(b, q, n, ERGAENZUNG);
-    EuroType y = sonderwert(b, q, n, EINNAHMEN);
+    const EuroType g = q.gewinn.wert(b);
+    EuroType x = laufend + g + sonderwert(b, q, VERGUETUNGEN) + sonderwert(b, q, ERGAENZUNG);
+    EuroType y = sonderwert(b, q, EINNAHMEN);
     if (a.gewinnart) {
-        x -= partnerBetrag(b, n.abzugX[0]);
-        x -= partnerBetrag(b, n.abzugX[1]);
-        y -= partnerBetrag(b, n.abzugY[0]);
-        y -= partnerBetrag(b, n.abzugY[1]);
+        x -= q.abzugX[0].betrag(b);
+        x -= q.abzugX[1].betrag(b);
+        y -= q.abzugY[0].betrag(b);
+        y -= q.abzugY[1].betrag(b);
     }
-    y -= sonderwert(b, q, n, AUSGABEN);
+    y -= sonderwert(b, q, AUSGABEN);
     b.*a.zuzurechnen = x + y;
     schreibe(lauf, a.slot, a.variante, anzahl, zeile, b, name, x, y, b.*a.zuzurechnen);
 }
@@ -306,8 +381,8 @@ void schreibeKapital(Ergebnislauf& lauf, gefergebnis::Quellen& q, Gef0004a_& b, 
         q.kapitalBenannt = true;
     }
     EuroType summe[6];
-    for (const Kapitalwert& k : q.kapitalwerte)
-        summe[k.summe] += wahlweise(b, k.namen);
+    for (Kapitalwert& k : q.kapitalwerte)
+        summe[k.summe] += k.wahl.wert(b);
     // The receipts are the partner's attributable capital income, as the
     // result column of the other kinds is theirs.
     b.gef4a_ZuzurechnendeEinkuenfte_KV = (summe[0] + summe[1]) + summe[2];
@@ -475,7 +550,7 @@ void Ergebnislauf::schreibeZeilen(Gef0004a_& b, int zeile, int anzahl)
     if (!m_quellen) {
         m_quellen = std::make_unique<Quellen>();
         for (int a = 0; a < kArten; ++a)
-            m_quellen->art[a] = artquelle(kGewinnarten[a], quelle(m_w, kGewinnarten[a].slot));
+            m_quellen->art[a] = artquelle(kGewinnarten[a], artnamen(a), quelle(m_w, kGewinnarten[a].slot));
         if (DatenBase* kv = quelle(m_w, 4); istGefuellt(kv))
             m_quellen->kapital = kv;
         m_quellen->sonstige = istGefuellt(quelle(m_w, 5));

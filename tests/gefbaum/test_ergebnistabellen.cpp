@@ -150,6 +150,39 @@ TEST_F(Ergebnistabellen, AgricultureRowsTakeTheFinancialYearColumnsByTimeShare)
     EXPECT_EQ(zeile(f, 0, 0), QStringLiteral("Acker, Eva|1|515.51|-3.00|512.51|0.00|0.00"));
 }
 
+// The run finds a partner's added values where the partner before held
+// them: partners who hold them in another order, or not at all, still read
+// their own.
+TEST_F(Ergebnistabellen, EachPartnerReadsHisOwnValuesWhereverHeHoldsThem)
+{
+    Gef0004a_* a = neu("Acker", 0.25);
+    Gef0004a_* b = neu("Berg", 0.25);
+    Gef0004a_* c = neu("Clemens", 0.25);
+    Gef0004a_* d = neu("Dorn", 0.25);
+    auto* ge = new Namensform(QStringLiteral("Gef0040_"), kSonderlinks);
+    ge->SetConnectionWithClear(f.wurzel, &f.wurzel->Gef0040_Ptr[0], 0, 3);
+    ge->neu(400000001, eur("400.00"));
+    ge->kind(QStringLiteral("Gef0122_Ptr"));
+    setzeVar(a, QStringLiteral("gef122_Verguetung1_GE"), "1.00");
+    setzeVar(a, QStringLiteral("gef190_GewinnBerechnet_GE"), "10.00");
+    // Values the run does not read first, then the two in the other order.
+    setzeVar(b, QStringLiteral("gef122_Verguetung2_GE"), "50.00");
+    setzeVar(b, QStringLiteral("gef123_EinkuenfteErgaenzungsbilanz1_GE"), "60.00");
+    setzeVar(b, QStringLiteral("gef190_GewinnBerechnet_GE"), "20.00");
+    setzeVar(b, QStringLiteral("gef122_Verguetung1_GE"), "2.00");
+    setzeVar(c, QStringLiteral("gef122_Verguetung1_GE"), "3.00");
+    setzeVar(d, QStringLiteral("gef122_Verguetung1_GE"), "4.00");
+    setzeVar(d, QStringLiteral("gef190_GewinnBerechnet_GE"), "40.00");
+
+    f.rechne();
+    // A quarter of 400.00 each, plus the computed profit share and the
+    // remuneration: 100 + 10 + 1, 100 + 20 + 2, 100 + 0 + 3, 100 + 40 + 4.
+    EXPECT_EQ(zeile(f, 1, 0), QStringLiteral("Acker, Eva|1|111.00|0.00|111.00|0.00|0.00"));
+    EXPECT_EQ(zeile(f, 1, 1), QStringLiteral("Berg, Eva|2|122.00|0.00|122.00|0.00|0.00"));
+    EXPECT_EQ(zeile(f, 1, 2), QStringLiteral("Clemens, Eva|3|103.00|0.00|103.00|0.00|0.00"));
+    EXPECT_EQ(zeile(f, 1, 3), QStringLiteral("Dorn, Eva|4|144.00|0.00|144.00|0.00|0.00"));
+}
+
 TEST_F(Ergebnistabellen, ZeroRowsEmptyFormsAndOtherIncome)
 {
     neu("Acker", 0.5);
