@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -119,12 +120,31 @@ inline char32_t nextChar(const QChar*& p, const QChar* end)
 
 class JsonDom::Parser {
 public:
-    Parser(const QByteArray& data, std::vector<Node>& out)
+    Parser(const QByteArray& data, std::vector<Node>& out, std::vector<Node>& stack)
         : m_begin(reinterpret_cast<const uchar*>(data.constData())),
           m_p(m_begin),
           m_end(m_begin + data.size()),
-          m_out(out)
+          m_out(out),
+          m_stack(stack)
     {
+    }
+
+    /// Parses only the value from `r.begin` to `r.end` (offsets stay those
+    /// of the whole text).
+    void limitTo(const Range& r)
+    {
+        m_p = m_begin + r.begin;
+        m_end = m_begin + r.end;
+    }
+    /// Checks every object that is an element of an array without keeping
+    /// its values, and notes its place in `ranges` (inner ones first).
+    void deferInto(Ranges* ranges) { m_record = ranges; }
+    /// Steps over the objects noted in [from, to) (ordered by their
+    /// beginnings) where they are met as elements of an array.
+    void skipping(const Range* from, const Range* to)
+    {
+        m_skip = from;
+        m_skipEnd = to;
     }
 
     bool run();
@@ -135,15 +155,21 @@ public:
 private:
     struct Frame {
         bool object;
-        quint32 base; // first child on the value stack
+        bool deferred; // an object only checked, not kept
+        quint32 base;  // first child on the value stack
+        quint32 start; // offset of its opening bracket
     };
 
     const uchar* const m_begin;
     const uchar* m_p;
-    const uchar* const m_end;
+    const uchar* m_end;
     std::vector<Node>& m_out;
-    std::vector<Node> m_stack; // finished values whose container is still open
+    std::vector<Node>& m_stack; // finished values whose container is still open
     std::vector<Frame> m_frames;
+    Ranges* m_record = nullptr;
+    int m_deferring = 0; // open frames that are deferred objects
+    const Range* m_skip = nullptr;
+    const Range* m_skipEnd = nullptr;
 
     // A new value on the stack, written in place.
     Node& push(JsonRef::Type type, quint8 flags)
@@ -216,6 +242,7 @@ private:
 bool JsonDom::Parser::run()
 {
     m_frames.reserve(64);
+    m_stack.clear();
     m_stack.reserve(4096);
     for (;;) {
         bool opened = false;
@@ -261,9 +288,23 @@ bool JsonDom::Parser::value(bool* opened)
     case '{':
     case '[': {
         const bool object = *m_p == '{';
+        const bool inArray = !m_frames.empty() && !m_frames.back().object;
+        const quint32 at = quint32(m_p - m_begin);
+        if (object && inArray && m_skip != m_skipEnd && m_skip->begin == at) {
+            // Checked when the whole text was read: only its place is kept.
+            const quint32 end = m_skip->end;
+            push(JsonRef::Deferred, 0).u.s = Span{at, end - at};
+            m_p = m_begin + end;
+            while (m_skip != m_skipEnd && m_skip->begin < end)
+                ++m_skip;
+            return true;
+        }
         if (m_frames.size() == size_t(kMaxDepth))
             return fail(m_p, "nesting deeper than 512 levels");
-        m_frames.push_back(Frame{object, quint32(m_stack.size())});
+        const bool deferred = object && inArray && m_record;
+        if (deferred)
+            ++m_deferring;
+        m_frames.push_back(Frame{object, deferred, quint32(m_stack.size()), at});
         ++m_p;
         skipWs();
         if (m_p != m_end && *m_p == (object ? '}' : ']')) {
@@ -549,11 +590,25 @@ bool JsonDom::Parser::literal(const char* word, int len, JsonRef::Type type, qui
 }
 
 // The innermost container is complete: its children move from the value
-// stack to the document, and the container takes their place.
+// stack to the document, and the container takes their place. Within a
+// deferred object the children are dropped; the object itself leaves only
+// its place.
 void JsonDom::Parser::close()
 {
     const Frame f = m_frames.back();
     m_frames.pop_back();
+    if (m_deferring > 0) {
+        m_stack.resize(f.base);
+        if (!f.deferred) {
+            push(f.object ? JsonRef::Object : JsonRef::Array, 0);
+            return;
+        }
+        --m_deferring;
+        const quint32 end = quint32(m_p - m_begin);
+        m_record->push_back(Range{f.start, end});
+        push(JsonRef::Deferred, 0).u.s = Span{f.start, end - f.start};
+        return;
+    }
     const size_t children = m_stack.size() - f.base;
     const Span s{quint32(m_out.size()), quint32(f.object ? children / 2 : children)};
     m_out.insert(m_out.end(), m_stack.begin() + f.base, m_stack.end());
@@ -570,8 +625,56 @@ bool JsonDom::parse(const QByteArray& data, QString* error, qint64* errorOffset)
     // A guess that spares most regrowing: a node takes about 10 to 20 bytes
     // of an indented file.
     m_nodes.reserve(size_t(text.size()) / 16 + 16);
-    Parser p(text, m_nodes);
-    if (!p.run()) {
+    return run(text, nullptr, false, error, errorOffset);
+}
+
+bool JsonDom::parseDeferring(const QByteArray& data, QString* error, qint64* errorOffset)
+{
+    const QByteArray text = data;
+    clear();
+    return run(text, nullptr, true, error, errorOffset);
+}
+
+bool JsonDom::parseDeferred(JsonRef v)
+{
+    if (!v.isDeferred())
+        return false;
+    // `v` may be a value of this document: what is needed of it first.
+    const Span s = v.m_dom->node(v.m_index).u.s;
+    const QByteArray text = v.m_dom->m_data;
+    const std::shared_ptr<const Ranges> ranges = v.m_dom->m_deferred;
+    m_nodes.clear();
+    m_data = QByteArray();
+    m_deferred = ranges;
+    const Range whole{s.first, s.first + s.count};
+    return run(text, &whole, false, nullptr, nullptr);
+}
+
+bool JsonDom::run(const QByteArray& text, const Range* whole, bool defer, QString* error, qint64* errorOffset)
+{
+    Parser p(text, m_nodes, m_work);
+    std::shared_ptr<Ranges> recorded;
+    if (defer) {
+        recorded = std::make_shared<Ranges>();
+        p.deferInto(recorded.get());
+    }
+    if (whole) {
+        p.limitTo(*whole);
+        if (m_deferred) {
+            // The deferred objects beneath it are deferred again.
+            const Ranges& r = *m_deferred;
+            const auto from = std::upper_bound(r.begin(), r.end(), whole->begin,
+                                               [](quint32 b, const Range& x) { return b < x.begin; });
+            p.skipping(r.data() + (from - r.begin()), r.data() + r.size());
+        }
+    }
+    const bool ok = p.run();
+    // The stack is kept for the next object of the same size, not for a
+    // document's widest array.
+    m_work.clear();
+    if (m_work.capacity() > 65536)
+        std::vector<Node>().swap(m_work);
+    if (!ok) {
         clear();
         if (error)
             *error = QString::fromLatin1(p.error);
@@ -580,6 +683,11 @@ bool JsonDom::parse(const QByteArray& data, QString* error, qint64* errorOffset)
         return false;
     }
     m_data = text;
+    if (defer) {
+        std::sort(recorded->begin(), recorded->end(), [](const Range& a, const Range& b) { return a.begin < b.begin; });
+        recorded->shrink_to_fit();
+        m_deferred = std::move(recorded);
+    }
     if (error)
         error->clear();
     if (errorOffset)
@@ -597,6 +705,8 @@ void JsonDom::clear()
     m_nodes.clear();
     m_nodes.shrink_to_fit();
     m_data = QByteArray();
+    m_deferred.reset();
+    std::vector<Node>().swap(m_work);
 }
 
 // ---------------------------------------------------------------------------
@@ -790,6 +900,10 @@ QJsonValue JsonRef::toQJsonValue() const
         for (int i = 0, n = size(); i < n; ++i)
             o.insert(key(i).toString(), value(i).toQJsonValue());
         return o;
+    }
+    case Deferred: {
+        JsonDom d;
+        return d.parseDeferred(*this) ? d.root().toQJsonValue() : QJsonValue(QJsonValue::Undefined);
     }
     }
     return QJsonValue(QJsonValue::Undefined);
