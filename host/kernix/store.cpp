@@ -443,6 +443,9 @@ public:
             obj->io(*ar);
         if (ar->good() && m_version >= kDatenVersion)
             ar->checkStreamEnd();
+        // What the conversions see of the archive is the load's version and
+        // kind; the parsed text is read over by the next object.
+        ar->endReading();
         if (!ar->good())
             return fail(ar->errorPlace(), ar->error());
         if (!readMerged(obj, j, where))
@@ -453,6 +456,23 @@ public:
         return true;
     }
 
+    /// A value of the file as it is, a deferred object parsed: into the
+    /// document kept for objects at `depth` of the tree, which the next one
+    /// there reads over. Whatever is read of an object is taken out of its
+    /// document before its next sibling is parsed, and an object's children
+    /// lie deeper, so only one branch of the case's tree is held as nodes.
+    JsonRef parsed(JsonRef j, int depth)
+    {
+        if (!j.isDeferred())
+            return j;
+        while (int(m_dokumente.size()) <= depth)
+            m_dokumente.push_back(std::make_unique<JsonDom>());
+        JsonDom& d = *m_dokumente[size_t(depth)];
+        return d.parseDeferred(j) ? d.root() : JsonRef();
+    }
+    /// The reading is done: the parsed parts go.
+    void vergissDokumente() { m_dokumente.clear(); }
+
 private:
     Steuer* m_st;
     unsigned long m_version;
@@ -461,6 +481,7 @@ private:
     QHash<QString, std::shared_ptr<VarDeklaration>> m_mergedDecls;
     int m_objects = 0;
     std::unordered_set<quint64> m_uniqueLbs;
+    std::vector<std::unique_ptr<JsonDom>> m_dokumente; // by depth
 
     /// An object of the file whose member names are all different.
     bool uniqueKeys(JsonRef j, const QString& where)
@@ -513,12 +534,21 @@ private:
             // The place is named only when something is wrong.
             auto at = [&where, i] { return where + QStringLiteral("/merged[%1]").arg(i); };
             const JsonRef item = a.at(i);
-            const QString type = item.at(1).toString();
-            if (!item.isArray() || item.size() != 3 || !item.at(0).isString() || type.size() != 1)
+            // The type letter as written (a plain letter), else decoded.
+            const char* letter = nullptr;
+            int length = 0;
+            QString type;
+            if (!item.at(1).asciiText(&letter, &length) || length != 1) {
+                type = item.at(1).toString();
+                letter = nullptr;
+                length = type.size();
+            }
+            if (!item.isArray() || item.size() != 3 || !item.at(0).isString() || length != 1)
                 return fail(at(), QStringLiteral("expected [name, type, value]"));
-            DatenTyp v = DatenTyp::owned(type.at(0).toLatin1());
+            DatenTyp v = DatenTyp::owned(letter ? *letter : type.at(0).toLatin1());
             if (!v.isValueKind())
-                return fail(at(), QStringLiteral("unknown value type \"%1\"").arg(type));
+                return fail(at(), QStringLiteral("unknown value type \"%1\"")
+                                    .arg(letter ? QString(QLatin1Char(*letter)) : type));
             if (!RS_Archive::valueFromJson(item.at(2), v))
                 return fail(at(), RS_Archive::valueError(item.at(2), v.typeCode()));
             // A merged value sits beside the class's variables; it never
@@ -663,7 +693,7 @@ private:
                 l->setEntryClassName(v->value().className());
             for (int i = 0; i < entries.size(); ++i) {
                 const QString eat = at + QStringLiteral("[%1]").arg(i);
-                const JsonRef ej = entries.at(i);
+                const JsonRef ej = parsed(entries.at(i), depth + 1);
                 if (!ej.isObject())
                     return fail(eat, QStringLiteral("expected an object"));
                 const QString cls = ej.find(QLatin1String("class")).toString();
@@ -781,6 +811,10 @@ bool CaseStore::save(Steuer* st, const QString& path, QString* error)
     return true;
 }
 
+namespace {
+bool ladeText(Steuer* st, QByteArray data, const QString& fileName, QString* error, int vorjahr);
+} // namespace
+
 bool CaseStore::load(Steuer* st, const QString& path, QString* error, int vorjahr)
 {
     // Only a regular file is read: a device would never end and a pipe would
@@ -814,10 +848,18 @@ bool CaseStore::load(Steuer* st, const QString& path, QString* error, int vorjah
                          .arg(kMaxFileSize);
         return false;
     }
-    return loadBytes(st, f.readAll(), path, error, vorjahr);
+    // The bytes go to the reading, which gives them back once every object
+    // is read, before the conversions and the recalculation.
+    return ladeText(st, f.readAll(), path, error, vorjahr);
 }
 
 bool CaseStore::loadBytes(Steuer* st, const QByteArray& data, const QString& fileName, QString* error, int vorjahr)
+{
+    return ladeText(st, data, fileName, error, vorjahr);
+}
+
+namespace {
+bool ladeText(Steuer* st, QByteArray data, const QString& fileName, QString* error, int vorjahr)
 {
     auto failWith = [&](const QString& place, const QString& what) {
         if (error)
@@ -829,21 +871,24 @@ bool CaseStore::loadBytes(Steuer* st, const QByteArray& data, const QString& fil
         if (st->moduleRoot(m, false))
             return failWith(QString(), QStringLiteral("the tax case is not empty"));
 
+    // The whole text is checked first; the objects of the modules and
+    // lists are parsed one at a time as they are read.
     JsonDom dom;
     QString parseError;
     qint64 offset = 0;
-    if (!dom.parse(data, &parseError, &offset))
+    if (!dom.parseDeferring(data, &parseError, &offset))
         return failWith(lineColumn(data, int(qMin<qint64>(offset, data.size()))),
                         QStringLiteral("not a valid JSON file: ") + parseError);
+    data = QByteArray(); // the document holds the text
     const JsonRef top = dom.root();
     if (!top.isObject())
         return failWith(QString(), QStringLiteral("not a case file (expected a JSON object)"));
     const int repeated = top.firstRepeatedKey();
     if (repeated >= 0)
         return failWith(top.key(repeated).toString(), QStringLiteral("stored twice"));
-    if (!top.find(QLatin1String("format")).equals(formatName()))
-        return failWith(QStringLiteral("format"),
-                        QStringLiteral("not a case file of this program (format \"%1\" expected)").arg(formatName()));
+    if (!top.find(QLatin1String("format")).equals(CaseStore::formatName()))
+        return failWith(QStringLiteral("format"), QStringLiteral("not a case file of this program (format \"%1\" expected)")
+                                                      .arg(CaseStore::formatName()));
     bool versionOk = false;
     const qint64 vd = top.find(QLatin1String("datenVersion")).toInt64(&versionOk);
     if (!versionOk || vd < 1 || vd > 4294967295LL)
@@ -876,7 +921,7 @@ bool CaseStore::loadBytes(Steuer* st, const QByteArray& data, const QString& fil
     bool ok = true;
     for (int i = 0; i < modules.size() && ok; ++i) {
         const QString at = QStringLiteral("modules[%1]").arg(i);
-        const JsonRef mj = modules.at(i);
+        const JsonRef mj = r.parsed(modules.at(i), 0);
         const QString cls = mj.find(QLatin1String("class")).toString();
         if (!mj.isObject())
             ok = r.fail(at, QStringLiteral("expected an object"));
@@ -889,6 +934,10 @@ bool CaseStore::loadBytes(Steuer* st, const QByteArray& data, const QString& fil
         else
             ok = r.readObject(st->moduleRoot(cls, false), mj, at, 0);
     }
+    // Every object is read: the text and its parsed parts go.
+    const bool counterGiven = counter.isValid();
+    r.vergissDokumente();
+    dom.clear();
     if (!ok) {
         r.loaded.clear();
         r.unnumbered.clear();
@@ -932,7 +981,7 @@ bool CaseStore::loadBytes(Steuer* st, const QByteArray& data, const QString& fil
         } else if (euroBereichsueberschreitungen() != ueberschreitungenVorher) {
             QString variable;
             DatenBase* o = nullptr;
-            grund = ueberschreitungsGrund(nullptr, &o, &variable);
+            grund = CaseStore::ueberschreitungsGrund(nullptr, &o, &variable);
             platz = platzVon(o, o ? o->GetPath(0) : QString(),
                              variable.isEmpty() ? QString() : QStringLiteral("vars/") + variable);
         } else {
@@ -946,7 +995,7 @@ bool CaseStore::loadBytes(Steuer* st, const QByteArray& data, const QString& fil
         return true;
     };
 
-    if (counter.isValid())
+    if (counterGiven)
         st->setUniqueLbCounter(qMax<quint64>(quint64(next), st->uniqueLbCounter()));
     for (const QPointer<DatenBase>& e : r.unnumbered)
         if (e)
@@ -1002,9 +1051,10 @@ bool CaseStore::loadBytes(Steuer* st, const QByteArray& data, const QString& fil
         if (verweigert())
             return false;
     }
-    recalculate(st);
+    CaseStore::recalculate(st);
     return !verweigert();
 }
+} // namespace
 
 void CaseStore::recalculate(Steuer* st)
 {
