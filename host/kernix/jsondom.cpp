@@ -129,19 +129,12 @@ public:
     {
     }
 
-    /// Parses only the value from `r.begin` to `r.end` (offsets stay those
-    /// of the whole text).
-    void limitTo(const Range& r)
-    {
-        m_p = m_begin + r.begin;
-        m_end = m_begin + r.end;
-    }
     /// Checks every object that is an element of an array without keeping
     /// its values, and notes its place in `ranges` (inner ones first).
     void deferInto(Ranges* ranges) { m_record = ranges; }
-    /// Steps over the objects noted in [from, to) (ordered by their
-    /// beginnings) where they are met as elements of an array.
-    void skipping(const Range* from, const Range* to)
+    /// Takes the places [from, to) (in the order of the text) for the
+    /// deferred objects cut out there.
+    void cutsAt(const Cut* from, const Cut* to)
     {
         m_skip = from;
         m_skipEnd = to;
@@ -162,14 +155,14 @@ private:
 
     const uchar* const m_begin;
     const uchar* m_p;
-    const uchar* m_end;
+    const uchar* const m_end;
     std::vector<Node>& m_out;
     std::vector<Node>& m_stack; // finished values whose container is still open
     std::vector<Frame> m_frames;
     Ranges* m_record = nullptr;
     int m_deferring = 0; // open frames that are deferred objects
-    const Range* m_skip = nullptr;
-    const Range* m_skipEnd = nullptr;
+    const Cut* m_skip = nullptr;
+    const Cut* m_skipEnd = nullptr;
 
     // A new value on the stack, written in place.
     Node& push(JsonRef::Type type, quint8 flags)
@@ -290,13 +283,11 @@ bool JsonDom::Parser::value(bool* opened)
         const bool object = *m_p == '{';
         const bool inArray = !m_frames.empty() && !m_frames.back().object;
         const quint32 at = quint32(m_p - m_begin);
-        if (object && inArray && m_skip != m_skipEnd && m_skip->begin == at) {
+        if (object && inArray && m_skip != m_skipEnd && m_skip->at == at) {
             // Checked when the whole text was read: only its place is kept.
-            const quint32 end = m_skip->end;
-            push(JsonRef::Deferred, 0).u.s = Span{at, end - at};
-            m_p = m_begin + end;
-            while (m_skip != m_skipEnd && m_skip->begin < end)
-                ++m_skip;
+            push(JsonRef::Deferred, 0).u.s = Span{m_skip->begin, m_skip->end - m_skip->begin};
+            m_p += 2; // "{}"
+            ++m_skip;
             return true;
         }
         if (m_frames.size() == size_t(kMaxDepth))
@@ -625,32 +616,100 @@ bool JsonDom::parse(const QByteArray& data, QString* error, qint64* errorOffset)
     // A guess that spares most regrowing: a node takes about 10 to 20 bytes
     // of an indented file.
     m_nodes.reserve(size_t(text.size()) / 16 + 16);
-    return run(text, nullptr, false, error, errorOffset);
+    return run(text, {}, false, error, errorOffset);
 }
 
 bool JsonDom::parseDeferring(const QByteArray& data, QString* error, qint64* errorOffset)
 {
     const QByteArray text = data;
     clear();
-    return run(text, nullptr, true, error, errorOffset);
+    if (!run(text, {}, true, error, errorOffset))
+        return false;
+    m_source = std::make_shared<const Source>(Source{text, TextReader()});
+    return true;
+}
+
+// The text of the deferred range `r` with the deferred objects directly
+// beneath it cut out, "{}" in the place of each.
+bool JsonDom::cutOut(const Source& source, const Ranges* deferred, Range r, QByteArray* text, std::vector<Cut>* cuts)
+{
+    std::vector<Range> pieces;
+    quint32 pos = r.begin;
+    size_t total = 0;
+    if (deferred) {
+        auto it = std::upper_bound(deferred->begin(), deferred->end(), r.begin,
+                                   [](quint32 b, const Range& x) { return b < x.begin; });
+        while (it != deferred->end() && it->begin < r.end) {
+            const Range inner = *it;
+            pieces.push_back(Range{pos, inner.begin});
+            cuts->push_back(Cut{0, inner.begin, inner.end});
+            total += inner.begin - pos + 2;
+            pos = inner.end;
+            while (it != deferred->end() && it->begin < inner.end)
+                ++it; // within the one cut out
+        }
+    }
+    pieces.push_back(Range{pos, r.end});
+    total += r.end - pos;
+    text->resize(int(total));
+    char* const start = text->data();
+    char* out = start;
+    for (size_t k = 0; k < pieces.size(); ++k) {
+        const Range piece = pieces[k];
+        if (source.read) {
+            if (!source.read(piece.begin, piece.end, out))
+                return false;
+        } else {
+            if (piece.end > quint32(source.whole.size()))
+                return false;
+            std::memcpy(out, source.whole.constData() + piece.begin, piece.end - piece.begin);
+        }
+        out += piece.end - piece.begin;
+        if (k < cuts->size()) {
+            (*cuts)[k].at = quint32(out - start);
+            *out++ = '{';
+            *out++ = '}';
+        }
+    }
+    return true;
 }
 
 bool JsonDom::parseDeferred(JsonRef v)
 {
-    if (!v.isDeferred())
+    if (!v.isDeferred() || !v.m_dom->m_source)
         return false;
     // `v` may be a value of this document: what is needed of it first.
     const Span s = v.m_dom->node(v.m_index).u.s;
-    const QByteArray text = v.m_dom->m_data;
     const std::shared_ptr<const Ranges> ranges = v.m_dom->m_deferred;
+    const std::shared_ptr<const Source> source = v.m_dom->m_source;
+    QByteArray text;
+    std::vector<Cut> cuts;
+    if (!cutOut(*source, ranges.get(), Range{s.first, s.first + s.count}, &text, &cuts))
+        return false;
     m_nodes.clear();
     m_data = QByteArray();
     m_deferred = ranges;
-    const Range whole{s.first, s.first + s.count};
-    return run(text, &whole, false, nullptr, nullptr);
+    m_source = source;
+    return run(text, cuts, false, nullptr, nullptr);
 }
 
-bool JsonDom::run(const QByteArray& text, const Range* whole, bool defer, QString* error, qint64* errorOffset)
+bool JsonDom::dropText(TextReader read)
+{
+    if (!m_source || m_source->read)
+        return false;
+    QByteArray text;
+    std::vector<Cut> cuts;
+    if (!cutOut(*m_source, m_deferred.get(), Range{0, quint32(m_data.size())}, &text, &cuts))
+        return false;
+    const std::shared_ptr<const Ranges> ranges = m_deferred;
+    m_nodes.clear();
+    m_data = QByteArray();
+    m_source = std::make_shared<const Source>(Source{QByteArray(), std::move(read)});
+    m_deferred = ranges;
+    return run(text, cuts, false, nullptr, nullptr);
+}
+
+bool JsonDom::run(const QByteArray& text, const std::vector<Cut>& cuts, bool defer, QString* error, qint64* errorOffset)
 {
     Parser p(text, m_nodes, m_work);
     std::shared_ptr<Ranges> recorded;
@@ -658,16 +717,7 @@ bool JsonDom::run(const QByteArray& text, const Range* whole, bool defer, QStrin
         recorded = std::make_shared<Ranges>();
         p.deferInto(recorded.get());
     }
-    if (whole) {
-        p.limitTo(*whole);
-        if (m_deferred) {
-            // The deferred objects beneath it are deferred again.
-            const Ranges& r = *m_deferred;
-            const auto from = std::upper_bound(r.begin(), r.end(), whole->begin,
-                                               [](quint32 b, const Range& x) { return b < x.begin; });
-            p.skipping(r.data() + (from - r.begin()), r.data() + r.size());
-        }
-    }
+    p.cutsAt(cuts.data(), cuts.data() + cuts.size());
     const bool ok = p.run();
     // The stack is kept for the next object of the same size, not for a
     // document's widest array.
@@ -706,6 +756,7 @@ void JsonDom::clear()
     m_nodes.shrink_to_fit();
     m_data = QByteArray();
     m_deferred.reset();
+    m_source.reset();
     std::vector<Node>().swap(m_work);
 }
 

@@ -461,14 +461,19 @@ public:
     /// there reads over. Whatever is read of an object is taken out of its
     /// document before its next sibling is parsed, and an object's children
     /// lie deeper, so only one branch of the case's tree is held as nodes.
-    JsonRef parsed(JsonRef j, int depth)
+    /// A text read again that is no longer the one checked (the file was
+    /// changed in place meanwhile) is refused at `where`.
+    bool parsed(JsonRef* j, int depth, const QString& where)
     {
-        if (!j.isDeferred())
-            return j;
+        if (!j->isDeferred())
+            return true;
         while (int(m_dokumente.size()) <= depth)
             m_dokumente.push_back(std::make_unique<JsonDom>());
         JsonDom& d = *m_dokumente[size_t(depth)];
-        return d.parseDeferred(j) ? d.root() : JsonRef();
+        if (!d.parseDeferred(*j))
+            return fail(where, QStringLiteral("the file was changed while it was read"));
+        *j = d.root();
+        return true;
     }
     /// The reading is done: the parsed parts go.
     void vergissDokumente() { m_dokumente.clear(); }
@@ -693,7 +698,9 @@ private:
                 l->setEntryClassName(v->value().className());
             for (int i = 0; i < entries.size(); ++i) {
                 const QString eat = at + QStringLiteral("[%1]").arg(i);
-                const JsonRef ej = parsed(entries.at(i), depth + 1);
+                JsonRef ej = entries.at(i);
+                if (!parsed(&ej, depth + 1, eat))
+                    return false;
                 if (!ej.isObject())
                     return fail(eat, QStringLiteral("expected an object"));
                 const QString cls = ej.find(QLatin1String("class")).toString();
@@ -812,7 +819,7 @@ bool CaseStore::save(Steuer* st, const QString& path, QString* error)
 }
 
 namespace {
-bool ladeText(Steuer* st, QByteArray data, const QString& fileName, QString* error, int vorjahr);
+bool ladeText(Steuer* st, QByteArray data, int fd, const QString& fileName, QString* error, int vorjahr);
 } // namespace
 
 bool CaseStore::load(Steuer* st, const QString& path, QString* error, int vorjahr)
@@ -848,18 +855,35 @@ bool CaseStore::load(Steuer* st, const QString& path, QString* error, int vorjah
                          .arg(kMaxFileSize);
         return false;
     }
-    // The bytes go to the reading, which gives them back once every object
-    // is read, before the conversions and the recalculation.
-    return ladeText(st, f.readAll(), path, error, vorjahr);
+    // The bytes go to the reading, which gives them back once they are
+    // checked, and reads each object's part again from the file.
+    return ladeText(st, f.readAll(), f.handle(), path, error, vorjahr);
 }
 
 bool CaseStore::loadBytes(Steuer* st, const QByteArray& data, const QString& fileName, QString* error, int vorjahr)
 {
-    return ladeText(st, data, fileName, error, vorjahr);
+    return ladeText(st, data, -1, fileName, error, vorjahr);
 }
 
 namespace {
-bool ladeText(Steuer* st, QByteArray data, const QString& fileName, QString* error, int vorjahr)
+/// Bytes [begin, end) of the open file `fd`.
+bool liesStueck(int fd, quint32 begin, quint32 end, char* into)
+{
+    quint32 at = begin;
+    while (at < end) {
+        const ssize_t n = ::pread(fd, into + (at - begin), size_t(end - at), off_t(at));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        at += quint32(n);
+    }
+    return true;
+}
+
+/// Reads a case from its text `data`; `fd`, when not -1, is the open file
+/// the text was read from.
+bool ladeText(Steuer* st, QByteArray data, int fd, const QString& fileName, QString* error, int vorjahr)
 {
     auto failWith = [&](const QString& place, const QString& what) {
         if (error)
@@ -872,14 +896,19 @@ bool ladeText(Steuer* st, QByteArray data, const QString& fileName, QString* err
             return failWith(QString(), QStringLiteral("the tax case is not empty"));
 
     // The whole text is checked first; the objects of the modules and
-    // lists are parsed one at a time as they are read.
+    // lists are parsed one at a time as they are read. From a file, the
+    // text goes once it is checked, and the part of each object is read
+    // again from the file as it comes; the whole is never in memory beside
+    // the objects built from it.
     JsonDom dom;
     QString parseError;
     qint64 offset = 0;
     if (!dom.parseDeferring(data, &parseError, &offset))
         return failWith(lineColumn(data, int(qMin<qint64>(offset, data.size()))),
                         QStringLiteral("not a valid JSON file: ") + parseError);
-    data = QByteArray(); // the document holds the text
+    if (fd >= 0 && !dom.dropText([fd](quint32 begin, quint32 end, char* into) { return liesStueck(fd, begin, end, into); }))
+        return failWith(QString(), QStringLiteral("the file was changed while it was read"));
+    data = QByteArray(); // the document holds what it needs
     const JsonRef top = dom.root();
     if (!top.isObject())
         return failWith(QString(), QStringLiteral("not a case file (expected a JSON object)"));
@@ -921,7 +950,11 @@ bool ladeText(Steuer* st, QByteArray data, const QString& fileName, QString* err
     bool ok = true;
     for (int i = 0; i < modules.size() && ok; ++i) {
         const QString at = QStringLiteral("modules[%1]").arg(i);
-        const JsonRef mj = r.parsed(modules.at(i), 0);
+        JsonRef mj = modules.at(i);
+        if (!r.parsed(&mj, 0, at)) {
+            ok = false;
+            break;
+        }
         const QString cls = mj.find(QLatin1String("class")).toString();
         if (!mj.isObject())
             ok = r.fail(at, QStringLiteral("expected an object"));

@@ -10,8 +10,11 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cstring>
 #include <cmath>
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -462,6 +465,60 @@ TEST(JsonDom, DefersTheObjectsInArraysUntilEachIsAskedFor)
     EXPECT_EQ(tiefer.root().find(QLatin1String("c")).toString(), QStringLiteral("ü"));
     // A plain parse defers nothing.
     EXPECT_TRUE(full.find(QLatin1String("list")).at(0).isObject());
+}
+
+TEST(JsonDom, ReadsDeferredObjectsAgainFromTheirSourceOnceTheTextIsDropped)
+{
+    const QByteArray text = R"({"n": "kopf", "list": [{"a": [{"b": "tief"}], "c": 1}, {"d": [2]}], "z": true})";
+    JsonDom dom;
+    ASSERT_TRUE(dom.parseDeferring(text));
+    // The pieces asked for: each object's own text, never the whole.
+    QByteArray source = text;
+    std::vector<std::pair<quint32, quint32>> asked;
+    ASSERT_TRUE(dom.dropText([&](quint32 begin, quint32 end, char* into) {
+        asked.emplace_back(begin, end);
+        if (end > quint32(source.size()))
+            return false;
+        std::memcpy(into, source.constData() + begin, end - begin);
+        return true;
+    }));
+    const JsonRef r = dom.root();
+    EXPECT_EQ(r.find(QLatin1String("n")).toString(), QStringLiteral("kopf"));
+    EXPECT_TRUE(r.find(QLatin1String("z")).toBool());
+    const JsonRef list = r.find(QLatin1String("list"));
+    ASSERT_EQ(list.size(), 2);
+    // The document's own values were cut out of the text still held.
+    EXPECT_TRUE(asked.empty());
+    JsonDom teil;
+    ASSERT_TRUE(teil.parseDeferred(list.at(0)));
+    EXPECT_EQ(teil.root().find(QLatin1String("c")).toInt64(), 1);
+    // The first object's text around the one inside it, in two pieces.
+    const quint32 first = quint32(text.indexOf("{\"a\"")), inner = quint32(text.indexOf("{\"b\""));
+    const quint32 innerEnd = inner + quint32(qstrlen(R"({"b": "tief"})"));
+    const quint32 firstEnd = quint32(text.indexOf(", {\"d\""));
+    EXPECT_EQ(asked, (std::vector<std::pair<quint32, quint32>>{{first, inner}, {innerEnd, firstEnd}}));
+    JsonDom tiefer;
+    ASSERT_TRUE(tiefer.parseDeferred(teil.root().find(QLatin1String("a")).at(0)));
+    EXPECT_EQ(tiefer.root().find(QLatin1String("b")).toString(), QStringLiteral("tief"));
+    EXPECT_EQ(asked.back(), std::make_pair(inner, innerEnd));
+    const int second = text.indexOf("{\"d\"");
+    // A source that fails leaves the document as it was; one that no longer
+    // holds the text checked gives an empty document.
+    source.clear();
+    EXPECT_FALSE(teil.parseDeferred(list.at(1)));
+    EXPECT_EQ(teil.root().find(QLatin1String("c")).toInt64(), 1);
+    source = text;
+    source.replace(second, 2, "{x");
+    EXPECT_FALSE(teil.parseDeferred(list.at(1)));
+    EXPECT_FALSE(teil.root().isValid());
+    source = text;
+    ASSERT_TRUE(teil.parseDeferred(list.at(1)));
+    EXPECT_EQ(teil.root().find(QLatin1String("d")).at(0).toInt64(), 2);
+    // Only once, and only after a deferring parse.
+    EXPECT_FALSE(dom.dropText([](quint32, quint32, char*) { return true; }));
+    JsonDom plain;
+    ASSERT_TRUE(plain.parse(text));
+    EXPECT_FALSE(plain.dropText([](quint32, quint32, char*) { return true; }));
 }
 
 TEST(JsonDom, ConvertsPartsToQtJson)
