@@ -164,9 +164,14 @@ private:
     const Cut* m_skip = nullptr;
     const Cut* m_skipEnd = nullptr;
 
-    // A new value on the stack, written in place.
+    Node m_checkedOnly; // what a value inside a deferred object is written to
+
+    // A new value on the stack, written in place; inside a deferred object
+    // a value is only checked, and written nowhere.
     Node& push(JsonRef::Type type, quint8 flags)
     {
+        if (m_deferring > 0)
+            return m_checkedOnly;
         Node& n = m_stack.emplace_back();
         n.type = type;
         n.flags = flags;
@@ -589,11 +594,8 @@ void JsonDom::Parser::close()
     const Frame f = m_frames.back();
     m_frames.pop_back();
     if (m_deferring > 0) {
-        m_stack.resize(f.base);
-        if (!f.deferred) {
-            push(f.object ? JsonRef::Object : JsonRef::Array, 0);
+        if (!f.deferred)
             return;
-        }
         --m_deferring;
         const quint32 end = quint32(m_p - m_begin);
         m_record->push_back(Range{f.start, end});
