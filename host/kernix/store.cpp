@@ -482,7 +482,12 @@ private:
     Steuer* m_st;
     unsigned long m_version;
     int m_vorjahr;
-    QHash<QByteArray, QString> m_mergedNames;
+    struct MergedName {
+        QString name;
+        std::shared_ptr<VarDeklaration> decl; // the last one made for the name
+    };
+    QHash<QByteArray, MergedName> m_mergedNames;
+    // names written with escapes or beyond ASCII
     QHash<QString, std::shared_ptr<VarDeklaration>> m_mergedDecls;
     int m_objects = 0;
     std::unordered_set<quint64> m_uniqueLbs;
@@ -558,7 +563,8 @@ private:
                 return fail(at(), RS_Archive::valueError(item.at(2), v.typeCode()));
             // A merged value sits beside the class's variables; it never
             // takes the place of a declared variable or link.
-            const QString name = mergedName(item.at(0));
+            QString name;
+            std::shared_ptr<VarDeklaration>* decl = mergedName(item.at(0), &name);
             const int declared = t->positionOf(name);
             if (declared >= 0 && declared < t->declaredCount())
                 return fail(at(), QStringLiteral("\"%1\" is a variable of %2, not a merged one")
@@ -567,7 +573,7 @@ private:
                 return fail(at(), QStringLiteral("\"%1\" stored twice").arg(name));
             if (vorher == 0) {
                 // Known to be new: added without a second look-up.
-                t->append(Variable::dynamisch(obj, mergedDeklaration(name, v), v));
+                t->append(Variable::dynamisch(obj, mergedDeklaration(decl, name, v), v));
                 continue;
             }
             names.insert(name);
@@ -576,32 +582,34 @@ private:
         return true;
     }
 
-    // The name of a merged value. Every partner of a table holder carries
-    // the same names, so each name is decoded once and its text shared by
-    // all variables of that name (a text is copied on write, never changed
-    // in place).
-    QString mergedName(JsonRef j)
+    // The name of a merged value, and where its declaration is kept (valid
+    // until the next name is looked up). Every partner of a table holder
+    // carries the same names, so each name is decoded and looked up once
+    // per spelling, and its text shared by all variables of that name (a
+    // text is copied on write, never changed in place).
+    std::shared_ptr<VarDeklaration>* mergedName(JsonRef j, QString* name)
     {
         const char* text = nullptr;
         int length = 0;
-        if (!j.asciiText(&text, &length))
-            return j.toString();
-        const auto it = m_mergedNames.constFind(QByteArray::fromRawData(text, length));
-        if (it != m_mergedNames.constEnd())
-            return it.value();
-        const QString name = QString::fromLatin1(text, length);
-        m_mergedNames.insert(QByteArray(text, length), name);
-        return name;
+        if (!j.asciiText(&text, &length)) {
+            *name = j.toString();
+            return &m_mergedDecls[*name];
+        }
+        auto it = m_mergedNames.find(QByteArray::fromRawData(text, length));
+        if (it == m_mergedNames.end())
+            it = m_mergedNames.insert(QByteArray(text, length), MergedName{QString::fromLatin1(text, length), nullptr});
+        *name = it->name;
+        return &it->decl;
     }
 
     // The declaration of a merged value read from the file, shared by every
     // partner holding a value of that name and kind (it carries no source).
-    std::shared_ptr<VarDeklaration> mergedDeklaration(const QString& name, const DatenTyp& value)
+    static std::shared_ptr<VarDeklaration> mergedDeklaration(std::shared_ptr<VarDeklaration>* d, const QString& name,
+                                                             const DatenTyp& value)
     {
-        std::shared_ptr<VarDeklaration>& d = m_mergedDecls[name];
-        if (!d || d->kind != value.typeCode() || d->className != value.className())
-            d = Variable::dynamischeDeklaration(name, value);
-        return d;
+        if (!*d || (*d)->kind != value.typeCode() || (*d)->className != value.className())
+            *d = Variable::dynamischeDeklaration(name, value);
+        return *d;
     }
 
     // Stored data of a class or place that has gone, kept for the conversions.
