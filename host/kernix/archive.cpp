@@ -81,6 +81,14 @@ void RS_Archive::checkStreamEnd()
                        : QStringLiteral("%1 stream values more than %2 reads").arg(rest).arg(m_leser));
 }
 
+void RS_Archive::endReading()
+{
+    m_inVars = JsonRef();
+    m_inStream = JsonRef();
+    m_ownDom.reset();
+    m_pos = 0;
+}
+
 void zArchive::setError(const QString& place, const QString& message)
 {
     if (!m_error.isEmpty())

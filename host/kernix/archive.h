@@ -123,6 +123,11 @@ public:
     }
     /// An error when values of the stream part are left unread.
     void checkStreamEnd();
+    /// The object has read its data: the archive lets go of the stored
+    /// variables and stream part (their parsed text is read over by the next
+    /// object), keeping the version, the previous-year kind and the place
+    /// for the conversions after loading, which read no stored data.
+    void endReading();
     /// The position of a control character other than tab and the line ends
     /// in `text`; -1 for none. Such a text is refused in a file.
     static int controlCharacterAt(const QString& text);

@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -119,12 +120,24 @@ inline char32_t nextChar(const QChar*& p, const QChar* end)
 
 class JsonDom::Parser {
 public:
-    Parser(const QByteArray& data, std::vector<Node>& out)
+    Parser(const QByteArray& data, std::vector<Node>& out, std::vector<Node>& stack)
         : m_begin(reinterpret_cast<const uchar*>(data.constData())),
           m_p(m_begin),
           m_end(m_begin + data.size()),
-          m_out(out)
+          m_out(out),
+          m_stack(stack)
     {
+    }
+
+    /// Checks every object that is an element of an array without keeping
+    /// its values, and notes its place in `ranges` (inner ones first).
+    void deferInto(Ranges* ranges) { m_record = ranges; }
+    /// Takes the places [from, to) (in the order of the text) for the
+    /// deferred objects cut out there.
+    void cutsAt(const Cut* from, const Cut* to)
+    {
+        m_skip = from;
+        m_skipEnd = to;
     }
 
     bool run();
@@ -135,19 +148,30 @@ public:
 private:
     struct Frame {
         bool object;
-        quint32 base; // first child on the value stack
+        bool deferred; // an object only checked, not kept
+        quint32 base;  // first child on the value stack
+        quint32 start; // offset of its opening bracket
     };
 
     const uchar* const m_begin;
     const uchar* m_p;
     const uchar* const m_end;
     std::vector<Node>& m_out;
-    std::vector<Node> m_stack; // finished values whose container is still open
+    std::vector<Node>& m_stack; // finished values whose container is still open
     std::vector<Frame> m_frames;
+    Ranges* m_record = nullptr;
+    int m_deferring = 0; // open frames that are deferred objects
+    const Cut* m_skip = nullptr;
+    const Cut* m_skipEnd = nullptr;
 
-    // A new value on the stack, written in place.
+    Node m_checkedOnly; // what a value inside a deferred object is written to
+
+    // A new value on the stack, written in place; inside a deferred object
+    // a value is only checked, and written nowhere.
     Node& push(JsonRef::Type type, quint8 flags)
     {
+        if (m_deferring > 0)
+            return m_checkedOnly;
         Node& n = m_stack.emplace_back();
         n.type = type;
         n.flags = flags;
@@ -216,6 +240,7 @@ private:
 bool JsonDom::Parser::run()
 {
     m_frames.reserve(64);
+    m_stack.clear();
     m_stack.reserve(4096);
     for (;;) {
         bool opened = false;
@@ -261,9 +286,21 @@ bool JsonDom::Parser::value(bool* opened)
     case '{':
     case '[': {
         const bool object = *m_p == '{';
+        const bool inArray = !m_frames.empty() && !m_frames.back().object;
+        const quint32 at = quint32(m_p - m_begin);
+        if (object && inArray && m_skip != m_skipEnd && m_skip->at == at) {
+            // Checked when the whole text was read: only its place is kept.
+            push(JsonRef::Deferred, 0).u.s = Span{m_skip->begin, m_skip->end - m_skip->begin};
+            m_p += 2; // "{}"
+            ++m_skip;
+            return true;
+        }
         if (m_frames.size() == size_t(kMaxDepth))
             return fail(m_p, "nesting deeper than 512 levels");
-        m_frames.push_back(Frame{object, quint32(m_stack.size())});
+        const bool deferred = object && inArray && m_record;
+        if (deferred)
+            ++m_deferring;
+        m_frames.push_back(Frame{object, deferred, quint32(m_stack.size()), at});
         ++m_p;
         skipWs();
         if (m_p != m_end && *m_p == (object ? '}' : ']')) {
@@ -549,11 +586,22 @@ bool JsonDom::Parser::literal(const char* word, int len, JsonRef::Type type, qui
 }
 
 // The innermost container is complete: its children move from the value
-// stack to the document, and the container takes their place.
+// stack to the document, and the container takes their place. Within a
+// deferred object the children are dropped; the object itself leaves only
+// its place.
 void JsonDom::Parser::close()
 {
     const Frame f = m_frames.back();
     m_frames.pop_back();
+    if (m_deferring > 0) {
+        if (!f.deferred)
+            return;
+        --m_deferring;
+        const quint32 end = quint32(m_p - m_begin);
+        m_record->push_back(Range{f.start, end});
+        push(JsonRef::Deferred, 0).u.s = Span{f.start, end - f.start};
+        return;
+    }
     const size_t children = m_stack.size() - f.base;
     const Span s{quint32(m_out.size()), quint32(f.object ? children / 2 : children)};
     m_out.insert(m_out.end(), m_stack.begin() + f.base, m_stack.end());
@@ -570,8 +618,115 @@ bool JsonDom::parse(const QByteArray& data, QString* error, qint64* errorOffset)
     // A guess that spares most regrowing: a node takes about 10 to 20 bytes
     // of an indented file.
     m_nodes.reserve(size_t(text.size()) / 16 + 16);
-    Parser p(text, m_nodes);
-    if (!p.run()) {
+    return run(text, {}, false, error, errorOffset);
+}
+
+bool JsonDom::parseDeferring(const QByteArray& data, QString* error, qint64* errorOffset)
+{
+    const QByteArray text = data;
+    clear();
+    if (!run(text, {}, true, error, errorOffset))
+        return false;
+    m_source = std::make_shared<const Source>(Source{text, TextReader()});
+    return true;
+}
+
+// The text of the deferred range `r` with the deferred objects directly
+// beneath it cut out, "{}" in the place of each.
+bool JsonDom::cutOut(const Source& source, const Ranges* deferred, Range r, QByteArray* text, std::vector<Cut>* cuts)
+{
+    std::vector<Range> pieces;
+    quint32 pos = r.begin;
+    size_t total = 0;
+    if (deferred) {
+        auto it = std::upper_bound(deferred->begin(), deferred->end(), r.begin,
+                                   [](quint32 b, const Range& x) { return b < x.begin; });
+        while (it != deferred->end() && it->begin < r.end) {
+            const Range inner = *it;
+            pieces.push_back(Range{pos, inner.begin});
+            cuts->push_back(Cut{0, inner.begin, inner.end});
+            total += inner.begin - pos + 2;
+            pos = inner.end;
+            while (it != deferred->end() && it->begin < inner.end)
+                ++it; // within the one cut out
+        }
+    }
+    pieces.push_back(Range{pos, r.end});
+    total += r.end - pos;
+    text->resize(int(total));
+    char* const start = text->data();
+    char* out = start;
+    for (size_t k = 0; k < pieces.size(); ++k) {
+        const Range piece = pieces[k];
+        if (source.read) {
+            if (!source.read(piece.begin, piece.end, out))
+                return false;
+        } else {
+            if (piece.end > quint32(source.whole.size()))
+                return false;
+            std::memcpy(out, source.whole.constData() + piece.begin, piece.end - piece.begin);
+        }
+        out += piece.end - piece.begin;
+        if (k < cuts->size()) {
+            (*cuts)[k].at = quint32(out - start);
+            *out++ = '{';
+            *out++ = '}';
+        }
+    }
+    return true;
+}
+
+bool JsonDom::parseDeferred(JsonRef v)
+{
+    if (!v.isDeferred() || !v.m_dom->m_source)
+        return false;
+    // `v` may be a value of this document: what is needed of it first.
+    const Span s = v.m_dom->node(v.m_index).u.s;
+    const std::shared_ptr<const Ranges> ranges = v.m_dom->m_deferred;
+    const std::shared_ptr<const Source> source = v.m_dom->m_source;
+    QByteArray text;
+    std::vector<Cut> cuts;
+    if (!cutOut(*source, ranges.get(), Range{s.first, s.first + s.count}, &text, &cuts))
+        return false;
+    m_nodes.clear();
+    m_data = QByteArray();
+    m_deferred = ranges;
+    m_source = source;
+    return run(text, cuts, false, nullptr, nullptr);
+}
+
+bool JsonDom::dropText(TextReader read)
+{
+    if (!m_source || m_source->read)
+        return false;
+    QByteArray text;
+    std::vector<Cut> cuts;
+    if (!cutOut(*m_source, m_deferred.get(), Range{0, quint32(m_data.size())}, &text, &cuts))
+        return false;
+    const std::shared_ptr<const Ranges> ranges = m_deferred;
+    m_nodes.clear();
+    m_data = QByteArray();
+    m_source = std::make_shared<const Source>(Source{QByteArray(), std::move(read)});
+    m_deferred = ranges;
+    return run(text, cuts, false, nullptr, nullptr);
+}
+
+bool JsonDom::run(const QByteArray& text, const std::vector<Cut>& cuts, bool defer, QString* error, qint64* errorOffset)
+{
+    Parser p(text, m_nodes, m_work);
+    std::shared_ptr<Ranges> recorded;
+    if (defer) {
+        recorded = std::make_shared<Ranges>();
+        p.deferInto(recorded.get());
+    }
+    p.cutsAt(cuts.data(), cuts.data() + cuts.size());
+    const bool ok = p.run();
+    // The stack is kept for the next object of the same size, not for a
+    // document's widest array.
+    m_work.clear();
+    if (m_work.capacity() > 65536)
+        std::vector<Node>().swap(m_work);
+    if (!ok) {
         clear();
         if (error)
             *error = QString::fromLatin1(p.error);
@@ -580,6 +735,11 @@ bool JsonDom::parse(const QByteArray& data, QString* error, qint64* errorOffset)
         return false;
     }
     m_data = text;
+    if (defer) {
+        std::sort(recorded->begin(), recorded->end(), [](const Range& a, const Range& b) { return a.begin < b.begin; });
+        recorded->shrink_to_fit();
+        m_deferred = std::move(recorded);
+    }
     if (error)
         error->clear();
     if (errorOffset)
@@ -597,6 +757,9 @@ void JsonDom::clear()
     m_nodes.clear();
     m_nodes.shrink_to_fit();
     m_data = QByteArray();
+    m_deferred.reset();
+    m_source.reset();
+    std::vector<Node>().swap(m_work);
 }
 
 // ---------------------------------------------------------------------------
@@ -790,6 +953,10 @@ QJsonValue JsonRef::toQJsonValue() const
         for (int i = 0, n = size(); i < n; ++i)
             o.insert(key(i).toString(), value(i).toQJsonValue());
         return o;
+    }
+    case Deferred: {
+        JsonDom d;
+        return d.parseDeferred(*this) ? d.root().toQJsonValue() : QJsonValue(QJsonValue::Undefined);
     }
     }
     return QJsonValue(QJsonValue::Undefined);

@@ -11,6 +11,8 @@
 #include <QLatin1String>
 #include <QString>
 
+#include <functional>
+#include <memory>
 #include <vector>
 
 class JsonDom;
@@ -46,7 +48,9 @@ void appendJsonStringByte(Text& out, unsigned char c)
 /// ups can be chained.
 class KERNIX_EXPORT JsonRef {
 public:
-    enum Type : quint8 { Undefined, Null, Bool, Number, String, Array, Object };
+    /// Deferred: an object that JsonDom::parseDeferring checked and left
+    /// unparsed; JsonDom::parseDeferred reads it.
+    enum Type : quint8 { Undefined, Null, Bool, Number, String, Array, Object, Deferred };
 
     JsonRef() = default;
 
@@ -60,6 +64,7 @@ public:
     bool isString() const { return type() == String; }
     bool isArray() const { return type() == Array; }
     bool isObject() const { return type() == Object; }
+    bool isDeferred() const { return type() == Deferred; }
 
     bool toBool(bool defaultValue = false) const;
     /// The number, correctly rounded; `defaultValue` for anything else.
@@ -97,7 +102,8 @@ public:
     int firstRepeatedKey() const;
 
     /// The value and everything below it as a Qt JSON value (Undefined for
-    /// a missing value); meant for small parts such as a table.
+    /// a missing value, a deferred object read first); meant for small parts
+    /// such as a table.
     QJsonValue toQJsonValue() const;
 
 private:
@@ -131,9 +137,36 @@ public:
     /// an invalid UTF-8 sequence; the first character of a number that is
     /// out of range).
     bool parse(const QByteArray& data, QString* error = nullptr, qint64* errorOffset = nullptr);
+    /// The same, except that every object that is an element of an array is
+    /// checked as strictly but left unparsed: it is a Deferred value, and
+    /// parseDeferred reads it when it is needed. A large document then never
+    /// sits in memory as nodes as a whole, only the part being worked on.
+    bool parseDeferring(const QByteArray& data, QString* error = nullptr, qint64* errorOffset = nullptr);
+    /// Reads the deferred object `v` (of this or another document) into this
+    /// document, replacing what was parsed before; the objects in arrays
+    /// beneath it are deferred again. The document keeps a copy of the
+    /// object's text without them, and `v`'s document need not outlive it.
+    /// The text was checked when the whole was parsed, so this fails only
+    /// for a value that is not a deferred one, or when the text cannot be
+    /// read again or is no longer what was checked (see `dropText`); then
+    /// this document is left as it was or empty. The memory of the nodes is
+    /// kept for the next object, so one document can read a long array's
+    /// objects one after another.
+    bool parseDeferred(JsonRef v);
+
+    /// Gives `read(begin, end, into)` the bytes [begin, end) of the whole
+    /// text, as `into` must receive them; false when it cannot.
+    using TextReader = std::function<bool(quint32 begin, quint32 end, char* into)>;
+    /// After parseDeferring: keeps of the text only what this document's own
+    /// values take and lets the rest go; the deferred objects (of this
+    /// document and of those that read them) are read with `read` from then
+    /// on, e.g. from the file the text came from. Values found before are
+    /// no longer valid. False for a document not parsed so.
+    bool dropText(TextReader read);
 
     /// The top value; Undefined while nothing has been parsed.
     JsonRef root() const;
+    /// Forgets the document and gives back its memory.
     void clear();
     /// The parsed text.
     const QByteArray& data() const { return m_data; }
@@ -168,11 +201,39 @@ private:
         quint8 flags;
     };
 
+    // Where a deferred object's text begins and ends (byte offsets).
+    struct Range {
+        quint32 begin;
+        quint32 end;
+    };
+    using Ranges = std::vector<Range>;
+    // A deferred object cut out of a document's text: "{}" at `at` stands for
+    // the object [begin, end) of the whole text.
+    struct Cut {
+        quint32 at;
+        quint32 begin;
+        quint32 end;
+    };
+    // Where the text of deferred objects comes from: the whole text, or a
+    // reader of its pieces.
+    struct Source {
+        QByteArray whole;
+        TextReader read;
+    };
+
     const Node& node(quint32 i) const { return m_nodes[i]; }
     const char* text(const Node& n) const { return m_data.constData() + n.u.s.first; }
+    bool run(const QByteArray& text, const std::vector<Cut>& cuts, bool defer, QString* error, qint64* errorOffset);
+    static bool cutOut(const Source& source, const Ranges* deferred, Range r, QByteArray* text, std::vector<Cut>* cuts);
 
     QByteArray m_data;
     std::vector<Node> m_nodes;
+    // Every object deferred anywhere in the text, ordered by their
+    // beginnings (shared by the documents that read parts of the text).
+    std::shared_ptr<const Ranges> m_deferred;
+    std::shared_ptr<const Source> m_source;
+    // The parser's stack of finished values, kept for the next parse.
+    std::vector<Node> m_work;
 };
 
 inline JsonRef::Type JsonRef::type() const

@@ -443,6 +443,9 @@ public:
             obj->io(*ar);
         if (ar->good() && m_version >= kDatenVersion)
             ar->checkStreamEnd();
+        // What the conversions see of the archive is the load's version and
+        // kind; the parsed text is read over by the next object.
+        ar->endReading();
         if (!ar->good())
             return fail(ar->errorPlace(), ar->error());
         if (!readMerged(obj, j, where))
@@ -453,14 +456,42 @@ public:
         return true;
     }
 
+    /// A value of the file as it is, a deferred object parsed: into the
+    /// document kept for objects at `depth` of the tree, which the next one
+    /// there reads over. Whatever is read of an object is taken out of its
+    /// document before its next sibling is parsed, and an object's children
+    /// lie deeper, so only one branch of the case's tree is held as nodes.
+    /// A text read again that is no longer the one checked (the file was
+    /// changed in place meanwhile) is refused at `where`.
+    bool parsed(JsonRef* j, int depth, const QString& where)
+    {
+        if (!j->isDeferred())
+            return true;
+        while (int(m_dokumente.size()) <= depth)
+            m_dokumente.push_back(std::make_unique<JsonDom>());
+        JsonDom& d = *m_dokumente[size_t(depth)];
+        if (!d.parseDeferred(*j))
+            return fail(where, QStringLiteral("the file was changed while it was read"));
+        *j = d.root();
+        return true;
+    }
+    /// The reading is done: the parsed parts go.
+    void vergissDokumente() { m_dokumente.clear(); }
+
 private:
     Steuer* m_st;
     unsigned long m_version;
     int m_vorjahr;
-    QHash<QByteArray, QString> m_mergedNames;
+    struct MergedName {
+        QString name;
+        std::shared_ptr<VarDeklaration> decl; // the last one made for the name
+    };
+    QHash<QByteArray, MergedName> m_mergedNames;
+    // names written with escapes or beyond ASCII
     QHash<QString, std::shared_ptr<VarDeklaration>> m_mergedDecls;
     int m_objects = 0;
     std::unordered_set<quint64> m_uniqueLbs;
+    std::vector<std::unique_ptr<JsonDom>> m_dokumente; // by depth
 
     /// An object of the file whose member names are all different.
     bool uniqueKeys(JsonRef j, const QString& where)
@@ -513,17 +544,27 @@ private:
             // The place is named only when something is wrong.
             auto at = [&where, i] { return where + QStringLiteral("/merged[%1]").arg(i); };
             const JsonRef item = a.at(i);
-            const QString type = item.at(1).toString();
-            if (!item.isArray() || item.size() != 3 || !item.at(0).isString() || type.size() != 1)
+            // The type letter as written (a plain letter), else decoded.
+            const char* letter = nullptr;
+            int length = 0;
+            QString type;
+            if (!item.at(1).asciiText(&letter, &length) || length != 1) {
+                type = item.at(1).toString();
+                letter = nullptr;
+                length = type.size();
+            }
+            if (!item.isArray() || item.size() != 3 || !item.at(0).isString() || length != 1)
                 return fail(at(), QStringLiteral("expected [name, type, value]"));
-            DatenTyp v = DatenTyp::owned(type.at(0).toLatin1());
+            DatenTyp v = DatenTyp::owned(letter ? *letter : type.at(0).toLatin1());
             if (!v.isValueKind())
-                return fail(at(), QStringLiteral("unknown value type \"%1\"").arg(type));
+                return fail(at(), QStringLiteral("unknown value type \"%1\"")
+                                    .arg(letter ? QString(QLatin1Char(*letter)) : type));
             if (!RS_Archive::valueFromJson(item.at(2), v))
                 return fail(at(), RS_Archive::valueError(item.at(2), v.typeCode()));
             // A merged value sits beside the class's variables; it never
             // takes the place of a declared variable or link.
-            const QString name = mergedName(item.at(0));
+            QString name;
+            std::shared_ptr<VarDeklaration>* decl = mergedName(item.at(0), &name);
             const int declared = t->positionOf(name);
             if (declared >= 0 && declared < t->declaredCount())
                 return fail(at(), QStringLiteral("\"%1\" is a variable of %2, not a merged one")
@@ -532,7 +573,7 @@ private:
                 return fail(at(), QStringLiteral("\"%1\" stored twice").arg(name));
             if (vorher == 0) {
                 // Known to be new: added without a second look-up.
-                t->append(Variable::dynamisch(obj, mergedDeklaration(name, v), v));
+                t->append(Variable::dynamisch(obj, mergedDeklaration(decl, name, v), v));
                 continue;
             }
             names.insert(name);
@@ -541,32 +582,34 @@ private:
         return true;
     }
 
-    // The name of a merged value. Every partner of a table holder carries
-    // the same names, so each name is decoded once and its text shared by
-    // all variables of that name (a text is copied on write, never changed
-    // in place).
-    QString mergedName(JsonRef j)
+    // The name of a merged value, and where its declaration is kept (valid
+    // until the next name is looked up). Every partner of a table holder
+    // carries the same names, so each name is decoded and looked up once
+    // per spelling, and its text shared by all variables of that name (a
+    // text is copied on write, never changed in place).
+    std::shared_ptr<VarDeklaration>* mergedName(JsonRef j, QString* name)
     {
         const char* text = nullptr;
         int length = 0;
-        if (!j.asciiText(&text, &length))
-            return j.toString();
-        const auto it = m_mergedNames.constFind(QByteArray::fromRawData(text, length));
-        if (it != m_mergedNames.constEnd())
-            return it.value();
-        const QString name = QString::fromLatin1(text, length);
-        m_mergedNames.insert(QByteArray(text, length), name);
-        return name;
+        if (!j.asciiText(&text, &length)) {
+            *name = j.toString();
+            return &m_mergedDecls[*name];
+        }
+        auto it = m_mergedNames.find(QByteArray::fromRawData(text, length));
+        if (it == m_mergedNames.end())
+            it = m_mergedNames.insert(QByteArray(text, length), MergedName{QString::fromLatin1(text, length), nullptr});
+        *name = it->name;
+        return &it->decl;
     }
 
     // The declaration of a merged value read from the file, shared by every
     // partner holding a value of that name and kind (it carries no source).
-    std::shared_ptr<VarDeklaration> mergedDeklaration(const QString& name, const DatenTyp& value)
+    static std::shared_ptr<VarDeklaration> mergedDeklaration(std::shared_ptr<VarDeklaration>* d, const QString& name,
+                                                             const DatenTyp& value)
     {
-        std::shared_ptr<VarDeklaration>& d = m_mergedDecls[name];
-        if (!d || d->kind != value.typeCode() || d->className != value.className())
-            d = Variable::dynamischeDeklaration(name, value);
-        return d;
+        if (!*d || (*d)->kind != value.typeCode() || (*d)->className != value.className())
+            *d = Variable::dynamischeDeklaration(name, value);
+        return *d;
     }
 
     // Stored data of a class or place that has gone, kept for the conversions.
@@ -663,7 +706,9 @@ private:
                 l->setEntryClassName(v->value().className());
             for (int i = 0; i < entries.size(); ++i) {
                 const QString eat = at + QStringLiteral("[%1]").arg(i);
-                const JsonRef ej = entries.at(i);
+                JsonRef ej = entries.at(i);
+                if (!parsed(&ej, depth + 1, eat))
+                    return false;
                 if (!ej.isObject())
                     return fail(eat, QStringLiteral("expected an object"));
                 const QString cls = ej.find(QLatin1String("class")).toString();
@@ -781,6 +826,10 @@ bool CaseStore::save(Steuer* st, const QString& path, QString* error)
     return true;
 }
 
+namespace {
+bool ladeText(Steuer* st, QByteArray data, int fd, const QString& fileName, QString* error, int vorjahr);
+} // namespace
+
 bool CaseStore::load(Steuer* st, const QString& path, QString* error, int vorjahr)
 {
     // Only a regular file is read: a device would never end and a pipe would
@@ -814,10 +863,35 @@ bool CaseStore::load(Steuer* st, const QString& path, QString* error, int vorjah
                          .arg(kMaxFileSize);
         return false;
     }
-    return loadBytes(st, f.readAll(), path, error, vorjahr);
+    // The bytes go to the reading, which gives them back once they are
+    // checked, and reads each object's part again from the file.
+    return ladeText(st, f.readAll(), f.handle(), path, error, vorjahr);
 }
 
 bool CaseStore::loadBytes(Steuer* st, const QByteArray& data, const QString& fileName, QString* error, int vorjahr)
+{
+    return ladeText(st, data, -1, fileName, error, vorjahr);
+}
+
+namespace {
+/// Bytes [begin, end) of the open file `fd`.
+bool liesStueck(int fd, quint32 begin, quint32 end, char* into)
+{
+    quint32 at = begin;
+    while (at < end) {
+        const ssize_t n = ::pread(fd, into + (at - begin), size_t(end - at), off_t(at));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        at += quint32(n);
+    }
+    return true;
+}
+
+/// Reads a case from its text `data`; `fd`, when not -1, is the open file
+/// the text was read from.
+bool ladeText(Steuer* st, QByteArray data, int fd, const QString& fileName, QString* error, int vorjahr)
 {
     auto failWith = [&](const QString& place, const QString& what) {
         if (error)
@@ -829,21 +903,29 @@ bool CaseStore::loadBytes(Steuer* st, const QByteArray& data, const QString& fil
         if (st->moduleRoot(m, false))
             return failWith(QString(), QStringLiteral("the tax case is not empty"));
 
+    // The whole text is checked first; the objects of the modules and
+    // lists are parsed one at a time as they are read. From a file, the
+    // text goes once it is checked, and the part of each object is read
+    // again from the file as it comes; the whole is never in memory beside
+    // the objects built from it.
     JsonDom dom;
     QString parseError;
     qint64 offset = 0;
-    if (!dom.parse(data, &parseError, &offset))
+    if (!dom.parseDeferring(data, &parseError, &offset))
         return failWith(lineColumn(data, int(qMin<qint64>(offset, data.size()))),
                         QStringLiteral("not a valid JSON file: ") + parseError);
+    if (fd >= 0 && !dom.dropText([fd](quint32 begin, quint32 end, char* into) { return liesStueck(fd, begin, end, into); }))
+        return failWith(QString(), QStringLiteral("the file was changed while it was read"));
+    data = QByteArray(); // the document holds what it needs
     const JsonRef top = dom.root();
     if (!top.isObject())
         return failWith(QString(), QStringLiteral("not a case file (expected a JSON object)"));
     const int repeated = top.firstRepeatedKey();
     if (repeated >= 0)
         return failWith(top.key(repeated).toString(), QStringLiteral("stored twice"));
-    if (!top.find(QLatin1String("format")).equals(formatName()))
-        return failWith(QStringLiteral("format"),
-                        QStringLiteral("not a case file of this program (format \"%1\" expected)").arg(formatName()));
+    if (!top.find(QLatin1String("format")).equals(CaseStore::formatName()))
+        return failWith(QStringLiteral("format"), QStringLiteral("not a case file of this program (format \"%1\" expected)")
+                                                      .arg(CaseStore::formatName()));
     bool versionOk = false;
     const qint64 vd = top.find(QLatin1String("datenVersion")).toInt64(&versionOk);
     if (!versionOk || vd < 1 || vd > 4294967295LL)
@@ -876,7 +958,11 @@ bool CaseStore::loadBytes(Steuer* st, const QByteArray& data, const QString& fil
     bool ok = true;
     for (int i = 0; i < modules.size() && ok; ++i) {
         const QString at = QStringLiteral("modules[%1]").arg(i);
-        const JsonRef mj = modules.at(i);
+        JsonRef mj = modules.at(i);
+        if (!r.parsed(&mj, 0, at)) {
+            ok = false;
+            break;
+        }
         const QString cls = mj.find(QLatin1String("class")).toString();
         if (!mj.isObject())
             ok = r.fail(at, QStringLiteral("expected an object"));
@@ -889,6 +975,10 @@ bool CaseStore::loadBytes(Steuer* st, const QByteArray& data, const QString& fil
         else
             ok = r.readObject(st->moduleRoot(cls, false), mj, at, 0);
     }
+    // Every object is read: the text and its parsed parts go.
+    const bool counterGiven = counter.isValid();
+    r.vergissDokumente();
+    dom.clear();
     if (!ok) {
         r.loaded.clear();
         r.unnumbered.clear();
@@ -932,7 +1022,7 @@ bool CaseStore::loadBytes(Steuer* st, const QByteArray& data, const QString& fil
         } else if (euroBereichsueberschreitungen() != ueberschreitungenVorher) {
             QString variable;
             DatenBase* o = nullptr;
-            grund = ueberschreitungsGrund(nullptr, &o, &variable);
+            grund = CaseStore::ueberschreitungsGrund(nullptr, &o, &variable);
             platz = platzVon(o, o ? o->GetPath(0) : QString(),
                              variable.isEmpty() ? QString() : QStringLiteral("vars/") + variable);
         } else {
@@ -946,7 +1036,7 @@ bool CaseStore::loadBytes(Steuer* st, const QByteArray& data, const QString& fil
         return true;
     };
 
-    if (counter.isValid())
+    if (counterGiven)
         st->setUniqueLbCounter(qMax<quint64>(quint64(next), st->uniqueLbCounter()));
     for (const QPointer<DatenBase>& e : r.unnumbered)
         if (e)
@@ -1002,9 +1092,10 @@ bool CaseStore::loadBytes(Steuer* st, const QByteArray& data, const QString& fil
         if (verweigert())
             return false;
     }
-    recalculate(st);
+    CaseStore::recalculate(st);
     return !verweigert();
 }
+} // namespace
 
 void CaseStore::recalculate(Steuer* st)
 {

@@ -10,8 +10,11 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cstring>
 #include <cmath>
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -318,17 +321,24 @@ TEST(JsonDom, RefusesAnythingButStrictJson)
         {"\"\xE2\x82\"", 1, "invalid UTF-8"},
         {"\"\xE2\x82", 1, "invalid UTF-8"},
         {"\"\xC3\xBC\xC3(\"", 3, "invalid UTF-8"},
+        // inside objects in arrays, which a deferring parse only checks
+        {"[{\"a\": [1,]}]", 10, "trailing comma"},
+        {"[{}, {\"a\": tru}]", 14, "invalid literal"},
+        {"[{\"a\": [{\"b\": \"\\q\"}]}]", 15, "invalid escape"},
+        {"[{\"a\": 1} {}]", 10, "expected ',' or ']'"},
+        {"[{\"a\": 1", 8, "unexpected end of input"},
     };
-    for (const BadCase& c : cases) {
-        SCOPED_TRACE(c.json.toStdString());
-        JsonDom dom;
-        QString error;
-        qint64 offset = -1;
-        EXPECT_FALSE(dom.parse(c.json, &error, &offset));
-        EXPECT_EQ(offset, c.offset);
-        EXPECT_TRUE(error.contains(QLatin1String(c.what))) << error.toStdString();
-        EXPECT_FALSE(dom.root().isValid());
-    }
+    for (const BadCase& c : cases)
+        for (const bool deferring : {false, true}) {
+            SCOPED_TRACE(c.json.toStdString() + (deferring ? " (deferring)" : ""));
+            JsonDom dom;
+            QString error;
+            qint64 offset = -1;
+            EXPECT_FALSE(deferring ? dom.parseDeferring(c.json, &error, &offset) : dom.parse(c.json, &error, &offset));
+            EXPECT_EQ(offset, c.offset);
+            EXPECT_TRUE(error.contains(QLatin1String(c.what))) << error.toStdString();
+            EXPECT_FALSE(dom.root().isValid());
+        }
     // Without places to report to.
     JsonDom dom;
     EXPECT_FALSE(dom.parse("[1,]"));
@@ -388,6 +398,127 @@ TEST(JsonDom, FindsTheFirstNameThatRepeatsAnEarlierOne)
         JsonDom dom;
         EXPECT_EQ(parsed(dom, c.text).firstRepeatedKey(), c.repeated) << c.text.constData();
     }
+}
+
+TEST(JsonDom, DefersTheObjectsInArraysUntilEachIsAskedFor)
+{
+    // Objects in arrays within each other, beside objects that are members
+    // and other values.
+    const QByteArray text = R"({"top": {"x": 1}, "list": [{"a": [{"b": 1}, {"b": [2, {"c": "\u00fc"}]}],
+        "d": {"e": []}}, 7, [{"f": null}], {}], "n": 2})";
+    JsonDom whole;
+    const JsonRef full = parsed(whole, text);
+    JsonDom dom;
+    QString error;
+    qint64 offset = 0;
+    ASSERT_TRUE(dom.parseDeferring(text, &error, &offset));
+    EXPECT_TRUE(error.isEmpty());
+    EXPECT_EQ(offset, -1);
+    const JsonRef r = dom.root();
+    ASSERT_TRUE(r.isObject());
+    EXPECT_EQ(r.find(QLatin1String("top")).find(QLatin1String("x")).toInt64(), 1);
+    const JsonRef list = r.find(QLatin1String("list"));
+    ASSERT_EQ(list.size(), 4);
+    EXPECT_TRUE(list.at(0).isDeferred());
+    EXPECT_FALSE(list.at(0).isObject());
+    EXPECT_EQ(list.at(0).size(), 0);
+    EXPECT_EQ(list.at(1).toInt64(), 7);
+    EXPECT_TRUE(list.at(2).isArray());
+    EXPECT_TRUE(list.at(2).at(0).isDeferred());
+    EXPECT_TRUE(list.at(3).isDeferred());
+    EXPECT_EQ(r.find(QLatin1String("n")).toInt64(), 2);
+
+    // Read one at a time: each as the whole parse has it, the objects in its
+    // arrays deferred again.
+    JsonDom teil;
+    ASSERT_TRUE(teil.parseDeferred(list.at(0)));
+    const JsonRef a = teil.root().find(QLatin1String("a"));
+    EXPECT_TRUE(teil.root().find(QLatin1String("d")).isObject());
+    ASSERT_EQ(a.size(), 2);
+    EXPECT_TRUE(a.at(0).isDeferred());
+    EXPECT_TRUE(a.at(1).isDeferred());
+    JsonDom tiefer;
+    ASSERT_TRUE(tiefer.parseDeferred(a.at(1)));
+    EXPECT_EQ(tiefer.root().find(QLatin1String("b")).at(0).toInt64(), 2);
+    EXPECT_TRUE(tiefer.root().find(QLatin1String("b")).at(1).isDeferred());
+    // A Qt JSON value reads what is deferred: the same as of the whole parse.
+    const JsonRef fullA = full.find(QLatin1String("list")).at(0).find(QLatin1String("a"));
+    EXPECT_EQ(tiefer.root().toQJsonValue(), fullA.at(1).toQJsonValue());
+    EXPECT_EQ(teil.root().toQJsonValue(), full.find(QLatin1String("list")).at(0).toQJsonValue());
+    EXPECT_EQ(r.toQJsonValue(), full.toQJsonValue());
+
+    // One document reads the next object over the last; the first document
+    // may go, the parts share the text.
+    ASSERT_TRUE(teil.parseDeferred(list.at(3)));
+    EXPECT_TRUE(teil.root().isObject());
+    EXPECT_EQ(teil.root().size(), 0);
+    ASSERT_TRUE(teil.parseDeferred(list.at(2).at(0)));
+    EXPECT_TRUE(teil.root().find(QLatin1String("f")).isNull());
+    dom.clear();
+    // ... and a document reads a value of its own.
+    ASSERT_TRUE(tiefer.parseDeferred(tiefer.root().find(QLatin1String("b")).at(1)));
+    EXPECT_EQ(tiefer.root().find(QLatin1String("c")).toString(), QStringLiteral("ü"));
+
+    // Only a deferred object is read so; the document stays as it was.
+    EXPECT_FALSE(tiefer.parseDeferred(tiefer.root()));
+    EXPECT_FALSE(tiefer.parseDeferred(JsonRef()));
+    EXPECT_EQ(tiefer.root().find(QLatin1String("c")).toString(), QStringLiteral("ü"));
+    // A plain parse defers nothing.
+    EXPECT_TRUE(full.find(QLatin1String("list")).at(0).isObject());
+}
+
+TEST(JsonDom, ReadsDeferredObjectsAgainFromTheirSourceOnceTheTextIsDropped)
+{
+    const QByteArray text = R"({"n": "kopf", "list": [{"a": [{"b": "tief"}], "c": 1}, {"d": [2]}], "z": true})";
+    JsonDom dom;
+    ASSERT_TRUE(dom.parseDeferring(text));
+    // The pieces asked for: each object's own text, never the whole.
+    QByteArray source = text;
+    std::vector<std::pair<quint32, quint32>> asked;
+    ASSERT_TRUE(dom.dropText([&](quint32 begin, quint32 end, char* into) {
+        asked.emplace_back(begin, end);
+        if (end > quint32(source.size()))
+            return false;
+        std::memcpy(into, source.constData() + begin, end - begin);
+        return true;
+    }));
+    const JsonRef r = dom.root();
+    EXPECT_EQ(r.find(QLatin1String("n")).toString(), QStringLiteral("kopf"));
+    EXPECT_TRUE(r.find(QLatin1String("z")).toBool());
+    const JsonRef list = r.find(QLatin1String("list"));
+    ASSERT_EQ(list.size(), 2);
+    // The document's own values were cut out of the text still held.
+    EXPECT_TRUE(asked.empty());
+    JsonDom teil;
+    ASSERT_TRUE(teil.parseDeferred(list.at(0)));
+    EXPECT_EQ(teil.root().find(QLatin1String("c")).toInt64(), 1);
+    // The first object's text around the one inside it, in two pieces.
+    const quint32 first = quint32(text.indexOf("{\"a\"")), inner = quint32(text.indexOf("{\"b\""));
+    const quint32 innerEnd = inner + quint32(qstrlen(R"({"b": "tief"})"));
+    const quint32 firstEnd = quint32(text.indexOf(", {\"d\""));
+    EXPECT_EQ(asked, (std::vector<std::pair<quint32, quint32>>{{first, inner}, {innerEnd, firstEnd}}));
+    JsonDom tiefer;
+    ASSERT_TRUE(tiefer.parseDeferred(teil.root().find(QLatin1String("a")).at(0)));
+    EXPECT_EQ(tiefer.root().find(QLatin1String("b")).toString(), QStringLiteral("tief"));
+    EXPECT_EQ(asked.back(), std::make_pair(inner, innerEnd));
+    const int second = text.indexOf("{\"d\"");
+    // A source that fails leaves the document as it was; one that no longer
+    // holds the text checked gives an empty document.
+    source.clear();
+    EXPECT_FALSE(teil.parseDeferred(list.at(1)));
+    EXPECT_EQ(teil.root().find(QLatin1String("c")).toInt64(), 1);
+    source = text;
+    source.replace(second, 2, "{x");
+    EXPECT_FALSE(teil.parseDeferred(list.at(1)));
+    EXPECT_FALSE(teil.root().isValid());
+    source = text;
+    ASSERT_TRUE(teil.parseDeferred(list.at(1)));
+    EXPECT_EQ(teil.root().find(QLatin1String("d")).at(0).toInt64(), 2);
+    // Only once, and only after a deferring parse.
+    EXPECT_FALSE(dom.dropText([](quint32, quint32, char*) { return true; }));
+    JsonDom plain;
+    ASSERT_TRUE(plain.parse(text));
+    EXPECT_FALSE(plain.dropText([](quint32, quint32, char*) { return true; }));
 }
 
 TEST(JsonDom, ConvertsPartsToQtJson)

@@ -184,6 +184,22 @@ TEST_F(Store, BadFilesAreRefusedWithFileAndPlace)
     many += "]}}]}";
     const Case cases[] = {
         {"not JSON", "{\"format\": \"gef-fall\",\n  oops", "line 2"},
+        // Deep inside a list entry: the line and column of the whole file,
+        // before anything else wrong (the refused amount of the first entry).
+        {"not JSON inside an entry", head + R"([{"class": "Gef_", "lists": {"TestEintrag_Arr": [{"class":
+            "TestEintrag_", "vars": {"te_Betrag": "1,5"}}, {"class": "TestEintrag_",
+  "vars": {"te_Name": "A",}}]}}]})",
+         // line 3 `  "vars": {"te_Name": "A",}}]}}]}`: the '}' after the comma is
+         // character 2 + 8 ("vars": ) + 1 + 9 + 2 + 3 + 1 + 1 = 27
+         "at line 3, column 27: not a valid JSON file: trailing comma"},
+        {"bad amount in the third entry", head + R"([{"class": "Gef_", "lists": {"TestEintrag_Arr": [
+            {"class": "TestEintrag_", "stream": [["u", 0]]}, {"class": "TestEintrag_", "stream": [["u", 0]]},
+            {"class": "TestEintrag_", "vars": {"te_Betrag": "1,5"}, "stream": [["u", 0]]}]}}]})",
+         R"(at modules[0]/lists/TestEintrag_Arr[2]/vars/te_Betrag: amount "1,5" written with a comma)"},
+        {"entry member twice", head + R"([{"class": "Gef_", "lists": {"TestEintrag_Arr": [
+            {"class": "TestEintrag_", "stream": [["u", 0]]}, {"class": "TestEintrag_", "stream": [["u", 0]],
+            "stream": [["u", 0]]}]}}]})",
+         R"(at modules[0]/lists/TestEintrag_Arr[1]: "stream" stored twice)"},
         {"another format", R"({"format": "etwas-anderes", "datenVersion": 60200, "modules": []})", "format"},
         {"newer data", R"({"format": "gef-fall", "datenVersion": 99999, "modules": []})", "newer"},
         {"unknown class", head + R"([{"class": "Gef_", "links": {"TestKind_Ptr": {"class": "Fremd_"}}}]})",
@@ -296,6 +312,47 @@ TEST_F(Store, BadFilesAreRefusedWithFileAndPlace)
     QString error;
     EXPECT_FALSE(CaseStore::load(&st, file(QStringLiteral("gibt-es-nicht.json")), &error));
     EXPECT_TRUE(error.contains(QStringLiteral("gibt-es-nicht.json")));
+}
+
+TEST_F(Store, ALargeCaseLoadsEntryByEntryAsItWasSaved)
+{
+    // Each entry is parsed on its own while the case is read: every one comes
+    // back with its values, its stream part and its merged values, in order.
+    const int n = 3000;
+    QByteArray saved;
+    {
+        Steuer st;
+        TestWurzel_* r = fillCase(st);
+        for (int i = 0; i < n; ++i) {
+            auto* e = dynamic_cast<TestEintrag_*>(r->liste->appendNew());
+            e->nr = 10 + i;
+            e->name = QStringLiteral("Kommanditist %1 Müller").arg(i);
+            e->betrag = EuroType::fromUnits(qint64(i) * 123456789);
+            e->stichtage = {zDate(1, 1 + i % 12, 2015), zDate(28, 2, 2015)};
+            e->addDynamic(QStringLiteral("x%1_GE").arg(i % 7), DatenTyp::ofEuro(EuroType::fromUnits(i)));
+        }
+        saved = CaseStore::serialize(&st);
+    }
+    const QString path = file(QStringLiteral("gross.json"));
+    writeAll(path, saved);
+    Steuer st;
+    QString error;
+    ASSERT_TRUE(CaseStore::load(&st, path, &error)) << qPrintable(error);
+    EXPECT_EQ(CaseStore::serialize(&st), saved);
+    auto* r = dynamic_cast<TestWurzel_*>(st.moduleRoot(QStringLiteral("Gef_"), false));
+    ASSERT_TRUE(r);
+    ASSERT_EQ(r->liste->Dim(), 2 + n); // fillCase's two, then these
+    auto* last = dynamic_cast<TestEintrag_*>(r->liste->Get(1 + n));
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->nr, 10 + n - 1);
+    EXPECT_EQ(last->name, QStringLiteral("Kommanditist 2999 Müller"));
+    EXPECT_EQ(last->betrag.units(), qint64(2999) * 123456789);
+    EXPECT_EQ(last->stichtage, (QList<zDate>{zDate(1, 1 + 2999 % 12, 2015), zDate(28, 2, 2015)}));
+    // 2999 % 7 = 3
+    const Variable* merged = last->varListHash()->find(QStringLiteral("x3_GE"));
+    ASSERT_TRUE(merged);
+    EXPECT_EQ(merged->value().toEuro().units(), 2999);
+    EXPECT_EQ(dynamic_cast<TestKind_*>(r->GetDB(QStringLiteral("TestKind_[1]"), false))->name, QStringLiteral("Kind"));
 }
 
 TEST_F(Store, AmountsLoadExactlyUpToTheLimitsOfTheRange)
