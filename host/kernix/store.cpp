@@ -827,7 +827,8 @@ bool CaseStore::save(Steuer* st, const QString& path, QString* error)
 }
 
 namespace {
-bool ladeText(Steuer* st, QByteArray data, int fd, const QString& fileName, QString* error, int vorjahr);
+bool ladeText(Steuer* st, QByteArray data, int fd, const struct stat* vorher, const QString& fileName, QString* error,
+              int vorjahr);
 } // namespace
 
 bool CaseStore::load(Steuer* st, const QString& path, QString* error, int vorjahr)
@@ -865,12 +866,12 @@ bool CaseStore::load(Steuer* st, const QString& path, QString* error, int vorjah
     }
     // The bytes go to the reading, which gives them back once they are
     // checked, and reads each object's part again from the file.
-    return ladeText(st, f.readAll(), f.handle(), path, error, vorjahr);
+    return ladeText(st, f.readAll(), f.handle(), &info, path, error, vorjahr);
 }
 
 bool CaseStore::loadBytes(Steuer* st, const QByteArray& data, const QString& fileName, QString* error, int vorjahr)
 {
-    return ladeText(st, data, -1, fileName, error, vorjahr);
+    return ladeText(st, data, -1, nullptr, fileName, error, vorjahr);
 }
 
 namespace {
@@ -889,9 +890,22 @@ bool liesStueck(int fd, quint32 begin, quint32 end, char* into)
     return true;
 }
 
+/// Whether the open file `fd` is still as `vorher` saw it when it was
+/// opened: the same size, contents last written and status last changed at
+/// the same moments. A file rewritten in place while its parts are read
+/// again would otherwise give a case made of two versions of it.
+bool unveraendert(int fd, const struct stat& vorher)
+{
+    struct stat jetzt;
+    return ::fstat(fd, &jetzt) == 0 && jetzt.st_size == vorher.st_size &&
+           jetzt.st_mtim.tv_sec == vorher.st_mtim.tv_sec && jetzt.st_mtim.tv_nsec == vorher.st_mtim.tv_nsec &&
+           jetzt.st_ctim.tv_sec == vorher.st_ctim.tv_sec && jetzt.st_ctim.tv_nsec == vorher.st_ctim.tv_nsec;
+}
+
 /// Reads a case from its text `data`; `fd`, when not -1, is the open file
-/// the text was read from.
-bool ladeText(Steuer* st, QByteArray data, int fd, const QString& fileName, QString* error, int vorjahr)
+/// the text was read from, as `vorher` found it when it was opened.
+bool ladeText(Steuer* st, QByteArray data, int fd, const struct stat* vorher, const QString& fileName, QString* error,
+              int vorjahr)
 {
     auto failWith = [&](const QString& place, const QString& what) {
         if (error)
@@ -979,6 +993,10 @@ bool ladeText(Steuer* st, QByteArray data, int fd, const QString& fileName, QStr
     const bool counterGiven = counter.isValid();
     r.vergissDokumente();
     dom.clear();
+    // Every part read again from the file is the one checked only if the
+    // file was not written meanwhile.
+    if (ok && fd >= 0 && vorher && !unveraendert(fd, *vorher))
+        ok = r.fail(QString(), QStringLiteral("the file was changed while it was read"));
     if (!ok) {
         r.loaded.clear();
         r.unnumbered.clear();
