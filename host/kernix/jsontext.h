@@ -38,7 +38,7 @@ void appendJsonString(Text& out, const QString& s)
     char buf[kPiece + 8];
     int k = 0;
     buf[k++] = '"';
-    const ushort* p = s.utf16();
+    const ushort* p = reinterpret_cast<const ushort*>(s.constData());
     const int n = s.size();
     for (int i = 0; i < n; ++i) {
         if (k >= kPiece) {

@@ -323,8 +323,8 @@ void writeObject(Writer& w, DatenBase* obj, unsigned long version)
         }
         w.endObject();
     }
-    const QList<Variable*> merged = obj->mergedVars();
-    if (!merged.isEmpty()) {
+    const std::vector<Variable*>& merged = obj->varListHash()->dynamics();
+    if (!merged.empty()) {
         w.key("merged");
         w.beginArray();
         for (const Variable* v : merged)
