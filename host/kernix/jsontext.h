@@ -46,7 +46,10 @@ void appendJsonString(Text& out, const QString& s)
             k = 0;
         }
         const uint c = p[i];
-        if (c < 0x80) {
+        if (c >= 0x20 && c < 0x80 && c != '"' && c != '\\') {
+            // most characters of the file: as they are
+            buf[k++] = char(c);
+        } else if (c < 0x80) {
             switch (c) {
             case '"': buf[k++] = '\\'; buf[k++] = '"'; break;
             case '\\': buf[k++] = '\\'; buf[k++] = '\\'; break;

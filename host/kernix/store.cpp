@@ -208,8 +208,15 @@ private:
 
     void indent()
     {
-        out += '\n';
-        out.append(m_levels.size() * 2, ' ');
+        // A line break and two blanks a level, in one piece.
+        static const std::string kEinzug = '\n' + std::string(2 * kMaxDepth + 8, ' ');
+        const size_t n = 1 + m_levels.size() * 2;
+        if (n <= kEinzug.size()) {
+            out.append(kEinzug, 0, n);
+        } else {
+            out += '\n';
+            out.append(m_levels.size() * 2, ' ');
+        }
     }
     void separate()
     {
