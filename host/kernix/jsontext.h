@@ -23,40 +23,75 @@ void appendJsonInteger(Text& out, Integer v)
 }
 
 /// Appends the text as a JSON string: quotes, backslashes and control
-/// characters escaped (see appendJsonStringByte), every other character in
-/// UTF-8 as QString::toUtf8 writes it. A surrogate that is not half of a
-/// pair is left to QString::toUtf8 with the rest of the text.
+/// characters escaped (as appendJsonStringByte does), every other character
+/// in UTF-8 as QString::toUtf8 writes it. A surrogate that is not half of a
+/// pair is left to QString::toUtf8 with the rest of the text. The bytes are
+/// gathered in a small buffer and appended a piece at a time: a case file
+/// holds millions of texts.
 template <class Text>
 void appendJsonString(Text& out, const QString& s)
 {
-    out += '"';
-    const ushort* p = s.utf16();
+    static const char kHex[] = "0123456789abcdef";
+    // Room for the longest form of one UTF-16 unit (an escaped control
+    // character, six bytes) after the last check.
+    constexpr int kPiece = 256;
+    char buf[kPiece + 8];
+    int k = 0;
+    buf[k++] = '"';
+    const ushort* p = reinterpret_cast<const ushort*>(s.constData());
     const int n = s.size();
     for (int i = 0; i < n; ++i) {
+        if (k >= kPiece) {
+            out.append(buf, k);
+            k = 0;
+        }
         const uint c = p[i];
-        if (c < 0x80) {
-            appendJsonStringByte(out, uchar(c));
+        if (c >= 0x20 && c < 0x80 && c != '"' && c != '\\') {
+            // most characters of the file: as they are
+            buf[k++] = char(c);
+        } else if (c < 0x80) {
+            switch (c) {
+            case '"': buf[k++] = '\\'; buf[k++] = '"'; break;
+            case '\\': buf[k++] = '\\'; buf[k++] = '\\'; break;
+            case '\n': buf[k++] = '\\'; buf[k++] = 'n'; break;
+            case '\r': buf[k++] = '\\'; buf[k++] = 'r'; break;
+            case '\t': buf[k++] = '\\'; buf[k++] = 't'; break;
+            default:
+                if (c < 0x20) {
+                    buf[k++] = '\\';
+                    buf[k++] = 'u';
+                    buf[k++] = '0';
+                    buf[k++] = '0';
+                    buf[k++] = kHex[c >> 4];
+                    buf[k++] = kHex[c & 0xf];
+                } else {
+                    buf[k++] = char(c);
+                }
+            }
         } else if (c < 0x800) {
-            out += char(0xc0 | (c >> 6));
-            out += char(0x80 | (c & 0x3f));
+            buf[k++] = char(0xc0 | (c >> 6));
+            buf[k++] = char(0x80 | (c & 0x3f));
         } else if (c < 0xd800 || c > 0xdfff) {
-            out += char(0xe0 | (c >> 12));
-            out += char(0x80 | ((c >> 6) & 0x3f));
-            out += char(0x80 | (c & 0x3f));
+            buf[k++] = char(0xe0 | (c >> 12));
+            buf[k++] = char(0x80 | ((c >> 6) & 0x3f));
+            buf[k++] = char(0x80 | (c & 0x3f));
         } else if (c < 0xdc00 && i + 1 < n && p[i + 1] >= 0xdc00 && p[i + 1] <= 0xdfff) {
             const uint u = 0x10000 + ((c - 0xd800) << 10) + (p[i + 1] - 0xdc00);
             ++i;
-            out += char(0xf0 | (u >> 18));
-            out += char(0x80 | ((u >> 12) & 0x3f));
-            out += char(0x80 | ((u >> 6) & 0x3f));
-            out += char(0x80 | (u & 0x3f));
+            buf[k++] = char(0xf0 | (u >> 18));
+            buf[k++] = char(0x80 | ((u >> 12) & 0x3f));
+            buf[k++] = char(0x80 | ((u >> 6) & 0x3f));
+            buf[k++] = char(0x80 | (u & 0x3f));
         } else {
+            out.append(buf, k);
+            k = 0;
             for (const char ch : s.mid(i).toUtf8())
                 appendJsonStringByte(out, uchar(ch));
             break;
         }
     }
-    out += '"';
+    buf[k++] = '"';
+    out.append(buf, k);
 }
 
 /// Appends an amount as EuroType::toString writes it (at least two

@@ -54,10 +54,17 @@ public:
     /// large case never sits in memory twice.
     std::string out;
     explicit Writer(QIODevice* dev) : m_dev(dev) { out.reserve(kChunk + 4096); }
+    /// Hands each piece written to the file system's writeback at once, so
+    /// that the disk writes while the rest is formatted and the flush to
+    /// disk at the end of the save waits for little (Linux; elsewhere the
+    /// flush at the end does it all). Durability stays the save's own.
+    void writeBackEarly(QFileDevice* file) { m_file = file; }
     bool flush()
     {
         if (!out.empty() && m_dev->write(out.data(), qint64(out.size())) != qint64(out.size()))
             m_failed = true;
+        if (!m_failed && m_file && !out.empty())
+            startWriteback(qint64(out.size()));
         out.clear();
         return !m_failed;
     }
@@ -139,7 +146,15 @@ public:
         out += '[';
         appendJsonString(out, v.name());
         out += ", ";
-        appendJsonString(out, QString(QChar::fromLatin1(d.typeCode())));
+        // The kind's letter as a one-letter text, without a QString for it.
+        const char kind = d.typeCode();
+        if (uchar(kind) < 0x80) {
+            out += '"';
+            appendJsonStringByte(out, uchar(kind));
+            out += '"';
+        } else {
+            appendJsonString(out, QString(QChar::fromLatin1(kind)));
+        }
         out += ", ";
         compactValue(d);
         out += ']';
@@ -174,13 +189,34 @@ private:
     };
     std::vector<Level> m_levels;
     QIODevice* m_dev;
+    QFileDevice* m_file = nullptr;
+    qint64 m_handedOver = 0;
+
+    void startWriteback(qint64 bytes)
+    {
+#if defined(Q_OS_LINUX)
+        // What the file device still buffers goes to the file first; a
+        // failure of either is left to the write and the flush at the end,
+        // which report it.
+        if (m_file->flush() && m_file->handle() >= 0)
+            ::sync_file_range(m_file->handle(), m_handedOver, bytes, SYNC_FILE_RANGE_WRITE);
+#endif
+        m_handedOver += bytes;
+    }
     bool m_afterKey = false;
     bool m_failed = false;
 
     void indent()
     {
-        out += '\n';
-        out.append(m_levels.size() * 2, ' ');
+        // A line break and two blanks a level, in one piece.
+        static const std::string kEinzug = '\n' + std::string(2 * kMaxDepth + 8, ' ');
+        const size_t n = 1 + m_levels.size() * 2;
+        if (n <= kEinzug.size()) {
+            out.append(kEinzug, 0, n);
+        } else {
+            out += '\n';
+            out.append(m_levels.size() * 2, ' ');
+        }
     }
     void separate()
     {
@@ -294,8 +330,8 @@ void writeObject(Writer& w, DatenBase* obj, unsigned long version)
         }
         w.endObject();
     }
-    const QList<Variable*> merged = obj->mergedVars();
-    if (!merged.isEmpty()) {
+    const std::vector<Variable*>& merged = obj->varListHash()->dynamics();
+    if (!merged.empty()) {
         w.key("merged");
         w.beginArray();
         for (const Variable* v : merged)
@@ -771,9 +807,11 @@ QString CaseStore::formatName() { return QStringLiteral("gef-fall"); }
 unsigned long CaseStore::datenVersion() { return kDatenVersion; }
 
 namespace {
-bool writeCase(Steuer* st, QIODevice* dev)
+bool writeCase(Steuer* st, QIODevice* dev, QFileDevice* file = nullptr)
 {
     Writer w(dev);
+    if (file)
+        w.writeBackEarly(file);
     w.beginObject();
     w.key("format");
     w.text(CaseStore::formatName());
@@ -812,7 +850,7 @@ bool CaseStore::save(Steuer* st, const QString& path, QString* error)
             *error = QStringLiteral("%1: cannot be written: %2").arg(path, f.errorString());
         return false;
     }
-    if (!writeCase(st, &f)) {
+    if (!writeCase(st, &f, &f)) {
         if (error)
             *error = QStringLiteral("%1: cannot be written: %2").arg(path, f.errorString());
         f.cancelWriting();

@@ -78,6 +78,25 @@ TEST(JsonText, AwkwardTextsAreEscapedAsTheFileAlwaysHeldThem)
         EXPECT_EQ(alsJson(s), ueberUtf8(s));
 }
 
+TEST(JsonText, LongTextsAreWrittenWholeAcrossThePiecesOfTheWriter)
+{
+    // The text goes out in pieces of some hundred bytes: characters of one
+    // to six bytes each (an escape, umlaut, euro sign, a pair) and a lone
+    // surrogate, at every offset against the end of a piece.
+    const QString muster = u16({'a', '"', 0xfc, 0x20ac, 0xd83d, 0xde00, 0x01, '\\'});
+    for (int vorlauf = 0; vorlauf < 24; ++vorlauf) {
+        QString s = QString(vorlauf, QLatin1Char('x'));
+        for (int i = 0; i < 200; ++i)
+            s += muster;
+        EXPECT_EQ(alsJson(s), ueberUtf8(s)) << vorlauf;
+        QByteArray b;
+        appendJsonString(b, s);
+        EXPECT_EQ(b.toStdString(), ueberUtf8(s)) << vorlauf;
+        s.insert(300 + vorlauf, QChar(0xdc00));
+        EXPECT_EQ(alsJson(s), ueberUtf8(s)) << vorlauf;
+    }
+}
+
 TEST(JsonText, EveryTextAFieldTakesReadsBackAsItWas)
 {
     // The longest text a field takes (32767 characters), with umlauts,
