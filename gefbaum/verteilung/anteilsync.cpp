@@ -111,9 +111,41 @@ private:
     bool m_perName[3] = {false, false, false};
 };
 
-/// Bumped by every table walk that changes anything: a row laid, renamed,
-/// reweighted or removed, a partner's copy added, written or taken away.
-quint64 g_abgleichAenderungen = 0;
+/// How many walks changed anything (a row laid, renamed, reweighted or
+/// removed, a partner's copy added, written or taken away), by the copies'
+/// names they take: the kind suffix and the stem of the holder variables
+/// ("gef122[1]" takes "gef122_…[1]", as "gef122" takes "gef122_…").
+/// A walk without a stem takes every value of its holder.
+struct Aenderungen {
+    QHash<QString, quint64> jeStamm;
+    quint64 ohneStamm = 0;
+    quint64 alle = 0;
+
+    static QString stamm(const QString& praefix1, const QString& praefix2)
+    {
+        return praefix1 + QLatin1Char('\n') + praefix2.left(praefix2.indexOf(QLatin1Char('[')));
+    }
+    /// Changes only when a walk changed copies that may bear the names of
+    /// the walk with these arguments.
+    quint64 stand(const QString& praefix1, const QString& praefix2) const
+    {
+        return praefix2.isEmpty() ? alle : jeStamm.value(stamm(praefix1, praefix2)) + ohneStamm;
+    }
+    void melde(const QString& praefix1, const QString& praefix2)
+    {
+        ++alle;
+        if (praefix2.isEmpty())
+            ++ohneStamm;
+        else
+            ++jeStamm[stamm(praefix1, praefix2)];
+    }
+};
+
+Aenderungen& abgleichAenderungen()
+{
+    static Aenderungen a;
+    return a;
+}
 
 /// A partner's keys as a walk reads them.
 struct Partnerschluessel {
@@ -347,7 +379,7 @@ int synchronisiereTabelle(DatenBase* form, const QString& name, const QString& p
     if (festhalten && richtung >= 0 && g_abgleichlauf && g_abgleichlauf->auslassen) {
         const auto it = abgleichstaende().constFind(halter);
         if (it != abgleichstaende().constEnd() && it->halter == halter && it->neuberechnung == neuberechnung &&
-            it->aenderungen == g_abgleichAenderungen && (richtung == 0 || it->mitKopien) && it->art == art) {
+            it->aenderungen == abgleichAenderungen().stand(praefix1, praefix2) && (richtung == 0 || it->mitKopien) && it->art == art) {
             Fingerabdruck z, h;
             if (abdruckZeilen(*tabelle, &z) && z == it->zeilen && abdruckHalter(halter, &h) && h == it->halterWerte) {
                 const std::shared_ptr<const Partnerstand>& jetzt =
@@ -476,7 +508,7 @@ int synchronisiereTabelle(DatenBase* form, const QString& name, const QString& p
     }
 
     if (angehaengt || geaendert)
-        ++g_abgleichAenderungen;
+        abgleichAenderungen().melde(praefix1, praefix2);
     // A walk that laid rows has not handed them to their partners (or has
     // taken their copies away): a second walk would not find it in step.
     Abgleichstand stand;
@@ -484,7 +516,7 @@ int synchronisiereTabelle(DatenBase* form, const QString& name, const QString& p
         abdruckHalter(halter, &stand.halterWerte)) {
         stand.halter = halter;
         stand.neuberechnung = neuberechnung;
-        stand.aenderungen = g_abgleichAenderungen;
+        stand.aenderungen = abgleichAenderungen().stand(praefix1, praefix2);
         stand.mitKopien = richtung > 0;
         stand.art = art;
         // The partners as the closing walk read them, where they are the
@@ -586,6 +618,8 @@ int updateAnteilstabelleArray(DatenBase* form, const QString& name, const QStrin
     if (!pl.liste)
         return 0;
 
+    // Whether the walk changed an element or a partner's copy.
+    bool geaendert = !doppelt.isEmpty();
     if (pl.array) {
         PartnerWerte p;
         for (int i = 0; i < pl.array->Dim(); ++i) {
@@ -608,6 +642,7 @@ int updateAnteilstabelleArray(DatenBase* form, const QString& name, const QStrin
                 ArrayZeile z;
                 z.setze(int(p.nummer), element, false);
                 eintraege.insert(p.nummer, z);
+                geaendert = true;
                 // A list created on the way holds the element from now on.
                 if (!halter && element) {
                     halter = element->GetParentPtr();
@@ -617,22 +652,33 @@ int updateAnteilstabelleArray(DatenBase* form, const QString& name, const QStrin
             } else {
                 it->unbestaetigt = false;
                 element = it->element;
-                if (DatenTyp* v = wert(element, spalten.at(1)))
+                if (DatenTyp* v = wert(element, spalten.at(1))) {
+                    if (v->typeCode() != DatenTyp::String || v->toString() != p.name)
+                        geaendert = true;
                     v->SetValue(DatenTyp::ofString(p.name));
+                }
             }
-            if (richtung < 0)
+            if (richtung < 0) {
                 partner->integrateVarListDel(element, praefix1, praefix2);
-            else if (richtung > 0)
-                partner->integrateVarListSet(element, praefix1, praefix2);
+                geaendert = true;
+            } else if (richtung > 0) {
+                DatenBase::Kopienplan kopien(element, praefix1, praefix2);
+                if (partner->integrateVarListSet(kopien))
+                    geaendert = true;
+            }
         }
     }
 
     for (auto it = eintraege.cbegin(); it != eintraege.cend(); ++it)
-        if (it->unbestaetigt && it->element && elemente)
+        if (it->unbestaetigt && it->element && elemente) {
             elemente->deleteDB(it->element);
+            geaendert = true;
+        }
     if (elemente)
         for (DatenBase* e : qAsConst(doppelt))
             elemente->deleteDB(e);
+    if (geaendert)
+        abgleichAenderungen().melde(praefix1, praefix2);
     return 0;
 }
 

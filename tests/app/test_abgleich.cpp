@@ -90,8 +90,8 @@ QMap<int, QString> sonderbilanzen(const QString& fall)
 } // namespace
 
 // Edits of rows, one after the other in one run (each line its own overall
-// update in the same process), then a line that changes no row: every copy
-// holds its row, and the figures follow.
+// update in the same process), lines that change no row, and a copy written
+// directly: every copy holds its row, and the figures follow.
 TEST(Tabellenabgleich, EditedRowsReachThePartnersCopiesLineAfterLine)
 {
     QTemporaryDir dir;
@@ -106,12 +106,16 @@ TEST(Tabellenabgleich, EditedRowsReachThePartnersCopiesLineAfterLine)
                          QStringLiteral("cell '%1' tabellenDaten 1,2=50.02\n"
                                         "cell '%2' tabellenDaten 2,2=5.03\n"
                                         "set '%3' gef4a_Wohnort=Kiel\n"
-                                        "cell '%1' tabellenDaten 0,2=30.01\n")
-                             .arg(einnahmen, ausgaben, partner(1)));
+                                        "cell '%1' tabellenDaten 0,2=30.01\n"
+                                        "set '%4' gef122_Verguetung1_GE=5.00 --no-dialog\n"
+                                        "set '%3' gef4a_Wohnort=Bonn\n")
+                             .arg(einnahmen, ausgaben, partner(1), partner(3)));
     ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
     EXPECT_EQ(kopie(fall, 2, QStringLiteral("gef124_Sondereinnahmen1_GE")), QStringLiteral("50.02"));
     EXPECT_EQ(kopie(fall, 3, QStringLiteral("gef125_Sonderausgaben1_GE")), QStringLiteral("5.03"));
     EXPECT_EQ(kopie(fall, 1, QStringLiteral("gef124_Sondereinnahmen1_GE")), QStringLiteral("30.01"));
+    // A copy written directly is the row's again.
+    EXPECT_EQ(kopie(fall, 3, QStringLiteral("gef122_Verguetung1_GE")), QStringLiteral("100.03"));
     // 30.01 − 10.01 = 20.00; 50.02 − 10.02 = 40.00; 30.03 − 5.03 = 25.00.
     const QMap<int, QString> s = sonderbilanzen(fall);
     EXPECT_EQ(s.value(1), QStringLiteral("20.00"));
@@ -143,13 +147,15 @@ TEST(Tabellenabgleich, ThePartnerListEditedLineAfterLineKeepsRowsAndCopiesInStep
     ASSERT_EQ(r.rc, 0) << qPrintable(r.err);
 
     // Partner 1 renamed, partner 3 under number 9, partner 2 gone, the new
-    // partner 4 with his row of 7.50.
+    // partner 4 with his row of 7.50; the list holds them in that order
+    // (its places counted anew after the removal).
     EXPECT_EQ(kopie(fall, 1, QStringLiteral("gef124_Name_GE")), QStringLiteral("Vorname1 Umbenannt"));
-    EXPECT_EQ(kopie(fall, 3, QStringLiteral("gef124_Nr_GE")), QStringLiteral("9"));
-    EXPECT_EQ(kopie(fall, 3, QStringLiteral("gef122_Nr_GE")), QStringLiteral("9"));
-    EXPECT_EQ(kopie(fall, 3, QStringLiteral("gef124_Sondereinnahmen1_GE")), QStringLiteral("30.03"));
-    EXPECT_EQ(kopie(fall, 4, QStringLiteral("gef124_Name_GE")), QStringLiteral("Neu Partnerin"));
-    EXPECT_EQ(kopie(fall, 4, QStringLiteral("gef124_Sondereinnahmen1_GE")), QStringLiteral("7.50"));
+    EXPECT_EQ(kopie(fall, 2, QStringLiteral("gef124_Nr_GE")), QStringLiteral("9"));
+    EXPECT_EQ(kopie(fall, 2, QStringLiteral("gef122_Nr_GE")), QStringLiteral("9"));
+    EXPECT_EQ(kopie(fall, 2, QStringLiteral("gef124_Sondereinnahmen1_GE")), QStringLiteral("30.03"));
+    EXPECT_EQ(kopie(fall, 3, QStringLiteral("gef124_Nr_GE")), QStringLiteral("4"));
+    EXPECT_EQ(kopie(fall, 3, QStringLiteral("gef124_Name_GE")), QStringLiteral("Neu Partnerin"));
+    EXPECT_EQ(kopie(fall, 3, QStringLiteral("gef124_Sondereinnahmen1_GE")), QStringLiteral("7.50"));
 
     const Lauf zeilen = gefhost({QStringLiteral("show"), fall, einnahmen, QStringLiteral("--json")});
     ASSERT_EQ(zeilen.rc, 0) << qPrintable(zeilen.err);
