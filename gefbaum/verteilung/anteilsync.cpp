@@ -270,6 +270,32 @@ bool abdruckHalter(DatenBase* halter, Fingerabdruck* f)
     return true;
 }
 
+/// Whether the rows are the partners' in their order, one each, under
+/// rising numbers, with their names (and shares): bringing the rows in step
+/// would change nothing.
+bool zeilenWiePartner(const TabListe& t, const Partnerstand& partner, bool mitAnteil)
+{
+    if (t.getNumRows() != int(partner.size()) || (t.getNumRows() > 0 && t.isEmpty()))
+        return false;
+    for (int r = 0; r < t.getNumRows(); ++r) {
+        const Zeile& z = t.zeile(r);
+        const Partnerschluessel& p = partner[size_t(r)];
+        if (z.getNumCols() < (mitAnteil ? 6 : 2) || z.data(0).toUInt() != p.nummer ||
+            (r > 0 && p.nummer <= partner[size_t(r) - 1].nummer))
+            return false;
+        const DatenTyp& name = z.data(1);
+        if (name.typeCode() != DatenTyp::String || name.toString() != p.name)
+            return false;
+        if (mitAnteil) {
+            const DatenTyp& gewicht = z.data(5);
+            const double a = gewicht.toDouble();
+            if (gewicht.typeCode() != DatenTyp::Double || std::memcmp(&a, &p.anteil, sizeof a) != 0)
+                return false;
+        }
+    }
+    return true;
+}
+
 /// What the last walk of a table left, for the next walk of the same
 /// recalculation to compare.
 struct Abgleichstand {
@@ -377,6 +403,13 @@ int synchronisiereTabelle(DatenBase* form, const QString& name, const QString& p
               QStringList(spalten).join(QLatin1Char('\t')) + QLatin1Char('\n') + partnerArt;
     }
     if (festhalten && richtung >= 0 && g_abgleichlauf && g_abgleichlauf->auslassen) {
+        // Rows only: in step when they are the partners' as read.
+        if (richtung == 0 &&
+            zeilenWiePartner(*tabelle,
+                             *g_abgleichlauf->partner(partnerArt,
+                                                      partnerLeser(steuer, partnerPfad, partnerSchluessel, mitAnteil)),
+                             mitAnteil))
+            return 0;
         const auto it = abgleichstaende().constFind(halter);
         if (it != abgleichstaende().constEnd() && it->halter == halter && it->neuberechnung == neuberechnung &&
             it->aenderungen == abgleichAenderungen().stand(praefix1, praefix2) && (richtung == 0 || it->mitKopien) && it->art == art) {
@@ -393,7 +426,7 @@ int synchronisiereTabelle(DatenBase* form, const QString& name, const QString& p
     // The rows by running number: the first row of each number, and
     // whether a partner of that number has been met. Rows laid in the
     // partners' order with rising numbers are found by place.
-    const int n = tabelle && !tabelle->isEmpty() ? tabelle->getNumRows() : 0;
+    int n = tabelle && !tabelle->isEmpty() ? tabelle->getNumRows() : 0;
     std::vector<unsigned> nummern(static_cast<size_t>(n));
     bool aufsteigend = true;
     for (int r = 0; r < n; ++r) {
@@ -440,11 +473,40 @@ int synchronisiereTabelle(DatenBase* form, const QString& name, const QString& p
     bool angehaengt = false;
     bool geaendert = false;
     Partnerstand gelesen;
-    if (festhalten)
-        gelesen.reserve(size_t(pl.array->Dim()));
     PartnerWerte p;
     DatenBase::Kopienplan kopien(richtung > 0 ? halter : nullptr, praefix1, praefix2);
-    for (int i = 0; i < pl.array->Dim(); ++i) {
+    // Within a closing walk, rows that are the partners' as read there,
+    // with the same partners in the list, go to the partners by place.
+    std::shared_ptr<const Partnerstand> wieGelesen;
+    if (festhalten && richtung > 0 && g_abgleichlauf && g_abgleichlauf->auslassen) {
+        wieGelesen = g_abgleichlauf->partner(partnerArt, partnerLeser(steuer, partnerPfad, partnerSchluessel, mitAnteil));
+        size_t j = 0;
+        for (int i = 0; i < pl.array->Dim() && wieGelesen; ++i)
+            if (DatenBase* partner = pl.array->Get(i))
+                if (j >= wieGelesen->size() || (*wieGelesen)[j++].partner != partner)
+                    wieGelesen.reset();
+        if (wieGelesen && (j != wieGelesen->size() || !zeilenWiePartner(*tabelle, *wieGelesen, mitAnteil)))
+            wieGelesen.reset();
+    }
+    if (wieGelesen) {
+        int r = 0;
+        for (int i = 0; i < pl.array->Dim(); ++i) {
+            DatenBase* partner = pl.array->Get(i);
+            if (!partner)
+                continue;
+            for (int k = 0; k < 6; ++k)
+                if (halterWerte[k])
+                    halterWerte[k]->SetValue(tabelle->data(r, mitAnteil ? mitAnteilSpalte[k] : k));
+            ++r;
+            if (partner->integrateVarListSet(kopien))
+                geaendert = true;
+        }
+        // Every row is a partner's: none to remove.
+        n = 0;
+    } else if (festhalten) {
+        gelesen.reserve(size_t(pl.array->Dim()));
+    }
+    for (int i = 0; i < pl.array->Dim() && !wieGelesen; ++i) {
         DatenBase* partner = pl.array->Get(i);
         if (!partner)
             continue;
@@ -521,7 +583,9 @@ int synchronisiereTabelle(DatenBase* form, const QString& name, const QString& p
         stand.art = art;
         // The partners as the closing walk read them, where they are the
         // same: one copy for all its tables.
-        if (g_abgleichlauf) {
+        if (wieGelesen) {
+            stand.partner = wieGelesen;
+        } else if (g_abgleichlauf) {
             auto l = g_abgleichlauf->listen.find(partnerArt);
             if (l == g_abgleichlauf->listen.end()) {
                 l = g_abgleichlauf->listen.insert(
