@@ -43,13 +43,18 @@ public:
 };
 
 /// One closing walk over every per-partner table (the end of an overall
-/// update). While it lives, within one recalculation, a table whose rows,
-/// holder values and partners are as the last walk of the same
-/// recalculation left them, no walk of any table having changed anything
-/// since, is left as it is: that walk would find nothing to change. The
-/// partners are read once per closing walk for all its tables; once the
-/// walk is over, `partnerWieGelesen` tells whether they are still as read
-/// (else the caller walks again, leaving nothing out).
+/// update). The partners are read once per closing walk for all its
+/// tables, and while it lives, within one recalculation:
+/// - a request for the rows only is left out where the rows are the
+///   partners' as read, in their order under rising numbers, with their
+///   names and shares (bringing them in step would change nothing);
+/// - a table whose rows, holder values and partners are as its last walk
+///   of the same recalculation left them, with no walk that may write
+///   copies of the same names having changed anything since, is left as it
+///   is: that walk would find nothing to change;
+/// - rows that are the partners' as read go to the partners by place.
+/// Once the walk is over, `partnerWieGelesen` tells whether the partners
+/// are still as read; else the caller walks again, leaving nothing out.
 class Abgleichlauf {
 public:
     /// `auslassen` false: every table is walked.
