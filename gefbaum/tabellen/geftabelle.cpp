@@ -1,5 +1,6 @@
 #include "geftabelle.h"
 
+#include "anteilsync.h"
 #include "gef0040.h"
 #include "gefbaum.h"
 #include "logging.h"
@@ -197,13 +198,21 @@ void GefTabellenRahmen::gleicheAlleAb(DatenBase* wurzel)
             sammle(k);
     };
     sammle(wurzel);
-    for (const QPointer<GefTabellenRahmen>& t : qAsConst(tabellen)) {
-        if (!t)
-            continue;
-        t->calcIDundIndex(0);
-        t->requestTableEntrys(0);
-        t->Rechnung();
-        t->requestTableEntrys(1);
+    // A table the previous walk of this recalculation left in step, with
+    // its sources as they were, is left as it is; should the partners have
+    // changed during the walk, every table is walked again.
+    for (bool auslassen : {true, false}) {
+        const Abgleichlauf lauf(auslassen);
+        for (const QPointer<GefTabellenRahmen>& t : qAsConst(tabellen)) {
+            if (!t)
+                continue;
+            t->calcIDundIndex(0);
+            t->requestTableEntrys(0);
+            t->Rechnung();
+            t->requestTableEntrys(1);
+        }
+        if (!auslassen || lauf.partnerWieGelesen())
+            break;
     }
 }
 

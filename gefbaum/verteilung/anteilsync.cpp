@@ -5,14 +5,20 @@
 #include "global.h"
 #include "logging.h"
 #include "msg.h"
+#include "store.h"
 #include "tabliste.h"
 #include "varlist.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QSet>
+#include <QStringList>
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 /// The value of an object's variable, or null when it has no such variable.
@@ -105,6 +111,262 @@ private:
     bool m_perName[3] = {false, false, false};
 };
 
+/// How many walks changed anything (a row laid, renamed, reweighted or
+/// removed, a partner's copy added, written or taken away), by the copies'
+/// names they take: the kind suffix and the stem of the holder variables
+/// ("gef122[1]" takes "gef122_…[1]", as "gef122" takes "gef122_…").
+/// A walk without a stem takes every value of its holder.
+struct Aenderungen {
+    QHash<QString, quint64> jeStamm;
+    quint64 ohneStamm = 0;
+    quint64 alle = 0;
+
+    static QString stamm(const QString& praefix1, const QString& praefix2)
+    {
+        return praefix1 + QLatin1Char('\n') + praefix2.left(praefix2.indexOf(QLatin1Char('[')));
+    }
+    /// Changes only when a walk changed copies that may bear the names of
+    /// the walk with these arguments.
+    quint64 stand(const QString& praefix1, const QString& praefix2) const
+    {
+        return praefix2.isEmpty() ? alle : jeStamm.value(stamm(praefix1, praefix2)) + ohneStamm;
+    }
+    void melde(const QString& praefix1, const QString& praefix2)
+    {
+        ++alle;
+        if (praefix2.isEmpty())
+            ++ohneStamm;
+        else
+            ++jeStamm[stamm(praefix1, praefix2)];
+    }
+};
+
+Aenderungen& abgleichAenderungen()
+{
+    static Aenderungen a;
+    return a;
+}
+
+/// A partner's keys as a walk reads them.
+struct Partnerschluessel {
+    const DatenBase* partner;
+    unsigned nummer;
+    QString name;
+    double anteil;
+
+    bool operator==(const Partnerschluessel& o) const
+    {
+        return partner == o.partner && nummer == o.nummer && std::memcmp(&anteil, &o.anteil, sizeof anteil) == 0 &&
+               name == o.name;
+    }
+};
+using Partnerstand = std::vector<Partnerschluessel>;
+
+/// The partners' keys in list order, read as the walk reads them.
+Partnerstand lesePartner(const Partnerliste& pl, const QList<QString>& schluessel, bool mitAnteil)
+{
+    Partnerstand stand;
+    if (!pl.array)
+        return stand;
+    stand.reserve(size_t(pl.array->Dim()));
+    PartnerWerte p;
+    for (int i = 0; i < pl.array->Dim(); ++i)
+        if (DatenBase* partner = pl.array->Get(i)) {
+            p.lies(partner, schluessel, mitAnteil);
+            stand.push_back({partner, p.nummer, p.name, p.anteil});
+        }
+    return stand;
+}
+
+/// A 128-bit fingerprint of values, each taken exactly (a double to the
+/// bit, a text by its characters).
+class Fingerabdruck {
+public:
+    void nimm(quint64 w)
+    {
+        m_a = mische(m_a ^ w);
+        m_b = mische(m_b + w * 0xC2B2AE3D27D4EB4FULL + 0x165667B19E3779F9ULL);
+    }
+    /// False for a value it cannot take exactly (an amount with itemised
+    /// entries, a period, a structure): then nothing is taken as in step.
+    bool nimm(const DatenTyp& v)
+    {
+        nimm(quint64(uchar(v.typeCode())) | 0x5A00);
+        switch (v.typeCode()) {
+        case DatenTyp::None: return true;
+        case DatenTyp::Int: nimm(quint64(qint64(v.toInt()))); return true;
+        case DatenTyp::UInt: nimm(quint64(v.toUInt())); return true;
+        case DatenTyp::Bool: nimm(quint64(v.toBool())); return true;
+        case DatenTyp::Double: {
+            const double d = v.toDouble();
+            quint64 w;
+            std::memcpy(&w, &d, sizeof w);
+            nimm(w);
+            return true;
+        }
+        case DatenTyp::Euro: {
+            const auto* e = static_cast<const EuroType*>(v.rawPtr());
+            if (e && !e->entriesSE().isEmpty())
+                return false;
+            nimm(quint64(e ? e->units() : 0));
+            return true;
+        }
+        case DatenTyp::String: {
+            const QString t = v.toString();
+            nimm(quint64(t.size()));
+            const ushort* c = t.utf16();
+            int i = 0;
+            for (; i + 4 <= t.size(); i += 4)
+                nimm(quint64(c[i]) | quint64(c[i + 1]) << 16 | quint64(c[i + 2]) << 32 | quint64(c[i + 3]) << 48);
+            quint64 rest = 0;
+            for (int k = 0; i < t.size(); ++i, ++k)
+                rest |= quint64(c[i]) << (16 * k);
+            nimm(rest);
+            return true;
+        }
+        case DatenTyp::Date: nimm(quint64(qint64(v.toDate().toArchive()))); return true;
+        default: return false;
+        }
+    }
+    bool operator==(const Fingerabdruck& o) const { return m_a == o.m_a && m_b == o.m_b; }
+    bool operator!=(const Fingerabdruck& o) const { return !(*this == o); }
+
+private:
+    static quint64 mische(quint64 x)
+    {
+        x ^= x >> 30;
+        x *= 0xBF58476D1CE4E5B9ULL;
+        x ^= x >> 27;
+        x *= 0x94D049BB133111EBULL;
+        x ^= x >> 31;
+        return x;
+    }
+    quint64 m_a = 0x243F6A8885A308D3ULL;
+    quint64 m_b = 0x13198A2E03707344ULL;
+};
+
+/// Every cell of the table. False when a cell cannot be taken exactly.
+bool abdruckZeilen(const TabListe& t, Fingerabdruck* f)
+{
+    f->nimm(quint64(t.getNumRows()));
+    for (const Zeile& z : t) {
+        f->nimm(quint64(z.getNumCols()));
+        for (int c = 0; c < z.getNumCols(); ++c)
+            if (!f->nimm(z.data(c)))
+                return false;
+    }
+    return true;
+}
+
+/// Every declared value of the holder: the copies are taken from them.
+bool abdruckHalter(DatenBase* halter, Fingerabdruck* f)
+{
+    rsVarListHash* t = halter->varListHash();
+    for (int i = 0; i < t->declaredCount(); ++i) {
+        const DatenTyp v = t->valueAt(i);
+        if (v.isValueKind() && !f->nimm(v))
+            return false;
+    }
+    return true;
+}
+
+/// Whether the rows are the partners' in their order, one each, under
+/// rising numbers, with their names (and shares): bringing the rows in step
+/// would change nothing.
+bool zeilenWiePartner(const TabListe& t, const Partnerstand& partner, bool mitAnteil)
+{
+    if (t.getNumRows() != int(partner.size()) || (t.getNumRows() > 0 && t.isEmpty()))
+        return false;
+    for (int r = 0; r < t.getNumRows(); ++r) {
+        const Zeile& z = t.zeile(r);
+        const Partnerschluessel& p = partner[size_t(r)];
+        if (z.getNumCols() < (mitAnteil ? 6 : 2) || z.data(0).toUInt() != p.nummer ||
+            (r > 0 && p.nummer <= partner[size_t(r) - 1].nummer))
+            return false;
+        const DatenTyp& name = z.data(1);
+        if (name.typeCode() != DatenTyp::String || name.toString() != p.name)
+            return false;
+        if (mitAnteil) {
+            const DatenTyp& gewicht = z.data(5);
+            const double a = gewicht.toDouble();
+            if (gewicht.typeCode() != DatenTyp::Double || std::memcmp(&a, &p.anteil, sizeof a) != 0)
+                return false;
+        }
+    }
+    return true;
+}
+
+/// What the last walk of a table left, for the next walk of the same
+/// recalculation to compare.
+struct Abgleichstand {
+    QPointer<DatenBase> halter;
+    quint64 neuberechnung = 0;
+    quint64 aenderungen = 0;
+    /// The walk handed the rows to the partners.
+    bool mitKopien = false;
+    /// The walk's arguments.
+    QString art;
+    Fingerabdruck zeilen;
+    Fingerabdruck halterWerte;
+    std::shared_ptr<const Partnerstand> partner;
+};
+
+QHash<const DatenBase*, Abgleichstand>& abgleichstaende()
+{
+    static QHash<const DatenBase*, Abgleichstand> staende;
+    return staende;
+}
+
+Abgleichlauf::Daten* g_abgleichlauf = nullptr;
+} // namespace
+
+/// Reads the partners of `partnerPfad` as a walk does, whenever asked.
+std::function<Partnerstand()> partnerLeser(DatenBase* steuer, const QString& partnerPfad,
+                                           const QList<QString>& schluessel, bool mitAnteil)
+{
+    return [steuer, partnerPfad, schluessel, mitAnteil] {
+        return lesePartner(partnerliste(steuer, partnerPfad), schluessel, mitAnteil);
+    };
+}
+
+struct Abgleichlauf::Daten {
+    bool auslassen = false;
+    Daten* aussen = nullptr;
+    struct Liste {
+        std::function<Partnerstand()> lies;
+        std::shared_ptr<const Partnerstand> stand;
+    };
+    /// By partner path and keys.
+    QHash<QString, Liste> listen;
+
+    const std::shared_ptr<const Partnerstand>& partner(const QString& schluessel,
+                                                      const std::function<Partnerstand()>& lies)
+    {
+        auto it = listen.find(schluessel);
+        if (it == listen.end())
+            it = listen.insert(schluessel, Liste{lies, std::make_shared<const Partnerstand>(lies())});
+        return it->stand;
+    }
+};
+
+Abgleichlauf::Abgleichlauf(bool auslassen) : m_d(std::make_unique<Daten>())
+{
+    m_d->auslassen = auslassen;
+    m_d->aussen = g_abgleichlauf;
+    g_abgleichlauf = m_d.get();
+}
+
+Abgleichlauf::~Abgleichlauf() { g_abgleichlauf = m_d->aussen; }
+
+bool Abgleichlauf::partnerWieGelesen() const
+{
+    for (const Daten::Liste& l : qAsConst(m_d->listen))
+        if (*l.stand != l.lies())
+            return false;
+    return true;
+}
+
+namespace {
 /// The common walk of both table forms. `mitAnteil`: the share is each
 /// partner's weight (column 5) and the holder's six variables name the
 /// columns 0, 1, 5, 2, 3, 4; without it they name 0 to 5 in order.
@@ -119,31 +381,84 @@ int synchronisiereTabelle(DatenBase* form, const QString& name, const QString& p
 
     DatenBase* halter = tabellenHalter(form, name);
     TabListeSum* tabelle = nullptr;
-    QHash<unsigned, AnteilZeile> zeilen;
-    // The first row of each running number, so that a partner's row is found
-    // without a search through the table.
-    QHash<unsigned, int> ersteZeile;
-    int w = 0;
     if (halter) {
         DatenTyp* t = wert(halter, QStringLiteral("tabellenDaten"));
         if (!t)
             rs_logAssert("gefbaum/einkbase", assertZeile, "%s", "var!=NULL");
         else
             tabelle = t->table();
-        if (tabelle && !tabelle->isEmpty()) {
-            const int n = tabelle->getNumRows();
-            zeilen.reserve(n);
-            for (int r = 0; r < n; ++r) {
-                const unsigned nr = tabelle->data(r, 0).toUInt();
-                AnteilZeile z;
-                z.setze(int(nr), QString(), true);
-                zeilen.insert(nr, z);
-                if (!ersteZeile.contains(nr))
-                    ersteZeile.insert(nr, r);
+    }
+
+    // Within one recalculation: a table whose rows, holder and partners are
+    // as its last walk left them, nothing having been changed by any walk
+    // since, is in step.
+    const quint64 neuberechnung = CaseStore::laufendeNeuberechnung();
+    const bool festhalten = neuberechnung != 0 && halter && tabelle;
+    QString art;
+    QString partnerArt;
+    if (festhalten) {
+        partnerArt = partnerPfad + QLatin1Char('\n') + QStringList(partnerSchluessel).join(QLatin1Char('\t')) +
+                     (mitAnteil ? QStringLiteral("\n1") : QStringLiteral("\n0"));
+        art = name + QLatin1Char('\n') + praefix1 + QLatin1Char('\n') + praefix2 + QLatin1Char('\n') +
+              QStringList(spalten).join(QLatin1Char('\t')) + QLatin1Char('\n') + partnerArt;
+    }
+    if (festhalten && richtung >= 0 && g_abgleichlauf && g_abgleichlauf->auslassen) {
+        // Rows only: in step when they are the partners' as read.
+        if (richtung == 0 &&
+            zeilenWiePartner(*tabelle,
+                             *g_abgleichlauf->partner(partnerArt,
+                                                      partnerLeser(steuer, partnerPfad, partnerSchluessel, mitAnteil)),
+                             mitAnteil))
+            return 0;
+        const auto it = abgleichstaende().constFind(halter);
+        if (it != abgleichstaende().constEnd() && it->halter == halter && it->neuberechnung == neuberechnung &&
+            it->aenderungen == abgleichAenderungen().stand(praefix1, praefix2) && (richtung == 0 || it->mitKopien) && it->art == art) {
+            Fingerabdruck z, h;
+            if (abdruckZeilen(*tabelle, &z) && z == it->zeilen && abdruckHalter(halter, &h) && h == it->halterWerte) {
+                const std::shared_ptr<const Partnerstand>& jetzt =
+                    g_abgleichlauf->partner(partnerArt, partnerLeser(steuer, partnerPfad, partnerSchluessel, mitAnteil));
+                if (jetzt == it->partner || *jetzt == *it->partner)
+                    return 0;
             }
-            w = n;
         }
     }
+
+    // The rows by running number: the first row of each number, and
+    // whether a partner of that number has been met. Rows laid in the
+    // partners' order with rising numbers are found by place.
+    int n = tabelle && !tabelle->isEmpty() ? tabelle->getNumRows() : 0;
+    std::vector<unsigned> nummern(static_cast<size_t>(n));
+    bool aufsteigend = true;
+    for (int r = 0; r < n; ++r) {
+        nummern[size_t(r)] = tabelle->data(r, 0).toUInt();
+        if (r > 0 && nummern[size_t(r)] <= nummern[size_t(r) - 1])
+            aufsteigend = false;
+    }
+    // The first row of each number where the numbers do not rise, and the
+    // rows laid in this walk.
+    QHash<unsigned, int> ersteZeile;
+    if (!aufsteigend) {
+        ersteZeile.reserve(n);
+        for (int r = 0; r < n; ++r)
+            if (!ersteZeile.contains(nummern[size_t(r)]))
+                ersteZeile.insert(nummern[size_t(r)], r);
+    }
+    std::vector<char> bestaetigt(static_cast<size_t>(n), 0);
+    int naechste = 0;
+    auto zeileVon = [&](unsigned nr) -> int {
+        if (aufsteigend) {
+            if (naechste < n && nummern[size_t(naechste)] == nr)
+                return naechste++;
+            const auto at = std::lower_bound(nummern.begin(), nummern.end(), nr);
+            if (at != nummern.end() && *at == nr) {
+                naechste = int(at - nummern.begin()) + 1;
+                return naechste - 1;
+            }
+        }
+        const auto at = ersteZeile.constFind(nr);
+        return at == ersteZeile.constEnd() ? -1 : *at;
+    };
+    int w = n;
 
     const Partnerliste pl = partnerliste(steuer, partnerPfad);
     if (!pl.liste || !halter || !pl.array || !tabelle)
@@ -156,37 +471,74 @@ int synchronisiereTabelle(DatenBase* form, const QString& name, const QString& p
         halterWerte[i] = wert(halter, spalten.at(i));
 
     bool angehaengt = false;
+    bool geaendert = false;
+    Partnerstand gelesen;
     PartnerWerte p;
     DatenBase::Kopienplan kopien(richtung > 0 ? halter : nullptr, praefix1, praefix2);
-    for (int i = 0; i < pl.array->Dim(); ++i) {
+    // Within a closing walk, rows that are the partners' as read there,
+    // with the same partners in the list, go to the partners by place.
+    std::shared_ptr<const Partnerstand> wieGelesen;
+    if (festhalten && richtung > 0 && g_abgleichlauf && g_abgleichlauf->auslassen) {
+        wieGelesen = g_abgleichlauf->partner(partnerArt, partnerLeser(steuer, partnerPfad, partnerSchluessel, mitAnteil));
+        size_t j = 0;
+        for (int i = 0; i < pl.array->Dim() && wieGelesen; ++i)
+            if (DatenBase* partner = pl.array->Get(i))
+                if (j >= wieGelesen->size() || (*wieGelesen)[j++].partner != partner)
+                    wieGelesen.reset();
+        if (wieGelesen && (j != wieGelesen->size() || !zeilenWiePartner(*tabelle, *wieGelesen, mitAnteil)))
+            wieGelesen.reset();
+    }
+    if (wieGelesen) {
+        int r = 0;
+        for (int i = 0; i < pl.array->Dim(); ++i) {
+            DatenBase* partner = pl.array->Get(i);
+            if (!partner)
+                continue;
+            for (int k = 0; k < 6; ++k)
+                if (halterWerte[k])
+                    halterWerte[k]->SetValue(tabelle->data(r, mitAnteil ? mitAnteilSpalte[k] : k));
+            ++r;
+            if (partner->integrateVarListSet(kopien))
+                geaendert = true;
+        }
+        // Every row is a partner's: none to remove.
+        n = 0;
+    } else if (festhalten) {
+        gelesen.reserve(size_t(pl.array->Dim()));
+    }
+    for (int i = 0; i < pl.array->Dim() && !wieGelesen; ++i) {
         DatenBase* partner = pl.array->Get(i);
         if (!partner)
             continue;
         p.lies(partner, partnerSchluessel, mitAnteil);
-        auto it = zeilen.find(p.nummer);
-        if (it != zeilen.end()) {
-            it->unbestaetigt = false;
-            const auto erste = ersteZeile.constFind(p.nummer);
-            if (erste == ersteZeile.constEnd())
-                continue;
-            const int r = *erste;
+        if (festhalten)
+            gelesen.push_back({partner, p.nummer, p.name, p.anteil});
+        const int r = zeileVon(p.nummer);
+        if (r >= 0) {
+            if (r < n)
+                bestaetigt[size_t(r)] = 1;
             // Written only where they changed: most walks find the rows in step.
             DatenTyp& nameZelle = tabelle->data(r, 1);
-            if (nameZelle.typeCode() != DatenTyp::String || nameZelle.toString() != p.name)
+            if (nameZelle.typeCode() != DatenTyp::String || nameZelle.toString() != p.name) {
                 nameZelle.SetValue(DatenTyp::ofString(p.name));
+                geaendert = true;
+            }
             // The weight is no user input: a known partner's row follows his
             // current share, as a new row does.
             if (mitAnteil) {
                 DatenTyp& gewicht = tabelle->data(r, 5);
                 const double alt = gewicht.toDouble();
-                if (gewicht.typeCode() != DatenTyp::Double || std::memcmp(&alt, &p.anteil, sizeof alt) != 0)
+                if (gewicht.typeCode() != DatenTyp::Double || std::memcmp(&alt, &p.anteil, sizeof alt) != 0) {
                     gewicht.SetValue(DatenTyp::ofDouble(p.anteil));
+                    geaendert = true;
+                }
             }
             if (richtung > 0) {
                 for (int k = 0; k < 6; ++k)
                     if (halterWerte[k])
                         halterWerte[k]->SetValue(tabelle->data(r, mitAnteil ? mitAnteilSpalte[k] : k));
-                partner->integrateVarListSet(kopien);
+                if (partner->integrateVarListSet(kopien))
+                    geaendert = true;
             }
         } else {
             tabelle->appendZeilen(1);
@@ -197,11 +549,6 @@ int synchronisiereTabelle(DatenBase* form, const QString& name, const QString& p
             ersteZeile.insert(p.nummer, w);
             ++w;
             angehaengt = true;
-            AnteilZeile z;
-            z.nummer = int(p.nummer);
-            z.name = p.name;
-            z.unbestaetigt = false;
-            zeilen.insert(p.nummer, z);
             if (richtung < 0)
                 partner->integrateVarListDel(halter, praefix1, praefix2);
         }
@@ -212,15 +559,49 @@ int synchronisiereTabelle(DatenBase* form, const QString& name, const QString& p
     if (angehaengt && w < tabelle->getNumRows())
         tabelle->removeZeile(w, false);
 
-    // Rows of partners that no longer exist, in one backward pass.
-    QSet<unsigned> weg;
-    for (auto it = zeilen.cbegin(); it != zeilen.cend(); ++it)
-        if (it->unbestaetigt)
-            weg.insert(unsigned(it->nummer));
-    if (!weg.isEmpty())
-        for (int r = tabelle->getNumRows() - 1; r >= 0; --r)
-            if (weg.contains(tabelle->data(r, 0).toUInt()))
-                tabelle->removeZeile(r, false);
+    // Rows of partners that no longer exist, in one backward pass (every
+    // row of such a number).
+    for (int r = n - 1; r >= 0; --r) {
+        const int erste = aufsteigend ? r : ersteZeile.value(nummern[size_t(r)], r);
+        if (!bestaetigt[size_t(erste)]) {
+            tabelle->removeZeile(r, false);
+            geaendert = true;
+        }
+    }
+
+    if (angehaengt || geaendert)
+        abgleichAenderungen().melde(praefix1, praefix2);
+    // A walk that laid rows has not handed them to their partners (or has
+    // taken their copies away): a second walk would not find it in step.
+    Abgleichstand stand;
+    if (festhalten && !angehaengt && richtung >= 0 && abdruckZeilen(*tabelle, &stand.zeilen) &&
+        abdruckHalter(halter, &stand.halterWerte)) {
+        stand.halter = halter;
+        stand.neuberechnung = neuberechnung;
+        stand.aenderungen = abgleichAenderungen().stand(praefix1, praefix2);
+        stand.mitKopien = richtung > 0;
+        stand.art = art;
+        // The partners as the closing walk read them, where they are the
+        // same: one copy for all its tables.
+        if (wieGelesen) {
+            stand.partner = wieGelesen;
+        } else if (g_abgleichlauf) {
+            auto l = g_abgleichlauf->listen.find(partnerArt);
+            if (l == g_abgleichlauf->listen.end()) {
+                l = g_abgleichlauf->listen.insert(
+                    partnerArt, {partnerLeser(steuer, partnerPfad, partnerSchluessel, mitAnteil),
+                                 std::make_shared<const Partnerstand>(std::move(gelesen))});
+                stand.partner = l->stand;
+            } else if (*l->stand == gelesen) {
+                stand.partner = l->stand;
+            }
+        }
+        if (!stand.partner)
+            stand.partner = std::make_shared<const Partnerstand>(std::move(gelesen));
+        abgleichstaende().insert(halter, stand);
+    } else if (halter) {
+        abgleichstaende().remove(halter);
+    }
     return 0;
 }
 } // namespace
@@ -301,6 +682,8 @@ int updateAnteilstabelleArray(DatenBase* form, const QString& name, const QStrin
     if (!pl.liste)
         return 0;
 
+    // Whether the walk changed an element or a partner's copy.
+    bool geaendert = !doppelt.isEmpty();
     if (pl.array) {
         PartnerWerte p;
         for (int i = 0; i < pl.array->Dim(); ++i) {
@@ -323,6 +706,7 @@ int updateAnteilstabelleArray(DatenBase* form, const QString& name, const QStrin
                 ArrayZeile z;
                 z.setze(int(p.nummer), element, false);
                 eintraege.insert(p.nummer, z);
+                geaendert = true;
                 // A list created on the way holds the element from now on.
                 if (!halter && element) {
                     halter = element->GetParentPtr();
@@ -332,22 +716,33 @@ int updateAnteilstabelleArray(DatenBase* form, const QString& name, const QStrin
             } else {
                 it->unbestaetigt = false;
                 element = it->element;
-                if (DatenTyp* v = wert(element, spalten.at(1)))
+                if (DatenTyp* v = wert(element, spalten.at(1))) {
+                    if (v->typeCode() != DatenTyp::String || v->toString() != p.name)
+                        geaendert = true;
                     v->SetValue(DatenTyp::ofString(p.name));
+                }
             }
-            if (richtung < 0)
+            if (richtung < 0) {
                 partner->integrateVarListDel(element, praefix1, praefix2);
-            else if (richtung > 0)
-                partner->integrateVarListSet(element, praefix1, praefix2);
+                geaendert = true;
+            } else if (richtung > 0) {
+                DatenBase::Kopienplan kopien(element, praefix1, praefix2);
+                if (partner->integrateVarListSet(kopien))
+                    geaendert = true;
+            }
         }
     }
 
     for (auto it = eintraege.cbegin(); it != eintraege.cend(); ++it)
-        if (it->unbestaetigt && it->element && elemente)
+        if (it->unbestaetigt && it->element && elemente) {
             elemente->deleteDB(it->element);
+            geaendert = true;
+        }
     if (elemente)
         for (DatenBase* e : qAsConst(doppelt))
             elemente->deleteDB(e);
+    if (geaendert)
+        abgleichAenderungen().melde(praefix1, praefix2);
     return 0;
 }
 

@@ -10,6 +10,8 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
+
 class DatenBase;
 class QWidget;
 
@@ -38,6 +40,37 @@ public:
     int nummer = 0;
     DatenBase* element = nullptr; // not owned
     bool unbestaetigt = true;
+};
+
+/// One closing walk over every per-partner table (the end of an overall
+/// update). The partners are read once per closing walk for all its
+/// tables, and while it lives, within one recalculation:
+/// - a request for the rows only is left out where the rows are the
+///   partners' as read, in their order under rising numbers, with their
+///   names and shares (bringing them in step would change nothing);
+/// - a table whose rows, holder values and partners are as its last walk
+///   of the same recalculation left them, with no walk that may write
+///   copies of the same names having changed anything since, is left as it
+///   is: that walk would find nothing to change;
+/// - rows that are the partners' as read go to the partners by place.
+/// Once the walk is over, `partnerWieGelesen` tells whether the partners
+/// are still as read; else the caller walks again, leaving nothing out.
+class Abgleichlauf {
+public:
+    /// `auslassen` false: every table is walked.
+    explicit Abgleichlauf(bool auslassen);
+    ~Abgleichlauf();
+    Abgleichlauf(const Abgleichlauf&) = delete;
+    Abgleichlauf& operator=(const Abgleichlauf&) = delete;
+
+    /// Whether every partner list read during the walk still holds the
+    /// partners, numbers, names and shares read.
+    bool partnerWieGelesen() const;
+
+    struct Daten;
+
+private:
+    std::unique_ptr<Daten> m_d;
 };
 
 /// Brings the rows of the table "tabellenDaten" of `form`'s child `name`

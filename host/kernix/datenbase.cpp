@@ -605,10 +605,11 @@ bool haeltSchon(const DatenTyp& kopie, const DatenTyp& wert)
 }
 } // namespace
 
-void DatenBase::integrateVarListSet(Kopienplan& plan)
+bool DatenBase::integrateVarListSet(Kopienplan& plan)
 {
     if (!plan.m_liste)
-        return;
+        return false;
+    bool geaendert = false;
     // Each copy remembers its source, so that it goes once its source does.
     DatenBase* quelle = plan.m_quelle;
     if (quelle)
@@ -634,18 +635,24 @@ void DatenBase::integrateVarListSet(Kopienplan& plan)
             }
         }
         if (kopie && kopie->isDynamic() && kopie->value().typeCode() == v.typeCode()) {
-            if (!haeltSchon(kopie->value(), v))
+            if (!haeltSchon(kopie->value(), v)) {
                 kopie->value().SetValue(v);
+                geaendert = true;
+            }
         } else {
             kopie = addDynamic(e.name, v);
             if (!kopie)
                 continue;
+            geaendert = true;
             const std::vector<Variable*>& dyn = mine->dynamics();
             e.platz = !dyn.empty() && dyn.back() == kopie ? int(dyn.size()) - 1 : -1;
         }
-        if (kopie->mitQuelle() != (quelle != nullptr) || kopie->quelle() != quelle)
+        if (kopie->mitQuelle() != (quelle != nullptr) || kopie->quelle() != quelle) {
             kopie->setQuelle(quelle);
+            geaendert = true;
+        }
     }
+    return geaendert;
 }
 
 void DatenBase::integrateVarListDel(Varlist* list, const QString& praefix1, const QString& praefix2)

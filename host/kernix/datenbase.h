@@ -299,8 +299,9 @@ public:
         const VarSchema* m_schema = nullptr;
     };
     /// As integrateVarListSet(list, …) with the plan's holder: a copy that
-    /// already holds its holder's value is left as it is.
-    void integrateVarListSet(Kopienplan& plan);
+    /// already holds its holder's value is left as it is. True when a copy
+    /// was added, written or given its source.
+    bool integrateVarListSet(Kopienplan& plan);
     void integrateVarListDel(Varlist* list, const QString& praefix1, const QString& praefix2);
     /// The variables added by integrateVarListSet, in the order added.
     QList<Variable*> mergedVars();

@@ -1153,8 +1153,25 @@ bool ladeText(Steuer* st, QByteArray data, int fd, const struct stat* vorher, co
 }
 } // namespace
 
+namespace {
+quint64 g_neuberechnungen = 0;
+quint64 g_laufendeNeuberechnung = 0;
+} // namespace
+
+quint64 CaseStore::laufendeNeuberechnung() { return g_laufendeNeuberechnung; }
+
 void CaseStore::recalculate(Steuer* st)
 {
+    // A recalculation inside another (a reaction that recalculates) is a run
+    // of its own; the outer one goes on as a new run, so that nothing found
+    // before the inner one is taken as in step after it.
+    struct Lauf {
+        const quint64 aussen = g_laufendeNeuberechnung;
+        Lauf() { g_laufendeNeuberechnung = ++g_neuberechnungen; }
+        ~Lauf() { g_laufendeNeuberechnung = aussen ? ++g_neuberechnungen : 0; }
+        Lauf(const Lauf&) = delete;
+        Lauf& operator=(const Lauf&) = delete;
+    } lauf;
     for (int pass = 0; pass < 2; ++pass)
         for (const QString& m : Steuer::moduleNames())
             if (DatenBase* root = st->moduleRoot(m, false)) {

@@ -35,6 +35,11 @@ public:
     /// The recalculation after every edit, load and takeover: the overall
     /// update of each module root, twice.
     static void recalculate(Steuer* st);
+    /// The recalculation running now (a number of its own for each call),
+    /// 0 outside one. Within one run nothing but its passes changes the
+    /// case, so that what one pass found in step a later pass of the same
+    /// run may take as in step where its sources are as they were.
+    static quint64 laufendeNeuberechnung();
 
     /// Why a result beyond the range of amounts is refused, for the user:
     /// names the object at which the first one was formed (Rechenort; else
