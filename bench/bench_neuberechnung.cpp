@@ -92,11 +92,17 @@ struct Fall {
 
 /// One loaded case per size (and with or without the tables) for the whole
 /// run: the load is not timed, and a size is loaded once however many
-/// benchmarks update it.
+/// benchmarks update it. The cases are freed at the end of main, while the
+/// class tables their objects use still exist.
+std::map<std::pair<int, bool>, std::unique_ptr<Fall>>& faelle()
+{
+    static std::map<std::pair<int, bool>, std::unique_ptr<Fall>> f;
+    return f;
+}
+
 Fall* fall(int n, bool tabellen)
 {
-    static std::map<std::pair<int, bool>, std::unique_ptr<Fall>> faelle;
-    std::unique_ptr<Fall>& f = faelle[{n, tabellen}];
+    std::unique_ptr<Fall>& f = faelle()[{n, tabellen}];
     if (!f) {
         AssertLog::setEcho(false);
         f = std::make_unique<Fall>(n);
@@ -172,4 +178,12 @@ BENCHMARK(BM_Gesamtaktualisierung_MitTabellen)->Apply(groessen);
 BENCHMARK(BM_GesamtaktualisierungNachAnteilen)->Apply(groessen);
 BENCHMARK(BM_Neuberechnung_Bearbeitung)->Apply(groessen);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    faelle().clear();
+    return 0;
+}
