@@ -532,7 +532,7 @@ private:
                 return fail(at(), QStringLiteral("\"%1\" stored twice").arg(name));
             if (vorher == 0) {
                 // Known to be new: added without a second look-up.
-                t->append(Variable::dynamisch(obj, mergedDeklaration(name, v), v));
+                t->appendDynamic(mergedDeklaration(name, v), v);
                 continue;
             }
             names.insert(name);
