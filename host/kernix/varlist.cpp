@@ -235,8 +235,12 @@ rsVarListHash::~rsVarListHash()
 {
     for (Variable* v : qAsConst(m_views))
         delete v;
-    for (Variable* v : m_dyn)
-        loesche(v);
+    for (Variable* v : m_dyn) {
+        if (v->m_imBlock)
+            v->~Variable(); // the blocks go with the table
+        else
+            delete v;
+    }
     if (m_ownsSchema)
         delete m_schema;
 }
@@ -382,6 +386,8 @@ Variable* rsVarListHash::appendDynamic(const QString& name, const DatenTyp& valu
         m_namen->deklaration = std::move(d);
     return v;
 }
+
+const void* rsVarListHash::namensordnung() const { return m_eigeneNamen ? nullptr : m_namen; }
 
 void rsVarListHash::nimmNamenAuf(const QString& name, int pos)
 {

@@ -186,6 +186,11 @@ public:
     const std::vector<int>& structuralPositions() const { return m_schema->structural; }
     /// The variables added at run time, in the order added.
     const std::vector<Variable*>& dynamics() const { return m_dyn; }
+    /// The order of the added variables' names, where tables share it: two
+    /// tables answering the same (non-null) order hold the same names at the
+    /// same places of dynamics(), so a place found on one serves the other
+    /// without a look-up. Null for an order of this table alone.
+    const void* namensordnung() const;
     const VarSchema* schema() const { return m_schema; }
 
     // ---- by name, as variables of this object
