@@ -205,11 +205,12 @@ struct DynamischeNamen {
 
 namespace {
 // The empty order, the root of the shared ones; everything runs on the GUI
-// thread, and the orders live as long as the program.
+// thread. The orders outlive every table, also one a static object frees
+// as the program ends: they are never freed.
 DynamischeNamen& leereNamen()
 {
-    static DynamischeNamen w;
-    return w;
+    static DynamischeNamen* const w = new DynamischeNamen;
+    return *w;
 }
 } // namespace
 
