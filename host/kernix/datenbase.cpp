@@ -618,20 +618,27 @@ bool DatenBase::integrateVarListSet(Kopienplan& plan)
     rsVarListHash* mine = varListHash();
     if (mine->schema() != plan.m_schema) {
         plan.m_schema = mine->schema();
+        plan.m_namen = nullptr; // places found beside other declarations
         for (Kopienplan::Eintrag& e : plan.m_eintraege)
             e.deklariert = mine->schema()->index.contains(e.name);
     }
+    // An object whose added names are in the order the plan's places were
+    // found for holds each copy there; until a copy is added, then each
+    // place is checked by name.
+    const void* ordnung = mine->namensordnung();
+    bool plaetzeGelten = ordnung && ordnung == plan.m_namen;
     for (Kopienplan::Eintrag& e : plan.m_eintraege) {
         const DatenTyp v = src->valueAt(e.deklaration);
         // The copy where the previous object had it, else by name.
         Variable* kopie = nullptr;
         if (!e.deklariert) {
             const std::vector<Variable*>& dyn = mine->dynamics();
-            if (e.platz >= 0 && size_t(e.platz) < dyn.size() && dyn[size_t(e.platz)]->name() == e.name) {
+            if (plaetzeGelten) {
+                kopie = e.platz >= 0 ? dyn[size_t(e.platz)] : nullptr;
+            } else if (e.platz >= 0 && size_t(e.platz) < dyn.size() && dyn[size_t(e.platz)]->name() == e.name) {
                 kopie = dyn[size_t(e.platz)];
             } else if ((kopie = mine->find(e.name))) {
-                const auto at = std::find(dyn.begin(), dyn.end(), kopie);
-                e.platz = at == dyn.end() ? -1 : int(at - dyn.begin());
+                e.platz = mine->positionOf(e.name) - mine->declaredCount();
             }
         }
         if (kopie && kopie->isDynamic() && kopie->value().typeCode() == v.typeCode()) {
@@ -641,6 +648,8 @@ bool DatenBase::integrateVarListSet(Kopienplan& plan)
             }
         } else {
             kopie = addDynamic(e.name, v);
+            plaetzeGelten = false;
+            ordnung = nullptr;
             if (!kopie)
                 continue;
             geaendert = true;
@@ -652,6 +661,7 @@ bool DatenBase::integrateVarListSet(Kopienplan& plan)
             geaendert = true;
         }
     }
+    plan.m_namen = ordnung;
     return geaendert;
 }
 

@@ -297,6 +297,9 @@ public:
         DatenBase* m_quelle = nullptr;
         std::vector<Eintrag> m_eintraege;
         const VarSchema* m_schema = nullptr;
+        /// The order of added names the places hold for (see
+        /// rsVarListHash::namensordnung); null: each place is checked.
+        const void* m_namen = nullptr;
     };
     /// As integrateVarListSet(list, …) with the plan's holder: a copy that
     /// already holds its holder's value is left as it is. True when a copy

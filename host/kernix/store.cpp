@@ -609,7 +609,7 @@ private:
                 return fail(at(), QStringLiteral("\"%1\" stored twice").arg(name));
             if (vorher == 0) {
                 // Known to be new: added without a second look-up.
-                t->append(Variable::dynamisch(obj, mergedDeklaration(decl, name, v), v));
+                t->appendDynamic(mergedDeklaration(decl, name, v), v);
                 continue;
             }
             names.insert(name);

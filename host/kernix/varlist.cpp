@@ -171,6 +171,47 @@ bool gleicheDeklaration(const VarDeklaration& a, const VarDeklaration& b)
 
 // A member lies within its object; anything farther is not a member.
 constexpr qint64 kGroessteObjektlage = qint64(1) << 20;
+
+// Index entries all shared name orders may hold together; a table whose
+// order is not yet shared keeps its own index once they are spent (objects
+// each with names of their own would otherwise cost the square of their
+// count).
+constexpr int kGeteilteEintraegeHoechstens = 1 << 17;
+int g_geteilteEintraege = 0;
+// Fewest variables a new block holds.
+constexpr int kKleinsterBlock = 8;
+} // namespace
+
+/// The names of a table's added variables in the order added, with the
+/// position of each (of a name added twice, the later one). The shared ones
+/// form a tree from the empty order, each the one before with one name
+/// more: a table adding a name moves to the next order of the tree, so that
+/// every partner adding a holder's names in the same order shares one index
+/// and one declaration per name.
+struct DynamischeNamen {
+    QHash<QString, int> index;
+    int anzahl = 0;
+    /// Shared orders only: the order with this one's first name alone, and
+    /// on that one the most names any table reached from it (sizes blocks).
+    DynamischeNamen* erster = nullptr;
+    int erwartet = 0;
+    /// The declaration of the last name, shared by the tables that added it
+    /// with a value of its kind (copied before a variable changes it).
+    std::shared_ptr<VarDeklaration> deklaration;
+    QHash<QString, DynamischeNamen*> folge;
+
+    ~DynamischeNamen() { qDeleteAll(folge); }
+};
+
+namespace {
+// The empty order, the root of the shared ones; everything runs on the GUI
+// thread. The orders outlive every table, also one a static object frees
+// as the program ends: they are never freed.
+DynamischeNamen& leereNamen()
+{
+    static DynamischeNamen* const w = new DynamischeNamen;
+    return *w;
+}
 } // namespace
 
 rsVarListHash::rsVarListHash(Varlist* base, DatenBase* owner, VarSchema* schema, bool ownsSchema)
@@ -180,6 +221,7 @@ rsVarListHash::rsVarListHash(Varlist* base, DatenBase* owner, VarSchema* schema,
       m_ownsSchema(ownsSchema),
       m_recording(ownsSchema),
       m_cursor(int(schema->decls.size())),
+      m_namen(&leereNamen()),
       m_scratch(owner, nullptr, DatenTyp())
 {
     if (m_schema->ownedCount > 0) {
@@ -194,8 +236,12 @@ rsVarListHash::~rsVarListHash()
 {
     for (Variable* v : qAsConst(m_views))
         delete v;
-    for (Variable* v : m_dyn)
-        delete v;
+    for (Variable* v : m_dyn) {
+        if (v->m_imBlock)
+            v->~Variable(); // the blocks go with the table
+        else
+            delete v;
+    }
     if (m_ownsSchema)
         delete m_schema;
 }
@@ -245,7 +291,8 @@ Variable* rsVarListHash::find(const QString& name) const
     const auto it = m_schema->index.constFind(name);
     if (it != m_schema->index.constEnd())
         return view(it.value());
-    return m_dynIndex.value(name, nullptr);
+    const auto d = m_namen->index.constFind(name);
+    return d == m_namen->index.constEnd() ? nullptr : m_dyn[size_t(d.value())];
 }
 
 int rsVarListHash::positionOf(const QString& name) const
@@ -253,11 +300,8 @@ int rsVarListHash::positionOf(const QString& name) const
     const auto it = m_schema->index.constFind(name);
     if (it != m_schema->index.constEnd())
         return it.value();
-    const Variable* v = m_dynIndex.value(name, nullptr);
-    if (!v)
-        return -1;
-    const auto d = std::find(m_dyn.begin(), m_dyn.end(), v);
-    return d == m_dyn.end() ? -1 : declaredCount() + int(d - m_dyn.begin());
+    const auto d = m_namen->index.constFind(name);
+    return d == m_namen->index.constEnd() ? -1 : declaredCount() + d.value();
 }
 
 const std::vector<Variable*>& rsVarListHash::all() const
@@ -300,9 +344,119 @@ void rsVarListHash::append(Variable* v)
 {
     if (!v)
         return;
+    nimmNamenAuf(v->name(), int(m_dyn.size()));
     m_dyn.push_back(v);
-    m_dynIndex.insert(v->name(), v);
     invalidate();
+}
+
+Variable* rsVarListHash::appendDynamic(std::shared_ptr<VarDeklaration> decl, const DatenTyp& value)
+{
+    const int pos = int(m_dyn.size());
+    nimmNamenAuf(decl->name, pos);
+    // A table of a holder's partner receives what the partners before it did.
+    const int erwartet = m_namen->erster ? m_namen->erster->erwartet - pos : 0;
+    if (m_dyn.size() == m_dyn.capacity())
+        m_dyn.reserve(std::max(m_dyn.size() + size_t(std::max(erwartet, 1)), 2 * m_dyn.size()));
+    void* platz = variablenPlatz(erwartet);
+    DatenTyp own = value;
+    if (!own.isOwned()) {
+        own = DatenTyp::owned(value.typeCode());
+        own.SetValue(value);
+    }
+    auto* v = new (platz) Variable(m_owner, decl.get(), own);
+    v->m_eigen = std::move(decl);
+    v->m_imBlock = true;
+    m_dyn.push_back(v);
+    invalidate();
+    return v;
+}
+
+Variable* rsVarListHash::appendDynamic(const QString& name, const DatenTyp& value)
+{
+    // The declaration the shared order keeps for its last name, when of the
+    // value's kind; otherwise one of the variable's own.
+    DynamischeNamen* danach = m_eigeneNamen ? nullptr : m_namen->folge.value(name, nullptr);
+    std::shared_ptr<VarDeklaration> d;
+    if (danach && danach->deklaration && danach->deklaration->kind == value.typeCode() &&
+        danach->deklaration->className == value.className())
+        d = danach->deklaration;
+    else
+        d = Variable::dynamischeDeklaration(name, value);
+    Variable* v = appendDynamic(d, value);
+    if (!m_eigeneNamen && !m_namen->deklaration)
+        m_namen->deklaration = std::move(d);
+    return v;
+}
+
+const void* rsVarListHash::namensordnung() const { return m_eigeneNamen ? nullptr : m_namen; }
+
+void rsVarListHash::nimmNamenAuf(const QString& name, int pos)
+{
+    if (m_eigeneNamen) {
+        m_eigeneNamen->index.insert(name, pos);
+        m_eigeneNamen->anzahl = pos + 1;
+        return;
+    }
+    DynamischeNamen* vorher = m_namen;
+    DynamischeNamen* danach = vorher->folge.value(name, nullptr);
+    if (!danach) {
+        const int kosten = vorher->index.size() + 1;
+        auto neu = std::make_unique<DynamischeNamen>();
+        neu->index = vorher->index;
+        neu->index.insert(name, pos);
+        neu->anzahl = pos + 1;
+        if (g_geteilteEintraege + kosten > kGeteilteEintraegeHoechstens) {
+            // An order no other table has shared so far, with the shared
+            // index spent: this table keeps its own.
+            m_eigeneNamen = std::move(neu);
+            m_namen = m_eigeneNamen.get();
+            return;
+        }
+        g_geteilteEintraege += kosten;
+        neu->erster = vorher->erster ? vorher->erster : neu.get();
+        danach = neu.release();
+        vorher->folge.insert(name, danach);
+    }
+    m_namen = danach;
+    if (danach->erster->erwartet < danach->anzahl)
+        danach->erster->erwartet = danach->anzahl;
+}
+
+void rsVarListHash::namenNeu()
+{
+    m_eigeneNamen.reset();
+    m_namen = &leereNamen();
+    for (size_t i = 0; i < m_dyn.size(); ++i)
+        nimmNamenAuf(m_dyn[i]->name(), int(i));
+}
+
+void* rsVarListHash::variablenPlatz(int erwartet)
+{
+    if (!m_freiePlaetze.empty()) {
+        Variable* p = m_freiePlaetze.back();
+        m_freiePlaetze.pop_back();
+        return p;
+    }
+    if (m_blockNaechster == m_blockEnde) {
+        // As many as the table is expected to receive, else as many again as
+        // it holds.
+        const int n = std::max({kKleinsterBlock, erwartet, int(m_dyn.size())});
+        void* block = ::operator new(size_t(n) * sizeof(Variable));
+        m_bloecke.emplace_back(block);
+        m_blockNaechster = static_cast<Variable*>(block);
+        m_blockEnde = m_blockNaechster + n;
+    }
+    return m_blockNaechster++;
+}
+
+void rsVarListHash::loesche(Variable* v)
+{
+    if (v->m_imBlock) {
+        v->~Variable();
+        m_freiePlaetze.push_back(v);
+    } else {
+        delete v;
+    }
 }
 
 void rsVarListHash::ownSchema(int keep)
@@ -338,11 +492,10 @@ int rsVarListHash::entferneVerwaiste()
     const int anzahl = int(m_dyn.end() - ende);
     if (anzahl == 0)
         return 0;
-    for (auto it = ende; it != m_dyn.end(); ++it) {
-        m_dynIndex.remove((*it)->name());
-        delete *it;
-    }
+    for (auto it = ende; it != m_dyn.end(); ++it)
+        loesche(*it);
     m_dyn.erase(ende, m_dyn.end());
+    namenNeu();
     invalidate();
     return anzahl;
 }
@@ -350,9 +503,12 @@ int rsVarListHash::entferneVerwaiste()
 bool rsVarListHash::remove(const QString& name)
 {
     bool removed = false;
-    if (Variable* v = m_dynIndex.take(name)) {
-        m_dyn.erase(std::remove(m_dyn.begin(), m_dyn.end(), v), m_dyn.end());
-        delete v;
+    const auto at = m_namen->index.constFind(name);
+    if (at != m_namen->index.constEnd()) {
+        Variable* v = m_dyn[size_t(at.value())];
+        m_dyn.erase(m_dyn.begin() + at.value());
+        loesche(v);
+        namenNeu();
         removed = true;
     }
     bool declared = false;
@@ -715,10 +871,7 @@ Variable* Varlist::addDynamic(const QString& name, const DatenTyp& value)
         }
         t->remove(name);
     }
-    DatenBase* o = varOwner();
-    Variable* v = Variable::dynamisch(o, name, value);
-    t->append(v);
-    return v;
+    return t->appendDynamic(name, value);
 }
 
 void Varlist::ioDataVar(RS_Archive& ar) { ar.ioVariables(this); }

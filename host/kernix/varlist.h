@@ -20,6 +20,7 @@
 class DatenBase;
 class RS_Archive;
 class Varlist;
+struct DynamischeNamen;
 using noxString = QString;
 
 /// One declaration of a class's variable table: the name, the kind, where
@@ -124,6 +125,8 @@ private:
     /// once that object is gone.
     QPointer<QObject> m_quelle;
     bool m_mitQuelle = false;
+    /// Built in its table's own storage (appendDynamic), not on the heap.
+    bool m_imBlock = false;
 };
 
 /// The variable table of a class: its declarations in order, with the name
@@ -183,6 +186,11 @@ public:
     const std::vector<int>& structuralPositions() const { return m_schema->structural; }
     /// The variables added at run time, in the order added.
     const std::vector<Variable*>& dynamics() const { return m_dyn; }
+    /// The order of the added variables' names, where tables share it: two
+    /// tables answering the same (non-null) order hold the same names at the
+    /// same places of dynamics(), so a place found on one serves the other
+    /// without a look-up. Null for an order of this table alone.
+    const void* namensordnung() const;
     const VarSchema* schema() const { return m_schema; }
 
     // ---- by name, as variables of this object
@@ -200,6 +208,14 @@ public:
 
     /// Adds a run-time variable (the table owns it).
     void append(Variable* v);
+    /// Adds a run-time variable of that declaration built in the table's
+    /// own storage (one block for many variables instead of one heap object
+    /// each); the table owns it. The value is kept as an owned copy.
+    Variable* appendDynamic(std::shared_ptr<VarDeklaration> decl, const DatenTyp& value);
+    /// The same with a declaration of that name and the value's kind, shared
+    /// with the other tables that added the same names in the same order
+    /// (the merged values of all partners of a table holder).
+    Variable* appendDynamic(const QString& name, const DatenTyp& value);
     /// Removes and deletes the variable of that name (all declarations).
     bool remove(const QString& name);
     /// Removes and deletes, in one pass, the variables added at run time
@@ -228,6 +244,16 @@ private:
     Variable* view(int i) const;
     void ownSchema(int keep);
     void invalidate() const;
+    /// The names of the added variables now hold `name` at position `pos`
+    /// (the next one).
+    void nimmNamenAuf(const QString& name, int pos);
+    /// The names of the added variables again, after some went.
+    void namenNeu();
+    /// Storage for one more added variable; `erwartet`: how many more the
+    /// table is likely to receive (sizes a new block).
+    void* variablenPlatz(int erwartet);
+    /// Destroys an added variable and gives its storage back.
+    void loesche(Variable* v);
 
     Varlist* m_base;
     DatenBase* m_owner;
@@ -238,7 +264,21 @@ private:
     bool m_abgewichen = false; // declared otherwise than the class while checked
     std::vector<std::unique_ptr<DatenTyp>> m_owned; // stable places: views refer to them
     std::vector<Variable*> m_dyn;
-    QHash<QString, Variable*> m_dynIndex;
+    /// The names of m_dyn with their positions: shared by every table that
+    /// added the same names in the same order (all partners of a table
+    /// holder), or this table's own (m_eigeneNamen) where sharing would cost
+    /// more than it saves.
+    DynamischeNamen* m_namen;
+    std::unique_ptr<DynamischeNamen> m_eigeneNamen;
+    /// Blocks of storage for the variables appendDynamic builds; the free
+    /// part of the last one; places of removed ones for reuse.
+    struct BlockFrei {
+        void operator()(void* p) const { ::operator delete(p); }
+    };
+    std::vector<std::unique_ptr<void, BlockFrei>> m_bloecke;
+    Variable* m_blockNaechster = nullptr;
+    Variable* m_blockEnde = nullptr;
+    std::vector<Variable*> m_freiePlaetze;
     mutable QHash<int, Variable*> m_views;
     mutable std::vector<Variable*> m_allCache;
     mutable std::vector<Variable*> m_structCache;

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 int TestWurzel_::destroyed = 0;
 
@@ -357,6 +359,66 @@ TEST_F(Baum, MergedVariablesGoWithTheObjectTheyWereTakenFrom)
     EXPECT_NE(r->getVar(QStringLiteral("gef124_Sondereinnahmen1_GE")), nullptr);
     EXPECT_EQ(r->mergedVars().size(), 2);
     EXPECT_EQ(r->entferneVerwaisteKopien(), 0) << "nothing went since";
+}
+
+// Partners of one holder receive the same merged names in the same order and
+// share how those names are found; each keeps its own values, and a partner
+// that drops, adds or changes one of them leaves the others' alone.
+TEST_F(Baum, MergedVariablesOfObjectsWithTheSameNamesStayEachObjectsOwn)
+{
+    const QStringList namen{QStringLiteral("gef190_A_GE"), QStringLiteral("gef190_B_GE"),
+                            QStringLiteral("gef190_C_GE"), QStringLiteral("gef190_D_GE")};
+    std::vector<std::unique_ptr<TestKind_>> partner;
+    for (int p = 0; p < 3; ++p) {
+        partner.push_back(std::make_unique<TestKind_>(4, 7, 1, 1));
+        for (int i = 0; i < namen.size(); ++i)
+            partner.back()->addDynamic(namen.at(i), DatenTyp::ofInt(10 * p + i));
+    }
+    auto wert = [&](int p, int i) {
+        Variable* v = partner[size_t(p)]->getVar(namen.at(i));
+        return v ? v->value().toInt() : -1;
+    };
+    for (int p = 0; p < 3; ++p)
+        for (int i = 0; i < namen.size(); ++i)
+            EXPECT_EQ(wert(p, i), 10 * p + i) << p << " " << i;
+    rsVarListHash* t1 = partner[1]->varListHash();
+    EXPECT_EQ(t1->positionOf(namen.at(2)), t1->declaredCount() + 2);
+
+    // The second partner drops B: the names after it move up, the others keep theirs.
+    EXPECT_TRUE(t1->remove(namen.at(1)));
+    EXPECT_EQ(partner[1]->getVar(namen.at(1)), nullptr);
+    EXPECT_EQ(wert(1, 2), 12);
+    EXPECT_EQ(wert(1, 3), 13);
+    EXPECT_EQ(t1->positionOf(namen.at(3)), t1->declaredCount() + 2);
+    EXPECT_EQ(t1->dynamics().size(), 3u);
+    EXPECT_EQ(wert(0, 1), 1);
+    EXPECT_EQ(wert(2, 1), 21);
+
+    // Added again (in a place freed before) and with a value of another kind.
+    partner[1]->addDynamic(namen.at(1), DatenTyp::ofInt(111));
+    EXPECT_EQ(wert(1, 1), 111);
+    EXPECT_EQ(t1->positionOf(namen.at(1)), t1->declaredCount() + 3);
+    Variable* text = partner[2]->addDynamic(namen.at(0), DatenTyp::ofString(QStringLiteral("zwanzig")));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(partner[2]->getVar(namen.at(0))->value().typeCode(), DatenTyp::String);
+    EXPECT_EQ(partner[2]->getVar(namen.at(0))->value().toString(), QStringLiteral("zwanzig"));
+    EXPECT_EQ(partner[0]->getVar(namen.at(0))->value().typeCode(), DatenTyp::Int);
+    EXPECT_EQ(wert(2, 3), 23);
+
+    // A default set on one partner's merged variable is that variable's own.
+    partner[0]->getVar(namen.at(3))->setDefaultValue(DatenTyp::ofInt(7));
+    EXPECT_TRUE(partner[0]->getVar(namen.at(3))->hasDefault());
+    EXPECT_FALSE(partner[2]->getVar(namen.at(3))->hasDefault());
+
+    // A partner added later takes the same names again.
+    TestKind_ spaeter(4, 7, 1, 1);
+    for (int i = 0; i < namen.size(); ++i)
+        spaeter.addDynamic(namen.at(i), DatenTyp::ofInt(90 + i));
+    for (int i = 0; i < namen.size(); ++i)
+        EXPECT_EQ(spaeter.getVar(namen.at(i))->value().toInt(), 90 + i);
+    EXPECT_FALSE(spaeter.getVar(namen.at(3))->hasDefault());
+    partner.clear();
+    EXPECT_EQ(spaeter.getVar(namen.at(2))->value().toInt(), 92) << "the other partners are gone";
 }
 
 // Every object of a class reads the class's one variable table; each binds
