@@ -248,6 +248,14 @@ int aktualisiereAnteile(Gef_& w)
     auto* liste = dynamic_cast<Gef0004_*>(w.Gef0004_Ptr);
     if (!liste)
         return 0;
+    // A profit period not known yet (the general data not updated yet on
+    // a load) says nothing about the share periods.
+    const bool zeitraumBekannt =
+        w.GewinnermittlungsZeitraum.getVon().isValid() && w.GewinnermittlungsZeitraum.getBis().isValid();
+    // Every partner's presence is taken from the list's profit period: one
+    // that becomes known or changes leaves the presence of every share
+    // period to be taken anew, and the shares with it.
+    const bool zeitraumNeu = zeitraumBekannt && liste->gef4_GewinnermittlungsZeitraum != w.GewinnermittlungsZeitraum;
     liste->gef4_GewinnermittlungsZeitraum = w.GewinnermittlungsZeitraum;
     if (!liste->Gef0004a_Arr)
         return 0;
@@ -256,10 +264,6 @@ int aktualisiereAnteile(Gef_& w)
     // by days outside it: they are brought in line as a change of the
     // profit period is, and the shares are computed anew. A temporary copy
     // leaves the partners to the original.
-    // A profit period not known yet (the general data not updated yet on
-    // a load) says nothing about the share periods.
-    const bool zeitraumBekannt =
-        w.GewinnermittlungsZeitraum.getVon().isValid() && w.GewinnermittlungsZeitraum.getBis().isValid();
     if (!w.isGenTemp() && zeitraumBekannt && !liste->deckenAnteilszeitraeume(w.GewinnermittlungsZeitraum)) {
         w.folgeGewinnermittlungszeitraum(w.GewinnermittlungsZeitraum);
     }
@@ -275,6 +279,8 @@ int aktualisiereAnteile(Gef_& w)
     if (w.AnteilsNeuberechnung == 0) {
         if (n != w.anzBetOld || liste->anzFehlerhafteAnteile > 0)
             w.AnteilsNeuberechnung = 4;
+        else if (zeitraumNeu)
+            w.AnteilsNeuberechnung = 1;
         if (zeitraeume && zeitraeume->gef60_BeteiligterAnteilNeedRecalc == 1) {
             w.AnteilsNeuberechnung = 8;
             zeitraeume->gef60_BeteiligterAnteilNeedRecalc = 0;

@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <iterator>
+#include <utility>
 
 #include "gefhostlauf.h"
 #include "pdftext.h"
@@ -2256,6 +2257,120 @@ TEST_F(Gefhost, LoadedPercentagesThatDoNotMakeUpTheWholeAreReported)
     EXPECT_EQ(text(z.anteile), "0.50000000 0.30000000 0.14958904");
     EXPECT_EQ(text(z.hinweise),
               zeitraumHinweis(2, "01.10.2015 - 31.12.2015", "Die Summe der Prozente ergibt weniger als 100.").toStdString());
+}
+
+namespace {
+/// A partner of a hand-made case: his entry and exit (null: none) and his
+/// stored share periods.
+struct Handpartner {
+    const char* eintritt;
+    const char* austritt;
+    QList<Periode> perioden;
+};
+
+/// A case of the current data version as a person writes it: the entered
+/// values only, none of what loading derives (the general data's profit
+/// period, the root's and the list's copy of it, the partners' presence).
+QByteArray handgemachterFall(const QList<Handpartner>& partner)
+{
+    QJsonArray liste;
+    for (int k = 1; k <= partner.size(); ++k) {
+        const Handpartner& p = partner.at(k - 1);
+        QJsonObject b{{QStringLiteral("class"), QStringLiteral("Gef0004a_")},
+                      {QStringLiteral("uniqueLb"), k},
+                      {QStringLiteral("vars"), QJsonObject{{QStringLiteral("gef4a_laufendeNummer"), k},
+                                                           {QStringLiteral("gef4a_Name"), QStringLiteral("P%1").arg(k)},
+                                                           {QStringLiteral("gef4a_isAktiv"), true}}},
+                      {QStringLiteral("stream"), anteilsstrom(p.perioden)}};
+        QJsonObject ea{{QStringLiteral("gef4b_zeigeEinAustritt"), true}};
+        for (const auto& [datum, art] : {std::pair<const char*, const char*>{p.eintritt, "Eintritt"}, {p.austritt, "Austritt"}})
+            if (datum) {
+                const QString a = QLatin1String(art);
+                ea.insert(QStringLiteral("gef4b_mit") + a, true);
+                ea.insert(QStringLiteral("gef4b_hat") + a + QStringLiteral("sdatum"), true);
+                ea.insert(QStringLiteral("gef4b_") + a + QStringLiteral("sdatum"), QLatin1String(datum));
+                ea.insert(QStringLiteral("gef4b_vorher") + a + QStringLiteral("sdatum"), QLatin1String(datum));
+            }
+        if (p.eintritt || p.austritt)
+            b.insert(QStringLiteral("links"),
+                     QJsonObject{{QStringLiteral("Gef0004b_Ptr"),
+                                  QJsonObject{{QStringLiteral("class"), QStringLiteral("Gef0004b_")},
+                                              {QStringLiteral("vars"), ea}}}});
+        liste.append(b);
+    }
+    const QJsonObject links{
+        {QStringLiteral("Gef0001_Ptr"),
+         QJsonObject{{QStringLiteral("class"), QStringLiteral("Gef0001_")},
+                     {QStringLiteral("vars"), QJsonObject{{QStringLiteral("gef1_Name1"), QStringLiteral("Hand KG")}}}}},
+        {QStringLiteral("Gef0004_Ptr"),
+         QJsonObject{{QStringLiteral("class"), QStringLiteral("Gef0004_")},
+                     {QStringLiteral("lists"), QJsonObject{{QStringLiteral("Gef0004a_Arr"), liste}}}}}};
+    const QJsonObject wurzel{
+        {QStringLiteral("class"), QStringLiteral("Gef_")},
+        {QStringLiteral("vars"), QJsonObject{{QStringLiteral("GesellschaftsTyp"), 1}, {QStringLiteral("anzBetOld"), partner.size()}}},
+        {QStringLiteral("links"), links}};
+    return QJsonDocument(QJsonObject{{QStringLiteral("format"), QStringLiteral("gef-fall")},
+                                     {QStringLiteral("datenVersion"), 60200},
+                                     {QStringLiteral("steuerjahr"), 2015},
+                                     {QStringLiteral("uniqueLbCounter"), partner.size() + 1},
+                                     {QStringLiteral("modules"), QJsonArray{wurzel}}})
+        .toJson();
+}
+} // namespace
+
+// A hand-made case is checked by its settled figures, not by the state
+// halfway through the load's recalculation, before the general data have
+// given the profit period. By fractions, B entering on 01.07.:
+//   present   A 1/1 × 181/365 + 1/2 × 184/365 = 273/365 = 0.74794521,
+//             B 1/2 × 184/365 = 92/365 = 0.25205479; no notice.
+//   zero sum  both hold 0 parts from 01.07.: A 181/365 = 0.49589041, B 0;
+//             the second period is reported.
+//   nobody    A leaves on 30.06., B enters on 01.08.: A 181/365 = 0.49589041,
+//             B 153/365 = 0.41917808; July (the second period) is reported.
+//             B's entry set to 01.07. through gefhost closes the gap:
+//             A 181/365 = 0.49589041, B 184/365 = 0.50410959; no notice.
+TEST_F(Gefhost, AHandMadeCaseIsCheckedByItsSettledShares)
+{
+    const char* nullSumme = "Die Summe der Anteile darf nicht 0 sein.";
+    const QList<Periode> halbjahre{{"2015-01-01", "2015-06-30", 101, 1.0, true}, {"2015-07-01", "2015-12-31", 101, 1.0, true}};
+    const QList<Periode> ohneTeile{{"2015-01-01", "2015-06-30", 101, 1.0, true}, {"2015-07-01", "2015-12-31", 101, 0.0, true}};
+    const QList<Periode> mitJuli{{"2015-01-01", "2015-06-30", 101, 1.0, true},
+                                 {"2015-07-01", "2015-07-31", 101, 1.0, true},
+                                 {"2015-08-01", "2015-12-31", 101, 1.0, true}};
+    struct Fall {
+        const char* name;
+        QList<Handpartner> partner;
+        const char* anteile;
+        QString hinweis;
+    };
+    const Fall faelle[] = {
+        {"present", {{nullptr, nullptr, halbjahre}, {"2015-07-01", nullptr, halbjahre}}, "0.74794521 0.25205479", QString()},
+        {"zero sum", {{nullptr, nullptr, ohneTeile}, {"2015-07-01", nullptr, ohneTeile}}, "0.49589041 0.00000000",
+         zeitraumHinweis(2, "01.07.2015 - 31.12.2015", nullSumme)},
+        {"nobody", {{nullptr, "2015-06-30", mitJuli}, {"2015-08-01", nullptr, mitJuli}}, "0.49589041 0.41917808",
+         zeitraumHinweis(2, "01.07.2015 - 31.07.2015", nullSumme)},
+    };
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(writeAll(fall, handgemachterFall(c.partner)));
+        const Lauf show = gefhost({QStringLiteral("show"), fall});
+        ASSERT_EQ(show.rc, 0) << qPrintable(show.err);
+        EXPECT_EQ(show.err.count(QStringLiteral("Hinweis: ")), c.hinweis.isEmpty() ? 0 : 1) << qPrintable(show.err);
+        if (!c.hinweis.isEmpty()) {
+            EXPECT_TRUE(show.err.contains(QStringLiteral("Hinweis: ") + c.hinweis)) << qPrintable(show.err);
+        }
+        const Zahlen z = rechne(fall);
+        EXPECT_EQ(text(z.anteile), c.anteile);
+        EXPECT_EQ(z.hinweise.join(QLatin1Char('\n')).toStdString(), c.hinweis.toStdString());
+    }
+
+    const Lauf s = gefhost({QStringLiteral("set"), fall, einAustrittPfad(2), QStringLiteral("gef4b_Eintrittsdatum=01.07.2015"),
+                            QStringLiteral("--yes")});
+    ASSERT_EQ(s.rc, 0) << qPrintable(s.err);
+    EXPECT_FALSE(s.err.contains(QStringLiteral("Hinweis: "))) << qPrintable(s.err);
+    const Zahlen z = rechne(fall);
+    EXPECT_EQ(text(z.anteile), "0.49589041 0.50410959");
+    EXPECT_TRUE(z.hinweise.isEmpty()) << qPrintable(z.hinweise.join('\n'));
 }
 
 // A stored one-day share period stays when the case is loaded: the
