@@ -21,8 +21,6 @@
 #include "steuer.h"
 #include "varread.h"
 
-#include <algorithm>
-
 namespace {
 
 /// The child an object holds under its link variable, or null.
@@ -77,12 +75,12 @@ private:
             nimm(dyn[size_t(m_platz)]->value());
             return;
         }
-        Variable* v = t->find(m_name);
-        if (!v)
+        // Not declared by the class: an added value, if the partner holds it.
+        const int position = t->positionOf(m_name);
+        if (position < t->declaredCount())
             return;
-        const auto at = std::find(dyn.begin(), dyn.end(), v);
-        m_platz = at == dyn.end() ? -1 : int(at - dyn.begin());
-        nimm(v->value());
+        m_platz = position - t->declaredCount();
+        nimm(dyn[size_t(m_platz)]->value());
     }
 
     QString m_name;

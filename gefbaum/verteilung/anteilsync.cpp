@@ -347,6 +347,18 @@ struct Abgleichlauf::Daten {
             it = listen.insert(schluessel, Liste{lies, std::make_shared<const Partnerstand>(lies())});
         return it->stand;
     }
+    /// The walk's reading of the list, `gelesen` becoming it where it is the
+    /// first; null where the list was read otherwise before.
+    std::shared_ptr<const Partnerstand> merke(const QString& schluessel, const std::function<Partnerstand()>& lies,
+                                              Partnerstand& gelesen)
+    {
+        auto it = listen.find(schluessel);
+        if (it == listen.end())
+            it = listen.insert(schluessel, Liste{lies, std::make_shared<const Partnerstand>(std::move(gelesen))});
+        else if (!(*it->stand == gelesen))
+            return nullptr;
+        return it->stand;
+    }
 };
 
 Abgleichlauf::Abgleichlauf(bool auslassen) : m_d(std::make_unique<Daten>())
@@ -402,21 +414,20 @@ int synchronisiereTabelle(DatenBase* form, const QString& name, const QString& p
         art = name + QLatin1Char('\n') + praefix1 + QLatin1Char('\n') + praefix2 + QLatin1Char('\n') +
               QStringList(spalten).join(QLatin1Char('\t')) + QLatin1Char('\n') + partnerArt;
     }
+    // The partners as the closing walk reads them, once for all its tables.
+    auto imLauf = [&]() -> const std::shared_ptr<const Partnerstand>& {
+        return g_abgleichlauf->partner(partnerArt, partnerLeser(steuer, partnerPfad, partnerSchluessel, mitAnteil));
+    };
     if (festhalten && richtung >= 0 && g_abgleichlauf && g_abgleichlauf->auslassen) {
         // Rows only: in step when they are the partners' as read.
-        if (richtung == 0 &&
-            zeilenWiePartner(*tabelle,
-                             *g_abgleichlauf->partner(partnerArt,
-                                                      partnerLeser(steuer, partnerPfad, partnerSchluessel, mitAnteil)),
-                             mitAnteil))
+        if (richtung == 0 && zeilenWiePartner(*tabelle, *imLauf(), mitAnteil))
             return 0;
         const auto it = abgleichstaende().constFind(halter);
         if (it != abgleichstaende().constEnd() && it->halter == halter && it->neuberechnung == neuberechnung &&
             it->aenderungen == abgleichAenderungen().stand(praefix1, praefix2) && (richtung == 0 || it->mitKopien) && it->art == art) {
             Fingerabdruck z, h;
             if (abdruckZeilen(*tabelle, &z) && z == it->zeilen && abdruckHalter(halter, &h) && h == it->halterWerte) {
-                const std::shared_ptr<const Partnerstand>& jetzt =
-                    g_abgleichlauf->partner(partnerArt, partnerLeser(steuer, partnerPfad, partnerSchluessel, mitAnteil));
+                const std::shared_ptr<const Partnerstand>& jetzt = imLauf();
                 if (jetzt == it->partner || *jetzt == *it->partner)
                     return 0;
             }
@@ -479,7 +490,7 @@ int synchronisiereTabelle(DatenBase* form, const QString& name, const QString& p
     // with the same partners in the list, go to the partners by place.
     std::shared_ptr<const Partnerstand> wieGelesen;
     if (festhalten && richtung > 0 && g_abgleichlauf && g_abgleichlauf->auslassen) {
-        wieGelesen = g_abgleichlauf->partner(partnerArt, partnerLeser(steuer, partnerPfad, partnerSchluessel, mitAnteil));
+        wieGelesen = imLauf();
         size_t j = 0;
         for (int i = 0; i < pl.array->Dim() && wieGelesen; ++i)
             if (DatenBase* partner = pl.array->Get(i))
@@ -586,15 +597,8 @@ int synchronisiereTabelle(DatenBase* form, const QString& name, const QString& p
         if (wieGelesen) {
             stand.partner = wieGelesen;
         } else if (g_abgleichlauf) {
-            auto l = g_abgleichlauf->listen.find(partnerArt);
-            if (l == g_abgleichlauf->listen.end()) {
-                l = g_abgleichlauf->listen.insert(
-                    partnerArt, {partnerLeser(steuer, partnerPfad, partnerSchluessel, mitAnteil),
-                                 std::make_shared<const Partnerstand>(std::move(gelesen))});
-                stand.partner = l->stand;
-            } else if (*l->stand == gelesen) {
-                stand.partner = l->stand;
-            }
+            stand.partner = g_abgleichlauf->merke(
+                partnerArt, partnerLeser(steuer, partnerPfad, partnerSchluessel, mitAnteil), gelesen);
         }
         if (!stand.partner)
             stand.partner = std::make_shared<const Partnerstand>(std::move(gelesen));

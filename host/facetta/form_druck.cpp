@@ -432,6 +432,14 @@ QString verzeichnisueberlaufText(const FormularSeite& seite)
         .arg(wer, seiten);
 }
 
+namespace {
+/// Whether page `seite` with its fields `felder` is filled.
+bool istGefuellt(const FormularSeite& seite, const FormWert& felder)
+{
+    return seite.isSeiteAktiv() || !felder.istLeer();
+}
+} // namespace
+
 bool istGefuellt(const FormularSeite& seite) { return seite.isSeiteAktiv() || !seite.felder().istLeer(); }
 
 QList<const FormularSeite*> gefuellteSeiten(const FormularType& form)
@@ -451,7 +459,7 @@ int laufDrucken(const FormularType& form, zPrintString& out)
     int gedruckt = 0;
     for (const FormularSeite* s : form.seiten()) {
         const FormWert f = s->felder();
-        if (!s->isSeiteAktiv() && f.istLeer())
+        if (!istGefuellt(*s, f))
             continue;
         if (gedruckt++ > 0)
             out.newPage();

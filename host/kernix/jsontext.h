@@ -22,6 +22,20 @@ void appendJsonInteger(Text& out, Integer v)
     out.append(buf, int(r.ptr - buf));
 }
 
+namespace jsontext_detail {
+/// The writer's buffer as appendJsonStringByte's text: bytes go in at `k`.
+struct Stueck {
+    char* buf;
+    int& k;
+    void operator+=(char c) { buf[k++] = c; }
+    void operator+=(const char* s)
+    {
+        while (*s)
+            buf[k++] = *s++;
+    }
+};
+} // namespace jsontext_detail
+
 /// Appends the text as a JSON string: quotes, backslashes and control
 /// characters escaped (as appendJsonStringByte does), every other character
 /// in UTF-8 as QString::toUtf8 writes it. A surrogate that is not half of a
@@ -31,7 +45,6 @@ void appendJsonInteger(Text& out, Integer v)
 template <class Text>
 void appendJsonString(Text& out, const QString& s)
 {
-    static const char kHex[] = "0123456789abcdef";
     // Room for the longest form of one UTF-16 unit (an escaped control
     // character, six bytes) after the last check.
     constexpr int kPiece = 256;
@@ -50,24 +63,8 @@ void appendJsonString(Text& out, const QString& s)
             // most characters of the file: as they are
             buf[k++] = char(c);
         } else if (c < 0x80) {
-            switch (c) {
-            case '"': buf[k++] = '\\'; buf[k++] = '"'; break;
-            case '\\': buf[k++] = '\\'; buf[k++] = '\\'; break;
-            case '\n': buf[k++] = '\\'; buf[k++] = 'n'; break;
-            case '\r': buf[k++] = '\\'; buf[k++] = 'r'; break;
-            case '\t': buf[k++] = '\\'; buf[k++] = 't'; break;
-            default:
-                if (c < 0x20) {
-                    buf[k++] = '\\';
-                    buf[k++] = 'u';
-                    buf[k++] = '0';
-                    buf[k++] = '0';
-                    buf[k++] = kHex[c >> 4];
-                    buf[k++] = kHex[c & 0xf];
-                } else {
-                    buf[k++] = char(c);
-                }
-            }
+            jsontext_detail::Stueck stueck{buf, k};
+            appendJsonStringByte(stueck, uchar(c));
         } else if (c < 0x800) {
             buf[k++] = char(0xc0 | (c >> 6));
             buf[k++] = char(0x80 | (c & 0x3f));

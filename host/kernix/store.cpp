@@ -1151,9 +1151,7 @@ bool ladeText(Steuer* st, QByteArray data, int fd, const struct stat* vorher, co
     CaseStore::recalculate(st);
     return !verweigert();
 }
-} // namespace
 
-namespace {
 quint64 g_neuberechnungen = 0;
 quint64 g_laufendeNeuberechnung = 0;
 } // namespace

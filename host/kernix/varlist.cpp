@@ -45,19 +45,15 @@ std::shared_ptr<VarDeklaration> Variable::dynamischeDeklaration(const QString& n
     return d;
 }
 
-Variable* Variable::dynamisch(DatenBase* owner, const QString& name, const DatenTyp& value)
-{
-    return dynamisch(owner, dynamischeDeklaration(name, value), value);
-}
-
-Variable* Variable::dynamisch(DatenBase* owner, std::shared_ptr<VarDeklaration> decl, const DatenTyp& value)
+Variable* Variable::dynamisch(void* platz, DatenBase* owner, std::shared_ptr<VarDeklaration> decl,
+                              const DatenTyp& value)
 {
     DatenTyp own = value;
     if (!own.isOwned()) {
         own = DatenTyp::owned(value.typeCode());
         own.SetValue(value);
     }
-    auto* v = new Variable(owner, decl.get(), own);
+    auto* v = new (platz) Variable(owner, decl.get(), own);
     v->m_eigen = std::move(decl);
     return v;
 }
@@ -236,12 +232,8 @@ rsVarListHash::~rsVarListHash()
 {
     for (Variable* v : qAsConst(m_views))
         delete v;
-    for (Variable* v : m_dyn) {
-        if (v->m_imBlock)
-            v->~Variable(); // the blocks go with the table
-        else
-            delete v;
-    }
+    for (Variable* v : m_dyn)
+        v->~Variable(); // the blocks go with the table
     if (m_ownsSchema)
         delete m_schema;
 }
@@ -340,15 +332,6 @@ Variable* rsVarListHash::byControlId(quint16 id, quint32 viewNo) const
     return nullptr;
 }
 
-void rsVarListHash::append(Variable* v)
-{
-    if (!v)
-        return;
-    nimmNamenAuf(v->name(), int(m_dyn.size()));
-    m_dyn.push_back(v);
-    invalidate();
-}
-
 Variable* rsVarListHash::appendDynamic(std::shared_ptr<VarDeklaration> decl, const DatenTyp& value)
 {
     const int pos = int(m_dyn.size());
@@ -357,15 +340,7 @@ Variable* rsVarListHash::appendDynamic(std::shared_ptr<VarDeklaration> decl, con
     const int erwartet = m_namen->erster ? m_namen->erster->erwartet - pos : 0;
     if (m_dyn.size() == m_dyn.capacity())
         m_dyn.reserve(std::max(m_dyn.size() + size_t(std::max(erwartet, 1)), 2 * m_dyn.size()));
-    void* platz = variablenPlatz(erwartet);
-    DatenTyp own = value;
-    if (!own.isOwned()) {
-        own = DatenTyp::owned(value.typeCode());
-        own.SetValue(value);
-    }
-    auto* v = new (platz) Variable(m_owner, decl.get(), own);
-    v->m_eigen = std::move(decl);
-    v->m_imBlock = true;
+    Variable* v = Variable::dynamisch(variablenPlatz(erwartet), m_owner, std::move(decl), value);
     m_dyn.push_back(v);
     invalidate();
     return v;
@@ -451,12 +426,8 @@ void* rsVarListHash::variablenPlatz(int erwartet)
 
 void rsVarListHash::loesche(Variable* v)
 {
-    if (v->m_imBlock) {
-        v->~Variable();
-        m_freiePlaetze.push_back(v);
-    } else {
-        delete v;
-    }
+    v->~Variable();
+    m_freiePlaetze.push_back(v);
 }
 
 void rsVarListHash::ownSchema(int keep)

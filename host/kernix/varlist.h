@@ -65,13 +65,13 @@ public:
     Variable& operator=(const Variable& other);
     ~Variable();
 
-    /// A variable added at run time: it owns its declaration and value.
-    static Variable* dynamisch(DatenBase* owner, const QString& name, const DatenTyp& value);
-    /// The same with a declaration shared by other run-time variables of
-    /// the same name and kind (the merged values of all partners of a table
-    /// holder): it is copied before the variable changes it.
-    static Variable* dynamisch(DatenBase* owner, std::shared_ptr<VarDeklaration> decl, const DatenTyp& value);
-    /// A declaration for the shared form above.
+    /// A variable added at run time, built in `platz` (storage of its
+    /// table): it owns its value, and its declaration is shared by other
+    /// run-time variables of the same name and kind (the merged values of
+    /// all partners of a table holder) until it changes it.
+    static Variable* dynamisch(void* platz, DatenBase* owner, std::shared_ptr<VarDeklaration> decl,
+                               const DatenTyp& value);
+    /// A declaration for dynamisch.
     static std::shared_ptr<VarDeklaration> dynamischeDeklaration(const QString& name, const DatenTyp& value);
 
     DatenBase* owner() const { return m_owner; }
@@ -125,8 +125,6 @@ private:
     /// once that object is gone.
     QPointer<QObject> m_quelle;
     bool m_mitQuelle = false;
-    /// Built in its table's own storage (appendDynamic), not on the heap.
-    bool m_imBlock = false;
 };
 
 /// The variable table of a class: its declarations in order, with the name
@@ -206,8 +204,6 @@ public:
     /// The link and list variables, in declaration order.
     const std::vector<Variable*>& structural() const;
 
-    /// Adds a run-time variable (the table owns it).
-    void append(Variable* v);
     /// Adds a run-time variable of that declaration built in the table's
     /// own storage (one block for many variables instead of one heap object
     /// each); the table owns it. The value is kept as an owned copy.
